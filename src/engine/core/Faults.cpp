@@ -1,0 +1,38 @@
+#include "engine/core/Faults.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+std::mutex recordLock;
+std::vector<std::string> recorded;
+
+void record(std::string line) {
+    const std::lock_guard lock(recordLock);
+    if (std::find(recorded.begin(), recorded.end(), line) != recorded.end()) return;
+    fmt::print(stderr, "vorthane: {}\n", line);
+    recorded.push_back(std::move(line));
+}
+
+}  // namespace
+
+void reportFault(std::string_view what, std::string_view reason) {
+    record(fmt::format("fault in {}: {}", what, reason));
+}
+
+void reportMissing(std::string_view kind, std::string_view name) {
+    record(fmt::format("missing {} \"{}\"", kind, name));
+}
+
+void reportSkipped(std::string_view file, std::string_view reason) {
+    fmt::print(stderr, "vorthane: skipped {}: {}\n", file, reason);
+}
+
+std::vector<std::string> takeFaults() {
+    const std::lock_guard lock(recordLock);
+    return std::exchange(recorded, {});
+}

@@ -1,0 +1,32 @@
+// What the game does about things that should not happen: it says so once on stderr and carries on.
+// Tests and the playtest driver read the same record and fail on it.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Records a fault of our own. Equal reports are printed and kept once.
+void reportFault(std::string_view what, std::string_view reason);
+
+/// Records that a "picture", "sound" or "text" was asked for and is not there.
+void reportMissing(std::string_view kind, std::string_view name);
+
+/// Names a piece of outside input (a save, a mod, a language file) that was skipped, and why. This is no fault.
+void reportSkipped(std::string_view file, std::string_view reason);
+
+/// The faults and missing assets recorded since the last call.
+std::vector<std::string> takeFaults();
+
+/// Runs `work`; if it throws, reports that under `what` and returns false.
+template <class Work>
+bool guarded(std::string_view what, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        reportFault(what, error.what());
+        return false;
+    }
+}

@@ -1,0 +1,28 @@
+#include "engine/core/Parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+void parallelFor(int count, const std::function<void(int)>& work) {
+    std::atomic<int> next = 0;
+    std::exception_ptr failure;
+    std::once_flag failed;
+    const auto drain = [&] {
+        try {
+            for (int i = next++; i < count; i = next++) work(i);
+        } catch (const std::exception&) {
+            std::call_once(failed, [&] { failure = std::current_exception(); });
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()));
+        for (int i = 1; i < threads; ++i) helpers.emplace_back(drain);
+        drain();
+    }
+    if (failure) std::rethrow_exception(failure);
+}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/EventBus.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+
+namespace {
+
+struct Thing : RefCounted {
+    Thing() { const Ref self(this); }
+    int value = 7;
+};
+
+TEST(Ref, WeakLinksEndWithTheObjectOrItsReuse) {
+    Ref<Thing> thing = makeRef<Thing>();
+    const WeakRef<Thing> beforeReuse = thing;
+    thing->expireWeakRefs();
+    const WeakRef<Thing> afterReuse = thing;
+    EXPECT_FALSE(beforeReuse);
+    EXPECT_EQ(afterReuse->value, 7);
+
+    thing = nullptr;
+    EXPECT_FALSE(afterReuse);
+    EXPECT_FALSE(guarded("reading", [&] { return thing->value; }));
+    EXPECT_EQ(takeFaults().size(), 1u);
+}
+
+TEST(EventBus, NestsAndLetsHandlersComeAndGo) {
+    constexpr Event<std::string> kOuter{"outer"};
+    constexpr Event<> kInner{"inner"};
+    std::string heard;
+    Subscription dropped, late;
+    Subscriptions held;
+    held += bus.on(kInner, [&] { heard += "inner "; });
+    held += bus.on(kOuter, [&](std::string& payload) {
+        bus.emit(kInner);
+        dropped.reset();
+        late = bus.on(kOuter, [&] { heard += "late "; });
+        payload = "answer";
+    });
+    dropped = bus.on(kOuter, [&] { heard += "dropped "; });
+    held += bus.on(kOuter, [&](const std::string& payload) { heard += payload; });
+
+    std::string question;
+    bus.emit(kOuter, question);
+    EXPECT_EQ(heard, "inner answer");
+    EXPECT_EQ(question, "answer");
+
+    held.clear();
+    bus.emit(kOuter, "made on the spot");
+    EXPECT_EQ(heard, "inner answerlate ");
+}
+
+TEST(Signal, AListenerMayDestroyItsSignal) {
+    auto signal = std::make_unique<Signal<int>>();
+    int sum = 0;
+    signal->connect([&](int value) {
+        signal.reset();
+        sum += value;
+    });
+    signal->connect([&](int) { sum = -1; });
+    signal->emit(3);
+    EXPECT_EQ(sum, 3);
+}
+
+TEST(Numbers, ConversionsAreDefinedForEveryReal) {
+    EXPECT_EQ(toInt(-2.9), -2);
+    EXPECT_EQ(toInt(4294967297.5), 1);
+    EXPECT_EQ(toUint(-1.0), 4294967295u);
+    EXPECT_EQ(toInt(NAN), 0);
+    EXPECT_EQ(toInt(1e300), 0);
+    EXPECT_EQ(numberText(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(numberText(1e6), "1000000");
+    EXPECT_EQ(parseNumber(" 0x1F "), 31);
+    EXPECT_TRUE(std::isnan(parseNumber("12 ly")));
+}
+
+TEST(Strings, CountCharactersAndSurviveMalformedBytes) {
+    EXPECT_EQ(utf8Length("Сол 星"), 5u);
+    EXPECT_EQ(utf8Substr("Сол 星", 1, 2), "ол");
+    EXPECT_EQ(toUpperCase("año сол"), "AÑO СОЛ");
+    EXPECT_EQ(utf8Length("a\xFF\xE6"), 3u);
+    EXPECT_EQ(split("a;;b;", ";").size(), 4u);
+}
+
+}  // namespace

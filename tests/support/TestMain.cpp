@@ -1,0 +1,20 @@
+// The entry point of every test program. A fault or a missing asset reported during a test fails that test.
+#include <gtest/gtest.h>
+
+#include "engine/core/Faults.h"
+
+namespace {
+
+class FailOnFaults : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const std::string& fault : takeFaults()) ADD_FAILURE() << fault;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
+    return RUN_ALL_TESTS();
+}
