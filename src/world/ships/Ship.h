@@ -1,0 +1,180 @@
+// A ship in flight, the player's or an NPC's. ShipsManager creates and owns every one of them.
+//
+// Positions are pixels of the system layer, velocities are pixels per 1/60 s, angles are radians, and moments are
+// seconds of ShipsManager::currentTime. The implementation has one source file per concern, named in the sections of
+// the private part below.
+#pragma once
+
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "world/ships/BaseShip.h"
+
+namespace engine {
+class Image;
+}
+
+class CargoBox;
+struct CharacterType;
+struct DamageType;
+struct NPCType;
+class ShipData;
+struct ShipLevel;
+struct ShipSlaveAction;
+
+class Ship final : public BaseShip {
+public:
+    /// Display scale of every ship, and so the factor from sprite pixels to world size.
+    static constexpr double shipBaseScale = 0.23;
+    /// The sprite's nose points up at rotation 0.
+    static constexpr double rotationBase = -std::numbers::pi / 2;
+    static constexpr double enginesBoostMax = 3.5;
+
+    /// `frontEngines` asks for the braking flames, which only the player's ship shows.
+    explicit Ship(const ShipType* model, bool frontEngines = false);
+
+    void Update(double dt) override;
+    /// With no hull left this is the ship's death: it explodes, spills its loot and pays its bounty.
+    void Destroy() override;
+
+    /// `object` as a ship, or null when it is none or something else.
+    static Ship* From(GameObject* object) { return dynamic_cast<Ship*>(object); }
+    Ship* TargetShip() const { return From(targetObject.get()); }
+    bool IsPlayer() const;
+    /// The direction of the nose.
+    double Heading() const { return rotation + rotationBase; }
+
+    // Paint. A model without a paint layer ignores every change.
+    void SetColor(std::uint32_t color);
+    void SetColor(std::uint32_t color, double opacity);
+    void CopyPaint(const Ship& other);
+    /// The paint at half its saturation, for debris.
+    std::uint32_t _colorReduced() const;
+    /// The paint as a save stores it: RGB below a byte of opacity.
+    std::uint32_t ColorWord() const;
+    void SetColorWord(std::uint32_t word);
+    /// Opacity of the brighter rear flame.
+    double FlameLevel() const;
+
+    // Flight.
+    void SetEngines(bool left, bool right);
+    void SetVelocity(double magnitude, double direction);
+    /// Shrinks the ship to nothing, to grow back as it does out of a warp.
+    void GrowFromWarp();
+    /// Takes `fraction` off the velocity.
+    void SlowShip(double fraction);
+    /// How much further the ship turns before its spin can be cancelled.
+    double TurnLead() const;
+    /// Fires the afterburner or, with a shadow module, starts a local jump.
+    void EnginesBoost();
+    /// Starts a local jump, free of charge.
+    void LocalWarp();
+
+    // Targets and orders.
+    void Attack(GameObject* target);
+    /// Enters `attacker` in this ship's mass-lock list unless it is there already.
+    void LockBy(Ship& attacker);
+    bool IsLockedBy(const Ship& attacker) const;
+    /// The player's automatic answer: arms a weapon group and sends the autopilot at `enemy`. False with no weapons.
+    bool AnswerAttack(GameObject& enemy);
+    /// Takes the `index`th place of the formation around the player: right, left, further right, and so on.
+    void TakeFormationSlot(int index);
+    void SearchFreeCargoBox();
+    void SendFighters();
+    void ReturnFightersToMasterShip();
+    /// Sends a drone for `box`, or else points the HUD arrow at it. An `automatic` request is silent.
+    void SendToCollectCargo(CargoBox* box, bool automatic = false);
+
+    // Damage and cargo.
+    void AddDamage(double amount, const DamageType* kind, GameObject* source, double heat = 0);
+    void DropAllCargo();
+    void DropCargo(const std::string& goodsKey, int count);
+
+    /// A record that shares this ship's slot list.
+    Ref<ShipData> Save() const;
+
+    Ref<engine::Image> _img;
+    Ref<engine::Image> _img_color;  ///< The paint layer; empty on a model that has none.
+    double shipHalfWidth = 0;
+    double shipHalfHeight = 0;
+    int shipRadius = 1;
+    double rareEnginesShift = 0;  ///< Distance of the afterburner trails from the ship's axis.
+
+    bool LeftEngineOn = false;  ///< One engine alone turns the ship, both thrust, none brakes.
+    bool RightEngineOn = false;
+    double rotationInert = 0;  ///< Radians per second.
+    double rotationInertMax;
+    double SpeedAngle = 0;
+    double prev_speed = 0;
+    bool forcePush = false;  ///< A compact star is pulling at the ship.
+    bool Freeze = false;     ///< Held still: no flight, no systems, no decisions.
+    bool WarpOutScale = false;
+    double enginesBoost = 1;  ///< 1 while the afterburner is off; decays from enginesBoostMax.
+    double AFKTime = 0;       ///< Seconds left to idle. The player's controls are ignored meanwhile.
+
+    Ref<GameObject> targetObject;
+    int XDest = 0;  ///< Where the ship would come to rest, refreshed once a second.
+    int YDest = 0;
+    double distanceEndPoint = 0;
+    double angleEndPoint = 0;
+    double autoPilotAccuracy = 0.6;  ///< Degrees.
+    int AllyID = 0;
+    int AllyIDside = 0;
+
+    /// The role. On the player's ship, Player means manual control and Trader means autopilot.
+    const NPCType* behaivor;
+    const ShipLevel* Level;
+    const CharacterType* charType = nullptr;
+    bool AttackMode = false;
+    double lastShootTime;
+    double delayBeforeAttack = 0;
+    std::vector<Ref<Ship>> potentionalTargets;  ///< The attackers close enough to fire at.
+    bool validShipTarget = false;
+    bool silentMode = false;
+    bool bountyForPlayer = false;  ///< The player's side has hit the hull, so its death pays the player.
+
+    Ref<Ship> MasterShip;        ///< The carrier of a fighter or the leader of an escort.
+    bool hasMasterShip = false;  ///< Stays set when the master, or this ship, is gone.
+    std::vector<Ref<Ship>> SlaveShips;
+    const ShipSlaveAction* slaveShipMode = nullptr;
+    bool isCaravan = false;
+    Ref<GameObject> CaravanAttackedBy;
+
+    bool wantTargetCargo = false;
+    bool donePlayerCargoScan = false;
+    double scannerPlayerTime = 0;
+    bool scanCargoAnyWay = false;  ///< A pirate scans the player whatever their ships cost.
+    bool wasFirstAttackedMessage = false;
+    std::string cargoScanned;  ///< What the player's cargo scan found; empty until it is done.
+    bool pirateScanned = false;
+
+    bool MissileDefenceActivated = false;
+    double ChaffActivatedTime = -1;  ///< Above 0 while chaff is out.
+    double ChaffLastEffectTime = -1;
+    bool HeatsinkActivated = false;
+    int HeatsinkTimeDone = 0;
+    double ShieldCellActivatedTime = -1;  ///< Above 0 while a cell recharges the shield.
+    double ShieldCellLastEffectTime = -1;
+    double ShieldRegPerSec = 0;
+    double ShieldCellDurationTime = 0;
+    bool RepairProcessActivated = false;
+    int RepairId = -1;        ///< Slot of the module under repair.
+    int RepairModuleId = -1;  ///< Slot of the repair module.
+
+private:
+    /// What one frame's steering measured towards the target, in pixels.
+    struct Approach {
+        double distance = 0;
+        double aim = 0;       ///< To the point that the ship steers for.
+        double stopping = 0;  ///< What it takes to brake to rest.
+        double Slack() const { return aim - stopping; }
+    };
+
+    // ShipDrawing.cpp
+    void DrawShip(bool frontEngines);
+    void ReleaseImages();
+
+    // ShipFlight.cpp
+};
