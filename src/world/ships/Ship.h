@@ -114,8 +114,8 @@ public:
     double enginesBoost = 1;  ///< 1 while the afterburner is off; decays from enginesBoostMax.
     double AFKTime = 0;       ///< Seconds left to idle. The player's controls are ignored meanwhile.
 
-    Ref<GameObject> targetObject;
-    int XDest = 0;  ///< Where the ship would come to rest, refreshed once a second.
+    WeakRef<GameObject> targetObject;  ///< Weak, so that a pooled box or marker is let go when it is reused.
+    int XDest = 0;                     ///< Where the ship would come to rest, refreshed once a second.
     int YDest = 0;
     double distanceEndPoint = 0;
     double angleEndPoint = 0;
@@ -140,7 +140,7 @@ public:
     std::vector<Ref<Ship>> SlaveShips;
     const ShipSlaveAction* slaveShipMode = nullptr;
     bool isCaravan = false;
-    Ref<GameObject> CaravanAttackedBy;
+    WeakRef<GameObject> CaravanAttackedBy;
 
     bool wantTargetCargo = false;
     bool donePlayerCargoScan = false;
