@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+/// A bounty earned and not yet claimed. The save's progress section keeps them.
+struct Voucher {
+    std::string PirateName;
+    int Bounty = 0;
+    std::string SystemName;  ///< The system whose stations pay it.
+};
