@@ -1,0 +1,74 @@
+// The registry of loaded files, named by file name without extension; a later one replaces an earlier.
+// The Engine owns the one registry: `assets()`.
+//
+// In a queued folder: .png and .jpg are textures; an atlas description X.xml or X_atlas.xml beside its image makes
+// the atlas X; other .xml are documents; .json are objects; .ogg, .mp3 and .wav are sounds, kept as paths.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/TextureAtlas.h"
+
+namespace engine {
+
+class Assets {
+public:
+    /// `root` is the shipped assets folder, against which relative paths are taken.
+    explicit Assets(std::string root);
+    ~Assets();
+
+    /// The full path of a shipped file; an absolute path comes back as it is.
+    std::string path(std::string_view relative) const;
+
+    /// Queues a file, or the files of a folder. What is missing or unreadable is skipped.
+    void enqueue(std::string_view fileOrFolder, bool withSubfolders = false);
+    /// Queues the folder images/<pack>: its files, and each subfolder's pictures packed into an atlas of its name.
+    void enqueuePack(std::string_view pack);
+    /// Loads what is queued over the following frames. `done` comes on a later frame, and at once only when nothing
+    /// is queued. `progress` runs from 0 to 1.
+    void loadQueue(std::function<void()> done, std::function<void(double)> progress = {});
+    bool loading() const;
+
+    /// A loose texture or one of any atlas, as `TextureAtlas::find` picks it; null when there is none.
+    Ref<Texture> findTexture(std::string_view name) const;
+    /// The same, else the first of `textures(name)`. A missing picture is reported and a stand-in returned.
+    Ref<Texture> texture(std::string_view name) const;
+    /// By prefix over the loose textures and all atlases, as `TextureAtlas::textures` picks them.
+    Textures textures(std::string_view prefix) const;
+    void addTexture(std::string name, Ref<Texture> texture);
+    void removeTexture(std::string_view name);
+
+    /// Null when there is none.
+    Ref<TextureAtlas> findAtlas(std::string_view name) const;
+    /// Never null: for a missing atlas an empty one, whose pictures are reported as they are asked for.
+    Ref<TextureAtlas> atlas(std::string_view name) const;
+    void addAtlas(std::string name, Ref<TextureAtlas> atlas);
+    void removeAtlas(std::string_view name);
+
+    /// Null when there is none; valid until it is removed or replaced.
+    const nlohmann::json* object(std::string_view name) const;
+    /// Ascending, as are all lists of names.
+    std::vector<std::string> objectNames(std::string_view prefix = {}) const;
+    void removeObject(std::string_view name);
+
+    /// The text of an XML document that is no atlas description.
+    std::optional<std::string> document(std::string_view name) const;
+
+    std::optional<std::string> soundPath(std::string_view name) const;
+    std::vector<std::string> soundNames(std::string_view prefix = {}) const;
+    void removeSound(std::string_view name);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+Assets& assets();
+
+}  // namespace engine

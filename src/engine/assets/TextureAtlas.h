@@ -1,0 +1,39 @@
+// Named textures that share one picture, and so one draw call. Frames of a picture N are named N_00000, N_00001...
+// Shared: its pixels go when the atlas and the last of its textures have gone.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/display/Texture.h"
+
+namespace engine {
+
+class TextureAtlas : public RefCounted {
+public:
+    void add(std::string name, Ref<Texture> texture);
+
+    /// The texture of exactly that name, else the first frame of the picture of that name, else null.
+    Ref<Texture> find(std::string_view name) const;
+    /// Like `find`, else the first of `textures(name)`. A missing picture is reported and a stand-in returned.
+    Ref<Texture> texture(std::string_view name) const;
+    /// The frames of the picture with exactly that name if there is one, else every texture whose name begins so,
+    /// in name order. Empty, and not reported, when there is none.
+    Textures textures(std::string_view prefix) const;
+    /// Like `textures`, but never empty: a missing picture is reported and a stand-in returned.
+    Textures frames(std::string_view prefix) const;
+    /// Ascending.
+    std::vector<std::string> names(std::string_view prefix = {}) const;
+
+private:
+    friend class Assets;
+    /// Only the picture of exactly that name.
+    Textures picture(std::string_view name) const;
+
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+};
+
+}  // namespace engine

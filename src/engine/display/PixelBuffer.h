@@ -1,0 +1,53 @@
+// A picture in main memory: rows of AARRGGBB pixels from the top, alpha not premultiplied.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/Color.h"
+
+namespace engine {
+
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    PixelBuffer(int width, int height, Color fill = 0);
+
+    /// Reads a PNG or JPEG file, pixel for pixel. Nothing when it cannot be read.
+    static std::optional<PixelBuffer> load(const std::string& path);
+    /// The bytes of a PNG file; empty when encoding fails.
+    std::string encodePng() const;
+    /// Returns whether the file was written.
+    bool savePng(const std::string& path) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+
+    /// Outside the picture, reading gives 0 and writing does nothing.
+    Color pixel(int x, int y) const { return inside(x, y) ? pixels_[indexOf(x, y)] : 0; }
+    void setPixel(int x, int y, Color color) {
+        if (inside(x, y)) pixels_[indexOf(x, y)] = color;
+    }
+    std::vector<Color>& pixels() { return pixels_; }
+    const std::vector<Color>& pixels() const { return pixels_; }
+
+    /// Overwrites the pixels under `source`, placed with its corner at (x, y).
+    void paste(const PixelBuffer& source, int x, int y);
+    /// A copy of another size: averaged when it shrinks, interpolated when it grows.
+    PixelBuffer resized(int newWidth, int newHeight) const;
+
+    friend bool operator==(const PixelBuffer&, const PixelBuffer&) = default;
+
+private:
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

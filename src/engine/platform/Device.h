@@ -1,0 +1,15 @@
+// What the machine says about itself. None of it needs a window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+/// The player's language as a lower-case code such as "en" or "zh"; "en" when the system names none.
+std::string deviceLanguage();
+/// Bytes that this process holds, and bytes that the machine has left.
+std::uint64_t memoryUsed();
+std::uint64_t memoryFree();
+
+}  // namespace engine

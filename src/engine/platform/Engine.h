@@ -1,0 +1,104 @@
+// The window, the frame loop and everything that lives by them: the stage, input, tweens and assets.
+// One exists at a time, made by main or by a test, which may drive it with `step` and `draw` in place of `run`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Signal.h"
+#include "engine/display/Geometry.h"
+#include "engine/display/PixelBuffer.h"
+#include "engine/input/Keyboard.h"
+
+namespace engine {
+
+struct EngineOptions {
+    std::string title;
+    /// The picture's size in pixels. In full screen the display's size is taken instead.
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    /// No window and no real input; links are only recorded.
+    bool headless = false;
+    std::string assetsFolder;
+};
+
+/// What the last `draw` cost.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int filterPasses = 0;
+};
+
+class Engine {
+public:
+    /// Throws std::runtime_error, with one line for the player, when there is no window, GL context or font.
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Throws when there is none.
+    static Engine& current();
+    static bool exists();
+
+    /// Runs frames until the window is closed or `quit` is called.
+    void run();
+    void quit();
+    /// One frame without drawing: input, `later` callbacks, tweens, `frameStarted`, the nodes' frame handlers.
+    /// At frame rate 0 it only takes in window events.
+    void step(double seconds);
+    void draw();
+    /// Draws and reads the picture back.
+    PixelBuffer screenshot();
+    DrawStats drawStats() const;
+
+    /// Every frame, before the nodes' handlers, with the seconds since the previous one.
+    Signal<double> frameStarted;
+    /// False when the window goes to the background, true when it returns; also while frames are stopped.
+    Signal<bool> focusChanged;
+    /// The window's size changed. The picture is scaled into it and keeps its shape.
+    Signal<> resized;
+
+    /// The picture's size at start, in pixels: what the stage's size is worked out from.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// Pixels for each unit of the stage, as it is drawn now.
+    double pixelsPerUnit() const;
+    /// 0 stops frames.
+    int frameRate() const;
+    void setFrameRate(int framesPerSecond);
+    void setVerticalSync(bool on);
+    void setFullscreen(bool on);
+    void setKeepAwake(bool on);
+    void setIcon(const PixelBuffer& icon);
+
+    /// Opens a web or mail address in the player's own program; anything else opens nothing and returns false.
+    bool openLink(const std::string& address);
+    /// The address last opened.
+    const std::string& lastLink() const;
+
+    /// Input, entering where the window's does and taking effect in the next `step`. Points are in stage units.
+    void injectFingerDown(int id, Point point);
+    void injectFingerMove(int id, Point point);
+    void injectFingerUp(int id, Point point);
+    void injectMouseMove(Point point);
+    void injectMouseButton(bool down, Point point);
+    void injectWheel(double notches, Point point);
+    void injectKey(Key key, bool down);
+    void injectText(std::string text);
+    /// Plugs in a virtual controller at the first call. Returns false for an unknown control.
+    bool injectPad(std::string_view controlId, double value);
+    void injectFocus(bool focused);
+
+    struct Parts;
+    /// For the engine's own sources.
+    Parts& parts() { return *parts_; }
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// Turns a container of vector pictures, the folder assets/art/<atlas name>/, into a texture atlas, and reads and
+// writes the texture packs that let players repaint those atlases. The atlas belongs to the caller.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class TextureAtlas;
+}
+
+class DynamicAtlas {
+public:
+    /// The folder of texture packs while texture mods are on; empty while they are off. Set at start-up.
+    inline static std::string packFolder;
+
+    /// With texture mods on, the loaded pack of that name if there is one; otherwise `fromClipContainer`.
+    static Ref<engine::TextureAtlas> Load(const std::string& atlasName, double scale = 1);
+    /// Rasterises the container; its textures measure `scale` times their drawn size. With texture mods on the
+    /// atlas is also exported as a pack.
+    static Ref<engine::TextureAtlas> fromClipContainer(const std::string& atlasName, double scale = 1);
+};
