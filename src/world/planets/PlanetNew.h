@@ -1,0 +1,41 @@
+// The globe of one star or planet: a generated `PlanetBody` with its turning surface, clouds, shading, rings and
+// glow. Its origin is the globe's top-left corner. A `PlanetSputAst` or the title screen holds it and updates it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/galaxy/PlanetBody.h"
+#include "world/GameObject.h"
+
+namespace engine {
+class Image;
+}
+
+class PlanetNew : public GameObject, public PlanetBody {
+public:
+    /// The seed of the next bodies; 0 continues the generator's current sequence.
+    inline static uint32_t seed = 0;
+    /// The next bodies get an atmosphere if they are rocky or icy, and denser clouds.
+    inline static bool forceClouds = false;
+
+    /// `rings` is the ring image, 0 for none or -1 to leave it to chance. A `newSeed` other than 0 replaces `seed`.
+    PlanetNew(const PlanetType* type, int temperature, int rings, const std::string& name = "", uint32_t newSeed = 0,
+              int forceSize = -1);
+
+    void Update(double dt) override;
+    void Destroy() override;
+    /// Turns the lit side.
+    void TurnShading(double angle);
+
+    int Temperature = 273;
+    int sputnics = 0;
+    /// Accretion-disk parts alive; each counts itself down when it is destroyed.
+    int blackHoleDiskParts = 0;
+
+    /// The layers; those that a body lacks are null, as all are after `Destroy`.
+    Ref<engine::Image> planetImage;
+    Ref<engine::Image> planetInnerShadow;
+    Ref<engine::Image> planetBlink;
+    Ref<engine::Image> planetOuterShadow;
+};
