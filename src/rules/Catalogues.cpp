@@ -1,5 +1,16 @@
 #include "rules/Catalogues.h"
 
+#include "rules/common/CharacterType.h"
+#include "rules/common/DrunkLevel.h"
+#include "rules/common/SystemSafety.h"
+#include "rules/common/TaskTypes.h"
+
 void BuildCatalogues() {
+    SystemSafety::Init();
+    DrunkLevel::Init();
+    CharacterType::Init();
+    DailyTaskType::Init();
+    ExpeditionType::Init();
+
     // The order is data: modules come before the ship types that are fitted with them, and fix the order of the shop.
 }

@@ -1,0 +1,39 @@
+// What every table of keyed rows shares: building it once at fixed addresses, and finding a row by its key.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+/// Rows are compared by address; "none" is nullptr.
+template <class Row>
+using Rows = std::vector<const Row*>;
+
+/// One line of a table: the static pointer that names the row, and the row.
+template <class Row>
+struct NamedRow {
+    const Row*& name;
+    Row row;
+};
+
+/// Stores the table's rows for the rest of the run, sets their names and lists them. A built list is left alone.
+template <class Row>
+void BuildRows(Rows<Row>& list, std::initializer_list<NamedRow<std::type_identity_t<Row>>> table) {
+    static std::deque<Row> storage;
+    if (!list.empty()) return;
+    for (const auto& line : table) {
+        line.name = &storage.emplace_back(line.row);
+        list.push_back(line.name);
+    }
+}
+
+/// The first row whose `_typeName` is exactly `key`, else `fallback`.
+template <class Row>
+const Row* FindRow(const Rows<Row>& list, std::string_view key, const std::type_identity_t<Row>* fallback = nullptr) {
+    for (const Row* row : list) {
+        if (row->_typeName == key) return row;
+    }
+    return fallback;
+}

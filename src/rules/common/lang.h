@@ -1,0 +1,28 @@
+// The texts of the chosen language, by key. Built once per run; English fills the gaps of the other languages.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+struct lang {
+    /// Gives the parsed language file of a name such as "lang_en", or null when there is none.
+    using FileLookup = std::function<const nlohmann::json*(const std::string& name)>;
+
+    /// Builds `dic` for the settings' language, which becomes "en" when it has no file, and picks the console font.
+    static void Init(const FileLookup& findFile);
+    /// Fills an empty language setting with the device's language code.
+    static void AdoptDeviceLanguage(std::string_view deviceCode);
+    /// The text of a key that may rightly be absent, or null.
+    static const std::string* Find(std::string_view key);
+
+    inline static std::map<std::string, std::string, std::less<>> dic;
+};
+
+/// The text of a key that must exist. A missing one is reported and shows as nothing.
+std::string text(std::string_view key);
+/// The text of a key that may rightly be absent, else `fallback`.
+std::string textOr(std::string_view key, std::string_view fallback);
