@@ -1,0 +1,44 @@
+// Text in a layout. It is never cut: where room is short it wraps and shrinks.
+#pragma once
+
+#include <string>
+
+#include "engine/text/TextField.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/Theme.h"
+
+namespace engine {
+
+class Label : public Control {
+public:
+    enum class Fit {
+        Wrap,    ///< For prose: shrinks only to keep a long word whole or to fit a set height.
+        Shrink,  ///< For cells and captions: shrinks some way first, and wraps only if that is not enough.
+    };
+
+    explicit Label(std::string text = {}, const TextFormat& format = theme::text(), Fit fit = Fit::Wrap);
+
+    const std::string& text() const { return field_->text(); }
+    void setText(std::string text);
+    const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& format);
+    Color color() const { return rgbOf(format_.color); }
+    void setColor(Color color);
+    /// See `TextField::setMarkup`.
+    void setMarkup(bool markup);
+
+protected:
+    Size measureContent(double widthLimit) override;
+    void arrange(const Rect& content) override;
+
+private:
+    /// Sets the field to the largest letters that suit the room, and returns the size of its lines.
+    Size fitInto(Size room);
+    Size setLines(double fontSize, double width);
+
+    Ref<TextField> field_;
+    TextFormat format_;
+    Fit fit_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// Shows one screen at a time. There is no history: every move, also one back, replaces the screen by a fresh one.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/Control.h"
+
+namespace engine {
+
+/// What a navigator shows. It builds its content in `initialize`, which runs before the move that made it returns.
+class Screen : public Control {
+public:
+    /// Asks for the screen registered as `id`, which usually disposes this one before the call returns. Does nothing
+    /// once this screen has been replaced, or for an id that its route does not list.
+    void fire(std::string_view id);
+};
+
+struct Route {
+    std::string_view id;
+    std::function<Ref<Screen>()> make;
+    /// The ids that the screen may fire.
+    std::vector<std::string_view> leadsTo;
+};
+
+template <class ScreenClass>
+Route route(std::string_view id, std::vector<std::string_view> leadsTo) {
+    return {id, [] { return Ref<Screen>(makeRef<ScreenClass>()); }, std::move(leadsTo)};
+}
+
+class Navigator : public Control {
+public:
+    /// The first route is the root, which is built when the navigator is put on the stage. Without a cross-fade the
+    /// old screen is disposed within the move.
+    explicit Navigator(std::vector<Route> routes, double crossFadeSeconds = 0);
+
+    /// A cross-fade has ended. The handler may dispose the navigator.
+    Signal<> transitionCompleted;
+
+    Screen* activeScreen() const { return active_; }
+    std::string_view activeId() const { return activeRoute_ ? activeRoute_->id : std::string_view(); }
+    std::string_view rootId() const { return routes_.front().id; }
+
+protected:
+    void initialize() override;
+    void arrange(const Rect& content) override;
+
+private:
+    friend class Screen;
+    void request(const Screen& sender, std::string_view id);
+    void show(const Route& route);
+    void crossFade();
+
+    std::vector<Route> routes_;
+    double crossFadeSeconds_;
+    const Route* activeRoute_ = nullptr;
+    Ref<Screen> active_;
+    Ref<Screen> leaving_;
+};
+
+}  // namespace engine
