@@ -4,6 +4,9 @@
 #include "rules/common/DrunkLevel.h"
 #include "rules/common/SystemSafety.h"
 #include "rules/common/TaskTypes.h"
+#include "rules/goods/CraftMaterial.h"
+#include "rules/goods/GoodsType.h"
+#include "rules/save/Achievements.h"
 
 void BuildCatalogues() {
     SystemSafety::Init();
@@ -11,6 +14,11 @@ void BuildCatalogues() {
     CharacterType::Init();
     DailyTaskType::Init();
     ExpeditionType::Init();
+    Achievement::Init();
+    Leaderboard::Init();
+    MarketType::Init();
+    GoodsType::Init();
+    CraftMaterial::Init();
 
     // The order is data: modules come before the ship types that are fitted with them, and fix the order of the shop.
 }

@@ -37,3 +37,13 @@ const Row* FindRow(const Rows<Row>& list, std::string_view key, const std::type_
     }
     return fallback;
 }
+
+/// The rows whose `field` is `value`, in list order.
+template <class Row, class Field>
+Rows<Row> RowsWhere(const Rows<Row>& list, Field Row::*field, const std::type_identity_t<Field>& value) {
+    Rows<Row> matching;
+    for (const Row* row : list) {
+        if (row->*field == value) matching.push_back(row);
+    }
+    return matching;
+}

@@ -1,0 +1,66 @@
+// What a game asks of game services: a signed-in player, saved games kept off the device, achievements and boards.
+// `LocalGameServices` is the one real provider. Every answer comes on a later frame, and never after the provider ends.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "engine/storage/ByteArray.h"
+
+namespace engine {
+
+struct SavedGame {
+    std::string uniqueName;
+    std::optional<Bytes> data{};
+};
+
+struct SavedGamesAnswer {
+    enum class Status { Ok, Error, Failed, NotFound };
+
+    Status status = Status::Ok;
+    std::vector<SavedGame> games{};
+    std::string error{};  ///< For `Error`.
+
+    bool ok() const { return status == Status::Ok; }
+};
+
+class GameServices {
+public:
+    using OnSavedGames = std::function<void(const SavedGamesAnswer&)>;
+
+    virtual ~GameServices() = default;
+
+    virtual void initialise(std::function<void()> ready) = 0;
+    virtual bool supportsSavedGames() const { return true; }
+    virtual bool supportsAchievements() const { return true; }
+    virtual bool supportsLeaderboards() const { return true; }
+
+    virtual bool isSignedIn() const = 0;
+    virtual void signIn(std::function<void(bool succeeded)> answer) = 0;
+    /// Nothing while no player is signed in.
+    virtual std::optional<std::string> playerId() const = 0;
+
+    virtual void listSavedGames(OnSavedGames answer) = 0;
+    virtual void openSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
+    /// Answers with the game of that name, which has no data when it is new.
+    virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
+    virtual void writeSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
+
+    /// Repeats are harmless.
+    virtual void unlockAchievement(const std::string& id) = 0;
+    virtual bool isUnlocked(const std::string& id) const = 0;
+    /// The board keeps the player's best.
+    virtual void submitScore(const std::string& board, int score) = 0;
+    virtual std::optional<int> bestScore(const std::string& board) const = 0;
+
+    /// The services' views are drawn by whoever listens to the two signals.
+    void showAchievements() { achievementsViewRequested.emit(); }
+    void showLeaderboard(const std::string& board) { leaderboardViewRequested.emit(board); }
+    Signal<> achievementsViewRequested;
+    Signal<const std::string&> leaderboardViewRequested;
+};
+
+}  // namespace engine

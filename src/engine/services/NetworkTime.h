@@ -1,0 +1,13 @@
+// Asks the configured time servers (SNTP over UDP) for the time without ever blocking a frame.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+/// Calls `done` on a later frame with the first answering server's time, in milliseconds since 1970 (UTC), or with
+/// nothing when none answered. Requests are independent of each other.
+void requestNetworkTime(std::function<void(std::optional<double> milliseconds)> done);
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Reading a stock of goods that is kept, as the save stores it, as a list of keys and a list of counts in step.
+// A ship's hold and the own station's storage are both kept so.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/goods/MarketSource.h"
+
+namespace GoodsLists {
+
+inline std::optional<std::size_t> IndexOf(const std::vector<std::string>& keys, std::string_view key) {
+    const auto found = std::ranges::find(keys, key);
+    if (found == keys.end()) return std::nullopt;
+    return found - keys.begin();
+}
+
+template <class Count>
+int Total(const std::vector<Count>& counts) {
+    return static_cast<int>(std::accumulate(counts.begin(), counts.end(), 0LL));
+}
+
+/// 0 for goods that are absent or null.
+template <class Count>
+int CountOf(const std::vector<std::string>& keys, const std::vector<Count>& counts, const GoodsType* goods) {
+    const auto index = goods ? IndexOf(keys, goods->_typeName) : std::nullopt;
+    return index ? static_cast<int>(counts.at(*index)) : 0;
+}
+
+/// A row for each entry whose key names known goods.
+template <class Count>
+std::vector<MarketSource> Listing(const std::vector<std::string>& keys, const std::vector<Count>& counts) {
+    std::vector<MarketSource> rows;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int units = static_cast<int>(counts.at(i));
+        if (const GoodsType* goods = GoodsType::getByName(keys[i])) {
+            rows.push_back({.goods = goods, .count = units, .cargo = units});
+        }
+    }
+    return rows;
+}
+
+}  // namespace GoodsLists

@@ -1,0 +1,62 @@
+// The one save kept by the game services, and the sign-in that gives the player an id.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameServices;
+struct SavedGamesAnswer;
+}  // namespace engine
+
+class Save;
+
+class GameServicesSignIn {
+public:
+    inline static bool signedIn = false;
+    /// Empty until the first sign-in, and kept after a failed one.
+    inline static std::string playerID;
+
+    /// Takes the player at once when one is signed in; otherwise asks, and the answer comes on a later frame.
+    void TrySignIn() const;
+};
+
+/// One upload and one download may be under way at a time. A downloaded save is sent with `SAVE_LOADED`, and every
+/// outcome to tell the player, success included, with `CLOUDSAVE_ERROR`.
+class CloudSave {
+public:
+    /// Starts an upload. False, without a message, when it cannot start or the game was never played.
+    bool Save(const Ref<::Save>& save);
+    /// Starts a download, which writes no local slot.
+    void Load();
+
+private:
+    bool IsSupported();
+    void OnCreated(const engine::SavedGamesAnswer& answer, const ::Save& save);
+    void OnListed(const engine::SavedGamesAnswer& answer);
+    void OnOpened(const engine::SavedGamesAnswer& answer);
+    void EndUpload(const std::string& message);
+
+    bool supported = false;
+    bool inProcessSave = false;
+    bool inProcessLoad = false;
+};
+
+/// Starts the game services and keeps them, with the sign-in and the cloud save, in `Game` for as long as it lives.
+/// The application owns one from the title menu on.
+class GameServicesSession {
+public:
+    /// With the local services of the configuration, or none in the edition that has none.
+    GameServicesSession();
+    explicit GameServicesSession(std::unique_ptr<engine::GameServices> provider);
+    ~GameServicesSession();
+    GameServicesSession(const GameServicesSession&) = delete;
+    GameServicesSession& operator=(const GameServicesSession&) = delete;
+
+private:
+    GameServicesSignIn signIn;
+    CloudSave cloudSave;
+    std::unique_ptr<engine::GameServices> services;
+};

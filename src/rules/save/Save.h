@@ -1,0 +1,73 @@
+// One saved game: eleven sections, the byte stream that holds them and the six slots that hold such streams.
+//
+// The live one is `Game::save`, whose sections the game reads and changes directly. Only the flown ship, the wingmen
+// and the time are copied into it when it is saved.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/storage/ByteArray.h"
+#include "rules/ownstation/OwnStationData.h"
+#include "rules/save/CargoData.h"
+#include "rules/save/ExtraData.h"
+#include "rules/save/ExtraData2.h"
+#include "rules/save/PlayerInfo.h"
+#include "rules/save/ProgressData.h"
+#include "rules/save/QuestsSave.h"
+#include "rules/save/ScanData.h"
+#include "rules/save/ShipData.h"
+
+class Save : public RefCounted {
+public:
+    /// Slots 0 to 2 are the rotating auto-saves, 3 to 5 the manual saves.
+    static constexpr int kAutoSlots = 3, kManualSlots = 3;
+    static constexpr int kNextAutoSlot = -1;
+
+    /// What became of a stream.
+    struct Decoded {
+        Ref<Save> save;      ///< Always complete: what could not be read has its default.
+        std::string damage;  ///< Empty, unless decoding failed or no section could be read.
+    };
+
+    /// The cursor of the auto-saves' rotation.
+    inline static int CurrSession = 0;
+    /// The save form of the player's ship, or null while there is no living one. Wired at start-up.
+    inline static std::function<Ref<ShipData>()> liveShipRecord;
+
+    /// Makes a save the live game and sets the cursor from its slot.
+    static void MakeLive(Ref<Save> save);
+    /// Never null: an empty slot gives a new game with the start ship, a damaged one what can be read of it.
+    static Ref<Save> LoadGame(int slot);
+    /// Writes this game into a slot, having taken in the live state if asked to, and returns whether it wrote.
+    /// It does not while `canSave` is off or the ship to take is lost. A failed write leaves the slot as it was.
+    bool SaveGame(int slot = kNextAutoSlot, bool takeLive = true);
+
+    /// Nothing when a section does not fit its encoding.
+    static std::optional<engine::Bytes> CreateByteSave(const Save& save);
+    static Decoded GetSaveFromBytes(engine::Bytes stream);
+    /// Makes the sections and the records inside them known to the codec.
+    static void RegisterAliases();
+
+    /// The game has been played.
+    bool IsUsed() const { return _progress.timeSpentInGame > 0; }
+
+    int _slot = 0;  ///< Where it was read from or last written to. Not stored.
+    PlayerInfo _player;
+    ScanData _scan;
+    Ref<CargoData> _cargo = makeRef<CargoData>();
+    std::vector<Ref<ShipData>> _ships;  ///< Parked.
+    ModulesData _modulesStorage;
+    ProgressData _progress;
+    ExtraData _extra;
+    Ref<ShipData> _shipCurrent;  ///< Null in a new game until the world has built the start ship.
+    QuestsSave _quests;
+    OwnStationData _ownStation;
+    ExtraData2 _extra2;
+
+private:
+    bool TakeLiveState();
+};
