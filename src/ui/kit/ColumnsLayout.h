@@ -1,0 +1,24 @@
+// Equally wide columns that are filled independently, each from the top.
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/LayoutGroup.h"
+
+class ColumnsLayout : public engine::LayoutGroup {
+public:
+    explicit ColumnsLayout(int columns = 1, engine::Align vertical = engine::Align::Justify,
+                           engine::Align horizontal = engine::Align::Justify);
+
+    /// Two columns in the landscape layout, else one.
+    static Ref<ColumnsLayout> ForScreen();
+
+    /// A column that is not there counts as the first.
+    void addChildToColumn(Ref<engine::DisplayObject> child, int column);
+    /// Deals children out to the columns in turn, from the left.
+    void deal(Ref<engine::DisplayObject> child);
+
+private:
+    std::vector<Ref<engine::LayoutGroup>> columns_;
+    int dealt_ = 0;
+};

@@ -1,0 +1,39 @@
+#include "ui/menus/MainMenu.h"
+
+#include "rules/common/Events.h"
+#include "ui/menus/CreditsScreen.h"
+#include "ui/menus/LoadingScreen.h"
+#include "ui/menus/MainMenuScreen.h"
+#include "ui/menus/SaveSlotsScreen.h"
+
+using engine::route;
+
+namespace {
+
+constexpr double kCrossFadeSeconds = 0.3;
+/// The backdrop shows faintly through every screen.
+constexpr double kOpacity = 0.9;
+
+}  // namespace
+
+MainMenu::MainMenu() : ScreenHost(Routes(), kCrossFadeSeconds) {
+    _instance = this;
+    setBackground(nullptr);
+    setAlpha(kOpacity);
+    navigator().transitionCompleted.connect([] { bus.emit(Events::MENU_SWIPE_END); });
+}
+
+std::vector<engine::Route> MainMenu::Routes() {
+    // clang-format off
+    return {
+        route<MainMenuScreen>(MAIN_SCREEN_ID, {
+            SETTINGS_SCREEN_ID, LOAD_SLOTS_SCREEN_ID, CREDITS_SCREEN_ID, MODS_SCREEN_ID}),
+        route<SaveSlotsScreen>(LOAD_SLOTS_SCREEN_ID, {MAIN_SCREEN_ID, LOADING_SCREEN_ID}),
+        // TODO(menus): route<ModsScreen>(MODS_SCREEN_ID, {MAIN_SCREEN_ID}),
+        // TODO(menus): route<SettingsComboScreen>(SETTINGS_SCREEN_ID, {MAIN_SCREEN_ID, SCREEN_GAMEPAD_ID}),
+        // TODO(menus): route<GamePadScreen>(SCREEN_GAMEPAD_ID, {SETTINGS_SCREEN_ID}),
+        route<CreditsScreen>(CREDITS_SCREEN_ID, {MAIN_SCREEN_ID}),
+        route<LoadingScreen>(LOADING_SCREEN_ID, {}),
+    };
+    // clang-format on
+}

@@ -1,0 +1,12 @@
+// The title screen: the logo and the main buttons over the backdrop, the community links and the version.
+#pragma once
+
+#include "ui/kit/MenuScreen.h"
+
+class MainMenuScreen : public MenuScreen {
+protected:
+    void initialize() override;
+
+private:
+    void onAction(const std::string& action);
+};

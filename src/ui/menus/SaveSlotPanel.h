@@ -1,0 +1,28 @@
+// A row of the save screens: when the save was written, its play time and ship, its balance and system.
+#pragma once
+
+#include <string>
+
+#include "ui/kit/TapRow.h"
+
+class Save;
+
+class SaveSlotPanel : public kit::TapRow {
+public:
+    /// Rows count from 0: the three manual saves, the three auto-saves, then the cloud save.
+    static constexpr int kFirstAutoRow = 3;
+    static constexpr int kCloudRow = 6;
+
+    /// A tap sends the index on the bus.
+    SaveSlotPanel(int index, Ref<Save> save);
+
+    /// Shows `saveSlot` after it was replaced.
+    void UpdateText();
+
+    Ref<Save> saveSlot;
+    std::string timeStr;
+    std::string balanceStr;
+
+private:
+    int index_;
+};

@@ -1,0 +1,32 @@
+// The title menu's choice of what to play: a new game, a slot or the cloud save. It also moves backups in and out.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/menus/SaveListScreen.h"
+
+class SaveSlotsScreen : public SaveListScreen {
+public:
+    /// What the start of play takes as the live game. Set before the loading step is shown.
+    inline static Ref<Save> selectedSave;
+
+protected:
+    void initialize() override;
+    void ChoiceChanged() override;
+
+private:
+    void AskNewGame();
+    void Load();
+    void OnCloudSave(const Ref<Save>& save);
+    void AskUpload();
+    void ShowCloudRow(const Ref<Save>& save);
+    void ExportBackups();
+    void ImportBackups();
+
+    Ref<engine::PushButton> newGame_;
+    Ref<engine::PushButton> load_;
+    Ref<engine::PushButton> upload_;
+    /// A cloud save has been taken during this visit.
+    bool onCloudLoaded = false;
+};

@@ -1,0 +1,22 @@
+#include "ui/menus/SettingsMenu.h"
+
+#include "ui/menus/SaveInGameScreen.h"
+#include "ui/menus/SettingsScreen.h"
+
+using engine::route;
+
+SettingsMenu::SettingsMenu() : ScreenHost(Routes()) {
+    _instance = this;
+}
+
+std::vector<engine::Route> SettingsMenu::Routes() {
+    // clang-format off
+    return {
+        route<SettingsScreen>(SCREEN_SETTINGS_ID, {SCREEN_SETTINGS_COMBO_ID, SCREEN_MANUAL_SAVES_ID}),
+        // TODO(menus): route<SettingsComboScreen>(SCREEN_SETTINGS_COMBO_ID, {
+        //     SCREEN_SETTINGS_ID, SCREEN_MANUAL_SAVES_ID, SCREEN_GAMEPAD_ID}),
+        route<SaveInGameScreen>(SCREEN_MANUAL_SAVES_ID, {SCREEN_SETTINGS_ID, SCREEN_SETTINGS_COMBO_ID}),
+        // TODO(menus): route<GamePadScreen>(SCREEN_GAMEPAD_ID, {SCREEN_SETTINGS_COMBO_ID}),
+    };
+    // clang-format on
+}

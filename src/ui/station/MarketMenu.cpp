@@ -1,0 +1,48 @@
+#include "ui/station/MarketMenu.h"
+
+#include "ui/station/StationMenu.h"
+
+using engine::route;
+
+MarketMenu::MarketMenu() : ScreenHost(Routes()) {
+    _instance = this;
+}
+
+std::vector<engine::Route> MarketMenu::Routes() {
+    // clang-format off
+    return {
+        route<StationMenu>(SCREEN_STATION_ID, {
+            SCREEN_MARKET_SHOP_ID, SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_REPAIR_ID, SCREEN_DISCOVERIES_ID,
+            SCREEN_BAR_ID, SCREEN_MISSIONS_ID, SCREEN_PAYMENTS_ID, SCREEN_OWNSTATION_ID}),
+        // TODO(station): route<ShipsModulesGarage>(SCREEN_SHIP_MODULES_GARAGE_ID, {
+        //     SCREEN_STATION_ID, SCREEN_SHIP_SHOP_ID, SCREEN_MODULES_SHOP_ID, SCREEN_GARAGE_ID, SCREEN_ENGINEER_ID,
+        //     SCREEN_RESCUE_SERVICE_ID}),
+        // TODO(missions): route<MissionsScreen>(SCREEN_MISSIONS_ID, {SCREEN_STATION_ID, SCREEN_MISSION_RESULT_ID}),
+        // TODO(missions): route<MissionResultScreen>(SCREEN_MISSION_RESULT_ID, {SCREEN_MISSIONS_ID}),
+        // TODO(ownstation): route<OwnStationScreen>(SCREEN_OWNSTATION_ID, {SCREEN_STATION_ID}),
+        // TODO(station): route<MarketScreen>(SCREEN_MARKET_SHOP_ID, {SCREEN_BUY_SELL_ID, SCREEN_STATION_ID}),
+        // TODO(station): route<BuySellScreen>(SCREEN_BUY_SELL_ID, {SCREEN_MARKET_SHOP_ID, SCREEN_STATION_ID}),
+        // TODO(station): route<ShipShopScreen>(SCREEN_SHIP_SHOP_ID, {
+        //     SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID, SCREEN_SHIP_SHOP_OVERVIEW_ID}),
+        // TODO(station): route<ShipShopDetailsScreen>(SCREEN_SHIP_SHOP_OVERVIEW_ID, {
+        //     SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID, SCREEN_SHIP_SHOP_ID}),
+        // TODO(station): route<GarageScreen>(SCREEN_GARAGE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
+        // TODO(outfitting): route<EngineerScreen>(SCREEN_ENGINEER_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
+        // TODO(outfitting): route<ModulesShopScreen>(SCREEN_MODULES_SHOP_ID, {
+        //     SCREEN_STATION_ID, SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_MODULES_SHOP_AVAILABLE_ID}),
+        // TODO(outfitting): route<ModulesAvailableScreen>(SCREEN_MODULES_SHOP_AVAILABLE_ID, {
+        //     SCREEN_MODULES_SHOP_ID, SCREEN_MODULES_SHOP_BUY_ID, SCREEN_MODULES_STORAGE_AVAILABLE_ID,
+        //     SCREEN_MODULES_MODULE_INFO_ID}),
+        // TODO(outfitting): route<ModulesStorageScreen>(SCREEN_MODULES_STORAGE_AVAILABLE_ID, {
+        //     SCREEN_MODULES_SHOP_AVAILABLE_ID, SCREEN_MODULES_SHOP_ID}),
+        // TODO(outfitting): route<BuySellModuleScreen>(SCREEN_MODULES_SHOP_BUY_ID, {
+        //     SCREEN_MODULES_SHOP_AVAILABLE_ID, SCREEN_MODULES_SHOP_ID}),
+        // TODO(outfitting): route<ModuleInfoScreen>(SCREEN_MODULES_MODULE_INFO_ID, {SCREEN_MODULES_SHOP_AVAILABLE_ID}),
+        // TODO(outfitting): route<RepairScreen>(SCREEN_REPAIR_ID, {SCREEN_STATION_ID}),
+        // TODO(maps): route<DiscoveriesPortMenu>(SCREEN_DISCOVERIES_ID, {SCREEN_STATION_ID}),
+        // TODO(missions): route<BarScreen>(SCREEN_BAR_ID, {SCREEN_STATION_ID}),
+        // TODO(station): route<RescueAndBlackMarketScreen>(SCREEN_RESCUE_SERVICE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
+        // TODO(station): route<FinesBountiesPort>(SCREEN_PAYMENTS_ID, {SCREEN_STATION_ID}),
+    };
+    // clang-format on
+}
