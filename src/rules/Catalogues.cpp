@@ -4,6 +4,9 @@
 #include "rules/common/DrunkLevel.h"
 #include "rules/common/SystemSafety.h"
 #include "rules/common/TaskTypes.h"
+#include "rules/galaxy/Composition.h"
+#include "rules/galaxy/PlanetType.h"
+#include "rules/galaxy/StationType.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/Achievements.h"
@@ -16,6 +19,11 @@ void BuildCatalogues() {
     ExpeditionType::Init();
     Achievement::Init();
     Leaderboard::Init();
+    PlanetType::Init();
+    CompositionType::Init();
+    AtmosphereType::Init();
+    VulcanismType::Init();
+    StationType::Init();
     MarketType::Init();
     GoodsType::Init();
     CraftMaterial::Init();

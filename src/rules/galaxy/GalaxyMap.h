@@ -15,7 +15,11 @@
 #include "rules/galaxy/GalaxyFrame.h"
 #include "rules/galaxy/RoutePoint.h"
 
+class ShipInfo;
 struct RealStar;
+namespace engine {
+class PixelBuffer;
+}
 
 /// The two halves of a generated star's name, which its number follows: "Zone Eg-Bd D".
 struct SectorName {
@@ -23,26 +27,12 @@ struct SectorName {
     std::string sector;
 };
 
-struct MapCell {
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const MapCell&) const = default;
-};
-
-/// What route planning asks of the player's ship.
-struct JumpDrive {
-    bool jumping = false;         ///< A jump is requested, charging or under way.
-    bool neutronCharged = false;  ///< Fully charged by a neutron star's jet.
-    int baseOvercharge = 1;       ///< The model's built-in range factor.
-};
-
 class GalaxyMap : public GalaxyFrame {
 public:
     inline static GalaxyMap* _instance = nullptr;
 
-    /// Wired at start-up; gives nothing while the player has no ship.
-    inline static std::function<std::optional<JumpDrive>()> playerDrive;
+    /// Whether a jump is requested, charging or under way. Wired at start-up.
+    inline static std::function<bool()> isJumping = [] { return false; };
 
     /// One-frame requests, which the view's frame step clears.
     inline static bool zoomIn = false, zoomOut = false, calcPath = false, addPoint = false, visibleChange = false;
@@ -69,6 +59,9 @@ public:
 
     /// Builds the sectors, the three tables, the nebulae and the landmarks from the loaded assets, once per run.
     static void Chart();
+    /// Builds the three tables from the galaxy's images. Reseeds `Rndm`.
+    static void makeDistributionMap(const engine::PixelBuffer& density, const engine::PixelBuffer& zones,
+                                    const engine::PixelBuffer& picture);
     /// A cell's catalogue stars and then its generated ones, the same each time; none off the map. Reseeds `Rndm`.
     static std::vector<MarkerInfo> GetStars(int cellX, int cellY);
     /// The catalogue stars that the map shows in a cell.
@@ -117,8 +110,8 @@ public:
     Signal<> starsChanged;
     /// The nearest star has been selected; the argument says whether it is another than before.
     Signal<bool> starSelected;
-    /// `MoveToPoint` has set the focus; the arguments are the point asked for.
-    Signal<double, double> movedToPoint;
+    /// `MoveToPoint` has set the focus and made its selection.
+    Signal<> movedToPoint;
 
     // The route.
 
@@ -139,8 +132,6 @@ public:
     std::optional<double> JumpRange() const;
     /// How far, in map pixels, a point added by hand may lie from `from`.
     double ManualReach(const RoutePoint& from) const;
-    /// The cells from one cell to another, both included; a line of more than 99 cells ends early.
-    static std::vector<MapCell> GetRouteLine(int x0, int y0, int x1, int y1);
 
     /// A request or a change of the ship's mass has touched the route, which needs drawing again.
     Signal<> routeEdited;
@@ -153,6 +144,6 @@ private:
     void OnWarped();
     void OnShipRecalc();
 
-    std::optional<double> jumpRangeYears;
+    Ref<ShipInfo> shipInfo;  ///< The player's, as last announced.
     Subscriptions subscriptions;
 };

@@ -25,8 +25,7 @@ struct BodyLook {
     SurfaceKind GenType = SurfaceKind::Earth;
     uint32_t noiseSeed = 0;
     int temperature = 273;
-    double detail = 0;  ///< Texture pixels per world unit.
-    int h = 0;          ///< Height of the texture; once round the globe is twice that.
+    int h = 0;  ///< Height of the texture; once round the globe is twice that.
 
     Palette surfacePalette;
     double seaLevel = 0;

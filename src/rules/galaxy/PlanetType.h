@@ -21,6 +21,7 @@ struct MapMarkerType {
 
     inline static const MapMarkerType *starRed, *starYellow, *starViolet, *starBlue, *starBlueWhite, *blackHole,
         *starWhite, *starJet, *starOrange;
+    inline static std::vector<const MapMarkerType*> enum_;
 
     static void Init();
 };

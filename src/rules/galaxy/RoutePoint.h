@@ -28,8 +28,6 @@ struct MarkerInfo {
 
     /// Whether the system has catalogue stations.
     bool hasStations() const;
-    /// Whether one of the player's ships is parked at such a station.
-    bool hasShips() const;
 };
 
 /// A point of a route, the player's position or the map's selection. Points are shared: the world may rename and

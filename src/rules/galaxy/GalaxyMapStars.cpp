@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Parallel.h"
+#include "engine/display/PixelBuffer.h"
+#include "rules/common/Rndm.h"
+#include "rules/common/SystemSafety.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/galaxy/DataRow.h"
+#include "rules/galaxy/GalaxyFiles.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "rules/galaxy/StarPickers.h"
+
+namespace {
+
+constexpr int kMapSize = GalaxyFrame::mapSize;
+constexpr int kBlockSize = 8;
+constexpr int kBlocks = kMapSize / kBlockSize;
+/// A cell shows one catalogue star in each of its 100 x 100 sub-squares.
+constexpr int kSubSquares = 100;
+constexpr int kLargestLattice = 10;
+
+size_t CellIndex(int cellX, int cellY) {
+    return static_cast<size_t>(cellY) * kMapSize + cellX;
+}
+
+/// Thins half of the cells, so that stars come in clumps and gaps. One draw.
+uint8_t Thinned(unsigned density) {
+    const int roll = Rndm::integer(0, 100);
+    if (density <= 3 || roll >= 50) return static_cast<uint8_t>(density);
+    const double divisor = roll < 10 ? 3 : roll < 30 ? 2 : 1.5;
+    return static_cast<uint8_t>(density / divisor);
+}
+
+int SubSquare(double fractionOfCell) {
+    return std::min(toInt(roundHalfUp(fractionOfCell * kSubSquares)), kSubSquares - 1);
+}
+
+/// The density from which a cell's stars are generated. Around Sol the catalogue supplies nearly all stars.
+int GeneratedDensity(int cellX, int cellY) {
+    if (std::abs(cellX - GalaxyFrame::startX) <= 1 && std::abs(cellY - GalaxyFrame::startY) <= 1) return 1;
+    const int density = GalaxyMap::DensityAt(cellX, cellY);
+    return density > 1 ? toInt(density / 1.5) : density;
+}
+
+/// The stars of one cell while they are being listed.
+class CellListing {
+public:
+    CellListing(int x, int y) : cellX(x), cellY(y), id(GalaxyFrame::GetSectorId(x, y)) {
+        const SectorName name = GalaxyMap::GetSecName(x, y);
+        namePrefix = name.zone + " " + name.sector;
+    }
+
+    /// An unnamed catalogue star is named here, for the rest of the run.
+    void AddCatalogueStars() {
+        for (RealStar* star : GalaxyMap::GetRealStars(cellX, cellY)) {
+            const int index = static_cast<int>(stars.size());
+            if (star->Name.empty()) star->Name = NameOf(index);
+            stars.push_back({star->x_pixel, star->y_pixel, star->type, id, star->Name, index, cellX, cellY,
+                             star->security, GalaxyMap::DensityAt(cellX, cellY), true});
+        }
+    }
+
+    /// One candidate to each point of a jittered lattice. A dropped candidate leaves a gap in the indices.
+    void AddGeneratedStars() {
+        Rndm::reseed(id);
+        const int density = GeneratedDensity(cellX, cellY);
+        const int firstIndex = static_cast<int>(stars.size());
+        const int side = std::clamp(toInt(std::sqrt(density)), stars.empty() ? 0 : 1, kLargestLattice);
+        for (int candidate = 0; candidate < side * side; ++candidate) {
+            const double step = 1.0 / side;
+            const int column = candidate % side;
+            const int row = candidate / side;
+            const double x = cellX + (column + 0.5) * step + Rndm::float_(0, step / 1.3);
+            const double y = cellY + row * step + Rndm::float_(0, step / 1.3);
+            if (HasStarWithin(x, y, step * step / 2)) continue;
+
+            const PlanetType* type = StarGroups::GetByZone(GalaxyMap::starClassMap.at(CellIndex(cellX, cellY)));
+            const int index = firstIndex + candidate;
+            stars.push_back({x, y, type, id, NameOf(index), index, cellX, cellY, SystemSafety::Anarchy, density});
+        }
+    }
+
+    void MarkNebula() {
+        const NebulaItem* nebula = NebulaDB::GetNebula(cellX, cellY);
+        if (!nebula) return;
+        for (MarkerInfo& star : stars) {
+            if (nebula->CheckInside(star.x_pixel, star.y_pixel)) star.Nebula = nebula;
+        }
+    }
+
+    std::vector<MarkerInfo> stars;
+
+private:
+    std::string NameOf(int index) const { return namePrefix + std::to_string(index); }
+
+    bool HasStarWithin(double x, double y, double squaredDistance) const {
+        // The latest stars are the nearest on the lattice.
+        return std::any_of(stars.rbegin(), stars.rend(), [&](const MarkerInfo& star) {
+            return (star.x_pixel - x) * (star.x_pixel - x) + (star.y_pixel - y) * (star.y_pixel - y) < squaredDistance;
+        });
+    }
+
+    const int cellX;
+    const int cellY;
+    const int id;
+    std::string namePrefix;
+};
+
+}  // namespace
+
+void GalaxyMap::Chart() {
+    if (!densityMap.empty()) return;
+    GalaxyFiles::ReadNebulae(DataAsset("NebulaDB"));
+    GalaxyFiles::ReadLandmarks(DataAsset("MapPointsDB"));
+    GenSectors(GalaxyFiles::ReadSectorNames(DataAsset("Sectors")));
+
+    constexpr std::array kImageFiles{"images/galaxyMap/galaxyMapBW_2048.png", "images/galaxyMap/galaxyMapRGB_2048.png",
+                                     "images/galaxyMap2/galaxyMapColor.jpg"};
+    std::array<engine::PixelBuffer, kImageFiles.size()> images;
+    const engine::Assets& assets = engine::assets();
+    parallelFor(static_cast<int>(images.size()), [&](int i) {
+        images[i] = engine::PixelBuffer::load(assets.path(kImageFiles[i])).value_or(engine::PixelBuffer());
+    });
+    for (size_t i = 0; i < images.size(); ++i) {
+        if (images[i].empty()) reportMissing("picture", kImageFiles[i]);
+    }
+    makeDistributionMap(images[0], images[1], images[2]);
+    NebulaDB::Generate();
+}
+
+void GalaxyMap::makeDistributionMap(const engine::PixelBuffer& density, const engine::PixelBuffer& zones,
+                                    const engine::PixelBuffer& picture) {
+    Rndm::reseed(0);
+    densityMap.resize(CellIndex(0, kMapSize));
+    starClassMap.resize(densityMap.size());
+    for (int y = 0; y < kMapSize; ++y) {
+        for (int x = 0; x < kMapSize; ++x) {
+            densityMap[CellIndex(x, y)] = Thinned(engine::blueOf(density.pixel(x, y)));
+            starClassMap[CellIndex(x, y)] = zones.pixel(x, y);
+        }
+    }
+
+    // Each block is represented by its last pixel.
+    bgBrightnessMap.clear();
+    for (int y = kBlockSize - 1; y < kMapSize; y += kBlockSize) {
+        for (int x = kBlockSize - 1; x < kMapSize; x += kBlockSize) bgBrightnessMap.push_back(picture.pixel(x, y));
+    }
+}
+
+int GalaxyMap::DensityAt(int cellX, int cellY) {
+    return IsOnMap(cellX, cellY) ? densityMap.at(CellIndex(cellX, cellY)) : 0;
+}
+
+unsigned GalaxyMap::BrightnessAt(int pixelX, int pixelY) {
+    if (!IsOnMap(pixelX, pixelY)) return 0;
+    const uint32_t color = bgBrightnessMap.at(pixelY / kBlockSize * kBlocks + pixelX / kBlockSize);
+    return engine::redOf(color) + engine::greenOf(color) + engine::blueOf(color);
+}
+
+std::vector<RealStar*> GalaxyMap::GetRealStars(int cellX, int cellY) {
+    std::vector<RealStar*> shown;
+    std::bitset<size_t{kSubSquares} * kSubSquares> reserved;
+    for (RealStar& star : DBs::STARS) {
+        const double inX = star.x_pixel - cellX;
+        const double inY = star.y_pixel - cellY;
+        if (!(inX >= 0 && inX < 1 && inY >= 0 && inY < 1 && star.IsWithinMapSlab())) continue;
+        const int subSquare = SubSquare(inX) * kSubSquares + SubSquare(inY);
+        if (!reserved[subSquare]) shown.push_back(&star);
+        reserved[subSquare] = true;
+    }
+    return shown;
+}
+
+std::vector<MarkerInfo> GalaxyMap::GetStars(int cellX, int cellY) {
+    if (!IsOnMap(cellX, cellY)) return {};
+    CellListing cell(cellX, cellY);
+    cell.AddCatalogueStars();
+    cell.AddGeneratedStars();
+    cell.MarkNebula();
+    return std::move(cell.stars);
+}
