@@ -114,7 +114,7 @@ ONE_SHOTS = {
     # Weapons
     "MachineGun": (-7, lambda: drive(mix(tick(700, 6500, 0.012), 1.2 * thump(95, 0.028), 0.7 * decay(noise(0.17, 150, 1600), 0.04), (0.05, 0.15 * metal(1500, 0.02))), 3.5)),
     "shotgun": (-11, lambda: room(drive(mix(thump(62, 0.06), decay(whoosh(0.4, (3200, 600, 250), 1.8), 0.08), 0.9 * decay(crackle(0.2, 900), 0.05)), 3), 0.4, 0.2)),
-    "pulseLaser": (-7, lambda: drive(mix(decay(fm(0.22, (2100, 620, 330, 240), 0.5, (2.5, 0.4)), 0.07), 0.5 * thump(150, 0.02), 0.3 * tick(3000, 9000)), 1.8)),
+    "pulseLaser": (-9, lambda: drive(mix(decay(fm(0.22, (2100, 620, 330, 240), 0.5, (2.5, 0.4)), 0.07), 0.5 * thump(150, 0.02), 0.3 * tick(3000, 9000)), 1.8)),
     "plasma": (-10, lambda: room(drive(mix(decay(flutter(fm(0.55, (520, 150, 85), 1.5, (6, 1)), 38, 0.6), 0.17, 0.015), 0.5 * decay(whoosh(0.5, (2400, 400)), 0.12), thump(58, 0.08)), 1.7), 0.5, 0.25)),
     "gaussCannon": (-14, lambda: room(mix(0.35 * shape(sine(0.07, (900, 4200)), 0, 1), (0.06, drive(mix(tick(), decay(saw(0.45, (190, 105)) * sine(0.45, 1130), 0.1), thump(75, 0.06), decay(crackle(0.4, 500), 0.1)), 2))), 0.6, 0.3)),
     "railgun": (-14, lambda: room(drive(mix(1.5 * tick(1500, 12000, 0.01), thump(50, 0.09), 0.6 * metal(880, 0.16), 0.5 * decay(whoosh(0.6, (7000, 1200, 700), 0.4), 0.16)), 2.4), 0.8, 0.3)),

@@ -1,0 +1,53 @@
+// The root of the display tree and the start-up chain: it loads the assets, fills the `Game` registry, shows the title
+// and, once a save is chosen, builds the world with every screen above it. The launcher owns the only one.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Signal.h"
+#include "engine/display/Container.h"
+
+class GalaxyMap;
+class GameServicesSession;
+class Save;
+class SoundLite;
+class Universe;
+class loadScreen;
+
+class GameRoot : public engine::Container {
+public:
+    inline static GameRoot* instance = nullptr;
+
+    GameRoot();
+    ~GameRoot() override;
+
+    /// The chain has run to its end and the title is up.
+    bool started() const { return sound != nullptr; }
+
+    /// Leaves the title, makes the save the live game and builds the world. Once a run.
+    void LoadUniverse(const Ref<Save>& save);
+
+protected:
+    void disposing() override;
+
+private:
+    // GameRootStartUp.cpp
+    void PreLoad();
+    void ShowLogo();
+    void QueueAssets();
+    void CompleteStartUp();
+    void StartGame();
+
+    // GameRootPlay.cpp
+    void AddScreens();
+    void AddKeyboard();
+
+    Subscription logoEnd;
+    Ref<loadScreen> loading;
+    Ref<engine::DisplayObject> titleMenu;
+    Ref<engine::DisplayObject> titleBackdrop;
+    Ref<Universe> universe;
+    std::unique_ptr<GalaxyMap> galaxyMap;
+    std::unique_ptr<SoundLite> sound;
+    std::unique_ptr<GameServicesSession> services;
+};

@@ -1,0 +1,62 @@
+// From a chosen save to the running world.
+#include "app/GameRoot.h"
+#include "engine/widgets/SoftKeyboard.h"
+#include "rules/career/MissionCard.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "rules/save/Save.h"
+#include "world/Universe.h"
+#include "world/sound/SoundLite.h"
+
+namespace {
+
+void Dismiss(Ref<engine::DisplayObject>& node) {
+    if (node) node->dispose();
+    node = nullptr;
+}
+
+void onKeyUp(const engine::SoftKey& key) {
+    bus.emit(Events::TEXTINPUT, TypedKey{key.char_.value_or(""), key.charCode});
+    Game::SoundManager->play_effect(EffectsSound::keyboardClick);
+}
+
+}  // namespace
+
+void GameRoot::LoadUniverse(const Ref<Save>& save) {
+    Save::MakeLive(save);
+    Dismiss(titleMenu);
+    Dismiss(titleBackdrop);
+
+    Game::UpdateMarkets();
+    FixOldMiningMissions(Game::save->_progress.missions);
+    Game::save->_progress.CheckValidBounties();
+
+    universe = add<Universe>();
+    galaxyMap = std::make_unique<GalaxyMap>();
+    AddScreens();
+    GalaxyMap::visibleChange = true;
+    // The world builds its first star system inside this call.
+    galaxyMap->Init(Game::save->_player.secXf, Game::save->_player.secYf);
+    if (Main::isSoftKeyboard) AddKeyboard();
+}
+
+/// From the bottom up. The menus and the system map start hidden.
+void GameRoot::AddScreens() {
+    // TODO(maps): the galaxy map's view
+    // TODO(hud): inGameUI
+    // TODO(widgets): SettingsMenu, HelpMenu, GameMenu, MarketMenu, MapMenu, all hidden
+    // TODO(maps): PlanetSystemMap, hidden
+    // TODO(career): the dialog board, held in DialogManager::board
+}
+
+void GameRoot::AddKeyboard() {
+    constexpr double kGapBelow = 5;
+    const auto keyboard = add<engine::SoftKeyboard>();
+    keyboard->setWidth(screen::width_no_shifts);
+    keyboard->setPosition(Main::_SHIFT_LEFT, screen::height - keyboard->height() - kGapBelow - Main::_SHIFT_BOTTOM);
+    keyboard->visible = false;
+    keyboard->keyReleased.connect(onKeyUp);
+    Game::keyboard = keyboard;
+}

@@ -1,0 +1,168 @@
+// From the first pack to the title screen.
+#include <nlohmann/json.hpp>
+
+#include "app/GameRoot.h"
+#include "app/StartUpScreens.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
+#include "rules/Catalogues.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/common/lang.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "rules/quests/StoryMod.h"
+#include "rules/save/CloudSave.h"
+#include "rules/save/SettingsSave.h"
+#include "ui/menus/FrameRate.h"
+#include "world/Universe.h"
+#include "world/render/DynamicAtlas.h"
+#include "world/sound/SoundLite.h"
+
+using engine::assets;
+
+namespace {
+
+constexpr double kMainScale = 0.46637;
+constexpr double kStationScale = 0.75;
+
+struct VectorAtlas {
+    Game::Atlas* field;
+    const char* name;
+    double scale;
+    bool onlyWithLighting = false;
+};
+
+// clang-format off
+constexpr VectorAtlas kVectorAtlases[] = {
+    {&Game::VECTOR_SPRITES,              "txtr_main",         kMainScale},
+    {&Game::VECTOR_SPRITES_STATIONS,     "txtr_stations",     kStationScale},
+    {&Game::VECTOR_SPRITES_CHARS,        "txtr_chars",        0.7},
+    {&Game::VECTOR_SYSTEM_MAP,           "txtr_sysmap",       0.8},
+    {&Game::VECTOR_INTERFACE,            "txtr_interface",    0.8},
+    {&Game::VECTOR_SPRITES_PLANETS,      "txtr_planets",      0.75},
+    {&Game::VECTOR_SPRITES_SHIPS,        "txtr_ships1",       kMainScale * Game::AtlasShips1ScaleKoef},
+    {&Game::VECTOR_SPRITES_SHIPS2,       "txtr_ships2",       kMainScale * Game::AtlasShips2ScaleKoef},
+    {&Game::VECTOR_SPRITES_SHIPS3,       "txtr_ships3",       kMainScale * Game::AtlasShips3ScaleKoef},
+    {&Game::VECTOR_SPRITES_SHIPS4,       "txtr_ships4",       kMainScale * Game::AtlasShips4ScaleKoef},
+    {&Game::VECTOR_SPRITES_ANOMALIES,    "txtr_anom",         1.3},
+    {&Game::VECTOR_SPRITES_SHIPS_LIGHT,  "txtr_light_ships1", kMainScale * Game::AtlasShips1ScaleKoef, true},
+    {&Game::VECTOR_SPRITES_SHIPS2_LIGHT, "txtr_light_ships2", kMainScale * Game::AtlasShips2ScaleKoef, true},
+    {&Game::VECTOR_SPRITES_SHIPS3_LIGHT, "txtr_light_ships3", kMainScale * Game::AtlasShips3ScaleKoef, true},
+    {&Game::VECTOR_SPRITES_SHIPS4_LIGHT, "txtr_light_ships4", kMainScale * Game::AtlasShips4ScaleKoef, true},
+};
+// clang-format on
+
+void LoadVectorSprites() {
+    SettingsSave& settings = *Game::save_settings;
+    if (Main::isIOS) settings._mods.isTexturesOn = false;
+    if (settings._mods.isTexturesOn) DynamicAtlas::packFolder = engine::files::dataPath("textures");
+    for (const VectorAtlas& atlas : kVectorAtlases) {
+        if (atlas.onlyWithLighting && settings._settings4.settingsLightingQuality == 0) continue;
+        *atlas.field = DynamicAtlas::Load(atlas.name, atlas.scale);
+    }
+    Game::VECTOR_SPRITES_STATIONS_scale = kStationScale;
+}
+
+void LoadQuests() {
+    for (const std::string& name : assets().objectNames()) {
+        if (!contains(name, "Quest")) continue;
+        StoryMod::LoadStoryMod(*assets().object(name), false, name);
+        assets().removeObject(name);
+    }
+    StoryMod::FinishBuiltInQuests();
+}
+
+void ListLanguages() {
+    constexpr std::string_view kPrefix = "lang_";
+    for (const std::string& name : assets().objectNames(kPrefix)) {
+        Game::externalLangs.push_back(name.substr(kPrefix.size()));
+    }
+}
+
+}  // namespace
+
+GameRoot::GameRoot() {
+    instance = this;
+    PreLoad();
+}
+
+GameRoot::~GameRoot() = default;
+
+void GameRoot::PreLoad() {
+    assets().enqueuePack("preload_asset");
+    assets().loadQueue([this] { ShowLogo(); });
+}
+
+void GameRoot::ShowLogo() {
+    logoEnd = bus.on(Events::LogoShowEnd, [this] {
+        logoEnd.reset();
+        Game::MAIN_SPRITES = assets().atlas("main");
+        loading = add<loadScreen>();
+        QueueAssets();
+        assets().loadQueue([this] { CompleteStartUp(); },
+                           [this](double progress) { loading->SetPercent(toInt(progress * 100)); });
+    });
+    add<logoScreen>();
+}
+
+/// A later file replaces an earlier one of its name: translated quests the English ones, the player's files all.
+void GameRoot::QueueAssets() {
+    const SettingsData& settings = Game::save_settings->_settings;
+    if (settings.graphics_planets_displ == 1) assets().enqueuePack("menuExtraAsset");
+    assets().enqueuePack("world_asset");
+    assets().enqueue("sounds");
+    assets().enqueuePack("galaxyMap2");
+    assets().enqueue(".");
+    if (settings.lang != "en") assets().enqueue("questsen");
+    assets().enqueue("quests" + settings.lang);
+    for (const char* folder : {"lang", "textures", "music"}) assets().enqueue(engine::files::dataPath(folder));
+}
+
+void GameRoot::CompleteStartUp() {
+    Game::HELP_SPRITES = assets().atlas("help");
+    Game::DISPLACEMENT_SPRITES = assets().atlas("displacmentTextures");
+    LoadVectorSprites();
+    loading->Destroy();
+    loading = nullptr;
+
+    lang::Init([](const std::string& name) { return assets().object(name); });
+    BuildCatalogues();
+    DBs::LoadDB();
+    LoadQuests();
+    ListLanguages();
+    StartGame();
+}
+
+void GameRoot::StartGame() {
+    const SettingsData& settings = Game::save_settings->_settings;
+    sound = std::make_unique<SoundLite>();
+    Game::SoundManager = sound.get();
+    sound->SetVolumes(settings.sound_master, settings.sound_effects, settings.sound_music);
+    if (!Main::PAUSE_GLOBAL) ApplyFrameRate();
+
+    // TODO(menus): guarded("the title's backdrop", [this] { titleBackdrop = add<MainMenuBG>(); });
+    // TODO(widgets): titleMenu = add<MainMenu>(), and have its loading step call LoadUniverse.
+    sound->PlayMenuMusic();
+    sound->LoadExternalMusic();
+    services = std::make_unique<GameServicesSession>();
+}
+
+/// The registry's statics would otherwise outlive the window that their textures belong to.
+void GameRoot::disposing() {
+    if (universe) universe->Destroy();
+    disposeChildren();
+    universe = nullptr;
+    galaxyMap.reset();
+    services.reset();
+    Game::SoundManager = nullptr;
+    sound.reset();
+    Game::keyboard = nullptr;
+    Game::MAIN_SPRITES = Game::HELP_SPRITES = Game::DISPLACEMENT_SPRITES = Game::VECTOR_SPRITES_LANDING = nullptr;
+    for (const VectorAtlas& atlas : kVectorAtlases) *atlas.field = nullptr;
+    instance = nullptr;
+}

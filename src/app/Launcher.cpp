@@ -1,0 +1,97 @@
+#include "app/Launcher.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/GameRoot.h"
+#include "app/PlayerInput.h"
+#include "app/Wiring.h"
+#include "engine/audio/SoundMixer.h"
+#include "engine/core/Numbers.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/Device.h"
+#include "engine/services/Config.h"
+#include "engine/storage/Files.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/common/lang.h"
+#include "rules/save/SettingsSave.h"
+#include "ui/menus/FrameRate.h"
+#include "world/ships/FlightInput.h"
+#include "world/sound/SoundLite.h"
+
+namespace {
+
+constexpr double kEdgeMargin = 2;
+
+/// Beside the binary in a build folder, under share/ once installed.
+std::string FindAssets() {
+    std::error_code ignored;
+    const auto home = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (const auto& folder : {home / "assets", home.parent_path() / "share/vorthane/assets"}) {
+        if (std::filesystem::exists(folder / "lang_en.json", ignored)) return folder;
+    }
+    throw std::runtime_error("the game's assets are missing; they belong in " + (home / "assets").string());
+}
+
+}  // namespace
+
+Launcher::Launcher(const LaunchOptions& options)
+    : engine({.title = "Vorthane",
+              .width = options.width,
+              .height = options.height,
+              .fullscreen = options.fullscreen,
+              .headless = options.headless,
+              .assetsFolder = FindAssets()}) {
+    if (!options.dataDir.empty()) engine::files::setDataFolder(options.dataDir);
+    if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;
+    engine::loadConfig(options.headless ? engine::Config{} : engine::shippedConfig());
+
+    Game::save_settings = SettingsSave::LoadSettings();
+    Game::save_settings->_settings2.landscape = true;
+    lang::AdoptDeviceLanguage(engine::deviceLanguage());
+    FixScreenMetrics();
+    engine.setKeepAwake(true);
+
+    WireLayers();
+    ListenToPlayKeys(subscriptions);
+    ListenToGamepad(subscriptions);
+    subscriptions += engine.focusChanged.on([this](bool focused) { OnFocusChanged(focused); });
+    root = engine::stage().add<GameRoot>();
+}
+
+Launcher::~Launcher() {
+    root.get()->dispose();
+}
+
+bool Launcher::started() const {
+    return root->started();
+}
+
+void Launcher::FixScreenMetrics() {
+    const double width = engine.pixelWidth(), height = engine.pixelHeight();
+    Main::_graphics_scale = std::min(width / Main::screenWidthDefault, height / Main::screenHeightDefault) /
+                            Game::save_settings->_settings2.UIScale;
+    // A window has no cutouts, so every edge keeps just the plain margin.
+    Main::_SHIFT_TOP = Main::_SHIFT_BOTTOM = Main::_SHIFT_LEFT = Main::_SHIFT_RIGHT = kEdgeMargin;
+
+    screen::width = Main::screenWidth = toInt(width / Main::_graphics_scale);
+    screen::height = Main::screenHeight = toInt(height / Main::_graphics_scale);
+    screen::width_no_shifts = toInt(screen::width - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT);
+    screen::minSide = std::min(screen::width, screen::height);
+    screen::maxSide = std::max(screen::width, screen::height);
+    engine::stage().setStageSize(screen::width, screen::height);
+}
+
+void Launcher::OnFocusChanged(bool focused) {
+    Main::PAUSE_GLOBAL = !focused && Game::save_settings->_settings2.pauseInBG;
+    if (focused) {
+        if (Game::SoundManager) Game::SoundManager->TurnOnSound();
+        ApplyFrameRate();
+    } else {
+        FlightInput::Release(FlightInput::Source::Key);
+        if (Game::SoundManager) Game::SoundManager->TurnOffSound();
+        if (Main::PAUSE_GLOBAL) engine.setFrameRate(0);
+    }
+}

@@ -1,0 +1,29 @@
+// The application: opens the window, fixes the screen's metrics, puts the game's root on the stage, and pauses the game
+// while it is in the background. main makes one, and so does the playtest harness.
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "engine/core/Signal.h"
+#include "engine/platform/Engine.h"
+
+class GameRoot;
+
+class Launcher {
+public:
+    /// Throws std::runtime_error, with one line for the player, when the game cannot start.
+    explicit Launcher(const LaunchOptions& options);
+    ~Launcher();
+
+    /// Runs frames until the window is closed.
+    void run() { engine.run(); }
+    /// Start-up is over and the title screen has been shown.
+    bool started() const;
+
+private:
+    void FixScreenMetrics();
+    void OnFocusChanged(bool focused);
+
+    engine::Engine engine;
+    Ref<GameRoot> root;
+    Subscriptions subscriptions;
+};

@@ -1,0 +1,110 @@
+// The real game without a window, on a virtual clock of 60 frames a second, played the way a person plays it.
+//
+// Input enters where the window's would and goes through real hit tests. Nothing is drawn until a picture is asked
+// for. The game keeps its state in statics, so a process can hold only one Playtest in its life.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/Geometry.h"
+
+class Launcher;
+
+namespace engine {
+class DisplayObject;
+class Engine;
+}  // namespace engine
+
+struct PlaytestOptions {
+    /// Empty for a throwaway folder.
+    std::string dataDir;
+    int width = 1280;
+    int height = 720;
+    /// Empty for the language of the data folder's settings, which is English in a new one.
+    std::string lang;
+    std::uint64_t seed = 1;
+};
+
+/// A step of a playtest could not be done.
+struct PlaytestFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A text or named button on the stage.
+struct Sighting {
+    engine::DisplayObject* object = nullptr;
+    std::string label;
+    bool isName = false;
+    engine::Rect bounds;
+};
+
+class Playtest {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    /// Starts the game and runs it up to the title screen.
+    explicit Playtest(const PlaytestOptions& options = {});
+    ~Playtest();
+
+    engine::Engine& engine();
+    const std::string& dataDir() const { return dataDir_; }
+
+    // Time
+
+    void frame();
+    void wait(double seconds);
+    /// Runs frames until the condition holds, and returns whether it did in time.
+    bool waitUntil(const std::function<bool()>& condition, double seconds);
+
+    // Input, in UI units
+
+    void tap(engine::Point point);
+    /// Taps the topmost thing with that text, language key or name, scrolling it into view first.
+    /// Fails when there is none or something covers it.
+    void tap(std::string_view label);
+    /// Where `tap` would touch that thing.
+    engine::Point locate(std::string_view label);
+    void drag(engine::Point from, engine::Point to, double seconds = 0.3);
+
+    // Looking
+
+    /// Every shown text and named button in drawing order, also those scrolled away or covered.
+    std::vector<Sighting> sightings();
+    /// Whether something with that text, language key or name is shown.
+    bool sees(std::string_view label);
+    void shot(const std::string& file);
+    nlohmann::json state();
+    /// The value at a path of `state`, such as "ship.speed" or "ships.0.name"; "ships.count" counts. Null if none.
+    nlohmann::json valueAt(std::string_view path);
+
+    // The game
+
+    /// Taps from the title into a new game. With `skipLessons` it also declines them and reads the dialogs.
+    void newGame(bool skipLessons);
+    /// Taps through the dialog board until it is gone or asks a question.
+    void readDialogs();
+    /// Arranges a situation; see `arrangementHelp`.
+    void set(std::string_view path, std::string_view value);
+    static std::string arrangementHelp();
+
+    /// Runs commands, one a line; see `commandHelp`. A failure names its line.
+    void run(std::string_view script);
+    static std::string commandHelp();
+
+    /// While set, a missing picture, sound or text does not fail a script. Faults always do.
+    bool tolerateMissing = false;
+
+private:
+    std::vector<Sighting> matches(std::string_view label);
+
+    std::string dataDir_;
+    bool ownsDataDir_ = false;
+    std::unique_ptr<Launcher> launcher_;
+};
