@@ -1,5 +1,8 @@
 #include "rules/Catalogues.h"
 
+#include "rules/career/FactionType.h"
+#include "rules/career/MissionType.h"
+#include "rules/career/Ranks.h"
 #include "rules/common/CharacterType.h"
 #include "rules/common/DrunkLevel.h"
 #include "rules/common/SystemSafety.h"
@@ -9,6 +12,7 @@
 #include "rules/galaxy/StationType.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
+#include "rules/quests/QuestSettings.h"
 #include "rules/save/Achievements.h"
 
 void BuildCatalogues() {
@@ -27,6 +31,10 @@ void BuildCatalogues() {
     MarketType::Init();
     GoodsType::Init();
     CraftMaterial::Init();
+    FactionType::Init();
+    MissionType::Init();
+    InitRanks();
+    QuestSettings::Init();
 
     // The order is data: modules come before the ship types that are fitted with them, and fix the order of the shop.
 }

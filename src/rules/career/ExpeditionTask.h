@@ -25,6 +25,8 @@ struct ExpeditionTask {
     static std::string PackTask(const ExpeditionTask& task);
     /// Nothing for a text that is short or names no kind.
     static std::optional<ExpeditionTask> UnpackTask(const std::string& text);
+    /// Nothing unless the text holds a whole set of the month with that seed.
+    static std::optional<ExpeditionTasksItem> UnpackTasks(const std::string& text, uint32_t seed);
 
     bool isCompleted() const;
     /// The goal and how far it has come, as the mission log shows it.

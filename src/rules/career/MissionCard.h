@@ -7,6 +7,10 @@
 #include "engine/core/Ref.h"
 #include "rules/career/MissionType.h"
 
+namespace engine {
+class ByteArray;
+}
+
 struct GoodsType;
 struct MarketSource;
 struct RealStar;
@@ -53,10 +57,16 @@ public:
     bool HasTargetSystem() const;
     bool HasTargetStation() const;
 
+    void writeExternal(engine::ByteArray& out) const;
+    /// Into a new card. Whatever the catalogues no longer know keeps its default.
+    void readExternal(engine::ByteArray& in);
+
     /// Sets kind and level, with the reward and reputation that go with them.
     void SetTerms(const MissionType* type, const ReputationLevel* level);
     /// Sets the target system and its distance from `home`.
     void SetDestination(const RealStar& target, const RealStar& home);
+    /// Sets the target station with its system, and that system's distance from `home`.
+    void SetDestination(const StationDBItem& target, const RealStar& home);
 
     /// Whether two offers are too alike to stand on one board.
     static bool Compare(const MissionCard& a, const MissionCard& b);

@@ -47,3 +47,13 @@ Rows<Row> RowsWhere(const Rows<Row>& list, Field Row::*field, const std::type_id
     }
     return matching;
 }
+
+/// In a table of rising steps, the last row that is `reached`; the first row when none is.
+template <class Row, class Reached>
+const Row* HighestRow(const Rows<Row>& list, Reached reached) {
+    const Row* highest = list.at(0);
+    for (const Row* row : list) {
+        if (reached(*row)) highest = row;
+    }
+    return highest;
+}

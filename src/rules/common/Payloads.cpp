@@ -13,9 +13,9 @@ std::vector<DialogOption> DialogText::Answers() const {
     if (pieces.size() > kMostAnswers) pieces.resize(kMostAnswers);
 
     std::vector<DialogOption> answers;
-    for (const std::string& piece : pieces) {
-        const std::vector<std::string> halves = split(piece, "=");
-        if (halves.size() == 2) answers.push_back({toInt(parseNumber(halves[0])), halves[1]});
+    for (int place = 0; place < std::ssize(pieces); ++place) {
+        const std::vector<std::string> halves = split(pieces[place], "=");
+        if (halves.size() == 2) answers.push_back({toInt(parseNumber(halves[0])), halves[1], place});
     }
     return answers;
 }

@@ -37,6 +37,7 @@ struct MessageInfo {
 struct DialogOption {
     int id = 0;
     std::string label;
+    int place = 0;  ///< Which of the three buttons shows it.
 };
 
 /// One line of a dialog. A line without a character or a text is dropped when its turn comes.

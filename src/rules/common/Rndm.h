@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <stdexcept>
 
 class Rndm {
 public:
@@ -37,7 +38,9 @@ public:
     /// The element at `integer(0, size)`. Throws for an empty list.
     template <class List>
     static auto pick(const List& list) {
-        return list.at(static_cast<std::size_t>(integer(static_cast<double>(std::size(list)))));
+        const int index = integer(static_cast<double>(std::size(list)));
+        if (std::empty(list)) throw std::out_of_range("There is nothing to pick from");
+        return *std::next(std::begin(list), index);
     }
 
 private:

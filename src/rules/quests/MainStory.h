@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 
 struct StorySteps;
@@ -13,6 +15,11 @@ constexpr int CampaignStart = 35;
 constexpr int AlienAttack = 63;
 constexpr int BlackSol = 67;
 constexpr int LastEnemyBeaten = 69;
+
+/// The systems that serve the story alone: their stations have no market and offer little work.
+constexpr bool IsStorySystem(std::string_view system) {
+    return system == "Wolf 851" || system == "Zeta Aquilae";
+}
 
 /// Builds all steps in the current language. Takes three draws from `Rndm` to name the tutorial's pirate.
 Ref<StorySteps> Build();

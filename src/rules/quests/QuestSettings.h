@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,9 @@ struct QuestSettings {
     int MaxEnemyShipCost = 0;
     int EnemiesCount = 0;
     int AllyCount = 0;
-    int TotalEnemiesCost = 0;
-    int TotalAllyCost = 0;
-    int EnemiesVsAllyCost = 0;
+    int64_t TotalEnemiesCost = 0;
+    int64_t TotalAllyCost = 0;
+    int64_t EnemiesVsAllyCost = 0;
     bool EnemyAutoLVL = false;
     int Reward = 0;
     int KarmaReward = 0;
@@ -67,6 +68,8 @@ struct QuestSettings {
 
     /// Builds `RandomQuestTrigger` and `QuestDifficulty`.
     static void Init();
+    /// The lowest side-quest slot of the live save that is free.
+    static std::optional<int> FreeSlot();
     /// The loaded quest with that id, or null.
     static const QuestSettings* Find(uint32_t id);
 

@@ -18,7 +18,7 @@ struct StoryPart {
     Ref<MissionCard> task_on_station;  ///< Heads a station's board while the step is current.
     std::vector<const BaseModule*> module_on_station;
     std::vector<std::string> buttons_task;  ///< Actions that must all have happened, in any order.
-    bool buttons_task_order = true;
+    std::string bareTick;  ///< An awaited clock tick as the quest file names it, without the slot that runs it.
     std::vector<std::string> buttons_task_hold;  ///< Controls that must be held, and no others.
     std::vector<DialogText> dialogText;
     /// Lines for a player who dawdles. An empty list still has the step's orders repeated once.

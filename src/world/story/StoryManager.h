@@ -51,7 +51,7 @@ public:
     Ref<MissionCard> CardForStation(const std::string& station) const;
 
 private:
-    enum class Ending { ByAction, ByAnswer };
+    enum class Cause { Action, Answer };
 
     bool isMainStory() const { return managerID == MainStoryID; }
     void initStory();
@@ -61,8 +61,8 @@ private:
     void Remind();
     void CheckFailure();
     void onAnswer(const DialogAnswer& answer);
-    void EnterStep(int index, Ending how);
-    void Finish(Ending how);
+    void EnterStep(int index, Cause cause);
+    void Finish(Cause cause);
     void FreeSlot();
 
     ActionHooker hooker;  ///< Subscribes before the engine does, so that an action is recorded before it is tested.

@@ -1,0 +1,203 @@
+#include "ui/dialog/DialogBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/TextureAtlas.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+#include "engine/input/Touch.h"
+#include "rules/common/CharacterType.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "ui/dialog/DialogButton.h"
+#include "world/render/Text.h"
+#include "world/sound/SoundLite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int Margin = 5;
+constexpr int kFontSize = 9;
+constexpr int kHeaderHeight = 12;
+constexpr int kButtonGap = 10;
+constexpr Color kHeaderColor = 0xFFFF9900;
+constexpr double kColumnWidth = 6.5;
+constexpr double kSnapDistance = 0.05;
+constexpr int symbolsPerSec = 15;
+constexpr double kUntilTapped = -1;
+/// Seconds of reading time given back to a player who skips the typing.
+constexpr double kSkipBonus = 5;
+
+/// Chinese characters are twice as wide as letters.
+int Columns(const std::string& word) {
+    constexpr char32_t kFirstWideCharacter = 0x2E80;
+    int columns = 0;
+    for (const char32_t character : utf8Decode(word)) columns += character >= kFirstWideCharacter ? 2 : 1;
+    return columns;
+}
+
+}  // namespace
+
+DialogBoard::DialogBoard()
+    : _portraitWidth(toInt(screen::minSide / 5.0 * (320.0 / Main::screenWidthDefault))),
+      _portraitHeight(200 * _portraitWidth / 160) {
+    _background = add<Quad>(2.0 * screen::width, _portraitHeight + 2 * Margin + 15 + Main::_SHIFT_TOP, 0xFF000000);
+    _background->x = -screen::width / 2.0;
+    _background->setAlpha(0.8);
+    _background->onTouch([this](TouchEvent& event) {
+        event.stopPropagation();
+        const Touch* touch = event.touch(*_background, TouchPhase::Ended);
+        if (touch && !touch->cancelled) onTap();
+    });
+
+    _portrait = add<Image>();
+    _portrait->setPosition(Margin + Main::_SHIFT_LEFT, Margin + Main::_SHIFT_TOP);
+    _portrait->touchable = false;
+
+    const int fontSize = kFontSize + Main::ConsoleFontSizePlus;
+    const double textX = 2 * Margin + _portraitWidth + Main::_SHIFT_LEFT;
+    _header = add<Text>("", fontSize, kHeaderColor, HAlign::Left, Main::Console2_name);
+    _header->setPosition(textX, Margin + Main::_SHIFT_TOP);
+    _body = add<Text>("", fontSize, 0xFFFFFFFF, HAlign::Left, Main::Console2_name);
+    _body->setPosition(textX, 2 * Margin + kHeaderHeight + Main::_SHIFT_TOP);
+
+    for (Ref<DialogButton>& button : _buttons) {
+        button = add<DialogButton>(screen::width - 3 * Margin - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT);
+        button->x = Margin + Main::_SHIFT_LEFT;
+    }
+
+    y = y_destination = y_Hide = -_background->height() - 2;
+    DialogManager::board = this;
+}
+
+DialogBoard::~DialogBoard() {
+    Resign();
+}
+
+void DialogBoard::disposing() {
+    Resign();
+}
+
+void DialogBoard::Resign() {
+    if (DialogManager::board != this) return;
+    DialogManager::board = nullptr;
+    _isOpened = false;
+}
+
+std::string DialogBoard::Wrap(const std::string& text, int lineLength) {
+    std::string wrapped;
+    int column = 0;
+    for (const std::string& word : split(text, " ")) {
+        const int length = Columns(word);
+        if (column + length > lineLength) {
+            wrapped += '\n';
+            column = 0;
+        }
+        wrapped += word + ' ';
+        column += length + 1;
+    }
+    return wrapped;
+}
+
+void DialogBoard::SetDialog(const DialogText& line) {
+    if (!line.character) {
+        bus.emit(Events::DIALOG_PANEL_HIDE);
+        return;
+    }
+    ShowPortrait(*line.character);
+    _header->setText(line.Name.empty() ? line.character->Name() : line.Name);
+
+    const double textWidth = screen::width - 3 * Margin - _portraitWidth - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT;
+    TextToPrint = Wrap(line.text, toInt(textWidth / kColumnWidth));
+    TextToPrintLen = utf8Length(TextToPrint);
+    FitToText();
+    _typed = 0;
+    timeSpentToPrint = 0;
+    _timeToStayOpened = line.showTimeSec;
+
+    const std::vector<DialogOption> answers = line.Answers();
+    hasOptions = !answers.empty();
+    for (const DialogOption& answer : answers)
+        _buttons.at(answer.place)->SetText(answer.label, answer.id, line.questID);
+
+    _isOpened = false;
+    _isHiden = false;
+    y = y_Hide;
+    y_destination = 0;
+    Game::SoundManager->play_effect(EffectsSound::dialogShow);
+}
+
+void DialogBoard::ShowPortrait(const CharacterType& character) {
+    _portrait->setTexture(Game::VECTOR_SPRITES_CHARS->texture(character.GetImage()));
+    _portrait->setSize(_portraitWidth, _portraitHeight);
+}
+
+void DialogBoard::FitToText() {
+    _body->setText(TextToPrint);
+    const double content = std::max<double>(_body->height() + kHeaderHeight, _portraitHeight);
+    const double height = std::min<double>(content + 2 * Margin + Main::_SHIFT_TOP, screen::height);
+    _body->setText("");
+
+    _background->setHeight(height);
+    y_Hide = -height;
+    double buttonY = height + 2 * Margin;
+    for (const Ref<DialogButton>& button : _buttons) {
+        button->y = buttonY;
+        buttonY += button->height() + kButtonGap;
+    }
+}
+
+void DialogBoard::Update(double dt) {
+    if (!_isHiden && !_isOpened) Slide();
+    if (_isOpened) Type(dt);
+}
+
+void DialogBoard::Slide() {
+    y += (y_destination - y) / 2;
+    if (std::abs(y_destination - y) > kSnapDistance) return;
+    y = y_destination;
+    if (y_destination == 0) {
+        _isOpened = true;
+        _openedSec = 0;
+    } else {
+        _isHiden = true;
+        bus.emit(Events::DIALOG_PANEL_HIDE);
+    }
+}
+
+void DialogBoard::Type(double dt) {
+    timeSpentToPrint += dt;
+    const size_t due = std::min<size_t>(toUint(timeSpentToPrint * symbolsPerSec), TextToPrintLen);
+    if (due > _typed) {
+        _typed = due;
+        _body->setText(utf8Substr(TextToPrint, 0, _typed));
+        Game::SoundManager->playOrContinue_effect(EffectsSound::textReadout);
+    }
+    if (_typed < TextToPrintLen) return;
+
+    if (_openedSec == 0) Game::SoundManager->stop_effect(EffectsSound::textReadout);
+    _openedSec += dt;
+    if (_timeToStayOpened != kUntilTapped && _openedSec > _timeToStayOpened && !hasOptions) Hide();
+}
+
+void DialogBoard::Hide() {
+    if (_isHiden) return;
+    y_destination = y_Hide;
+    _isOpened = false;
+    for (const Ref<DialogButton>& button : _buttons) button->visible = false;
+    Game::SoundManager->stop_effect(EffectsSound::textReadout);
+}
+
+void DialogBoard::onTap() {
+    if (!_isOpened) return;
+    if (_openedSec == 0) {
+        _typed = TextToPrintLen;
+        _body->setText(TextToPrint);
+        _timeToStayOpened += kSkipBonus;
+    } else if (!hasOptions) {
+        Hide();
+    }
+}
