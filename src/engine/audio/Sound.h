@@ -72,7 +72,7 @@ private:
     SoundMixer& mixer_;
     const SoundGroup& group_;
     std::string name_;
-    std::string path_;
+    std::string path_;  ///< Emptied once it has been opened.
     std::unique_ptr<SoundClip> clip_;
     std::vector<std::unique_ptr<Voice>> voices_;
     std::optional<Fade> fade_;

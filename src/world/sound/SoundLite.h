@@ -59,8 +59,8 @@ public:
     void LoadExternalMusic();
     void LoadExternalMusic(const std::string& folder);
 
-    /// Applies the three volume settings, each 0 to 1.
-    void SetVolumes(double master, double effects, double music);
+    /// Applies the three volume settings, each 0 to 1. They take effect when the sound is not muted.
+    void SetVolumes(double master, double effects, double musicLevel);
     void TurnOffSound();
     void TurnOnSound();
 
@@ -99,25 +99,23 @@ private:
         int id;
         double volume;
     };
-    struct Levels {
-        double music = 1, effects = 1, engine = 1;
-    };
 
     engine::Sound& Effect(Row row) { return effectsGroup->sound(row->Name()); }
     engine::Sound& Track(Row row) { return musicGroup->sound(row->Name()); }
     engine::Sound& Register(const EffectsSound& row);
-    void StartMusicService();
+    void PreparePlaylists();
     void Fill(Playlist& playlist, std::vector<Row> tracks, void (SoundLite::*onTrackEnd)());
     void CrossFade(const Playlist& from, Playlist& to, double milliseconds);
     void PlayCurrent(const Playlist& playlist);
-    void SetLevels(const Levels& levels);
+    void ApplyVolumes();
 
     FileLookup fileOf;
     Playlist music, battleMusic;
     std::deque<EffectsSound> externalTracks;
     std::vector<LoopSource> loopSources;
     bool muted = false;
-    Levels levelsBeforeMute;
+    double effectsVolume = 1;
+    double musicVolume = 1;
     double beamLaserVolumeMax = 0;
     double currentTime = 0;
     double lastBeamTime = 0;
