@@ -12,8 +12,14 @@
 #include "rules/galaxy/StationType.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
+#include "rules/modules/BaseModule.h"
+#include "rules/modules/Engineer.h"
+#include "rules/modules/ModuleUpgrades.h"
 #include "rules/quests/QuestSettings.h"
 #include "rules/save/Achievements.h"
+#include "rules/ships/NPCType.h"
+#include "rules/ships/ShipLevel.h"
+#include "rules/ships/ShipType.h"
 
 void BuildCatalogues() {
     SystemSafety::Init();
@@ -37,4 +43,10 @@ void BuildCatalogues() {
     QuestSettings::Init();
 
     // The order is data: modules come before the ship types that are fitted with them, and fix the order of the shop.
+    BaseModule::Init();
+    ShipLevel::Init();
+    NPCType::Init();
+    ShipType::Init();
+    ModuleUpgrades::MakeUpgrades();
+    Engineer::MakeEngineers();
 }

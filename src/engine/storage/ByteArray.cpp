@@ -17,6 +17,10 @@ void ByteArray::writeBoolean(bool value) {
     writeByte(value ? 1 : 0);
 }
 
+void ByteArray::writeShort(std::uint16_t value) {
+    writeBigEndian(value, 2);
+}
+
 void ByteArray::writeInt(std::int32_t value) {
     writeUnsignedInt(static_cast<std::uint32_t>(value));
 }
@@ -64,6 +68,10 @@ int ByteArray::readUnsignedByte() {
 
 bool ByteArray::readBoolean() {
     return *take(1) != 0;
+}
+
+std::uint16_t ByteArray::readUnsignedShort() {
+    return static_cast<std::uint16_t>(readBigEndian(2));
 }
 
 std::int32_t ByteArray::readInt() {

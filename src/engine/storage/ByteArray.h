@@ -35,6 +35,7 @@ public:
     /// The low 8 bits.
     void writeByte(int value);
     void writeBoolean(bool value);
+    void writeShort(std::uint16_t value);
     void writeInt(std::int32_t value);
     void writeUnsignedInt(std::uint32_t value);
     void writeDouble(double value);
@@ -47,6 +48,7 @@ public:
     int readByte();
     int readUnsignedByte();
     bool readBoolean();
+    std::uint16_t readUnsignedShort();
     std::int32_t readInt();
     std::uint32_t readUnsignedInt();
     double readDouble();

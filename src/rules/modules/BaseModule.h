@@ -73,6 +73,8 @@ struct BaseModule {
         return Row::Includes(*this) ? static_cast<const Row*>(this) : nullptr;
     }
 
+    static bool Includes(const BaseModule&) { return true; }
+
     /// Every row, in the order in which shops list them.
     inline static std::vector<const BaseModule*> enum_;
 

@@ -18,6 +18,7 @@ struct ModuleKind : Base {
 struct WeaponModule : BaseModule {
     double temperatureIncr = 0;  ///< Heat per second of fire.
     double powerDraw = 0;        ///< Weapon energy per second of fire.
+    double arcDegrees = 50;      ///< fireAngle, as the tables give it and the screens show it.
     int ammoPack = 0;            ///< Rounds per magazine, for the weapons that have one.
 
     static bool Includes(const BaseModule& row) { return row.type == ModuleType::Weapon; }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// A module category. Its key is saved with every module and is the suffix of its language keys.
 struct ModuleSubType {
     std::string _typeName;
-    int shopOrder = 0;  ///< Categories stand in the catalogue, and so in the shops, by rising order.
 
     std::string Name() const;
     std::string ShortName() const;
@@ -26,6 +26,7 @@ struct ModuleSubType {
         *PhaseAnalyzer, *SpectrumAnalyzer, *CargoDroneController, *PlanetaryVehicle, *FighterHangar,
         *ExperimentalBooster, *Experimental2Booster, *ZenShadowModule;
     // clang-format on
+    inline static std::vector<const ModuleSubType*> enum_;  ///< In the order of the catalogue, and so of the shops.
 };
 
 /// A kind of slot.
@@ -42,6 +43,7 @@ struct ModuleType {
     static void Init();
 
     inline static const ModuleType *Weapon, *External, *MainModule, *Optional, *Military;
+    inline static std::vector<const ModuleType*> enum_;
 };
 
 /// Build quality, from E (multiplier 1) up to A (5).
@@ -54,4 +56,5 @@ struct ModuleGrade {
     static void Init();
 
     inline static const ModuleGrade *GradeE, *GradeD, *GradeC, *GradeB, *GradeA;
+    inline static std::vector<const ModuleGrade*> enum_;
 };

@@ -53,6 +53,15 @@ public:
         const Module* module = First(Row::Category);
         return module ? module->as<Row>() : nullptr;
     }
+    /// The sum of one figure over all fitted rows of a kind: `modules.Total(&CargoRack::capacity)`.
+    template <class Row, class Figure>
+    Figure Total(Figure Row::*figure) const {
+        Figure total = 0;
+        for (const Module* module : ModulesBlocks) {
+            if (const Row* row = module ? module->as<Row>() : nullptr) total += row->*figure;
+        }
+        return total;
+    }
     /// The first slot that holds the category, or -1.
     int GetModulesIndexByCategory(const ModuleSubType* category) const;
     std::vector<int> GetModulesIndexesByCategory(const ModuleSubType* category) const;
@@ -109,9 +118,9 @@ public:
 private:
     void AddSlots(const ModuleType* kind, int sizeMax, int count);
     void AddCoreSlot(const BaseModule* row, int sizeMax);
-    void Install(Ref<Module> module, int slot);
     void Recalculate();
     void ShedLoad();
+    Module* WeaponAt(int slot) const { return ModulesRestriction[slot] == ModuleType::Weapon ? At(slot) : nullptr; }
     bool ApplyWeaponGroup(int group, bool& changed);
 
     bool initCheck = true;  ///< No weapon group has been switched yet.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ShipPurposeType {
     std::string _typeName;
@@ -12,4 +13,5 @@ struct ShipPurposeType {
     static void Init();
 
     inline static const ShipPurposeType *Combat, *Multipurpose, *Freighter, *Explorer;
+    inline static std::vector<const ShipPurposeType*> enum_;
 };

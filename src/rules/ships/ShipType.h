@@ -111,5 +111,5 @@ struct ShipType {
     inline static std::vector<uint32_t> commonColors, darkColors, anglerColors;
 
 private:
-    static void BuildRows();
+    static void BuildModels();
 };
