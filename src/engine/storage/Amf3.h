@@ -11,6 +11,7 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ public:
 
 private:
     ByteArray& stream_;
+    std::unique_ptr<References> owned_;
 };
 
 /// The untyped half of the codec.

@@ -13,6 +13,14 @@ namespace engine {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// Files are read and written as strings.
+inline Bytes toBytes(std::string_view content) {
+    return {content.begin(), content.end()};
+}
+inline std::string toContent(const Bytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
 /// A stream ended early or holds nonsense, or a value does not fit its encoding.
 struct StreamError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,4 +1,4 @@
-// Reading a stock of goods that is kept, as the save stores it, as a list of keys and a list of counts in step.
+// A stock of goods that is kept, as the save stores it, as a list of keys and a list of counts in step.
 // A ship's hold and the own station's storage are both kept so.
 #pragma once
 
@@ -43,6 +43,16 @@ std::vector<MarketSource> Listing(const std::vector<std::string>& keys, const st
         }
     }
     return rows;
+}
+
+/// Removes the entries without units from `counts` and from the lists that are in step with it.
+template <class Count, class... Lists>
+void DropEmpty(std::vector<Count>& counts, Lists&... others) {
+    for (auto i = std::ssize(counts) - 1; i >= 0; --i) {
+        if (counts[i] >= 1) continue;
+        counts.erase(counts.begin() + i);
+        (others.erase(others.begin() + i), ...);
+    }
 }
 
 }  // namespace GoodsLists

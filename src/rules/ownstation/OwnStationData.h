@@ -111,5 +111,4 @@ struct OwnStationData {
 
 private:
     void AlignLists();
-    void RemoveStorageEntry(std::size_t index);
 };

@@ -1,0 +1,130 @@
+#include "engine/services/LocalGameServices.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Faults.h"
+#include "engine/platform/Later.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+using Status = SavedGamesAnswer::Status;
+
+constexpr std::string_view kSavedGameEnding = ".savedgame";
+constexpr const char* kProgressFile = "/progress.json";
+
+}  // namespace
+
+LocalGameServices::LocalGameServices(std::string folder, std::string playerId)
+    : folder_(std::move(folder)), playerId_(std::move(playerId)) {
+    mergeStoredProgress();
+}
+
+void LocalGameServices::answerLater(std::function<void()> answer) const {
+    later([alive = WeakRef<RefCounted>(alive_), answer = std::move(answer)] {
+        if (alive) answer();
+    });
+}
+
+void LocalGameServices::initialise(std::function<void()> ready) {
+    answerLater(std::move(ready));
+}
+
+void LocalGameServices::signIn(std::function<void(bool succeeded)> answer) {
+    answerLater([this, answer = std::move(answer)] {
+        signedIn_ = !playerId_.empty();
+        answer(signedIn_);
+    });
+}
+
+std::optional<std::string> LocalGameServices::playerId() const {
+    return signedIn_ ? std::optional(playerId_) : std::nullopt;
+}
+
+// Saved games
+
+std::string LocalGameServices::savedGamePath(const std::string& uniqueName) const {
+    return folder_ + "/" + uniqueName + std::string(kSavedGameEnding);
+}
+
+SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName) const {
+    const files::ReadResult file = files::read(savedGamePath(uniqueName));
+    if (file) return {.games = {{uniqueName, toBytes(file.content)}}};
+    if (file.status == files::ReadStatus::Missing) return {.status = Status::NotFound};
+    return {.status = Status::Error, .error = file.reason};
+}
+
+void LocalGameServices::listSavedGames(OnSavedGames answer) {
+    answerLater([this, answer = std::move(answer)] {
+        SavedGamesAnswer all;
+        for (const std::string& name : files::list(folder_)) {
+            if (!name.ends_with(kSavedGameEnding)) continue;
+            const SavedGamesAnswer one = readSavedGame(name.substr(0, name.size() - kSavedGameEnding.size()));
+            if (one.status == Status::Error) return answer(one);
+            all.games.insert(all.games.end(), one.games.begin(), one.games.end());
+        }
+        answer(all);
+    });
+}
+
+void LocalGameServices::openSavedGame(const SavedGame& game, OnSavedGames answer) {
+    answerLater([this, name = game.uniqueName, answer = std::move(answer)] { answer(readSavedGame(name)); });
+}
+
+void LocalGameServices::createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) {
+    answerLater([this, uniqueName, answer = std::move(answer)] {
+        const SavedGamesAnswer stored = readSavedGame(uniqueName);
+        answer(stored.status == Status::NotFound ? SavedGamesAnswer{.games = {{uniqueName}}} : stored);
+    });
+}
+
+void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answer) {
+    answerLater([this, game, answer = std::move(answer)] {
+        const bool written = game.data && files::write(savedGamePath(game.uniqueName), toContent(*game.data));
+        answer(written ? SavedGamesAnswer{} : SavedGamesAnswer{.status = Status::Error, .error = "cannot be written"});
+    });
+}
+
+// Achievements and scores
+
+void LocalGameServices::unlockAchievement(const std::string& id) {
+    if (unlocked_.insert(id).second) storeProgress();
+}
+
+void LocalGameServices::submitScore(const std::string& board, int score) {
+    if (bestScore(board) >= score) return;
+    bestScores_[board] = score;
+    storeProgress();
+}
+
+std::optional<int> LocalGameServices::bestScore(const std::string& board) const {
+    const auto found = bestScores_.find(board);
+    return found == bestScores_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void LocalGameServices::mergeStoredProgress() {
+    const std::string path = folder_ + kProgressFile;
+    const files::ReadResult file = files::read(path);
+    if (file.status == files::ReadStatus::Missing) return;
+    if (!file) return reportSkipped(path, file.reason);
+    try {
+        const auto stored = nlohmann::json::parse(file.content);
+        unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
+        for (const auto& [board, score] : stored.at("scores").items()) {
+            if (score.is_number_integer() && bestScore(board) < score.get<int>()) bestScores_[board] = score.get<int>();
+        }
+    } catch (const nlohmann::json::exception&) {
+        reportSkipped(path, "no list of achievements and scores");
+    }
+}
+
+void LocalGameServices::storeProgress() {
+    // Another machine may have added to a shared folder since it was read.
+    mergeStoredProgress();
+    const nlohmann::json progress{{"achievements", unlocked_}, {"scores", bestScores_}};
+    files::write(folder_ + kProgressFile, progress.dump(2) + "\n");
+}
+
+}  // namespace engine

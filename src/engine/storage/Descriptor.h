@@ -1,0 +1,24 @@
+#pragma once
+
+#include <unistd.h>
+
+namespace engine {
+
+/// Owns an open file or socket of the system, or the -1 of a failed attempt.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    ~Descriptor() {
+        if (*this) ::close(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return number_; }
+    explicit operator bool() const { return number_ >= 0; }
+
+private:
+    int number_;
+};
+
+}  // namespace engine

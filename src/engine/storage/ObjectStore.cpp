@@ -1,0 +1,72 @@
+// The file is a signature and then, for each entry: its key as UTF, its kind as a byte, a 32-bit size and the value.
+#include "engine/storage/ObjectStore.h"
+
+#include <algorithm>
+
+#include "engine/core/Faults.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSignature = "VTSTORE1";
+
+}  // namespace
+
+ObjectStore::ObjectStore(std::string_view name) : path_(files::dataPath("saves/" + std::string(name) + ".store")) {}
+
+std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
+    ObjectStore store(name);
+    const files::ReadResult file = files::read(store.path_);
+    if (file.status == files::ReadStatus::Missing) return store;
+    try {
+        if (!file) throw StreamError(file.reason);
+        ByteArray in(toBytes(file.content));
+        if (in.readUTFBytes(kSignature.size()) != kSignature) throw StreamError("not one of the game's files");
+        while (in.bytesAvailable() > 0) {
+            std::string key = in.readUTF();
+            const Kind kind = in.readBoolean() ? Kind::Amf : Kind::Plain;
+            const std::size_t size = in.readUnsignedInt();
+            store.entries_.push_back({std::move(key), kind, in.readBytes(std::min(size, in.bytesAvailable()))});
+        }
+    } catch (const StreamError& error) {
+        reportSkipped(store.path_, error.what());
+        return std::nullopt;
+    }
+    return store;
+}
+
+std::vector<std::string> ObjectStore::keys() const {
+    std::vector<std::string> keys;
+    for (const Entry& entry : entries_) keys.push_back(entry.key);
+    return keys;
+}
+
+const Bytes* ObjectStore::bytes(std::string_view key) const {
+    const Entry* entry = find(key);
+    return entry && entry->kind == Kind::Plain ? &entry->value : nullptr;
+}
+
+const ObjectStore::Entry* ObjectStore::find(std::string_view key) const {
+    const auto found = std::ranges::find(entries_, key, &Entry::key);
+    return found == entries_.end() ? nullptr : &*found;
+}
+
+void ObjectStore::set(Entry entry) {
+    std::erase_if(entries_, [&](const Entry& other) { return other.key == entry.key; });
+    entries_.push_back(std::move(entry));
+}
+
+bool ObjectStore::flush() const {
+    ByteArray out;
+    out.writeUTFBytes(kSignature);
+    for (const Entry& entry : entries_) {
+        out.writeUTF(entry.key);
+        out.writeBoolean(entry.kind == Kind::Amf);
+        out.writeUnsignedInt(static_cast<std::uint32_t>(entry.value.size()));
+        out.writeBytes(entry.value);
+    }
+    return files::write(path_, toContent(out.bytes()));
+}
+
+}  // namespace engine

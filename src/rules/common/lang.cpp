@@ -1,0 +1,78 @@
+#include "rules/common/lang.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Faults.h"
+#include "engine/platform/Device.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/save/SettingsSave.h"
+
+namespace {
+
+using Texts = decltype(lang::dic);
+
+constexpr const char* kEnglish = "en";
+constexpr const char* kChinese = "cn";
+
+bool HasString(const nlohmann::json& entry, const char* member) {
+    return entry.contains(member) && entry.at(member).is_string();
+}
+
+/// No texts for a file that is missing or is no list; an entry that lacks its name or text costs only itself.
+Texts ReadTexts(const lang::FileLookup& findFile, const std::string& code) {
+    const std::string name = "lang_" + code;
+    const nlohmann::json* file = findFile(name);
+    Texts texts;
+    if (!file) return texts;
+    if (!file->is_array()) {
+        reportSkipped(name, "not a list of texts");
+        return texts;
+    }
+    bool wellFormed = true;
+    for (const nlohmann::json& entry : *file) {
+        if (HasString(entry, "Name") && HasString(entry, "Text")) {
+            texts.insert_or_assign(entry.at("Name").get<std::string>(), entry.at("Text").get<std::string>());
+        } else {
+            wellFormed = false;
+        }
+    }
+    if (!wellFormed) reportSkipped(name, "entries without a Name or a Text");
+    return texts;
+}
+
+}  // namespace
+
+void lang::AdoptDeviceLanguage(std::string_view deviceCode) {
+    std::string& code = Game::save_settings->_settings.lang;
+    if (code.empty()) code = deviceCode == "zh" ? kChinese : deviceCode;
+}
+
+void lang::Init(const FileLookup& findFile) {
+    AdoptDeviceLanguage(engine::deviceLanguage());
+    std::string& code = Game::save_settings->_settings.lang;
+    if (!findFile("lang_" + code)) code = kEnglish;
+
+    if (code == kChinese) {
+        Main::Console2_name = Main::Common_nameChina;
+        Main::ConsoleFontSizePlus = 3;
+    }
+    dic = ReadTexts(findFile, code);
+    if (code != kEnglish) dic.merge(ReadTexts(findFile, kEnglish));
+}
+
+const std::string* lang::Find(std::string_view key) {
+    const auto found = dic.find(key);
+    return found == dic.end() ? nullptr : &found->second;
+}
+
+std::string text(std::string_view key) {
+    if (const std::string* found = lang::Find(key)) return *found;
+    reportMissing("text", key);
+    return {};
+}
+
+std::string textOr(std::string_view key, std::string_view fallback) {
+    const std::string* found = lang::Find(key);
+    return found ? *found : std::string(fallback);
+}

@@ -1,0 +1,74 @@
+#include "rules/save/SaveSlots.h"
+
+#include <algorithm>
+
+#include "rules/common/Game.h"
+#include "rules/common/lang.h"
+#include "rules/save/BackupSave.h"
+#include "rules/save/CloudSave.h"
+
+namespace {
+
+constexpr int SlotOfManualRow(int row) {
+    return Save::kAutoSlots + row;
+}
+
+bool HasOwnerId() {
+    return !BackupSave::NeedsSignIn() || (GameServicesSignIn::signedIn && !GameServicesSignIn::playerID.empty());
+}
+
+/// A sign-in that this starts completes on a later frame, so the player may have to ask again.
+bool TryGetOwnerId() {
+    if (!HasOwnerId() && Game::GameServicesWorker) Game::GameServicesWorker->TrySignIn();
+    return HasOwnerId();
+}
+
+std::string ImportMessage(int restored, int errors) {
+    if (restored == 0) return errors == 0 ? text("LoadBackupRes4") : text("LoadBackupRes3") + std::to_string(errors);
+    const std::string message = text("LoadBackupRes1") + std::to_string(restored);
+    return errors == 0 ? message : message + text("LoadBackupRes2") + std::to_string(errors);
+}
+
+}  // namespace
+
+SaveSlots::SaveSlots() {
+    for (int slot = 0; slot < Save::kAutoSlots; ++slot) rows[Save::kManualSlots + slot] = Save::LoadGame(slot);
+    for (int row = 0; row < Save::kManualSlots; ++row) rows[row] = Save::LoadGame(SlotOfManualRow(row));
+    std::stable_sort(rows.begin() + Save::kManualSlots, rows.end(), [](const Ref<Save>& a, const Ref<Save>& b) {
+        return a->_progress.timeSpentInGame > b->_progress.timeSpentInGame;
+    });
+}
+
+bool SaveSlots::SaveLiveGame(int row) {
+    if (!IsManualRow(row) || !Game::save->SaveGame(SlotOfManualRow(row))) return false;
+    rows[row] = Save::LoadGame(SlotOfManualRow(row));
+    return true;
+}
+
+std::string SaveSlots::ExportBackups() const {
+    if (!TryGetOwnerId()) return text("SaveBackupSignInError");
+    if (BackupSave::SaveToFile(std::span(rows).first(Save::kManualSlots), GameServicesSignIn::playerID)) {
+        return text("SaveBackupRes1") + BackupSave::saveFolder();
+    }
+    return text("SaveBackupRes2") + BackupSave::saveFolder() + "\t " + text("SaveBackupRes3");
+}
+
+std::string SaveSlots::ImportBackups() {
+    using Status = BackupSave::Files::Status;
+    if (!TryGetOwnerId()) return text("SaveBackupSignInError");
+    const BackupSave::Files files = BackupSave::LoadFiles(GameServicesSignIn::playerID);
+    if (files.status == Status::NoFolder) return {};
+    if (files.status == Status::Unreadable) return text("LoadBackupError") + BackupSave::saveFolder();
+
+    int restored = 0;
+    int errors = 0;
+    for (int row = 0; row < Save::kManualSlots; ++row) {
+        const std::optional<Save::Decoded>& file = files.saves[row];
+        if (!file) continue;
+        const bool sound = file->damage.empty();
+        const bool written = (sound || !rows[row]->IsUsed()) && file->save->SaveGame(SlotOfManualRow(row), false);
+        if (written) rows[row] = file->save;
+        ++(written && sound ? restored : errors);
+    }
+    return ImportMessage(restored, errors);
+}

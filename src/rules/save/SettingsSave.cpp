@@ -1,0 +1,161 @@
+#include "rules/save/SettingsSave.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Faults.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/Fields.h"
+#include "engine/storage/ObjectStore.h"
+#include "rules/common/Main.h"
+#include "rules/input/GamePadButtons.h"
+
+namespace {
+
+std::string StoreName(int slot) {
+    return "VT2_settings" + std::to_string(slot);
+}
+
+/// A record's key in the store is also its alias.
+void ForEachRecord(SettingsSave& settings, auto&& visit) {
+    visit("SettingsData", settings._settings);
+    visit("ModsData", settings._mods);
+    visit("SettingsData2", settings._settings2);
+    visit("SettingsData3", settings._settings3);
+    visit("SettingsData4", settings._settings4);
+}
+
+void RegisterAliases(SettingsSave& settings) {
+    ForEachRecord(settings, []<class Record>(const char* key, Record&) { engine::amf::registerAlias<Record>(key); });
+}
+
+void GeneralFields(auto&& io, auto& s) {
+    io(s.sound_master, s.sound_music, s.sound_effects, s.graphics_particles, s.graphics_planets_displ);
+    io(s.gameplay_assist, s.gameplay_control_invert, s.gameplay_autoZoom, s.lang, s.gameplay_zoom);
+    io(s.gameplay_autoAttackAnswer);
+}
+
+void InterfaceFields(auto&& io, auto& s) {
+    io(s.fps, s.UIScale, s.showNearShips, s.colorBG, s.hideCloudSaves, s.minimap, s.bindedButton, s.game_dynamic);
+    io(s.autoEnergy, s.pauseInBG, s.showUIWithGamepad, s.autoTargetSelect, s.gamePad, s.saveVersion, s.showStats);
+    io(s.selectByTap, s.stickControl, s.binded2Button, s.binded3Button, s.landscape);
+}
+
+void LightingFields(auto&& io, auto& s) {
+    io(s.settingsLightingQuality, s.settingsLightingContrast, s.onlineTasks, s.reservedFlags, s.reserved);
+}
+
+void ModsFields(auto&& io, auto& s) {
+    io(s.isStoryOn, s.StoryName, s.isStarsOn, s.StarsName, s.isTexturesOn, s.reserverName1);
+    for (auto& spare : s.reserved) io(spare.on, spare.name);
+}
+
+auto FindBinding(auto& rows, std::string_view button) {
+    const std::string start = std::string(button) + "=";
+    return std::ranges::find_if(rows, [&](const std::string& row) { return row.starts_with(start); });
+}
+
+}  // namespace
+
+Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
+    auto settings = makeRef<SettingsSave>();
+    RegisterAliases(*settings);
+    if (const auto store = engine::ObjectStore::open(StoreName(slot))) {
+        try {
+            ForEachRecord(*settings, [&](const char* key, auto& record) { store->readInto(key, record); });
+        } catch (const std::exception& error) {
+            reportSkipped(store->path(), error.what());
+            settings = makeRef<SettingsSave>();
+        }
+    }
+    settings->_slot = slot;
+    return settings;
+}
+
+bool SettingsSave::SaveSettings() {
+    _settings2.saveVersion = SettingsData2::makeVersionSave();
+    RegisterAliases(*this);
+    engine::ObjectStore store(StoreName(_slot));
+    const bool encoded = guarded("saving the settings", [&] {
+        ForEachRecord(*this, [&](const char* key, const auto& record) { store.put(key, record); });
+    });
+    return encoded && store.flush();
+}
+
+void SettingsData::writeExternal(engine::ByteArray& out) const {
+    GeneralFields(engine::FieldWriter(out), *this);
+}
+
+void SettingsData::readExternal(engine::ByteArray& in) {
+    GeneralFields(engine::FieldReader(in), *this);
+}
+
+double SettingsData2::makeVersionSave() {
+    return Main::version1 * 100'000 + Main::version2 * 1'000 + Main::version3;
+}
+
+void SettingsData2::writeExternal(engine::ByteArray& out) const {
+    InterfaceFields(engine::FieldWriter(out), *this);
+}
+
+void SettingsData2::readExternal(engine::ByteArray& in) {
+    InterfaceFields(engine::FieldReader(in), *this);
+    const SettingsData2 defaults;
+    if (!(fps >= 30 && fps <= 120)) fps = defaults.fps;
+    // Far outside what the settings screen offers, a scale leaves no screen on which to correct it.
+    if (!(UIScale >= 0.5 && UIScale <= 3)) UIScale = defaults.UIScale;
+    if (binded2Button > 50) binded2Button = defaults.binded2Button;
+    pauseInBG = defaults.pauseInBG;
+    game_dynamic = defaults.game_dynamic;
+    isNew = false;
+}
+
+void SettingsData3::ProcessBinds() {
+    gamePad_buttons.clear();
+    std::vector<std::string> kept;
+    for (std::string& row : gamePad_Bind) {
+        const std::vector<std::string> parts = split(row, "=");
+        const GamePadButtons* button = parts.size() >= 2 ? GamePadButtons::GetByName(parts[0]) : nullptr;
+        if (!button) continue;
+        gamePad_buttons[parts[1]] = button;
+        kept.push_back(std::move(row));
+    }
+    gamePad_Bind = std::move(kept);
+}
+
+std::string SettingsData3::GetBindValueByButtonName(std::string_view button) const {
+    const auto row = FindBinding(gamePad_Bind, button);
+    return row == gamePad_Bind.end() ? "" : split(*row, "=").at(1);
+}
+
+void SettingsData3::SetBindValueByButtonName(std::string_view button, std::string_view controlId) {
+    std::string binding = std::string(button).append("=").append(controlId);
+    const auto row = FindBinding(gamePad_Bind, button);
+    (row == gamePad_Bind.end() ? gamePad_Bind.emplace_back() : *row) = std::move(binding);
+    ProcessBinds();
+}
+
+void SettingsData3::writeExternal(engine::ByteArray& out) const {
+    engine::FieldWriter{out}(gamePadDeathZone, reserved, gamePad_Bind);
+}
+
+void SettingsData3::readExternal(engine::ByteArray& in) {
+    engine::FieldReader{in}(gamePadDeathZone, reserved, gamePad_Bind);
+    ProcessBinds();
+}
+
+void SettingsData4::writeExternal(engine::ByteArray& out) const {
+    LightingFields(engine::FieldWriter(out), *this);
+}
+
+void SettingsData4::readExternal(engine::ByteArray& in) {
+    LightingFields(engine::FieldReader(in), *this);
+}
+
+void ModsData::writeExternal(engine::ByteArray& out) const {
+    ModsFields(engine::FieldWriter(out), *this);
+}
+
+void ModsData::readExternal(engine::ByteArray& in) {
+    ModsFields(engine::FieldReader(in), *this);
+}
