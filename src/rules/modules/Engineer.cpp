@@ -68,16 +68,26 @@ void Engineer::MakeEngineers() {
                 {S::TorpedoWeapon, 15}};
     };
     BuildRows(enum_, {
-        {EdmondAnger,        {"EdmondAnger",   C::EdmondAnger, "AngerText",    anger,    "Mark-01 Outpost", "LP 104-2"}},
-        {DrLandau,           {"DrLandau",      C::drLandau,    "drLandauText", landau,   "Frontier Lab",    "93 Ceti"}},
-        {OliviaHopper,       {"OliviaHopper",  C::Hopper,      "HopperText",   hopper,   "GIF Orbital",     "Stein 2051"}},
-        {Kaito,              {"KaitoEngineer", C::Kaito,       "KaitoText",    kaito,    "Kuaku Station",   "LHS 3595"}},
-        {Dina,               {"DinaEngineer",  C::Dina,        "DinaText",     dina(10), "Shahta Outpost",  "Eta Serpentis"}},
-        {EdmondAngerRemote,  {"EdmondAnger",   C::EdmondAnger, "AngerText",    anger,    "Ziyou Base",      "Z-635",   kRemote}},
-        {DrLandauRemote,     {"DrLandau",      C::drLandau,    "drLandauText", landau,   "Element Orbital", "Octanur", kRemote}},
-        {OliviaHopperRemote, {"OliviaHopper",  C::Hopper,      "HopperText",   hopper,   "Galar Orbital",   "Galar",   kRemote}},
-        {KaitoRemote,        {"KaitoEngineer", C::Kaito,       "KaitoText",    kaito,    "Huaisi Starport", "Hauron",  kRemote}},
-        {DinaRemote,         {"DinaEngineer",  C::Dina,        "DinaText",     dina(15), "Avanpost Hub",    "Vega 6",  kRemote}},
+        {EdmondAnger,        {"EdmondAnger",   C::EdmondAnger, "AngerText",    anger,
+                              "Mark-01 Outpost", "LP 104-2"}},
+        {DrLandau,           {"DrLandau",      C::drLandau,    "drLandauText", landau,
+                              "Frontier Lab", "93 Ceti"}},
+        {OliviaHopper,       {"OliviaHopper",  C::Hopper,      "HopperText",   hopper,
+                              "GIF Orbital", "Stein 2051"}},
+        {Kaito,              {"KaitoEngineer", C::Kaito,       "KaitoText",    kaito,
+                              "Kuaku Station", "LHS 3595"}},
+        {Dina,               {"DinaEngineer",  C::Dina,        "DinaText",     dina(10),
+                              "Shahta Outpost", "Eta Serpentis"}},
+        {EdmondAngerRemote,  {"EdmondAnger",   C::EdmondAnger, "AngerText",    anger,
+                              "Ziyou Base", "Z-635", kRemote}},
+        {DrLandauRemote,     {"DrLandau",      C::drLandau,    "drLandauText", landau,
+                              "Element Orbital", "Octanur", kRemote}},
+        {OliviaHopperRemote, {"OliviaHopper",  C::Hopper,      "HopperText",   hopper,
+                              "Galar Orbital", "Galar", kRemote}},
+        {KaitoRemote,        {"KaitoEngineer", C::Kaito,       "KaitoText",    kaito,
+                              "Huaisi Starport", "Hauron", kRemote}},
+        {DinaRemote,         {"DinaEngineer",  C::Dina,        "DinaText",     dina(15),
+                              "Avanpost Hub", "Vega 6", kRemote}},
     });
     // clang-format on
 }

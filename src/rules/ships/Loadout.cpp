@@ -194,14 +194,14 @@ void FitWishes(Modules& modules, const ShipType* model, const Plan& plan) {
 }
 
 void DrawUpgrades(Modules& modules, const ShipLevel* level) {
-    constexpr unsigned kDirtyDrives = 2;
+    constexpr unsigned kThrustDirty = 2;
     constexpr unsigned kFirstUpgrade = 1;
     const double draw = Rndm::random();
     const unsigned upgradeLevel = toUint(level == ShipLevel::Level6 ? draw * 15 + 9 : draw * 10);
     for (const ModuleSubType* category : {S::Thrusters, S::PowerPlant, S::LifeSupport, S::Shields}) {
         Module* module = modules.First(category);
         if (!module) continue;
-        module->SetUpgradeType(category == S::Thrusters ? kDirtyDrives : kFirstUpgrade);
+        module->SetUpgradeType(category == S::Thrusters ? kThrustDirty : kFirstUpgrade);
         module->SetLevel(upgradeLevel);
     }
 }
