@@ -16,12 +16,16 @@
 /// An empty data folder, English texts, the catalogues, default settings, a new game in `Game::save`, a stopped clock
 /// and a fixed unseeded source. It also records what the rules announce.
 class RulesTest : public testing::Test {
+public:
+    /// The shipped assets, which the build links beside the test programs.
+    static std::string AssetsFolder();
+
 protected:
     RulesTest();
     ~RulesTest() override;
 
     static Save& save() { return *Game::save; }
-    /// Loads the shipped stars and stations, once per process, for the tests that need them.
+    /// Loads the shipped stars, stations and planets, once per process, for the tests that need them.
     static void LoadDatabases();
 
     TempDataFolder dataFolder;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/EventBus.h"
+#include "engine/display/Geometry.h"
 #include "rules/career/Date.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Payloads.h"
@@ -29,7 +30,7 @@ namespace Events {
 inline constexpr Event<std::string> BUTTON_START_TOUCH{"BUTTON_START_TOUCH"};  // action name: a control was pressed
 /// Action name: released, or something happened.
 inline constexpr Event<std::string> BUTTON_END_TOUCH{"BUTTON_END_TOUCH"};
-inline constexpr Event<EventPoint> BUTTON_MOVE_TOUCH{"BUTTON_MOVE_TOUCH"};
+inline constexpr Event<engine::Point> BUTTON_MOVE_TOUCH{"BUTTON_MOVE_TOUCH"};
 inline constexpr Event<TypedKey> TEXTINPUT{"TEXTINPUT"};
 inline constexpr Event<> MENU_SWIPE_END{"MENU_SWIPE_END"};
 
@@ -75,14 +76,14 @@ inline constexpr Event<std::vector<const CompositionType*>> COMPONENTS_SELECTED_
 inline constexpr Event<double> CAR_SMASH{"CAR_SMASH"};  // the rover's contact impulse
 
 // Ships
-inline constexpr Event<EventPoint> SHIP_POSITION{"SHIP_POSITION"};
+inline constexpr Event<engine::Point> SHIP_POSITION{"SHIP_POSITION"};
 inline constexpr Event<ShipInfo> SHIP_INFO{"SHIP_INFO"};
 inline constexpr Event<> SHIP_RECALC{"SHIP_RECALC"};
 inline constexpr Event<> CHANGED_WEAPONS_ATTACK{"CHANGED_WEAPONS_ATTACK"};
 inline constexpr Event<int> MODULE_REPAIRED{"MODULE_REPAIRED"};  // slot index
 inline constexpr Event<Ref<Ship>> SHIP_DESTROYED{"SHIP_DESTROYED"};
 inline constexpr Event<Ref<Ship>> SHIP_TOUCHED{"SHIP_TOUCHED"};
-inline constexpr Event<std::optional<EventPoint>> SPAWN_PLAYER_SHIP{"SPAWN_PLAYER_SHIP"};
+inline constexpr Event<std::optional<engine::Point>> SPAWN_PLAYER_SHIP{"SPAWN_PLAYER_SHIP"};
 inline constexpr Event<MissionTask> SPAWN_PIRATE{"SPAWN_PIRATE"};
 inline constexpr Event<ShipSpawn> SPAWN_SHIP{"SPAWN_SHIP"};
 inline constexpr Event<ShipControl> CONTROL_SHIP{"CONTROL_SHIP"};

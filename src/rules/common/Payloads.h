@@ -169,7 +169,7 @@ using Route = std::vector<Ref<RoutePoint>>;
 
 /// The galaxy map's own list, not a copy: whoever keeps it sees its later changes. Null means no route.
 struct ROUTE_Data {
-    Route* route = nullptr;
+    const Route* route = nullptr;
 };
 
 struct MiningInfo {
@@ -202,11 +202,6 @@ struct MissionChoice {
     int index = 0;
     bool isActive = false;
     bool forceCompleted = false;
-};
-
-struct EventPoint {
-    double x = 0;
-    double y = 0;
 };
 
 /// A key released on the on-screen keyboard.
