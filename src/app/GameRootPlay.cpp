@@ -7,6 +7,7 @@
 #include "rules/common/Main.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/save/Save.h"
+#include "ui/dialog/DialogBoard.h"
 #include "world/Universe.h"
 #include "world/sound/SoundLite.h"
 
@@ -48,7 +49,7 @@ void GameRoot::AddScreens() {
     // TODO(hud): inGameUI
     // TODO(widgets): SettingsMenu, HelpMenu, GameMenu, MarketMenu, MapMenu, all hidden
     // TODO(maps): PlanetSystemMap, hidden
-    // TODO(career): the dialog board, held in DialogManager::board
+    add<DialogBoard>();
 }
 
 void GameRoot::AddKeyboard() {
