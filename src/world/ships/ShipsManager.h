@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "rules/ships/ShipInfo.h"
 #include "world/VisualManager.h"
 
 class Render;
@@ -62,7 +63,7 @@ public:
     inline static bool warpIn = false;   ///< The ship is in hyperspace.
     inline static double inWarpTime = 0;
     inline static double playerWarpSize = 1;
-    inline static double neutronCharging = 0;  ///< Overcharge from a neutron jet; full at 1.
+    inline static double& neutronCharging = ShipInfo::neutronCharging;  ///< Overcharge from a neutron jet; full at 1.
 
     inline static double lastMiningTime = 0;
     inline static double miningTime = 0;
