@@ -21,7 +21,7 @@ using nlohmann::json;
 using testing::HasSubstr;
 
 json Example(const std::string& file) {
-    return json::parse(engine::files::read(VORTHANE_SOURCE_DIR "/docs/example-mod/" + file).content);
+    return json::parse(engine::files::read(RulesTest::AssetsFolder() + "/../docs/example-mod/" + file).content);
 }
 
 class Quests : public RulesTest {
