@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Draws every ship of hulls.txt into assets/art/txtr_ships*/ and txtr_light_ships*/."""
+"""Draws every ship of hulls.txt and every station and gate of stations.txt into assets/art/."""
 from pathlib import Path
 
 from shipyard import GLOWS, Hull
 
 HERE = Path(__file__).resolve().parent
 ART = HERE.parents[1] / "assets/art"
+WORLD_PIXELS_PER_UNIT = 0.107265
 
 BRAKING_FLAME = """<svg xmlns="http://www.w3.org/2000/svg" width="36" height="110">
 <defs>
@@ -29,14 +30,22 @@ def write(folder, name, svg):
     (ART / folder / f"{name}.svg").write_text(svg)
 
 
-def draw(design):
-    lines = [line for line in design.splitlines() if not line.startswith("#")]
-    if not lines:
-        return
-    name, atlas, radius, glow = lines[0].split()
-    hull = Hull(name, int(radius), glow)
-    for kind, *words in (part.split() for line in lines[1:] for part in line.split(";")):
+def designs(file):
+    """Each design's opening words and its parts."""
+    for design in (HERE / file).read_text().split("\n\n"):
+        if lines := [line for line in design.splitlines() if not line.startswith("#")]:
+            yield *lines[0].split(), [part.split() for line in lines[1:] for part in line.split(";")]
+
+
+def build(hull, parts):
+    for kind, *words in parts:
         getattr(hull, kind)(*map(value, words))
+    return hull
+
+
+def draw_ship(name, atlas, radius, glow, parts):
+    # Lines and bevels keep about the same size on screen, so that a big ship looks big.
+    hull = build(Hull(name, 2 * (radius + 0.5) / WORLD_PIXELS_PER_UNIT, (24 / radius) ** 0.72, glow), parts)
     write(f"txtr_ships{atlas}", name, hull.hull_svg())
     write(f"txtr_ships{atlas}", f"{name}_eng", hull.flame_svg())
     write(f"txtr_light_ships{atlas}", f"{name}_light", hull.normals_svg())
@@ -45,8 +54,10 @@ def draw(design):
 
 
 if __name__ == "__main__":
-    for design in (HERE / "hulls.txt").read_text().split("\n\n"):
-        draw(design)
+    for name, atlas, radius, glow, parts in designs("hulls.txt"):
+        draw_ship(name, atlas, int(radius), glow, parts)
+    for name, size, fine, glow, parts in designs("stations.txt"):
+        write("txtr_stations", name, build(Hull(name, int(size), float(fine), glow), parts).hull_svg())
     for atlas in range(1, 5):
         for glow in ("blue", "fire"):
             write(f"txtr_ships{atlas}", f"ship_{glow}_eng", BRAKING_FLAME.format(GLOWS[glow]))

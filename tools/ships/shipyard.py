@@ -7,12 +7,12 @@ import random
 
 from geometry import *
 
-WORLD_PIXELS_PER_UNIT = 0.107265
 LIGHT = (-0.45, -0.89)
 INK = "#10151c"
 TONES = {"dark": (72, 81, 94), "mid": (146, 157, 171), "light": (214, 221, 229), "paint": (232, 236, 240),
          "hide": (112, 62, 96), "shell": (176, 104, 104), "bone": (226, 205, 172),
-         "night": (44, 48, 72), "slate": (92, 100, 138), "bronze": (168, 138, 92)}
+         "night": (44, 48, 72), "slate": (92, 100, 138), "bronze": (168, 138, 92),
+         "rock": (122, 110, 100), "crop": (96, 170, 92), "solar": (46, 84, 150), "amber": (226, 164, 60)}
 GLOWS = {"blue": "#5cc8ff", "fire": "#ff9a3c", "green": "#9dff6a", "violet": "#c07bff", "red": "#ff4d42"}
 
 
@@ -44,13 +44,12 @@ def sides(x):
 
 
 class Hull:
-    def __init__(self, name, radius, glow):
-        self.name, self.radius, self.glow_colour = name, radius, GLOWS[glow]
+    def __init__(self, name, size, fine, glow):
+        """`size` is the picture's longer side in drawing units; `fine` scales lines, bevels and panels."""
+        self.name, self.size, self.fine, self.glow_colour = name, size, fine, GLOWS[glow]
         self.picture, self.mask, self.normals, self.gradients = [], [], [], {}
         self.outline, self.nozzles = [], []
         self.painted = False
-        # Lines and bevels keep about the same size on screen, so that a big ship looks big.
-        self.fine = (24 / radius) ** 0.72
 
     def _gradient(self, *stops, kind='linearGradient x2="1"'):
         body = "".join(f'<stop offset="{offset}" stop-color="{colour}"' + (f' stop-opacity="{rest[0]}"/>' if rest else "/>")
@@ -183,6 +182,26 @@ class Hull:
                             for rib in (y + high * (row + share) for share in (0.28, 0.48, 0.68)))
                     self.picture.append(stroked("".join(ribs), INK, 0.5 * self.fine, 0.4))
 
+    def arc(self, tone, inner, outer, start, end):
+        """A piece of a ring round the origin, between two angles in degrees from straight down."""
+        steps = max(int((end - start) / 5), 1)
+        angles = [math.radians(start + (end - start) * step / steps) for step in range(steps + 1)]
+        rim = [(outer * math.sin(angle), outer * math.cos(angle)) for angle in angles]
+        hollow = [(inner * math.sin(angle), inner * math.cos(angle)) for angle in reversed(angles)] if inner else [(0, 0)]
+        for polygon in both_sides(rim + hollow):
+            self._bevelled(tone, polygon, 2, panels=False)
+
+    def rock(self, x, y, radius):
+        """The one part that is not mirrored."""
+        rng = random.Random(self.name + str(radius))
+        lumps = [(x + (px - x) * reach, y + (py - y) * reach)
+                 for (px, py), reach in ((point, rng.uniform(0.84, 1)) for point in circle(x, y, radius, 15))]
+        self._bevelled("rock", lumps, radius * 0.55, panels=False)
+        for cx, cy in circle(x, y, radius * 0.62, 7):
+            size = radius * rng.uniform(0.05, 0.13)
+            self._detail(circle(cx + size * 0.15, cy + size * 0.25, size, 9), shade("rock", 0.15))
+            self._detail(circle(cx, cy, size, 9), shade("rock", -0.4))
+
     # Fittings
 
     def engine(self, x, y, width):
@@ -253,6 +272,11 @@ class Hull:
         outline = path(points, False) + path(mirrored(list(points)), False)
         self.picture += [stroked(outline, self.glow_colour, 3.2 * self.fine, 0.25), stroked(outline, self.glow_colour, 1.1 * self.fine)]
 
+    def field(self, y, width, height):
+        """A sheet of light across the centre line."""
+        fill = self._gradient((0, "#fff", 0.95), (0.25, self.glow_colour, 0.75), (1, self.glow_colour, 0), kind="radialGradient")
+        self.picture.append(f'<ellipse cy="{y}" rx="{width / 2}" ry="{height / 2}" fill="{fill}"/>')
+
     # What grows
 
     def flesh(self, tone, *points):
@@ -278,10 +302,11 @@ class Hull:
         self.picture, self.mask, self.normals = (new + old for new, old in zip((self.picture, self.mask, self.normals), layers))
 
     def _svg(self, body, right_edge=None, extra_length=0.0):
-        _, top, half_width, bottom = bounds(self.outline)
+        left, top, right, bottom = bounds(self.outline)
+        half_width = max(right, -left)
         margin = 0.35 * self.fine
         top, half_width, bottom = top - margin, half_width + margin, bottom + margin
-        scale = 2 * (self.radius + 0.5) / WORLD_PIXELS_PER_UNIT / max(2 * half_width, bottom - top)
+        scale = self.size / max(2 * half_width, bottom - top)
         width, height = half_width + (half_width if right_edge is None else right_edge), bottom - top + extra_length
         body = "\n".join(body)
         defs = "".join(f'<{kind} id="g{number}">{stops}</{tag}>' for (kind, stops, tag), number in self.gradients.items() if f"#g{number})" in body)
