@@ -8,6 +8,10 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/save/Save.h"
 #include "ui/dialog/DialogBoard.h"
+#include "ui/menus/GameMenu.h"
+#include "ui/menus/HelpMenu.h"
+#include "ui/menus/SettingsMenu.h"
+#include "ui/station/MarketMenu.h"
 #include "world/Universe.h"
 #include "world/sound/SoundLite.h"
 
@@ -19,7 +23,7 @@ void Dismiss(Ref<engine::DisplayObject>& node) {
 }
 
 void onKeyUp(const engine::SoftKey& key) {
-    bus.emit(Events::TEXTINPUT, TypedKey{key.char_.value_or(""), key.charCode});
+    bus.emit(Events::TEXTINPUT, key);
     Game::SoundManager->play_effect(EffectsSound::keyboardClick);
 }
 
@@ -47,7 +51,11 @@ void GameRoot::LoadUniverse(const Ref<Save>& save) {
 void GameRoot::AddScreens() {
     // TODO(maps): the galaxy map's view
     // TODO(hud): inGameUI
-    // TODO(widgets): SettingsMenu, HelpMenu, GameMenu, MarketMenu, MapMenu, all hidden
+    add<SettingsMenu>()->visible = false;
+    add<HelpMenu>()->visible = false;
+    add<GameMenu>()->visible = false;
+    add<MarketMenu>()->visible = false;
+    // TODO(maps): MapMenu (a ScreenHost), hidden
     // TODO(maps): PlanetSystemMap, hidden
     add<DialogBoard>();
 }

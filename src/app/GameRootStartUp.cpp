@@ -19,6 +19,9 @@
 #include "rules/save/CloudSave.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/menus/FrameRate.h"
+#include "ui/menus/LoadingScreen.h"
+#include "ui/menus/MainMenu.h"
+#include "ui/menus/SaveSlotsScreen.h"
 #include "world/Universe.h"
 #include "world/render/DynamicAtlas.h"
 #include "world/sound/SoundLite.h"
@@ -146,7 +149,8 @@ void GameRoot::StartGame() {
     if (!Main::PAUSE_GLOBAL) ApplyFrameRate();
 
     // TODO(menus): guarded("the title's backdrop", [this] { titleBackdrop = add<MainMenuBG>(); });
-    // TODO(widgets): titleMenu = add<MainMenu>(), and have its loading step call LoadUniverse.
+    LoadingScreen::LoadUniverse = [this] { LoadUniverse(std::exchange(SaveSlotsScreen::selectedSave, nullptr)); };
+    titleMenu = add<MainMenu>();
     sound->PlayMenuMusic();
     sound->LoadExternalMusic();
     services = std::make_unique<GameServicesSession>();

@@ -17,6 +17,8 @@
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
 #include "rules/save/SettingsSave.h"
+#include "ui/kit/GamePad.h"
+#include "ui/kit/MissionRewardGroup.h"
 #include "ui/menus/FrameRate.h"
 #include "world/ships/FlightInput.h"
 #include "world/sound/SoundLite.h"
@@ -56,7 +58,9 @@ Launcher::Launcher(const LaunchOptions& options)
 
     WireLayers();
     ListenToPlayKeys(subscriptions);
+    gamePad = std::make_unique<GamePad>();
     ListenToGamepad(subscriptions);
+    subscriptions += bus.on(Events::SHOW_REWARD, MissionRewardGroup::Show);
     subscriptions += engine.focusChanged.on([this](bool focused) { OnFocusChanged(focused); });
     root = engine::stage().add<GameRoot>();
 }

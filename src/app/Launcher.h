@@ -2,10 +2,13 @@
 // while it is in the background. main makes one, and so does the playtest harness.
 #pragma once
 
+#include <memory>
+
 #include "app/LaunchOptions.h"
 #include "engine/core/Signal.h"
 #include "engine/platform/Engine.h"
 
+class GamePad;
 class GameRoot;
 
 class Launcher {
@@ -24,6 +27,7 @@ private:
     void OnFocusChanged(bool focused);
 
     engine::Engine engine;
+    std::unique_ptr<GamePad> gamePad;
     Ref<GameRoot> root;
     Subscriptions subscriptions;
 };

@@ -34,11 +34,10 @@ inline constexpr double kUnlimited = std::numeric_limits<double>::infinity();
 
 class Control : public Container {
 public:
-    double width() const override;
-    double height() const override;
     /// A size set here holds against the layout around the control.
     void setWidth(double value) override;
     void setHeight(double value) override;
+    bool hasSetWidth() const { return setWidth_.has_value(); }
     void setMinSize(Size size);
     /// Along a row or column, a share of the room that the other items leave; across it, a share of the whole.
     void setPercentWidth(double percent);
@@ -85,7 +84,6 @@ protected:
 private:
     Control* parentControl() const;
     void resize(Size size);
-    Size currentSize() const;
 
     std::optional<double> setWidth_;
     std::optional<double> setHeight_;
@@ -99,6 +97,7 @@ private:
     Subscription validation_;
     bool needsArrange_ = true;
     bool arranging_ = false;
+    bool placed_ = false;
     bool initialized_ = false;
 };
 

@@ -32,13 +32,13 @@ protected:
     void arrange(const Rect& content) override;
 
 private:
-    /// Sets the field to the largest letters that suit the room, and returns the size of its lines.
-    Size fitInto(Size room);
-    Size setLines(double fontSize, double width);
+    /// Sets `field` to the largest letters that suit the room, and returns the size of its lines.
+    Size fit(TextField& field, Size room) const;
 
     Ref<TextField> field_;
     TextFormat format_;
     Fit fit_;
+    bool markup_ = false;
 };
 
 }  // namespace engine

@@ -40,7 +40,9 @@ public:
 
     Screen* activeScreen() const { return active_; }
     std::string_view activeId() const { return activeRoute_ ? activeRoute_->id : std::string_view(); }
-    std::string_view rootId() const { return routes_.front().id; }
+    std::string_view rootId() const { return routes_.at(0).id; }
+    /// Whatever the active screen may fire. Does nothing at the root.
+    void returnToRoot();
 
 protected:
     void initialize() override;
@@ -50,7 +52,7 @@ private:
     friend class Screen;
     void request(const Screen& sender, std::string_view id);
     void show(const Route& route);
-    void crossFade();
+    void crossFadeFrom(const Ref<Screen>& previous);
 
     std::vector<Route> routes_;
     double crossFadeSeconds_;

@@ -51,7 +51,6 @@ private:
     AlertOptions options_;
     Handler onClose_;
     Ref<LayoutGroup> frame_;
-    Ref<Control> message_;
 };
 
 /// A panel at the bottom of the stage that leaves the rest usable. Later ones stack above earlier ones.

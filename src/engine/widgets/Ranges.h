@@ -71,6 +71,8 @@ public:
 
     /// May change while a button is held; the value does not snap to it.
     double step = 1;
+    /// A finger came down on either button.
+    Signal<> pressed;
 
 protected:
     Size measureContent(double widthLimit) override;

@@ -15,7 +15,7 @@ public:
     /// A column at first. It is as wide as the view and at least as high.
     LayoutGroup& content() const { return *content_; }
 
-    double scrollOffset() const { return motion_.offset(); }
+    double scrollOffset();
     /// Kept within the content at the next layout, so it may be set before the content is complete.
     void setScrollOffset(double offset);
     void scrollToEnd() { setScrollOffset(kUnlimited); }

@@ -19,7 +19,7 @@ private:
     enum class Page { Small, Capitals, Symbols };
 
     void showPage(Page page);
-    Ref<Control> makeKey(std::string_view key);
+    Ref<Control> makeKey(std::string_view keyName);
 
     Page page_ = Page::Small;
 };

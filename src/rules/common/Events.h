@@ -8,6 +8,7 @@
 
 #include "engine/core/EventBus.h"
 #include "engine/display/Geometry.h"
+#include "engine/widgets/SoftKey.h"
 #include "rules/career/Date.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Payloads.h"
@@ -31,7 +32,7 @@ inline constexpr Event<std::string> BUTTON_START_TOUCH{"BUTTON_START_TOUCH"};  /
 /// Action name: released, or something happened.
 inline constexpr Event<std::string> BUTTON_END_TOUCH{"BUTTON_END_TOUCH"};
 inline constexpr Event<engine::Point> BUTTON_MOVE_TOUCH{"BUTTON_MOVE_TOUCH"};
-inline constexpr Event<TypedKey> TEXTINPUT{"TEXTINPUT"};
+inline constexpr Event<const engine::SoftKey> TEXTINPUT{"TEXTINPUT"};
 inline constexpr Event<> MENU_SWIPE_END{"MENU_SWIPE_END"};
 
 // Messages, dialogs and the HUD pointer

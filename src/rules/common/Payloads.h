@@ -204,13 +204,5 @@ struct MissionChoice {
     bool forceCompleted = false;
 };
 
-/// A key released on the on-screen keyboard.
-struct TypedKey {
-    static constexpr int kErase = 8, kEnter = 13, kSpace = 32;
-
-    std::string char_;  ///< Empty for a control key.
-    int charCode = 0;
-};
-
 /// The sounds that rules ask for, named after their rows of the sound table.
 enum class SoundCue { KarmaUp, KarmaDown, infoSound };

@@ -45,8 +45,9 @@ protected:
         keep(bus.on(event, std::move(handler)));
     }
 
-    /// An action that fires a screen id.
+    /// Actions for buttons: one that fires a screen id, and one that calls `leave`.
     kit::Action goTo(std::string_view id);
+    kit::Action goAway();
     /// Ends the visit: the host goes back to rest and hides.
     void leave();
 

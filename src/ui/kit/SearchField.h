@@ -10,10 +10,12 @@ namespace kit {
 class SearchField : public engine::TextInput {
 public:
     explicit SearchField(std::string prompt);
+
+protected:
+    /// The keyboard goes with the field.
+    void disposing() override;
 };
 
-/// Makes `Game::keyboard`, hidden, along the bottom of `root`. Its keys go out on the bus.
-void AddOnScreenKeyboard(engine::Container& root);
 void HideOnScreenKeyboard();
 
 }  // namespace kit

@@ -19,4 +19,6 @@ public:
     void setState(const TextColorScreens* state) { setBackground(RowGround(state)); }
 };
 
+Ref<TapRow> TappableRow(std::string name, const TextColorScreens* state, Action onTap, const Nodes& cells);
+
 }  // namespace kit

@@ -16,5 +16,5 @@ protected:
 private:
     void onSwipeEnd();
 
-    Subscription swipeEnd_;
+    bool started_ = false;
 };

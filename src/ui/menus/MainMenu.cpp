@@ -18,7 +18,6 @@ constexpr double kOpacity = 0.9;
 
 MainMenu::MainMenu() : ScreenHost(Routes(), kCrossFadeSeconds) {
     _instance = this;
-    setBackground(nullptr);
     setAlpha(kOpacity);
     navigator().transitionCompleted.connect([] { bus.emit(Events::MENU_SWIPE_END); });
 }

@@ -11,6 +11,7 @@ protected:
 private:
     void AskSave();
     void SaveToChosenRow();
+    bool CanLoad() const;
     void AskLoad();
     void LoadChosenRow();
 

@@ -9,8 +9,7 @@ class Save;
 
 class SaveSlotPanel : public kit::TapRow {
 public:
-    /// Rows count from 0: the three manual saves, the three auto-saves, then the cloud save.
-    static constexpr int kFirstAutoRow = 3;
+    /// The row after those of the six slots.
     static constexpr int kCloudRow = 6;
 
     /// A tap sends the index on the bus.

@@ -1,9 +1,6 @@
 // The title menu's choice of what to play: a new game, a slot or the cloud save. It also moves backups in and out.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "ui/menus/SaveListScreen.h"
 
 class SaveSlotsScreen : public SaveListScreen {
@@ -16,13 +13,13 @@ protected:
     void ChoiceChanged() override;
 
 private:
+    void Start(const Ref<Save>& save);
     void AskNewGame();
     void Load();
     void OnCloudSave(const Ref<Save>& save);
     void AskUpload();
     void ShowCloudRow(const Ref<Save>& save);
-    void ExportBackups();
-    void ImportBackups();
+    void AskImport();
 
     Ref<engine::PushButton> newGame_;
     Ref<engine::PushButton> load_;

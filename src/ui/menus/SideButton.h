@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGroup.h"
 
 class SideButton : public engine::LayoutGroup {

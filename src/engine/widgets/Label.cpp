@@ -1,0 +1,100 @@
+#include "engine/widgets/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Strings.h"
+
+namespace engine {
+
+namespace {
+
+/// How far letters may shrink to stay on one line, and how far at the very most.
+constexpr double kOneLineScale = 0.8;
+constexpr double kSmallestScale = 0.6;
+/// Sizes go down in steps, so that neighbouring labels tend to agree.
+constexpr double kSizeStep = 0.5;
+/// Forgives rounding in the widths that layouts hand down.
+constexpr double kTolerance = 0.01;
+constexpr char32_t kFirstIdeograph = 0x2E80;
+
+/// Chinese has no words to keep whole: it may break anywhere.
+double widestWord(const std::string& text, const TextFormat& format) {
+    double widest = 0;
+    for (const std::string& word : split(replaceAll(text, "\n", " "), " ")) {
+        const bool breaks = std::ranges::any_of(utf8Decode(word), [](char32_t c) { return c >= kFirstIdeograph; });
+        if (!breaks) widest = std::max(widest, measureText(word, format).x);
+    }
+    return widest;
+}
+
+Size linesOf(const TextField& field) {
+    const Rect lines = field.textBounds();
+    return {lines.width, lines.height};
+}
+
+}  // namespace
+
+Label::Label(std::string text, const TextFormat& format, Fit fit)
+    : field_(add<TextField>(0, 0, std::move(text), format)), format_(format), fit_(fit) {
+    field_->touchable = false;
+}
+
+void Label::setText(std::string text) {
+    if (text == field_->text()) return;
+    field_->setText(std::move(text));
+    invalidate();
+}
+
+void Label::setFormat(const TextFormat& format) {
+    if (std::exchange(format_, format) != format) invalidate();
+}
+
+void Label::setColor(Color color) {
+    format_.color = color;
+    field_->setColor(color);
+}
+
+void Label::setMarkup(bool markup) {
+    markup_ = markup;
+    invalidate();
+}
+
+Size Label::measureContent(double widthLimit) {
+    const auto trial = makeRef<TextField>(0, 0, text());
+    return fit(*trial, {widthLimit, kUnlimited});
+}
+
+void Label::arrange(const Rect& content) {
+    fit(*field_, {content.width, content.height});
+    field_->setPosition(content.x, content.y);
+    field_->setSize(content.width, content.height);
+}
+
+Size Label::fit(TextField& field, Size room) const {
+    field.setMarkup(markup_);
+    field.setFormat(format_);
+    field.setWordWrap(false);
+    const double unwrapped = linesOf(field).width;
+    const double smallest = format_.size * kSmallestScale;
+    const auto sizeToFit = [&](double textWidth) {
+        return std::floor(format_.size * room.width / textWidth / kSizeStep) * kSizeStep;
+    };
+
+    double size = format_.size;
+    if (unwrapped > room.width + kTolerance) {
+        if (fit_ == Fit::Shrink) size = std::max(sizeToFit(unwrapped), size * kOneLineScale);
+        if (!markup_) size = std::max(smallest, std::min(size, sizeToFit(std::max(1.0, widestWord(text(), format_)))));
+        field.setFontSize(size);
+        field.setWordWrap(true);
+        field.setWidth(room.width + kTolerance);
+    }
+    while (size > smallest && linesOf(field).height > room.height + kTolerance) {
+        size -= kSizeStep;
+        field.setFontSize(size);
+    }
+    // A label that had to give way keeps all its room, so that it fits the same way when it is placed.
+    return {std::min(unwrapped, room.width), linesOf(field).height};
+}
+
+}  // namespace engine

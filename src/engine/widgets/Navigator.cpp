@@ -1,0 +1,63 @@
+#include "engine/widgets/Navigator.h"
+
+#include <algorithm>
+
+#include "engine/core/Faults.h"
+#include "engine/display/Tweens.h"
+
+namespace engine {
+
+void Screen::fire(std::string_view id) {
+    if (auto* navigator = dynamic_cast<Navigator*>(parent())) navigator->request(*this, id);
+}
+
+Navigator::Navigator(std::vector<Route> routes, double crossFadeSeconds)
+    : routes_(std::move(routes)), crossFadeSeconds_(crossFadeSeconds) {}
+
+void Navigator::returnToRoot() {
+    if (active_ && activeId() != rootId()) show(routes_.front());
+}
+
+void Navigator::initialize() {
+    if (!routes_.empty()) show(routes_.front());
+}
+
+void Navigator::arrange(const Rect& content) {
+    for (const auto& screen : children()) placeNode(*screen, content);
+}
+
+void Navigator::request(const Screen& sender, std::string_view id) {
+    if (&sender != active_ || std::ranges::count(activeRoute_->leadsTo, id) == 0) return;
+    const auto target = std::ranges::find(routes_, id, &Route::id);
+    if (target != routes_.end()) show(*target);
+}
+
+void Navigator::show(const Route& route) {
+    const Ref<Screen> previous = std::exchange(active_, route.make());
+    activeRoute_ = &route;
+    // A screen that fails half-built still replaces the old one, so that its way back works.
+    guarded(route.id, [this] { addChild(active_); });
+    if (!previous) return;
+    if (crossFadeSeconds_ > 0) return crossFadeFrom(previous);
+    previous->dispose();
+}
+
+void Navigator::crossFadeFrom(const Ref<Screen>& previous) {
+    // A move during a cross-fade cuts that one short, unannounced.
+    tweens().remove(this);
+    if (leaving_) leaving_->dispose();
+    leaving_ = previous;
+    leaving_->touchable = false;
+
+    const auto blend = [this](double progress) {
+        leaving_->setAlpha(1 - progress);
+        active_->setAlpha(progress);
+    };
+    blend(0);
+    tweens().run(this, crossFadeSeconds_, blend, Ease::Out, [this] {
+        std::exchange(leaving_, nullptr)->dispose();
+        transitionCompleted.emit();
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "ui/kit/ColumnsLayout.h"
+
+#include <algorithm>
+
+#include "rules/common/Game.h"
+#include "rules/save/SettingsSave.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kGap = 2;
+constexpr double kPadding = 1;
+
+}  // namespace
+
+ColumnsLayout::ColumnsLayout(int columns, Align vertical, Align horizontal)
+    : LayoutGroup(Layout::columns(std::max(1, columns), kGap, Align::Start), kPadding) {
+    for (int i = 0; i < layout().count; ++i) {
+        columns_.push_back(add<LayoutGroup>(Layout::column(kGap, horizontal, vertical)));
+    }
+}
+
+Ref<ColumnsLayout> ColumnsLayout::ForScreen() {
+    return makeRef<ColumnsLayout>(Game::save_settings->_settings2.landscape ? 2 : 1);
+}
+
+void ColumnsLayout::addChildToColumn(Ref<DisplayObject> child, int column) {
+    columns_[column >= 0 && column < layout().count ? column : 0]->addChild(std::move(child));
+}
+
+void ColumnsLayout::deal(Ref<DisplayObject> child) {
+    addChildToColumn(std::move(child), dealt_++ % layout().count);
+}

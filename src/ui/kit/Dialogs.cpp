@@ -1,0 +1,34 @@
+#include "ui/kit/Dialogs.h"
+
+#include "rules/common/lang.h"
+
+using namespace engine;
+
+namespace kit {
+
+void Choose(std::string title, std::string message, std::vector<Choice> choices, const AlertStyle& style) {
+    AlertOptions options{.title = std::move(title), .message = std::move(message)};
+    for (const Choice& choice : choices) options.buttons.push_back(text(choice.key));
+    if (style.backCancels) options.cancelButton = static_cast<int>(choices.size()) - 1;
+    Alert::show(std::move(options), [choices = std::move(choices), style](int index, const std::string&) {
+        Play(style.answerSound);
+        if (const Action& action = choices.at(index).action) action();
+    });
+}
+
+void Ask(std::string title, std::string question, Action onYes, const AlertStyle& style) {
+    Choose(std::move(title), std::move(question), {{"YesAnswer", std::move(onYes)}, {"NoAnswer"}}, style);
+}
+
+void Tell(std::string title, std::string message, Choice button) {
+    Choose(std::move(title), std::move(message), {std::move(button)});
+}
+
+Ref<Toast> ShowPopup(Ref<Control> content) {
+    auto toast = Toast::showContent(std::move(content));
+    toast->setPadding(1);
+    toast->setBackground(Ground("bg_white"));
+    return toast;
+}
+
+}  // namespace kit

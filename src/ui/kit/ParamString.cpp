@@ -1,0 +1,21 @@
+#include "ui/kit/ParamString.h"
+
+#include "ui/kit/Compose.h"
+
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+constexpr double kHeight = 25;
+
+}  // namespace
+
+ParamString::ParamString(std::string_view caption, std::string_view value, const TextColorScreens* color,
+                         double namePercent, double backgroundAlpha)
+    : LayoutGroup(Layout::row(6), {1, 10}) {
+    const TextStyle style{.size = 9, .color = color};
+    setMinSize({0, kHeight});
+    setBackground(RowGround(color, backgroundAlpha));
+    append({Percent(namePercent, Line(caption, style)), Percent(100 - namePercent, Line(value, style))});
+}

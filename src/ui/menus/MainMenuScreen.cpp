@@ -1,0 +1,98 @@
+#include "ui/menus/MainMenuScreen.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/assets/TextureAtlas.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Engine.h"
+#include "engine/services/Config.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/save/SettingsSave.h"
+#include "ui/menus/MainMenu.h"
+#include "ui/menus/SideButton.h"
+
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+struct Entry {
+    const char* action;
+    const char* labelKey;
+    std::string_view screenId;
+    bool shown;
+};
+
+// clang-format off
+constexpr Entry kEntries[] = {
+    {"MenuPlayBTN",     "MenuPlayBTN",     MainMenu::LOAD_SLOTS_SCREEN_ID, true},
+    {"MenuSettingsBTN", "MenuSettingsBTN", MainMenu::SETTINGS_SCREEN_ID,   true},
+    {"MenuCreditsBTN",  "MenuCreditsBTN",  MainMenu::CREDITS_SCREEN_ID,    true},
+    {"MenuModsBTN",     "ModsHeader",      MainMenu::MODS_SCREEN_ID,       !Main::isIOS},
+};
+// clang-format on
+
+/// The logo's share of a wide screen's height, and of a tall screen's width.
+constexpr double kLogoHeightShare = 0.35;
+constexpr double kLogoWidthShare = 0.65;
+constexpr double kPictureAlpha = 0.8;
+constexpr double kLinkSide = 28;
+
+Ref<Image> MakeLogo() {
+    auto logo = makeRef<Image>(Game::VECTOR_SPRITES_CHARS->texture("gameLogo"));
+    logo->setAlpha(kPictureAlpha);
+    if (screen::width > screen::height) logo->setScale(kLogoHeightShare * screen::height / logo->height());
+    if (screen::width < screen::height) logo->setScale(kLogoWidthShare * screen::width / logo->width());
+    return logo;
+}
+
+/// `link` names both the picture and the address in the configuration.
+Ref<Control> MakeLink(const std::string& link) {
+    const auto icon = Icon(Game::VECTOR_SPRITES_CHARS->texture("icon_" + link), kLinkSide, {}, kPictureAlpha);
+    icon->name = link;
+    icon->onTouch([link, self = icon.get()](TouchEvent& event) {
+        const Touch* touch = event.touch(*self, TouchPhase::Ended);
+        if (touch && !touch->cancelled) Engine::current().openLink(config().link(link));
+    });
+    return icon;
+}
+
+Ref<Control> MakeFooter() {
+    const bool russian = Game::save_settings->_settings.lang == "ru";
+    const auto links =
+        Row({russian ? MakeLink("telegram") : nullptr, MakeLink("discord"), MakeLink("reddit")}, kLinkSide);
+    const std::string version =
+        fmt::format("ver {}.{}.{}{}", Main::version1, Main::version2, Main::version3, Main::isZQversion ? "r" : "");
+    auto footer = Column({Centered(links), Line(version, {.size = 7, .alpha = 0.5, .align = HAlign::Center})}, 2, 4);
+    footer->setBackground(0x000000, 0.1);
+    return footer;
+}
+
+}  // namespace
+
+void MainMenuScreen::initialize() {
+    setBackground(nullptr);
+    hideHeader();
+    setFooter(MakeFooter());
+    body().setLayout(Layout::column(1, Align::Center, Align::Center));
+    // TODO(menus): choose the mod folder, and switch mods off once after an update.
+
+    append(MakeLogo());
+    const double buttonWidth = screen::width / (Game::save_settings->_settings2.landscape ? 3.0 : 2.0);
+    for (const Entry& entry : kEntries) {
+        if (entry.shown) body().add<SideButton>(entry.action, text(entry.labelKey), buttonWidth);
+    }
+    listen(Events::BUTTON_END_TOUCH, [this](const std::string& action) { onAction(action); });
+    // TODO(menus): start loading the mods, once a run.
+}
+
+void MainMenuScreen::onAction(const std::string& action) {
+    const auto* entry = std::ranges::find_if(kEntries, [&](const Entry& each) { return each.action == action; });
+    if (entry == std::end(kEntries)) return;
+    Play(EffectsSound::button);
+    fire(entry->screenId);
+}

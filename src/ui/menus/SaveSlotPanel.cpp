@@ -1,0 +1,63 @@
+#include "ui/menus/SaveSlotPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Numbers.h"
+#include "rules/common/Events.h"
+#include "rules/common/lang.h"
+#include "rules/save/Save.h"
+#include "rules/ships/ShipType.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr double kEmptySlotAlpha = 0.5;
+/// The details are this much fainter than the date.
+constexpr double kDetailsDimming = 1.4;
+
+std::string PlayTimeText(double playTime) {
+    const unsigned seconds = toUint(playTime);
+    return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+std::string ShipText(const Save& save) {
+    const ShipType* type = save._shipCurrent ? ShipType::GetTypeByName(save._shipCurrent->Type) : nullptr;
+    return type ? " | " + text("SaveShipType") + type->Name() : "";
+}
+
+}  // namespace
+
+SaveSlotPanel::SaveSlotPanel(int index, Ref<Save> save)
+    : TapRow(TextColorScreens::White, [index] { bus.emit(Events::SAVE_SLOT_SELECTED, index); }),
+      saveSlot(std::move(save)),
+      index_(index) {
+    name = "slot" + std::to_string(index + 1);
+    setLayout(engine::Layout::column(2));
+    setPadding({6, 12});
+    UpdateText();
+}
+
+void SaveSlotPanel::UpdateText() {
+    const Save& save = *saveSlot;
+    timeStr = PlayTimeText(save._progress.timeSpentInGame);
+    balanceStr = Price(save._cargo->balance);
+
+    const bool cloud = index_ == kCloudRow;
+    const auto* usedState = save.IsUsed() ? TextColorScreens::Blue : TextColorScreens::White;
+    const auto* state = cloud ? TextColorScreens::Gold : usedState;
+    const auto* usedDate = cloud ? TextColorScreens::Gold : TextColorScreens::Green;
+    const double strength = save.IsUsed() ? 1 : kEmptySlotAlpha;
+    const TextStyle date{.size = 11, .color = save.IsUsed() ? usedDate : TextColorScreens::White, .alpha = strength};
+    const TextStyle details{.size = 8, .color = state, .alpha = strength / kDetailsDimming};
+
+    setState(state);
+    disposeChildren();
+    append({
+        Line(save._extra.saveTime == 0 ? "--:--:--  __.__.__" : save._extra.saveTimeString(), date),
+        Line(text("TimeInGame") + ": " + timeStr + ShipText(save), details),
+        Line(fmt::format("{}: {} | {}: {}", text("MarketSellBuyBalance"), balanceStr, text("SystemText"),
+                         save._extra.lastVisitedSystem),
+             details),
+    });
+}

@@ -1,0 +1,98 @@
+#include "ui/menus/SaveSlotsScreen.h"
+
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/save/CloudSave.h"
+#include "ui/menus/MainMenu.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr double kShortestCloudGameSeconds = 1;
+
+void ShowOutcome(const std::string& message) {
+    if (!message.empty()) engine::Toast::showMessage(message);
+}
+
+}  // namespace
+
+void SaveSlotsScreen::initialize() {
+    setCloseButton("MenuReturn", goTo(MainMenu::MAIN_SCREEN_ID));
+    newGame_ = MainButton("MenuNewBTN", [this] { AskNewGame(); });
+    load_ = MainButton("MenuLoadBTN", [this] { Load(); });
+    upload_ = TextButton("MenuToCloudBTN", [this] { AskUpload(); });
+    load_->setAlpha(kDimmed);
+
+    columns->deal(newGame_);
+    columns->deal(load_);
+    if (Main::isCloudSavesEnabled) {
+        columns->deal(TextButton("MenuLoadCloudBTN", [] { Game::CloudSaves->Load(); }));
+        columns->deal(upload_);
+    }
+    AddSlotRows();
+    if (Main::isBackupSaveEnabled) {
+        columns->deal(TextButton("LoadBackupBTN", [this] { AskImport(); }));
+        columns->deal(TextButton("SaveBackupBTN", [this] { ShowOutcome(slots.ExportBackups()); }));
+    }
+
+    listen(Events::SAVE_LOADED, [this](const Ref<Save>& save) { OnCloudSave(save); });
+    listen(Events::CLOUDSAVE_ERROR, ShowOutcome);
+    Game::GameServicesWorker->TrySignIn();
+}
+
+void SaveSlotsScreen::ChoiceChanged() {
+    const double strength = selectedPanelId == SaveSlotPanel::kCloudRow ? kDimmed : 1;
+    load_->setAlpha(1);
+    newGame_->setAlpha(strength);
+    upload_->setAlpha(strength);
+}
+
+void SaveSlotsScreen::Start(const Ref<Save>& save) {
+    selectedSave = save;
+    fire(MainMenu::LOADING_SCREEN_ID);
+}
+
+void SaveSlotsScreen::AskNewGame() {
+    Play(EffectsSound::error);
+    ask(text("NewGameAlertH"), text("NewGameAlert"), [this] { Start(makeRef<Save>()); }, {EffectsSound::button});
+}
+
+void SaveSlotsScreen::Load() {
+    if (const Ref<Save> save = ChosenSave()) return Start(save);
+    Play(EffectsSound::error);
+    tell(text("NoSaveSlotSelAlertH"), text("NoSaveSlotSelAlert"));
+}
+
+void SaveSlotsScreen::OnCloudSave(const Ref<Save>& save) {
+    if (onCloudLoaded || save->_progress.timeSpentInGame < kShortestCloudGameSeconds) return;
+    onCloudLoaded = true;
+    ShowCloudRow(save);
+}
+
+void SaveSlotsScreen::AskUpload() {
+    const Ref<Save> save = ChosenSave();
+    if (!save || selectedPanelId == SaveSlotPanel::kCloudRow) return;
+    const auto upload = [this, save] {
+        if (Game::CloudSaves->Save(save)) ShowCloudRow(save);
+    };
+    ask(text("CloudSaveReplaceAlertH"), text("CloudSaveReplaceAlert"), upload, {EffectsSound::button});
+}
+
+void SaveSlotsScreen::ShowCloudRow(const Ref<Save>& save) {
+    if (panels.size() > SaveSlotPanel::kCloudRow) {
+        ReplaceSave(SaveSlotPanel::kCloudRow, save);
+    } else {
+        manualGroup->append(GroupHeader(text("GMS_CloudSave")));
+        AddRow(*manualGroup, save);
+    }
+    scroller().scrollToEnd();
+}
+
+void SaveSlotsScreen::AskImport() {
+    ask(text("LoadBackupH"), text("LoadBackupQ"), [this] {
+        ShowOutcome(slots.ImportBackups());
+        RefreshManualRows();
+    });
+}
