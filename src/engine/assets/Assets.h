@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -66,7 +65,7 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
+    Ref<State> state_;
 };
 
 Assets& assets();

@@ -2,11 +2,11 @@
 // Shared: its pixels go when the atlas and the last of its textures have gone.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/NameMap.h"
 #include "engine/core/Ref.h"
 #include "engine/display/Texture.h"
 
@@ -14,7 +14,13 @@ namespace engine {
 
 class TextureAtlas : public RefCounted {
 public:
+    /// `frame` counts from 0.
+    static std::string frameName(std::string_view picture, int frame);
+
     void add(std::string name, Ref<Texture> texture);
+    /// Adds all of another atlas's textures, in place of those of the same names.
+    void merge(const TextureAtlas& other);
+    void remove(std::string_view name);
 
     /// The texture of exactly that name, else the first frame of the picture of that name, else null.
     Ref<Texture> find(std::string_view name) const;
@@ -29,11 +35,10 @@ public:
     std::vector<std::string> names(std::string_view prefix = {}) const;
 
 private:
-    friend class Assets;
     /// Only the picture of exactly that name.
     Textures picture(std::string_view name) const;
 
-    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    NameMap<Ref<Texture>> textures_;
 };
 
 }  // namespace engine

@@ -55,6 +55,7 @@ protected:
     /// A child came, went or changed its place in the order.
     virtual void childrenChanged() {}
     bool covers(Point local) const override;
+    std::optional<SimpleShape> simpleShape() const override;
 
 private:
     friend class DisplayObject;

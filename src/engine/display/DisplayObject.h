@@ -22,6 +22,12 @@ class TouchEvent;
 
 enum class Blend : std::uint8_t { Inherit, Normal, Add, Multiply };
 
+/// A rectangle, or the ellipse within it.
+struct SimpleShape {
+    Rect rect;
+    bool round = false;
+};
+
 class DisplayObject : public RefCounted {
 public:
     DisplayObject();
@@ -118,6 +124,8 @@ public:
 
     /// The topmost touchable object at a point given in this object's units.
     virtual DisplayObject* hitTest(Point local);
+    /// Whether the object serves as a mask, and so is neither drawn nor touched.
+    bool isMask() const { return maskUses_ > 0; }
     /// Whether the clip and the mask let a point in this object's units through.
     bool admits(Point local) const;
     /// The words that the object itself shows, without markup.
@@ -134,6 +142,8 @@ protected:
     virtual void disposing() {}
     /// Whether the object, used as a mask, covers a point in its own units.
     virtual bool covers(Point local) const { return localBounds().contains(local); }
+    /// The object's outline in its own units, when it is that simple: such a mask is cheaper and has a soft edge.
+    virtual std::optional<SimpleShape> simpleShape() const { return std::nullopt; }
 
 private:
     friend class Container;

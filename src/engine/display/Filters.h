@@ -9,14 +9,16 @@
 
 namespace engine {
 
-struct FilterPass;
+class DisplayObject;
+class Painter;
+struct FilterArea;
 
 class Filter : public RefCounted {
 public:
     /// False while the filter would change nothing; the object is then drawn as if it had none.
     virtual bool active() const { return true; }
-    /// Chooses the shader and its values for one drawing.
-    virtual void configure(FilterPass& pass) const = 0;
+    /// Paints the object through the filter.
+    virtual void paint(Painter& painter, DisplayObject& object, const FilterArea& area) const = 0;
 };
 
 enum class Channel : std::uint8_t { Red, Green, Blue, Alpha };
@@ -39,7 +41,7 @@ public:
     double mapScaleY = 1;
 
     bool active() const override;
-    void configure(FilterPass& pass) const override;
+    void paint(Painter& painter, DisplayObject& object, const FilterArea& area) const override;
 };
 
 /// Shows the object in blocks; at a size of 1 or less it is off.
@@ -51,10 +53,10 @@ public:
     double sizeY;
 
     bool active() const override { return sizeX > 1 || sizeY > 1; }
-    void configure(FilterPass& pass) const override;
+    void paint(Painter& painter, DisplayObject& object, const FilterArea& area) const override;
 };
 
-/// Brightens the object around a point and lets it fall into shade away from it.
+/// Lights the object around a point and lets it fall into darkness at `radius` from it.
 class SpotlightFilter : public Filter {
 public:
     explicit SpotlightFilter(double centerX = 0.5, double centerY = 0.5, double radius = 0)
@@ -68,7 +70,7 @@ public:
     double green = 1;
     double blue = 1;
 
-    void configure(FilterPass& pass) const override;
+    void paint(Painter& painter, DisplayObject& object, const FilterArea& area) const override;
 };
 
 }  // namespace engine

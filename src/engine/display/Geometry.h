@@ -17,6 +17,15 @@ struct Point {
     friend bool operator==(Point, Point) = default;
 };
 
+inline double dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+/// Positive when `b` lies clockwise of `a`.
+inline double cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 inline double distance(Point a, Point b) {
     return (a - b).length();
 }
@@ -31,8 +40,10 @@ struct Rect {
     double bottom() const { return y + height; }
     Point center() const { return {x + width / 2, y + height / 2}; }
     bool empty() const { return !(width > 0 && height > 0); }
+    Point topLeft() const { return {x, y}; }
     bool contains(Point p) const { return p.x >= x && p.y >= y && p.x < right() && p.y < bottom(); }
 
+    Rect inflated(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     Rect united(const Rect& other) const;
     /// Empty when the two do not overlap.
     Rect intersected(const Rect& other) const;
@@ -51,6 +62,10 @@ struct Matrix {
     /// The upright rectangle around the transformed one.
     Rect apply(const Rect& rect) const;
     double determinant() const { return a * d - b * c; }
+    /// Neither turned nor sheared.
+    bool upright() const { return b == 0 && c == 0; }
+    /// How much lengths grow, on average.
+    double meanScale() const { return std::sqrt(std::abs(determinant())); }
     /// A transform of scale 0 has no inverse: every point then maps to NaN, which no rectangle contains.
     Matrix inverted() const;
 

@@ -26,6 +26,8 @@ public:
     void paint(Painter& painter) override;
 
 protected:
+    std::optional<SimpleShape> simpleShape() const override { return SimpleShape{localBounds()}; }
+
     Point size_;
 
 private:

@@ -34,6 +34,8 @@ public:
     std::vector<Color>& pixels() { return pixels_; }
     const std::vector<Color>& pixels() const { return pixels_; }
 
+    /// A copy of a rectangle of pixels.
+    PixelBuffer cropped(int x, int y, int cropWidth, int cropHeight) const;
     /// Overwrites the pixels under `source`, placed with its corner at (x, y).
     void paste(const PixelBuffer& source, int x, int y);
     /// A copy of another size: averaged when it shrinks, interpolated when it grows.

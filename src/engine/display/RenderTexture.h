@@ -25,7 +25,8 @@ public:
     void drawBundled(const std::function<void()>& drawing);
 
 private:
-    bool bundling_ = false;
+    RenderTexture(const Ref<GpuTexture>& gpu, Point size);
+    Matrix toPixels() const;
 };
 
 }  // namespace engine

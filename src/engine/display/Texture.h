@@ -24,8 +24,8 @@ enum class Smoothing : std::uint8_t { None, Bilinear, Trilinear };
 
 class Texture : public RefCounted {
 public:
-    /// `region` is in the pixels of `gpu`; `contentScale` is pixels per nominal unit.
-    Texture(Ref<GpuTexture> gpu, const Rect& region, double contentScale);
+    /// `region` is in the pixels of `gpu`; `size` is the nominal size.
+    Texture(Ref<GpuTexture> gpu, const Rect& region, Point size);
     ~Texture() override;
 
     /// Throws TextureRefused.
@@ -35,9 +35,10 @@ public:
     /// The longest side, in pixels, that the card accepts.
     static int maxSize();
 
-    double width() const { return region_.width / contentScale_; }
-    double height() const { return region_.height / contentScale_; }
-    double contentScale() const { return contentScale_; }
+    double width() const { return size_.x; }
+    double height() const { return size_.y; }
+    /// Pixels for each nominal unit.
+    double contentScale() const { return region_.width / size_.x; }
 
     /// A rectangle of this texture, given in nominal units. It shares the pixels.
     Ref<Texture> part(const Rect& rect) const;
@@ -53,7 +54,7 @@ private:
     Ref<GpuTexture> gpu_;
     Rect region_;
     Rect uv_;
-    double contentScale_;
+    Point size_;
 };
 
 using Textures = std::vector<Ref<Texture>>;

@@ -1,4 +1,4 @@
-// Moves numbers to new values over time, on the engine's clock. The Engine owns the one set: `tweens()`.
+// Moves numbers to new values over time, on the engine's clock. There is one set for the run: `tweens()`.
 //
 //     tweens().to(spot, 0.5, {{&spot->centerX, 0.2}, {&spot->radius, 1.5}});
 #pragma once

@@ -1,4 +1,4 @@
-// Game controllers and their controls. The Engine owns the one list: `gamepads()`.
+// Game controllers and their controls. There is one list for the run, `gamepads()`, which the Engine feeds.
 #pragma once
 
 #include <string>
@@ -10,12 +10,28 @@
 
 namespace engine {
 
+/// The controls of every controller, in the order in which the system numbers them.
+inline constexpr std::string_view kGamepadAxes[] = {"AXIS_LEFT_X",  "AXIS_LEFT_Y",  "AXIS_RIGHT_X",
+                                                    "AXIS_RIGHT_Y", "TRIGGER_LEFT", "TRIGGER_RIGHT"};
+inline constexpr std::string_view kGamepadButtons[] = {"BUTTON_A",
+                                                       "BUTTON_B",
+                                                       "BUTTON_X",
+                                                       "BUTTON_Y",
+                                                       "BUTTON_BACK",
+                                                       "BUTTON_GUIDE",
+                                                       "BUTTON_START",
+                                                       "BUTTON_LEFT_STICK",
+                                                       "BUTTON_RIGHT_STICK",
+                                                       "BUTTON_LEFT_SHOULDER",
+                                                       "BUTTON_RIGHT_SHOULDER",
+                                                       "DPAD_UP",
+                                                       "DPAD_DOWN",
+                                                       "DPAD_LEFT",
+                                                       "DPAD_RIGHT"};
+
 /// No dead zone is applied. Sticks run from -1 to 1, y growing downward; triggers and buttons rest at 0.
 struct GamepadControl {
-    /// Stable, fit for storing: "AXIS_LEFT_X", "AXIS_LEFT_Y", "AXIS_RIGHT_X", "AXIS_RIGHT_Y", "TRIGGER_LEFT",
-    /// "TRIGGER_RIGHT", "BUTTON_A", "BUTTON_B", "BUTTON_X", "BUTTON_Y", "BUTTON_BACK", "BUTTON_GUIDE",
-    /// "BUTTON_START", "BUTTON_LEFT_STICK", "BUTTON_RIGHT_STICK", "BUTTON_LEFT_SHOULDER", "BUTTON_RIGHT_SHOULDER",
-    /// "DPAD_UP", "DPAD_DOWN", "DPAD_LEFT", "DPAD_RIGHT".
+    /// One of the ids above: stable, and fit for storing.
     std::string id;
     double value = 0;
     double minValue = 0;

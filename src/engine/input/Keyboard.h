@@ -1,4 +1,4 @@
-// Hardware keys and typed text. The Engine owns the one keyboard: `keyboard()`.
+// Hardware keys and typed text. There is one keyboard for the run, `keyboard()`, which the Engine feeds.
 #pragma once
 
 #include <optional>

@@ -27,6 +27,8 @@ struct Touch {
     Point start;
     /// Set on an end that the player did not make, as when the window loses the focus.
     bool cancelled = false;
+    /// The target and its ancestors as they were when the touch began. They hear its end even if the target has gone.
+    std::vector<Ref<DisplayObject>> path;
 
     Point locationIn(const DisplayObject& space) const;
     Point previousLocationIn(const DisplayObject& space) const;

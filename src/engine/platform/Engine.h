@@ -44,6 +44,8 @@ public:
     static Engine& current();
     static bool exists();
 
+    bool headless() const;
+
     /// Runs frames until the window is closed or `quit` is called.
     void run();
     void quit();

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
 namespace engine {
 class TextureAtlas;
-}
+struct AtlasSheet;
+struct Picture;
+}  // namespace engine
 
 class DynamicAtlas {
 public:
@@ -20,4 +23,8 @@ public:
     /// Rasterises the container; its textures measure `scale` times their drawn size. With texture mods on the
     /// atlas is also exported as a pack.
     static Ref<engine::TextureAtlas> fromClipContainer(const std::string& atlasName, double scale = 1);
+
+    /// The layout of an exported pack: the pictures in their order, on shelves of this width, a pixel apart.
+    static constexpr int DEFAULT_CANVAS_WIDTH = 640;
+    static engine::AtlasSheet layoutChildren(const std::vector<engine::Picture>& pictures);
 };

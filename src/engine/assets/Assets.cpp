@@ -1,0 +1,316 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/assets/AtlasPacker.h"
+#include "engine/assets/AtlasSheet.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Parallel.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Later.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Paths = std::vector<fs::path>;
+
+enum class FileKind { Picture, Xml, Json, Sound, Other };
+
+FileKind kindOf(const fs::path& file) {
+    const std::string extension = toLowerCase(file.extension().string());
+    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return FileKind::Picture;
+    if (extension == ".ogg" || extension == ".mp3" || extension == ".wav") return FileKind::Sound;
+    if (extension == ".xml") return FileKind::Xml;
+    return extension == ".json" ? FileKind::Json : FileKind::Other;
+}
+
+/// In name order, without hidden ones.
+Paths entriesOf(const fs::path& folder, fs::file_type type) {
+    Paths entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        const bool hidden = entry->path().filename().string().starts_with('.');
+        if (!hidden && entry->status(ignored).type() == type) entries.push_back(entry->path());
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+/// Links to folders are not followed, since they may lead in a circle.
+Paths filesOf(const fs::path& fileOrFolder, bool withSubfolders) {
+    std::error_code error;
+    if (fs::is_regular_file(fileOrFolder, error)) return {fileOrFolder};
+    Paths files = entriesOf(fileOrFolder, fs::file_type::regular);
+    if (!withSubfolders) return files;
+    for (const fs::path& folder : entriesOf(fileOrFolder, fs::file_type::directory)) {
+        if (!fs::is_symlink(folder, error)) std::ranges::copy(filesOf(folder, true), std::back_inserter(files));
+    }
+    return files;
+}
+
+/// Runs `load`; a file that makes it throw is named and skipped.
+void skippingIfBad(const fs::path& file, const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const std::exception& error) {
+        reportSkipped(file.string(), error.what());
+    }
+}
+
+std::string contentsOf(const fs::path& file) {
+    files::ReadResult read = files::read(file);
+    if (!read) throw std::runtime_error(read.reason);
+    return std::move(read.content);
+}
+
+/// The pictures among the files, by name, decoded on all cores.
+NameMap<PixelBuffer> decodePictures(Paths files) {
+    std::erase_if(files, [](const fs::path& file) { return kindOf(file) != FileKind::Picture; });
+    std::vector<std::optional<PixelBuffer>> decoded(files.size());
+    parallelFor(static_cast<int>(files.size()), [&](int i) { decoded[i] = PixelBuffer::load(files[i]); });
+    NameMap<PixelBuffer> pictures;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (decoded[i]) {
+            pictures[files[i].stem()] = std::move(*decoded[i]);
+        } else {
+            reportSkipped(files[i].string(), "it is no picture that can be read");
+        }
+    }
+    return pictures;
+}
+
+template <class T>
+const T* lookUp(const NameMap<T>& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found != map.end() ? &found->second : nullptr;
+}
+
+std::optional<std::string> optionalOf(const std::string* text) {
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+}  // namespace
+
+struct Assets::State : RefCounted {
+    using Job = std::function<void()>;
+
+    fs::path root;
+    /// Queued, and not yet part of a load.
+    std::vector<Job> queued;
+    /// The work of the loads under way, one piece for each frame.
+    std::deque<Job> steps;
+
+    TextureAtlas loose;
+    /// The oldest first.
+    std::vector<std::pair<std::string, Ref<TextureAtlas>>> atlases;
+    NameMap<nlohmann::json> objects;
+    NameMap<std::string> documents;
+    NameMap<std::string> sounds;
+
+    const TextureAtlas& allTextures() {
+        if (!merged_) {
+            merged_.emplace();
+            for (const auto& [name, atlas] : atlases) merged_->merge(*atlas);
+            merged_->merge(loose);
+        }
+        return *merged_;
+    }
+    void texturesChanged() { merged_.reset(); }
+
+    void setAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
+        std::erase_if(atlases, [&](const auto& entry) { return entry.first == name; });
+        if (atlas) atlases.emplace_back(name, std::move(atlas));
+        texturesChanged();
+    }
+
+    void loadFiles(const Paths& files);
+    void loadPictureFolder(const fs::path& folder);
+    void stepLater();
+
+private:
+    void loadXml(const fs::path& file, const NameMap<PixelBuffer>& pictures, std::set<std::string>& sheets);
+
+    std::optional<TextureAtlas> merged_;
+};
+
+void Assets::State::loadFiles(const Paths& files) {
+    NameMap<PixelBuffer> pictures = decodePictures(files);
+    std::set<std::string> sheets;
+    for (const fs::path& file : files) {
+        skippingIfBad(file, [&] {
+            switch (kindOf(file)) {
+                case FileKind::Json: objects[file.stem()] = nlohmann::json::parse(contentsOf(file)); break;
+                case FileKind::Sound: sounds[file.stem()] = file; break;
+                case FileKind::Xml: loadXml(file, pictures, sheets); break;
+                case FileKind::Picture:
+                case FileKind::Other: break;
+            }
+        });
+    }
+    for (auto& picture : pictures) {
+        if (sheets.contains(picture.first)) continue;
+        skippingIfBad(picture.first, [&] {
+            loose.merge(*packAtlas({Picture::fromPixels(picture.first, std::move(picture.second))}));
+        });
+    }
+    texturesChanged();
+}
+
+/// Adds the name of the image to `sheets` when the file is an atlas description.
+void Assets::State::loadXml(const fs::path& file, const NameMap<PixelBuffer>& pictures, std::set<std::string>& sheets) {
+    constexpr std::string_view kSuffix = "_atlas";
+    std::string name = file.stem();
+    std::string text = contentsOf(file);
+    const auto sheet = AtlasSheet::fromXml(text);
+    if (!sheet) {
+        documents[name] = std::move(text);
+        return;
+    }
+    if (name.ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
+    const std::string named = fs::path(sheet->imagePath).stem();
+    const auto image = pictures.find(pictures.contains(named) ? named : name);
+    if (image == pictures.end()) throw std::runtime_error("its image is missing");
+    sheets.insert(image->first);
+    setAtlas(name, packAtlas(sheet->cut(image->second)));
+}
+
+void Assets::State::loadPictureFolder(const fs::path& folder) {
+    std::vector<Picture> pictures;
+    for (auto& [name, pixels] : decodePictures(filesOf(folder, false))) {
+        pictures.push_back(Picture::fromPixels(name, std::move(pixels)));
+    }
+    skippingIfBad(folder, [&] { setAtlas(folder.filename(), packAtlas(std::move(pictures))); });
+}
+
+void Assets::State::stepLater() {
+    later([self = WeakRef(this)] {
+        if (!self) return;
+        const Job step = std::move(self->steps.front());
+        self->steps.pop_front();
+        if (!self->steps.empty()) self->stepLater();
+        step();
+    });
+}
+
+Assets::Assets(std::string root) : state_(makeRef<State>()) {
+    state_->root = std::move(root);
+}
+
+Assets::~Assets() = default;
+
+std::string Assets::path(std::string_view relative) const {
+    return state_->root / relative;
+}
+
+void Assets::enqueue(std::string_view fileOrFolder, bool withSubfolders) {
+    state_->queued.emplace_back(
+        [this, place = path(fileOrFolder), withSubfolders] { state_->loadFiles(filesOf(place, withSubfolders)); });
+}
+
+void Assets::enqueuePack(std::string_view pack) {
+    const fs::path place = fs::path("images") / pack;
+    enqueue(place.string());
+    for (const fs::path& folder : entriesOf(state_->root / place, fs::file_type::directory)) {
+        state_->queued.emplace_back([this, folder] { state_->loadPictureFolder(folder); });
+    }
+}
+
+void Assets::loadQueue(std::function<void()> done, std::function<void(double)> progress) {
+    const auto report = [done = std::move(done), progress = std::move(progress)](double share) {
+        if (progress) progress(share);
+        if (share == 1 && done) done();
+    };
+    const auto jobs = std::exchange(state_->queued, {});
+    if (jobs.empty()) return report(1);
+    if (!loading()) state_->stepLater();
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const double share = static_cast<double>(i + 1) / static_cast<double>(jobs.size());
+        state_->steps.emplace_back([job = jobs[i], report, share] {
+            guarded("loading assets", job);
+            report(share);
+        });
+    }
+}
+
+bool Assets::loading() const {
+    return !state_->steps.empty();
+}
+
+Ref<Texture> Assets::findTexture(std::string_view name) const {
+    return state_->allTextures().find(name);
+}
+
+Ref<Texture> Assets::texture(std::string_view name) const {
+    return state_->allTextures().texture(name);
+}
+
+Textures Assets::textures(std::string_view prefix) const {
+    return state_->allTextures().textures(prefix);
+}
+
+void Assets::addTexture(std::string name, Ref<Texture> texture) {
+    state_->loose.add(std::move(name), std::move(texture));
+    state_->texturesChanged();
+}
+
+void Assets::removeTexture(std::string_view name) {
+    state_->loose.remove(name);
+    state_->texturesChanged();
+}
+
+Ref<TextureAtlas> Assets::findAtlas(std::string_view name) const {
+    const auto found = std::ranges::find_if(state_->atlases, [&](const auto& entry) { return entry.first == name; });
+    return found != state_->atlases.end() ? found->second : nullptr;
+}
+
+Ref<TextureAtlas> Assets::atlas(std::string_view name) const {
+    const Ref<TextureAtlas> found = findAtlas(name);
+    return found ? found : makeRef<TextureAtlas>();
+}
+
+void Assets::addAtlas(std::string name, Ref<TextureAtlas> atlas) {
+    state_->setAtlas(name, std::move(atlas));
+}
+
+void Assets::removeAtlas(std::string_view name) {
+    state_->setAtlas(std::string(name), nullptr);
+}
+
+const nlohmann::json* Assets::object(std::string_view name) const {
+    return lookUp(state_->objects, name);
+}
+
+std::vector<std::string> Assets::objectNames(std::string_view prefix) const {
+    return namesBeginning(state_->objects, prefix);
+}
+
+void Assets::removeObject(std::string_view name) {
+    state_->objects.erase(std::string(name));
+}
+
+std::optional<std::string> Assets::document(std::string_view name) const {
+    return optionalOf(lookUp(state_->documents, name));
+}
+
+std::optional<std::string> Assets::soundPath(std::string_view name) const {
+    return optionalOf(lookUp(state_->sounds, name));
+}
+
+std::vector<std::string> Assets::soundNames(std::string_view prefix) const {
+    return namesBeginning(state_->sounds, prefix);
+}
+
+void Assets::removeSound(std::string_view name) {
+    state_->sounds.erase(std::string(name));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/assets/AtlasSheet.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+
+std::optional<AtlasSheet> AtlasSheet::fromXml(std::string_view xml) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size())) return std::nullopt;
+    const pugi::xml_node root = document.child("TextureAtlas");
+    if (!root) return std::nullopt;
+    AtlasSheet sheet{root.attribute("imagePath").value()};
+    for (const pugi::xml_node& node : root.children("SubTexture")) {
+        const auto number = [&](const char* name) { return node.attribute(name).as_int(); };
+        sheet.items.push_back(
+            {node.attribute("name").value(), number("x"), number("y"), number("width"), number("height")});
+    }
+    return sheet;
+}
+
+std::string AtlasSheet::toXml() const {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("TextureAtlas");
+    root.append_attribute("imagePath") = imagePath.c_str();
+    for (const Item& item : items) {
+        pugi::xml_node node = root.append_child("SubTexture");
+        node.append_attribute("name") = item.name.c_str();
+        node.append_attribute("x") = item.x;
+        node.append_attribute("y") = item.y;
+        node.append_attribute("width") = item.width;
+        node.append_attribute("height") = item.height;
+    }
+    std::ostringstream text;
+    document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
+    return text.str();
+}
+
+std::vector<Picture> AtlasSheet::cut(const PixelBuffer& image) const {
+    // Items may share pixels, but a description must not be able to ask for any amount of memory.
+    constexpr double kMostReuse = 4;
+    double pixelsLeft = kMostReuse * image.width() * image.height();
+    std::vector<Picture> pictures;
+    for (const Item& item : items) {
+        if (item.x < 0 || item.y < 0 || item.width < 1 || item.height < 1 || item.width > image.width() - item.x ||
+            item.height > image.height() - item.y) {
+            throw std::runtime_error(item.name + " lies outside the image");
+        }
+        pixelsLeft -= 1.0 * item.width * item.height;
+        if (pixelsLeft < 0) throw std::runtime_error("its pictures cover the image many times over");
+        pictures.push_back(Picture::fromPixels(item.name, image.cropped(item.x, item.y, item.width, item.height)));
+    }
+    return pictures;
+}
+
+PixelBuffer AtlasSheet::compose(const std::vector<PixelBuffer>& pictures) const {
+    int width = 0;
+    int height = 0;
+    for (const Item& item : items) {
+        width = std::max(width, item.x + item.width);
+        height = std::max(height, item.y + item.height);
+    }
+    PixelBuffer image(width, height);
+    for (std::size_t i = 0; i < items.size(); ++i) image.paste(pictures.at(i), items[i].x, items[i].y);
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/assets/Pictures.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/assets/TextureAtlas.h"
+#include "engine/core/Faults.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Parallel.h"
+#include "engine/core/Strings.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Rounds up, but not for the crumb that 100 x 0.8 leaves over 80.
+int wholeLength(double length) {
+    constexpr double kCrumb = 1e-6;
+    return std::max(1, toInt(std::ceil(length - kCrumb)));
+}
+
+/// The width and height that the file declares, else those of its view box. Far quicker than parsing the drawing.
+Point declaredSize(const std::string& path) {
+    pugi::xml_document document;
+    document.load_file(path.c_str(), pugi::parse_minimal);
+    const pugi::xml_node root = document.child("svg");
+    const auto length = [&](const char* name) {
+        return parseNumber(replaceAll(root.attribute(name).value(), "px", ""));
+    };
+    Point size{length("width"), length("height")};
+    if (!(size.x > 0 && size.y > 0)) {
+        auto box = split(replaceAll(root.attribute("viewBox").value(), ",", " "), " ");
+        std::erase(box, "");
+        if (box.size() == 4) size = {parseNumber(box[2]), parseNumber(box[3])};
+    }
+    if (!(size.x > 0 && size.y > 0)) throw std::runtime_error("it declares no size");
+    return size;
+}
+
+std::string textureNameOf(const fs::path& file) {
+    const fs::path stem = file.stem();
+    const std::string suffix = stem.extension().string();
+    const double frame = suffix.size() > 1 ? parseNumber(suffix.substr(1)) : -1;
+    return frame >= 0 ? TextureAtlas::frameName(stem.stem().string(), toInt(frame))
+                      : TextureAtlas::frameName(stem.string(), 0);
+}
+
+Picture vectorPicture(const fs::path& file, double scale) {
+    Picture picture;
+    Point size;
+    if (file.extension() == ".svg") {
+        size = declaredSize(file);
+        picture.draw = [path = file.string()](int width, int height) { return rasteriseSvg(path, width, height); };
+    } else {
+        auto pixels = PixelBuffer::load(file);
+        if (!pixels) throw std::runtime_error("it is no picture");
+        size = {1.0 * pixels->width(), 1.0 * pixels->height()};
+        picture = Picture::fromPixels({}, std::move(*pixels));
+    }
+    return {textureNameOf(file), wholeLength(size.x * scale), wholeLength(size.y * scale), std::move(picture.draw)};
+}
+
+/// Runs `work(i)` on all cores, and afterwards reports each failure under `nameOf(i)`.
+void forEachReporting(std::size_t count, const std::function<void(int)>& work,
+                      const std::function<std::string(std::size_t)>& nameOf) {
+    std::vector<std::string> failures(count);
+    parallelFor(static_cast<int>(count), [&](int i) {
+        try {
+            work(i);
+        } catch (const std::exception& error) {
+            failures[i] = error.what();
+        }
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!failures[i].empty()) reportFault(nameOf(i), failures[i]);
+    }
+}
+
+}  // namespace
+
+Picture Picture::fromPixels(std::string name, PixelBuffer pixels) {
+    const auto shared = std::make_shared<const PixelBuffer>(std::move(pixels));
+    return {std::move(name), shared->width(), shared->height(),
+            [shared](int width, int height) { return shared->resized(width, height); }};
+}
+
+std::vector<Picture> vectorPictures(const std::string& folder, double scale) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".svg" || entry.path().extension() == ".png") files.push_back(entry.path());
+    }
+    std::vector<Picture> pictures(files.size());
+    forEachReporting(
+        files.size(), [&](int i) { pictures[i] = vectorPicture(files[i], scale); },
+        [&](std::size_t i) { return files[i].string(); });
+    std::erase_if(pictures, [](const Picture& picture) { return !picture.draw; });
+    std::ranges::stable_sort(pictures, {}, &Picture::name);
+    return pictures;
+}
+
+PixelBuffer rasteriseSvg(const std::string& path, int width, int height) {
+    const Point size = declaredSize(path);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
+        rsvg_handle_new_from_file(path.c_str(), nullptr), g_object_unref);
+    if (!drawing) throw std::runtime_error("it is no valid SVG");
+
+    PixelBuffer picture(width, height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(picture.pixels().data()), CAIRO_FORMAT_ARGB32, width, height,
+        width * static_cast<int>(sizeof(Color)));
+    cairo_t* context = cairo_create(surface);
+    cairo_scale(context, width / size.x, height / size.y);
+    const RsvgRectangle viewport{0, 0, size.x, size.y};
+    const bool drawn = rsvg_handle_render_document(drawing.get(), context, &viewport, nullptr);
+    cairo_destroy(context);
+    cairo_surface_destroy(surface);
+    if (!drawn) throw std::runtime_error("it could not be drawn");
+    for (Color& pixel : picture.pixels()) pixel = unpremultiplied(pixel);
+    return picture;
+}
+
+int pixelLength(int nominal, double contentScale) {
+    return wholeLength(nominal * contentScale);
+}
+
+std::vector<PixelBuffer> drawAll(const std::vector<Picture>& pictures, double contentScale) {
+    std::vector<PixelBuffer> drawn(pictures.size());
+    forEachReporting(
+        pictures.size(),
+        [&](int i) {
+            const Picture& picture = pictures[i];
+            drawn[i] =
+                picture.draw(pixelLength(picture.width, contentScale), pixelLength(picture.height, contentScale));
+        },
+        [&](std::size_t i) { return "picture " + pictures[i].name; });
+    return drawn;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// Pictures on their way into an atlas: named and measured, but perhaps not yet drawn.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/display/PixelBuffer.h"
+
+namespace engine {
+
+struct Picture {
+    std::string name;
+    /// The nominal size: what its texture will measure.
+    int width = 0;
+    int height = 0;
+    /// Gives the picture at a size in pixels. It is called from any thread, and throws when the picture is broken.
+    std::function<PixelBuffer(int, int)> draw;
+
+    static Picture fromPixels(std::string name, PixelBuffer pixels);
+};
+
+/// The pictures of a vector container, a folder of `name.svg` and further frames `name.1.svg`, as textures named
+/// name_00000 and up. Each measures its declared size times `scale`, rounded up. A PNG counts as a drawing of its size.
+std::vector<Picture> vectorPictures(const std::string& folder, double scale);
+
+/// Draws one SVG file, stretched to a size in pixels. Throws std::runtime_error when it cannot be read.
+PixelBuffer rasteriseSvg(const std::string& path, int width, int height);
+
+/// Draws them on all cores, at `contentScale` pixels for each nominal unit. A broken one is reported and left blank.
+std::vector<PixelBuffer> drawAll(const std::vector<Picture>& pictures, double contentScale);
+/// The pixels that a nominal length takes.
+int pixelLength(int nominal, double contentScale);
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/assets/TextureAtlas.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Faults.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kFrameDigits = 5;
+
+bool isFrameNumber(std::string_view text) {
+    return text.size() >= kFrameDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string TextureAtlas::frameName(std::string_view picture, int frame) {
+    return fmt::format("{}_{:0{}}", picture, frame, kFrameDigits);
+}
+
+void TextureAtlas::add(std::string name, Ref<Texture> texture) {
+    textures_[std::move(name)] = std::move(texture);
+}
+
+void TextureAtlas::merge(const TextureAtlas& other) {
+    for (const auto& [name, texture] : other.textures_) add(name, texture);
+}
+
+void TextureAtlas::remove(std::string_view name) {
+    textures_.erase(std::string(name));
+}
+
+Textures TextureAtlas::picture(std::string_view name) const {
+    if (const auto exact = textures_.find(name); exact != textures_.end()) return {exact->second};
+    const std::string stem = std::string(name) + '_';
+    Textures found;
+    for (auto entry = textures_.lower_bound(stem); entry != textures_.end() && entry->first.starts_with(stem);
+         ++entry) {
+        if (isFrameNumber(std::string_view(entry->first).substr(stem.size()))) found.push_back(entry->second);
+    }
+    return found;
+}
+
+Ref<Texture> TextureAtlas::find(std::string_view name) const {
+    const Textures found = picture(name);
+    return found.empty() ? nullptr : found.front();
+}
+
+Ref<Texture> TextureAtlas::texture(std::string_view name) const {
+    return frames(name).front();
+}
+
+Textures TextureAtlas::textures(std::string_view prefix) const {
+    Textures found = picture(prefix);
+    if (found.empty()) {
+        for (const std::string& name : names(prefix)) found.push_back(textures_.at(name));
+    }
+    return found;
+}
+
+Textures TextureAtlas::frames(std::string_view prefix) const {
+    Textures found = prefix.empty() ? Textures{} : textures(prefix);
+    if (found.empty()) {
+        reportMissing("picture", prefix);
+        found.push_back(Texture::standIn());
+    }
+    return found;
+}
+
+std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
+    return namesBeginning(textures_, prefix);
+}
+
+}  // namespace engine

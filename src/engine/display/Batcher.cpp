@@ -1,0 +1,154 @@
+#include "engine/display/Batcher.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/Numbers.h"
+
+namespace engine {
+namespace {
+
+void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(BatchVertex),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+template <class T>
+void stream(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+// The buffers stay bound for as long as the context lives, and go with it.
+Batcher::Batcher() {
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    describeAttribute(0, 2, GL_FLOAT, offsetof(BatchVertex, x));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(BatchVertex, u));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color));
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+}
+
+void Batcher::setCanvas(const Canvas& canvas) {
+    flush();
+    canvas_ = canvas;
+}
+
+void Batcher::setEffect(std::optional<Effect> effect) {
+    flush();
+    effect_ = std::move(effect);
+}
+
+BatchVertex* Batcher::add(GpuTexture* texture, Smoothing smoothing, bool multiply, std::size_t vertexCount,
+                          std::span<const std::uint32_t> indices) {
+    if (texture != texture_.get() || (texture && smoothing != smoothing_) || multiply != multiply_) {
+        flush();
+        texture_ = texture;
+        smoothing_ = smoothing;
+        multiply_ = multiply;
+    }
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (const std::uint32_t index : indices) indices_.push_back(first + index);
+    vertices_.resize(first + vertexCount);
+    return vertices_.data() + first;
+}
+
+void Batcher::flush() {
+    if (!indices_.empty()) {
+        if (texture_) texture_->bind(0, smoothing_);
+        if (effect_ && effect_->map) effect_->map->bind(1, Smoothing::Bilinear);
+        bindCanvas(false);
+        applyStencil();
+        applyShader();
+        if (multiply_) {
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        } else {
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        stream(GL_ARRAY_BUFFER, vertices_);
+        stream(GL_ELEMENT_ARRAY_BUFFER, indices_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+        triangles += static_cast<int>(indices_.size() / 3);
+    }
+    vertices_.clear();
+    indices_.clear();
+    texture_.reset();
+}
+
+void Batcher::clearColor(Color color) {
+    flush();
+    bindCanvas(false);
+    const Color stored = premultiplied(color);
+    const Vec4 channels =
+        vec4(redOf(stored) / 255.0, greenOf(stored) / 255.0, blueOf(stored) / 255.0, alphaOf(stored) / 255.0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearBufferfv(GL_COLOR, 0, channels.data());
+}
+
+void Batcher::clearStencil() {
+    flush();
+    bindCanvas(true);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Batcher::bindCanvas(bool withStencil) const {
+    const auto& [texture, viewport] = canvas_.surface;
+    const Rect& scissor = canvas_.scissor;
+    if (texture) {
+        texture->bindAsTarget(withStencil);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const double scissorY = texture ? scissor.y : viewport.height - scissor.bottom();
+    glViewport(toInt(viewport.x), toInt(viewport.y), toInt(viewport.width), toInt(viewport.height));
+    glScissor(toInt(viewport.x + scissor.x), toInt(viewport.y + scissorY), toInt(scissor.width), toInt(scissor.height));
+}
+
+void Batcher::applyStencil() const {
+    const bool painting = canvas_.stencilUse == StencilUse::Test;
+    glColorMask(painting, painting, painting, painting);
+    if (painting && canvas_.stencilDepth == 0) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, canvas_.stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, painting ? GL_KEEP : canvas_.stencilUse == StencilUse::Raise ? GL_INCR : GL_DECR);
+}
+
+void Batcher::applyShader() {
+    const Shading plain = texture_ ? Shading::Textured : Shading::Solid;
+    const ShaderProgram& program =
+        shaders_.program({effect_ ? effect_->shading : plain, canvas_.disc.has_value(), canvas_.spotlight.has_value()});
+    glUseProgram(program.id);
+    const auto set = [](int location, std::span<const Vec4> vectors) {
+        glUniform4fv(location, static_cast<GLsizei>(vectors.size()), vectors.front().data());
+    };
+
+    const Rect& viewport = canvas_.surface.viewport;
+    const double down = canvas_.surface.texture ? 1 : -1;
+    set(program.view, std::array<Vec4, 1>{vec4(2 / viewport.width, 2 * down / viewport.height, -1, -down)});
+    if (effect_) {
+        set(program.values, effect_->values);
+        set(program.source, effect_->source);
+    }
+    if (const auto& disc = canvas_.disc) {
+        set(program.disc,
+            std::array<Vec4, 1>{vec4(disc->center().x, disc->center().y, disc->width / 2, disc->height / 2)});
+    }
+    if (const auto& spot = canvas_.spotlight) {
+        set(program.spotlight,
+            std::array{vec4(spot->center.x, spot->center.y, 1 / spot->radii.x, 1 / spot->radii.y), spot->color});
+    }
+}
+
+}  // namespace engine

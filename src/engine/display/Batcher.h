@@ -1,0 +1,98 @@
+// Collects triangles and sends them to the card in as few calls as their textures and settings allow.
+// The Painter owns it. Positions are pixels of the surface, y down.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/display/Color.h"
+#include "engine/display/GpuTexture.h"
+#include "engine/display/Shaders.h"
+
+namespace engine {
+
+/// Something to draw on.
+struct Surface {
+    /// Null for the window.
+    Ref<GpuTexture> texture;
+    /// The part that is drawn on, in GL's terms: for the window, measured from its bottom.
+    Rect viewport;
+
+    static Surface of(GpuTexture& texture) { return {&texture, {0, 0, 1.0 * texture.width(), 1.0 * texture.height()}}; }
+    Rect area() const { return {0, 0, viewport.width, viewport.height}; }
+};
+
+struct Spotlight {
+    Point center;
+    Point radii;
+    Vec4 color{};
+};
+
+enum class StencilUse : std::uint8_t { Test, Raise, Lower };
+
+/// Where triangles land and what of them gets through.
+struct Canvas {
+    Surface surface;
+    /// Whole pixels.
+    Rect scissor;
+    /// Only pixels under this many masks are drawn, or have their count changed.
+    int stencilDepth = 0;
+    StencilUse stencilUse = StencilUse::Test;
+    std::optional<Rect> disc;
+    std::optional<Spotlight> spotlight;
+};
+
+/// A shading with its inputs, beyond the plain ones.
+struct Effect {
+    Shading shading = Shading::Textured;
+    Ref<GpuTexture> map;
+    ShadingValues values{};
+    std::array<Vec4, 2> source{};
+};
+
+struct BatchVertex {
+    float x, y, u, v;
+    /// Premultiplied R, G, B, A. Additive drawing is normal drawing with an alpha of 0, so the two share a batch.
+    std::array<std::uint8_t, 4> color;
+};
+
+class Batcher {
+public:
+    Batcher();
+
+    const Canvas& canvas() const { return canvas_; }
+    void setCanvas(const Canvas& canvas);
+    /// Applies to what is added until it is set again.
+    void setEffect(std::optional<Effect> effect);
+
+    /// Adds triangles and returns the place for their vertices, which the caller fills at once.
+    BatchVertex* add(GpuTexture* texture, Smoothing smoothing, bool multiply, std::size_t vertexCount,
+                     std::span<const std::uint32_t> indices);
+    void flush();
+    /// These two act within the scissor.
+    void clearColor(Color color);
+    void clearStencil();
+
+    /// Counted until the reader resets them.
+    int drawCalls = 0;
+    int triangles = 0;
+
+private:
+    void bindCanvas(bool withStencil) const;
+    void applyStencil() const;
+    void applyShader();
+
+    Shaders shaders_;
+    Canvas canvas_;
+    std::optional<Effect> effect_;
+    Ref<GpuTexture> texture_;
+    Smoothing smoothing_ = Smoothing::Bilinear;
+    bool multiply_ = false;
+    std::vector<BatchVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/display/GpuTexture.h"
+
+#include <SDL_video.h>
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include <bit>
+#include <utility>
+
+#include "engine/core/Numbers.h"
+
+namespace engine {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "pixels are handed to the card as the bytes R, G, B, A");
+
+/// Counts GL contexts, so that a texture which outlives its own never touches another.
+int currentContext = 1;
+
+/// Uploads and edits use a unit of their own, to leave alone what a drawing has bound.
+constexpr GLenum kWorkUnit = GL_TEXTURE2;
+
+constexpr Color withRedAndBlueSwapped(Color color) {
+    return argb(alphaOf(color), blueOf(color), greenOf(color), redOf(color));
+}
+
+[[noreturn]] void refuse(int width, int height) {
+    throw TextureRefused(fmt::format("the graphics card refused a texture of {} x {} pixels", width, height));
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(int width, int height, Kind kind, std::function<PixelBuffer()> source)
+    : width_(width), height_(height), kind_(kind), source_(std::move(source)) {
+    if (width < 1 || height < 1 || width > maxSize() || height > maxSize()) refuse(width, height);
+}
+
+GpuTexture::~GpuTexture() {
+    if (!onCard()) return;
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &stencil_);
+    glDeleteTextures(1, &texture_);
+}
+
+int GpuTexture::maxSize() {
+    constexpr GLint kWithoutContext = 4096;
+    GLint size = kWithoutContext;
+    if (SDL_GL_GetCurrentContext()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+void GpuTexture::contextLost() {
+    ++currentContext;
+}
+
+bool GpuTexture::onCard() const {
+    return context_ == currentContext;
+}
+
+void GpuTexture::upload() {
+    if (onCard()) return;
+    PixelBuffer picture = source_ ? std::exchange(source_, nullptr)() : PixelBuffer(width_, height_);
+    for (Color& pixel : picture.pixels()) pixel = withRedAndBlueSwapped(premultiplied(pixel));
+
+    context_ = currentContext;
+    framebuffer_ = stencil_ = 0;
+    minFilter_ = 0;
+    mipmapsFresh_ = false;
+    glGenTextures(1, &texture_);
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (kind_ == Kind::Atlas) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::countr_zero(0U + kAtlasCell));
+    const bool coverage = kind_ == Kind::Coverage;
+    if (coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, width_, height_, 0, coverage ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.pixels().data());
+    if (glGetError() == GL_OUT_OF_MEMORY) refuse(width_, height_);
+}
+
+void GpuTexture::bind(int unit, Smoothing smoothing) {
+    upload();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
+    const bool mipmapped =
+        smoothing == Smoothing::Trilinear || (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas);
+    if (mipmapped && !std::exchange(mipmapsFresh_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint magFilter = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
+    const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magFilter;
+    if (std::exchange(minFilter_, minFilter) == minFilter) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+}
+
+void GpuTexture::bindAsTarget(bool withStencil) {
+    upload();
+    mipmapsFresh_ = false;
+    const bool isNew = framebuffer_ == 0;
+    if (isNew) glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    if (!withStencil || stencil_ != 0) return;
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+}
+
+void GpuTexture::writeCoverage(int x, int y, int columns, int rows, const std::uint8_t* bytes) {
+    upload();
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, GL_RED, GL_UNSIGNED_BYTE, bytes);
+}
+
+PixelBuffer GpuTexture::read(const Rect& region) {
+    PixelBuffer picture(toInt(region.width), toInt(region.height));
+    bindAsTarget(false);
+    glReadPixels(toInt(region.x), toInt(region.y), picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.pixels().data());
+    for (Color& pixel : picture.pixels()) pixel = unpremultiplied(withRedAndBlueSwapped(pixel));
+    return picture;
+}
+
+}  // namespace engine

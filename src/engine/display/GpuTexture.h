@@ -1,0 +1,62 @@
+// One texture object of the graphics card, with premultiplied alpha and its first row at the top. Textures share it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "engine/display/PixelBuffer.h"
+#include "engine/display/Texture.h"
+
+namespace engine {
+
+class GpuTexture : public RefCounted {
+public:
+    enum class Kind : std::uint8_t {
+        Picture,
+        /// Many pictures, each in a cell aligned to `kAtlasCell` pixels so that they stay apart when it is shrunk.
+        Atlas,
+        /// One byte a pixel, read as white of that opacity.
+        Coverage,
+    };
+    static constexpr int kAtlasCell = 8;
+
+    /// The card is given the pixels, transparent ones without a `source`, when they are first needed.
+    /// Throws TextureRefused.
+    GpuTexture(int width, int height, Kind kind = Kind::Picture, std::function<PixelBuffer()> source = {});
+    ~GpuTexture() override;
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    static int maxSize();
+    /// The GL context has gone, and with it all that the textures made so far had on the card.
+    static void contextLost();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// Gives the card the pixels now. Throws TextureRefused.
+    void upload();
+    void bind(int unit, Smoothing smoothing);
+    /// Makes it the target of drawing.
+    void bindAsTarget(bool withStencil);
+    /// Overwrites a rectangle of a `Coverage` texture with tightly packed rows.
+    void writeCoverage(int x, int y, int columns, int rows, const std::uint8_t* bytes);
+    PixelBuffer read(const Rect& region);
+
+private:
+    bool onCard() const;
+
+    int width_;
+    int height_;
+    Kind kind_;
+    std::function<PixelBuffer()> source_;
+    int context_ = 0;
+    unsigned texture_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned stencil_ = 0;
+    int minFilter_ = 0;
+    bool mipmapsFresh_ = false;
+};
+
+}  // namespace engine

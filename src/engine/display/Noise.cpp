@@ -1,0 +1,104 @@
+#include "engine/display/Noise.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Parallel.h"
+#include "engine/display/Geometry.h"
+
+namespace engine {
+namespace {
+
+/// Brings the noise, which rarely leaves -0.7..0.7, near to -1..1.
+constexpr double kGain = 1.2;
+
+std::uint32_t mixed(std::uint32_t value) {
+    value = (value ^ (value >> 16)) * 0x7FEB352DU;
+    value = (value ^ (value >> 15)) * 0x846CA68BU;
+    return value ^ (value >> 16);
+}
+
+Point gradientAt(std::uint32_t seed, int column, int row) {
+    static const auto directions = [] {
+        std::array<Point, 64> all;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const double angle = kTwoPi * (static_cast<double>(i) + 0.5) / all.size();
+            all[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return all;
+    }();
+    return directions[mixed(mixed(seed + column) + row) % directions.size()];
+}
+
+double fade(double t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
+
+/// One layer of noise: a lattice of gradients that wraps around the grid.
+struct Octave {
+    int columns;
+    int rows;
+    double amplitude;
+    std::uint32_t seed;
+
+    void addToRow(int y, const NoiseSettings& grid, std::vector<double>& sums) const {
+        // The noise is 0 on every lattice point, so each octave's lattice is shifted off the others'.
+        const double atY = (y + 0.5) * rows / grid.height + (seed & 0xFF) / 256.0;
+        const double shiftX = (seed >> 8 & 0xFF) / 256.0;
+        const int row = static_cast<int>(atY);
+        const double down = atY - row;
+        const double blendY = fade(down);
+        const double step = static_cast<double>(columns) / grid.width;
+
+        int column = -1;
+        std::array<Point, 4> corners;
+        for (int x = 0; x < grid.width; ++x) {
+            const double atX = (x + 0.5) * step + shiftX;
+            if (column != static_cast<int>(atX)) {
+                column = static_cast<int>(atX);
+                for (int i = 0; i < 4; ++i)
+                    corners[i] = gradientAt(seed, (column + i % 2) % columns, (row + i / 2) % rows);
+            }
+            const double across = atX - column;
+            const double blendX = fade(across);
+            const auto between = [](double a, double b, double t) { return a + (b - a) * t; };
+            const double top = between(dot(corners[0], {across, down}), dot(corners[1], {across - 1, down}), blendX);
+            const double bottom =
+                between(dot(corners[2], {across, down - 1}), dot(corners[3], {across - 1, down - 1}), blendX);
+            const double value = between(top, bottom, blendY);
+            sums[x] += amplitude * (grid.fractal ? value : std::abs(value));
+        }
+    }
+};
+
+int cellsAlong(int length, double period) {
+    return period > 0 ? toInt(std::clamp(std::round(length / period), 1.0, 1.0 * length)) : 1;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> gradientNoise(const NoiseSettings& settings) {
+    constexpr int kMostOctaves = 12;
+    if (settings.width <= 0 || settings.height <= 0) return {};
+    std::vector<Octave> octaves;
+    for (int level = 0; level < std::min(settings.octaves, kMostOctaves); ++level) {
+        octaves.push_back({cellsAlong(settings.width, settings.periodX) << level,
+                           cellsAlong(settings.height, settings.periodY) << level, kGain / (1 << level),
+                           mixed(mixed(settings.seed) + level + 1)});
+    }
+
+    std::vector<std::uint8_t> grid(static_cast<std::size_t>(settings.width) * settings.height);
+    parallelFor(settings.height, [&](int y) {
+        std::vector<double> sums(settings.width);
+        for (const Octave& octave : octaves) octave.addToRow(y, settings, sums);
+        std::uint8_t* out = &grid[static_cast<std::size_t>(y) * settings.width];
+        for (const double sum : sums) {
+            *out++ = static_cast<std::uint8_t>(std::clamp(settings.fractal ? 128 + 128 * sum : 200 * sum, 0.0, 255.0));
+        }
+    });
+    return grid;
+}
+
+}  // namespace engine

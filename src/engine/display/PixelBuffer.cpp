@@ -1,0 +1,117 @@
+#include "engine/display/PixelBuffer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <mutex>
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLongestSide = 16384;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The image library starts its decoders on first use, which is not safe from several threads.
+void startDecoders() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+/// Stretches every row to a new length and turns rows into columns, so that two calls resize both ways.
+PixelBuffer resampledAndTransposed(const PixelBuffer& source, int length) {
+    PixelBuffer result(source.height(), length);
+    const double step = static_cast<double>(source.width()) / length;
+    const double reach = std::max(step, 1.0);
+    for (int x = 0; x < length; ++x) {
+        const double center = (x + 0.5) * step - 0.5;
+        const int first = std::max(0, static_cast<int>(std::ceil(center - reach)));
+        const int last = std::min(source.width() - 1, static_cast<int>(center + reach));
+        for (int y = 0; y < source.height(); ++y) {
+            double weights = 0, alpha = 0, red = 0, green = 0, blue = 0;
+            for (int from = first; from <= last; ++from) {
+                const Color color = source.pixel(from, y);
+                const double weight = 1 - std::abs(from - center) / reach;
+                const double cover = weight * alphaOf(color);
+                weights += weight;
+                alpha += cover;
+                red += cover * redOf(color);
+                green += cover * greenOf(color);
+                blue += cover * blueOf(color);
+            }
+            if (alpha <= 0) continue;
+            const auto byte = [](double value) { return static_cast<unsigned>(value + 0.5); };
+            result.setPixel(y, x,
+                            argb(byte(alpha / weights), byte(red / alpha), byte(green / alpha), byte(blue / alpha)));
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+PixelBuffer::PixelBuffer(int width, int height, Color fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(indexOf(0, height_), fill) {}
+
+std::optional<PixelBuffer> PixelBuffer::load(const std::string& path) {
+    startDecoders();
+    const SurfacePtr decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (!decoded || decoded->w > kLongestSide || decoded->h > kLongestSide) return std::nullopt;
+    const SurfacePtr surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+    PixelBuffer picture(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, picture.pixels_.data(), surface->w * static_cast<int>(sizeof(Color)));
+    return picture;
+}
+
+std::string PixelBuffer::encodePng() const {
+    startDecoders();
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_, height_, 32,
+                                           width_ * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (empty() || !surface) return {};
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return IMG_SavePNG_RW(surface.get(), &sink, 0) == 0 ? bytes : std::string();
+}
+
+bool PixelBuffer::savePng(const std::string& path) const {
+    const std::string bytes = encodePng();
+    return !bytes.empty() && files::write(path, bytes);
+}
+
+PixelBuffer PixelBuffer::cropped(int x, int y, int cropWidth, int cropHeight) const {
+    PixelBuffer result(cropWidth, cropHeight);
+    result.paste(*this, -x, -y);
+    return result;
+}
+
+void PixelBuffer::paste(const PixelBuffer& source, int x, int y) {
+    const int left = std::max(x, 0);
+    const int count = std::min(x + source.width_, width_) - left;
+    if (count <= 0) return;
+    for (int row = std::max(y, 0); row < std::min(y + source.height_, height_); ++row) {
+        std::copy_n(&source.pixels_[source.indexOf(left - x, row - y)], count, &pixels_[indexOf(left, row)]);
+    }
+}
+
+PixelBuffer PixelBuffer::resized(int newWidth, int newHeight) const {
+    if (newWidth == width_ && newHeight == height_) return *this;
+    if (empty() || newWidth <= 0 || newHeight <= 0) return {newWidth, newHeight};
+    return resampledAndTransposed(resampledAndTransposed(*this, newWidth), newHeight);
+}
+
+}  // namespace engine

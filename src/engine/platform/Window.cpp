@@ -1,0 +1,130 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/display/GpuTexture.h"
+#include "engine/platform/Engine.h"
+
+namespace engine {
+namespace {
+
+void setHints(bool headless) {
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Without a window there is no focus to wait for, and nobody to answer the request to quit that a signal becomes.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, headless ? "1" : "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+void askForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// The system falls back to an unseen window when there is no display; a player would wait for it in vain.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Window::Window(const EngineOptions& options)
+    : headless_(options.headless), startSize_{1.0 * options.width, 1.0 * options.height} {
+    setHints(headless_);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
+    if (fellBackToNoDisplay()) {
+        SDL_SetError("there is no display");
+        fail("cannot open a window");
+    }
+    askForContext();
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) fail("cannot open a window");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("cannot draw with OpenGL ES 3");
+
+    SDL_DisplayMode desktop;
+    if (options.fullscreen && !headless_ &&
+        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
+        startSize_ = {1.0 * desktop.w, 1.0 * desktop.h};
+        setFullscreen(true);
+    }
+    setVerticalSync(true);
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::fail(const char* what) {
+    const std::string message = fmt::format("{}: {}", what, SDL_GetError());
+    close();
+    throw std::runtime_error(message);
+}
+
+void Window::close() {
+    GpuTexture::contextLost();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Point Window::size() const {
+    if (headless_) return startSize_;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {1.0 * std::max(width, 1), 1.0 * std::max(height, 1)};
+}
+
+Rect Window::pictureArea() const {
+    const Point window = size();
+    const Point fitted = startSize_ * std::min(window.x / startSize_.x, window.y / startSize_.y);
+    const Point whole{std::max(1.0, std::round(fitted.x)), std::max(1.0, std::round(fitted.y))};
+    return {std::floor((window.x - whole.x) / 2), std::floor((window.y - whole.y) / 2), whole.x, whole.y};
+}
+
+Point Window::pointerToPixels(Point pointer) const {
+    int width = 0;
+    SDL_GetWindowSize(window_, &width, nullptr);
+    return pointer * (size().x / std::max(width, 1));
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::setVerticalSync(bool on) {
+    if (!headless_) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::setFullscreen(bool on) {
+    if (!headless_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::setIcon(const PixelBuffer& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(icon.pixels().data()), icon.width(), icon.height(), 32,
+                                           icon.width() * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// The system's window and its GL context. Headless, it is an unseen one that needs no display. The Engine owns it.
+#pragma once
+
+#include "engine/display/Geometry.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class PixelBuffer;
+struct EngineOptions;
+
+class Window {
+public:
+    /// Throws std::runtime_error when the system gives no window or no OpenGL ES 3 context.
+    explicit Window(const EngineOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// In pixels: the whole window now, and the picture as it was at the start.
+    Point size() const;
+    Point startSize() const { return startSize_; }
+    /// The largest centred rectangle of the starting shape that the window holds, in whole pixels.
+    Rect pictureArea() const;
+    /// From the system's pointer coordinates to pixels.
+    Point pointerToPixels(Point pointer) const;
+
+    void present();
+    void setVerticalSync(bool on);
+    void setFullscreen(bool on);
+    void setIcon(const PixelBuffer& icon);
+
+private:
+    [[noreturn]] void fail(const char* what);
+    void close();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool headless_;
+    Point startSize_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "world/render/DynamicAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/AtlasPacker.h"
+#include "engine/assets/AtlasSheet.h"
+#include "engine/platform/Engine.h"
+#include "engine/storage/Files.h"
+
+using namespace engine;
+
+namespace {
+
+/// About the largest scale at which an atlas's pictures are shown, by the start of its name; 1 for all others.
+constexpr std::pair<std::string_view, double> kShownScales[] = {
+    {"txtr_light_ships", 0.3},
+    {"txtr_ships2", 0.8},
+    {"txtr_ships", 0.6},
+    {"txtr_landing", 0.8},
+};
+
+/// Enough pixels for each unit of the atlas to look sharp on this screen.
+double ContentScale(std::string_view atlasName) {
+    constexpr double kGreatest = 3;
+    const auto* row =
+        std::ranges::find_if(kShownScales, [&](const auto& each) { return atlasName.starts_with(each.first); });
+    const double shown = row != std::end(kShownScales) ? row->second : 1;
+    return std::clamp(std::ceil(2 * shown * Engine::current().pixelsPerUnit()) / 2, 1.0, kGreatest);
+}
+
+/// The game does not need the pack, so a failure to write it changes nothing.
+void Export(const std::string& atlasName, const std::vector<Picture>& pictures) {
+    AtlasSheet sheet = DynamicAtlas::layoutChildren(pictures);
+    sheet.imagePath = atlasName + ".png";
+    const std::string stem = DynamicAtlas::packFolder + "/" + atlasName;
+    if (sheet.compose(drawAll(pictures, 1)).savePng(stem + ".png")) files::write(stem + ".xml", sheet.toXml());
+}
+
+}  // namespace
+
+Ref<TextureAtlas> DynamicAtlas::Load(const std::string& atlasName, double scale) {
+    const Ref<TextureAtlas> pack = packFolder.empty() ? nullptr : assets().findAtlas(atlasName);
+    return pack ? pack : fromClipContainer(atlasName, scale);
+}
+
+Ref<TextureAtlas> DynamicAtlas::fromClipContainer(const std::string& atlasName, double scale) {
+    std::vector<Picture> pictures = vectorPictures(assets().path("art/" + atlasName), scale);
+    if (!packFolder.empty()) Export(atlasName, pictures);
+    return packAtlas(std::move(pictures), ContentScale(atlasName));
+}
+
+AtlasSheet DynamicAtlas::layoutChildren(const std::vector<Picture>& pictures) {
+    constexpr int kGap = 1;
+    AtlasSheet sheet;
+    int x = 0;
+    int y = 0;
+    int shelfHeight = 0;
+    for (const Picture& picture : pictures) {
+        if (x + picture.width > DEFAULT_CANVAS_WIDTH) {
+            x = 0;
+            y += std::exchange(shelfHeight, 0);
+        }
+        shelfHeight = std::max(shelfHeight, picture.height + kGap);
+        sheet.items.push_back({picture.name, x, y, picture.width, picture.height});
+        x += picture.width + kGap;
+    }
+    return sheet;
+}
