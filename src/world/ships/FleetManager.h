@@ -35,6 +35,9 @@ public:
     /// A wingman near the player, picked with the seeded generator, or else the player's ship.
     static Ship* GetNearestFleetShip();
 
+    /// Whether the ship is close enough to a station to be repaired and resupplied.
+    static bool CheckShipNearStation(const Ship* ship);
+
     /// The wingmen in hiring order.
     inline static std::vector<Ref<Fleet>>& fleet = Fleet::hired;
 
@@ -57,7 +60,7 @@ private:
 
     void onWarped();
     void onWarpEnd();
-    void onShipDestroyed(const Ship& ship);
+    static void onShipDestroyed(const Ship& ship);
 
     unsigned checkCounter = 0;
     Arrival arrival;

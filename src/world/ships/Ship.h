@@ -7,22 +7,26 @@
 
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "world/ships/BaseShip.h"
+#include "world/ships/Interval.h"
 
 namespace engine {
 class Image;
-}
+class Texture;
+}  // namespace engine
 
 class CargoBox;
 struct CharacterType;
 struct DamageType;
+class Module;
 struct NPCType;
 class ShipData;
 struct ShipLevel;
-struct ShipSlaveAction;
+enum class ShipSlaveAction;
 
 class Ship final : public BaseShip {
 public:
@@ -31,6 +35,8 @@ public:
     /// The sprite's nose points up at rotation 0.
     static constexpr double rotationBase = -std::numbers::pi / 2;
     static constexpr double enginesBoostMax = 3.5;
+    /// Above this the hull burns away.
+    static constexpr double kOverheatTemperature = 100;
 
     /// `frontEngines` asks for the braking flames, which only the player's ship shows.
     explicit Ship(const ShipType* model, bool frontEngines = false);
@@ -43,8 +49,13 @@ public:
     static Ship* From(GameObject* object) { return dynamic_cast<Ship*>(object); }
     Ship* TargetShip() const { return From(targetObject.get()); }
     bool IsPlayer() const;
+    /// The role is Player: no autopilot is flying.
+    bool IsManual() const;
+    bool TargetsPlayer() const;
+    /// Close enough to the camera to take notice of the player.
+    bool NearCamera() const { return distanceFromCam > -5; }
     /// The direction of the nose.
-    double Heading() const { return rotation + rotationBase; }
+    double Heading() const { return rotation() + rotationBase; }
 
     // Paint. A model without a paint layer ignores every change.
     void SetColor(std::uint32_t color);
@@ -60,12 +71,14 @@ public:
 
     // Flight.
     void SetEngines(bool left, bool right);
+    bool BothEnginesOn() const { return LeftEngineOn && RightEngineOn; }
+    bool AnyEngineOn() const { return LeftEngineOn || RightEngineOn; }
     void SetVelocity(double magnitude, double direction);
     /// Shrinks the ship to nothing, to grow back as it does out of a warp.
     void GrowFromWarp();
     /// Takes `fraction` off the velocity.
     void SlowShip(double fraction);
-    /// How much further the ship turns before its spin can be cancelled.
+    /// How much further the ship turns before its spin is cancelled.
     double TurnLead() const;
     /// Fires the afterburner or, with a shadow module, starts a local jump.
     void EnginesBoost();
@@ -74,13 +87,18 @@ public:
 
     // Targets and orders.
     void Attack(GameObject* target);
+    /// Leaves attack mode and makes for `target`, which may be null.
+    void StandDown(GameObject* target);
     /// Enters `attacker` in this ship's mass-lock list unless it is there already.
     void LockBy(Ship& attacker);
     bool IsLockedBy(const Ship& attacker) const;
-    /// The player's automatic answer: arms a weapon group and sends the autopilot at `enemy`. False with no weapons.
+    /// The player's automatic answer: arms a weapon group and sends the autopilot at `enemy`.
+    /// False when the setting is off or the ship has no weapons.
     bool AnswerAttack(GameObject& enemy);
     /// Takes the `index`th place of the formation around the player: right, left, further right, and so on.
     void TakeFormationSlot(int index);
+    /// A fighter or an escort does not outlive its master. Returns whether this ship has just blown itself up.
+    bool DieIfOrphaned();
     void SearchFreeCargoBox();
     void SendFighters();
     void ReturnFightersToMasterShip();
@@ -89,10 +107,15 @@ public:
 
     // Damage and cargo.
     void AddDamage(double amount, const DamageType* kind, GameObject* source, double heat = 0);
+    void SelfDestruct(double damage);
+    /// Free units in the hold; negative when it is overfull.
+    int FreeCargoSpace() const;
     void DropAllCargo();
     void DropCargo(const std::string& goodsKey, int count);
 
-    /// A record that shares this ship's slot list.
+    /// Fits the ship for its pilot's `Level`, and fills tank, shield and hull.
+    void FitForLevel();
+    /// A record that shares this ship's modules.
     Ref<ShipData> Save() const;
 
     Ref<engine::Image> _img;
@@ -138,7 +161,7 @@ public:
     Ref<Ship> MasterShip;        ///< The carrier of a fighter or the leader of an escort.
     bool hasMasterShip = false;  ///< Stays set when the master, or this ship, is gone.
     std::vector<Ref<Ship>> SlaveShips;
-    const ShipSlaveAction* slaveShipMode = nullptr;
+    std::optional<ShipSlaveAction> slaveShipMode;
     bool isCaravan = false;
     WeakRef<GameObject> CaravanAttackedBy;
 
@@ -174,7 +197,135 @@ private:
 
     // ShipDrawing.cpp
     void DrawShip(bool frontEngines);
-    void ReleaseImages();
+    void DrawFrontFlames(const Ref<engine::Texture>& texture, double pictureScale);
+    void FadeRearFlames(double dt, bool leftLit, bool rightLit);
+    void ShowBraking(double dt);
+    void Crawl(double dt);
+    void EmitSmoke(double dt);
 
     // ShipFlight.cpp
+    double PipFactor() const;
+    void Grow(double dt);
+    void LimitSpeed();
+    void CutUnpoweredEngines();
+    void Fly(double dt);
+    double RunEngines(double dt);
+    double Thrust() const;
+    double BrakingRate(bool withFrontFlames) const;
+    double StoppingDistance(double rate) const;
+    void PredictEndPoint();
+    void FollowControls();
+    void SteerByStick();
+    /// Degrees by which the nose will overshoot `bearing`, clockwise, once the spin is cancelled.
+    double HeadingError(double bearing) const;
+    void TurnAgainst(double error);
+
+    // ShipAfterburner.cpp
+    bool TooFastToBoost() const;
+    void HoldAfterburner();
+    void BurnAfterburner(double dt);
+    void CheckLocalWarp(double dt);
+
+    // ShipAutopilot.cpp
+    void ReachForCargo(CargoBox& box, double distance);
+    void TakeCargo(CargoBox& box, int amount);
+    void RunAutopilot(Approach& approach, double dt);
+    void Steer(GameObject& target, Approach& approach, double dt);
+    void ChooseArrivalTerms(GameObject& target, bool inFormation);
+    void SteerToAttack(const Approach& approach, double error, double dt);
+    void TurnToAttack(const Approach& approach, double error, double dt);
+    void Arrive(GameObject& target);
+
+    // ShipSystems.cpp
+    void TickSystems();
+    void RollThrusterFailure();
+    void PruneMassLock();
+    void DistributePower();
+    void RechargeShield();
+    void ExchangeHeat();
+    void VentHeatsink();
+    bool RepairStep();
+    void ListTargetsInReach();
+    void BalancePips();
+    void EmulateEngineButtons();
+
+    // ShipDecisions.cpp
+    void Decide(const Approach& approach);
+    void CommandFighters();
+    void FollowMaster(const Approach& approach);
+    void PickTargetForMaster();
+
+    // ShipPirate.cpp
+    /// False when the pirate has backed off and decides nothing further this second.
+    bool ActAsPirate(double distance);
+    bool ScanPlayerCargo(Ship& player);
+    void PressDemand(Ship& prey, double distance);
+
+    // ShipPolice.cpp
+    void ActAsPolice(double distance);
+    void Patrol(Ship& player);
+    bool ScanForContraband(const Ship& player);
+    void ChargePlayer(Ship& player, bool contrabandFound);
+    void Inspect(Ship& player);
+
+    // ShipDamage.cpp
+    void NoteAttacker(Ship& attacker);
+    void Flinch();
+    void TargetWeakestAttacker();
+    void FireShieldCell();
+    void AlertCaravan(Ship& attacker);
+    void HitShield(double damage, const DamageType* kind, double heat);
+    void HitHull(double damage, const DamageType* kind, double heat);
+    void WearModule(int slot, double share);
+    void RewardKillingBlow(const DamageType* kind);
+    void FightBack(Ship& attacker, bool playerSide);
+    bool WouldFight(const Ship& attacker) const;
+
+    // ShipDestruction.cpp
+    void Explode();
+    void RewardKill() const;
+    void LeaveMaster();
+    void DropLoot();
+
+    // Ship.cpp
+    bool SendDrone(CargoBox& box, Module& controller, bool automatic);
+    void Say(const char* key, int showTimeSec, std::string speaker = {}, std::string options = {}) const;
+    bool WithinPhaseScan() const;
+
+    // How long a line that the pilot says stays on the board.
+    static constexpr int kRemarkSeconds = 2;
+    static constexpr int kUntilClosed = -1;
+
+    static constexpr double engineIncreaseSpeed = 2;  ///< Flame opacity per second.
+    static constexpr double kDogfightRange = 500;     ///< Pixels. Patience runs out only this close to the target.
+
+    Ref<engine::Image> ship_img_engineLeft;
+    Ref<engine::Image> ship_img_engineRight;
+    Ref<engine::Image> ship_img_engineFrontLeft;  ///< Both front flames are there, or neither.
+    Ref<engine::Image> ship_img_engineFrontRight;
+    double alienSwarmCrawl;
+
+    double brakeFactor = 0;          ///< This frame's.
+    bool frontEnginesBreak = false;  ///< The last braking was done with the front flames.
+    double enginesBoostAmpl = 1;
+    double smokeTime = 0;  ///< Milliseconds since the last afterburner puff.
+    double shipLocalWarpTimer = 0;
+    Ref<GameObject> shipLocalWarpEffectIn;
+    Ref<GameObject> shipLocalWarpEffectOut;
+
+    int distanceToFly = 120;               ///< Arrival distance for the current target.
+    double autoPilotAccuracySelected = 1;  ///< Heading tolerance for it, in degrees.
+    bool rotateBeforeAttack = false;       ///< In the turning phase of attack or stick steering.
+    double boostTimeBeforeUse = 0;
+    bool leftRotateEmu = false;
+    bool rightRotateEmu = false;
+
+    double damageAccepted = 0;  ///< Since the last defensive reflex.
+    bool NPC_Missile_Defence_checked = false;
+    int droneSendCount = 0;
+
+    Interval UpdateFrameSkip{1};
+    Interval NPCUpdateFrameSkip{1};
+    Interval EffectsUpdateFrameSkip{0.2};
+    Interval EffectsUpdateFrameDoubleSkip{0.4};
 };

@@ -4,17 +4,33 @@
 // The static flags are how the HUD, the keys and the maps talk to that loop.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "rules/ships/ShipInfo.h"
 #include "world/VisualManager.h"
 
+class Gunnery;
+class HyperJump;
+class LifeSupportWatch;
 class Render;
 class Ship;
+class ShipData;
 class ShipTarget;
+class StarHazards;
+class StationBase;
+class TargetScanner;
+struct GoodsType;
+struct MissionTask;
+struct NPCType;
+struct ShipControl;
+struct ShipLevel;
+struct ShipSpawn;
 struct ShipType;
 struct SystemSafety;
 
@@ -35,6 +51,10 @@ public:
     static void LoadOrMakePlayerShip();
     /// The player's ship while it is alive, else null.
     static Ship* LivePlayer();
+    /// The save's record of the player's ship, brought up to date; null while there is no living ship.
+    static Ref<ShipData> LiveShipRecord();
+    /// Lets go of the player's ship, which has met its end or is about to be replaced.
+    static void ReleasePlayerShip();
     /// Aborts a charging jump. At speed this is an emergency stop, which with `wear` damages the drive.
     static void StopWarp(bool wear = true);
 
@@ -43,7 +63,7 @@ public:
     /// The first NPC that bears `name`, even one flagged for removal, or null.
     Ship* FindNPC(std::string_view name) const;
 
-    /// Named "player". Its hold and slot list are the save's own. Empty from its death until the respawn.
+    /// Named "player". Its hold and modules are the save's own. Empty from its death until the respawn.
     inline static Ref<Ship> player_ship;
     inline static Ref<ShipTarget> hiddenTarget;
     inline static bool initialized = false;
@@ -70,4 +90,79 @@ public:
 
     /// The system's NPCs, oldest first. Never holds an empty entry, but a ship may stay for a moment after its end.
     std::vector<Ref<Ship>> shipsNPC;
+
+private:
+    /// What is wanted of a new NPC. Whatever is left null is drawn at random.
+    struct NpcOrder {
+        const ShipType* model = nullptr;
+        const NPCType* role = nullptr;
+        const ShipLevel* level = nullptr;
+        bool warpIn = false;
+        /// The seeded draws must not depend on the system, so that a seed always gives the same ship.
+        bool repeatable = false;
+        const GoodsType* goods = nullptr;  ///< For a trader's hold, with their amount.
+        int amount = -1;
+    };
+
+    // ShipsManager.cpp
+    void Listen();
+    void ReadControls(Ship& player);
+    void ReportPosition(const Ship& player, double dt);
+    void ReloadWeapons(Ship& player, double dt);
+    void CheckAttack(Ship& player);
+    void Tick(Ship& player, double elapsed);
+    void MixEngineSound(const Ship& player);
+
+    // ShipsManagerPlayer.cpp
+    static Ship& ReplacePlayerShip(const ShipType* model);
+    static void MakeStartShip();
+    static void RefreshPlayerRecord();
+    void PlacePlayerShip(std::optional<engine::Point> position);
+    void onLighting();
+
+    // ShipsManagerPopulation.cpp
+    void onStationsChanged(const std::vector<Ref<StationBase>>& placed);
+    void MakePolice();
+    void MakeAreaAliens();
+    void MakeLurkingAngler();
+    void MakeLateStoryAliens();
+    void SpringAmbush(Ship& player);
+    void RunNpcs(double elapsed);
+    void ReplaceNpc(const Ship& gone);
+
+    // ShipsManagerFactory.cpp
+    Ship& MakeSingleNPC(NpcOrder order);
+    const NPCType* ChooseRole(const NPCType* wanted) const;
+    void NameNpc(Ship& ship);
+    void PlaceNpc(Ship& ship, bool byWarp) const;
+    StationBase& DrawLateStation() const;
+
+    // ShipsManagerRequests.cpp
+    void onSpawnPirateRequest(MissionTask& task);
+    Ship& MakeLeader(const MissionTask& task, Ship& player);
+    void MakeEscort(MissionTask& task, Ship& leader);
+    void onSpawnShip(ShipSpawn& request);
+    void onShipControl(const ShipControl& order);
+    GameObject* FindTarget(std::string_view name) const;
+    void onFightersMake(Ship* carrier);
+    static void onMiningEnd();
+
+    /// Where the save keeps the player's ship. The ship's own slot list is copied into it whenever that matters.
+    inline static Ref<ShipData> playerRecord;
+
+    std::unique_ptr<HyperJump> jump;
+    std::unique_ptr<Gunnery> gunnery;
+    std::unique_ptr<StarHazards> hazards;
+    std::unique_ptr<LifeSupportWatch> lifeSupport;
+    std::unique_ptr<TargetScanner> scanner;
+
+    std::vector<Ref<StationBase>> stations;
+    int fighterIndex = 0;
+    int enemiesCountPrev = 0;
+    double prevPlayerSpeed = 0;
+    double updateCounterPos = 0;
+    double updateCounterAmmo = 0;
+    double deltaTimeSkipSum = 0;
+    int soundUpdateCounter = 0;
+    Subscriptions subscriptions;
 };

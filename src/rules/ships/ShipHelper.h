@@ -1,0 +1,17 @@
+// What it costs to repair and resupply a wingman's ship, and the work itself. Each takes the ship's statistics, and
+// treats null as a ship that needs nothing. Whether the ship is near enough a station is for FleetManager to say.
+#pragma once
+
+class ShipInfo;
+
+struct ShipHelper {
+    /// Credits: 0 for a whole ship, otherwise at least 100.
+    static int CalculateRepairCost(ShipInfo* ship);
+    static void RepairShip(ShipInfo* ship);
+    /// The price of the missing ammunition; with `apply`, refills it instead and returns 0.
+    static int CalculateResupplyCost(ShipInfo* ship, bool apply);
+
+    /// Repair and resupply together.
+    static int ServiceCost(ShipInfo* ship);
+    static void Service(ShipInfo& ship);
+};

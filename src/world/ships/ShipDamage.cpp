@@ -1,0 +1,251 @@
+// Every hit on a ship: what it costs in shield, hull and modules, and how the pilot reacts.
+#include <algorithm>
+
+#include "rules/common/Rndm.h"
+#include "rules/goods/CraftMaterial.h"
+#include "rules/modules/ModuleRows.h"
+#include "rules/save/Achievements.h"
+#include "rules/save/Save.h"
+#include "rules/ships/DamageType.h"
+#include "world/particles/DestPoint.h"
+#include "world/ships/Flight.h"
+#include "world/stations/StationsManager.h"
+
+namespace {
+
+constexpr double kDamageScale = 0.75;
+constexpr double kAutomatonGaussFactor = 1.5;
+constexpr double kHookDrag = 0.5;
+constexpr double kFlinchShare = 1.0 / 8;  // Of hull and shield together.
+constexpr double kRetargetReach = 25;     // System units.
+constexpr double kHottestForShieldCell = 90;
+
+// The share of a module's integrity that one hit takes.
+constexpr double kBlastWear = 1.0 / 30;
+constexpr double kPiercingWear = 1.0 / 12;
+// The damage from which a piercing hit wears at that full rate.
+constexpr double kFullPlasmaHit = 200;
+constexpr double kFullGaussHit = 120;
+
+/// The player's own hits and those of his fighters, but not of his wingmen.
+bool IsPlayerSide(const Ship* attacker) {
+    return attacker && (attacker->IsPlayer() || (attacker->MasterShip && attacker->MasterShip->IsPlayer()));
+}
+
+/// What a phase analyser learns from the ship's end; null for the aliens that it cannot read.
+const CraftMaterial* PhaseDataOf(const Ship& ship) {
+    if (ship.type == ShipType::AUTOMATON) return CraftMaterial::AutomatonData;
+    if (ship.behaivor == NPCType::LawForces) return CraftMaterial::SecurityFirmware;
+    if (IsOneOf(ship.type, ShipType::SARF_SCOUT, ShipType::ANGLER_MOTHER)) return nullptr;
+    return CraftMaterial::ShieldsAnalysis;
+}
+
+const char* ProtestOf(const NPCType* role) {
+    if (IsOneOf(role, NPCType::Trader, NPCType::TraderNoWeapons)) return "TraderAngry";
+    return role == NPCType::LawForces ? "LawForcesMessageToPlayer" : "PirateAngry";
+}
+
+}  // namespace
+
+void Ship::AddDamage(double amount, const DamageType* kind, GameObject* source, double heat) {
+    Freeze = false;
+    double damage = globalSettings::damageActive ? amount * kDamageScale : 0;
+    damageAccepted += damage;
+    if (!IsAlive()) return;
+
+    Ship* attacker = From(source);
+    const bool playerSide = IsPlayerSide(attacker);
+    if (behaivor == NPCType::Miner) behaivor = unseededRandom() > 0.4 ? NPCType::TraderNoWeapons : NPCType::Trader;
+    if (attacker && attacker != this) NoteAttacker(*attacker);
+    if (!IsManual()) {
+        Flinch();
+        FireShieldCell();
+    }
+    if (playerSide) AlertCaravan(*attacker);
+
+    if (kind == DamageType::Gauss && attacker && attacker->type == ShipType::AUTOMATON) damage *= kAutomatonGaussFactor;
+    if (info->Shield() > 0 && !info->ShieldIsBroken()) {
+        HitShield(damage * info->ShieldsPipDmgKoefDecrease, kind, heat);
+    } else {
+        bountyForPlayer = bountyForPlayer || playerSide;
+        HitHull(damage * info->armorStrenght, kind, heat);
+    }
+
+    if (info->Hull() < 0) {
+        info->SetHull(0);
+        if (playerSide) RewardKillingBlow(kind);
+        killMe = true;
+    }
+    AFKTime = 0;
+    const bool unengaged = !targetObject || !AttackMode;
+    if (unengaged && !IsPlayer() && attacker && attacker->targetObject.get() == this) FightBack(*attacker, playerSide);
+}
+
+void Ship::SelfDestruct(double damage) {
+    AddDamage(damage, DamageType::Explosion, this);
+}
+
+void Ship::NoteAttacker(Ship& attacker) {
+    if (IsLockedBy(attacker)) return;
+    const bool firstAttacker = info->MASS_LOCK.empty();
+    if (attacker.MasterShip) LockBy(*attacker.MasterShip);
+    LockBy(attacker);
+
+    if (firstAttacker && IsManual()) AnswerAttack(attacker);
+    if (behaivor == NPCType::LawForces && attacker.IsPlayer()) Game::save->_extra.AddKarma(-1);
+}
+
+/// After a heavy beating a pilot throws chaff and looks for an easier opponent.
+void Ship::Flinch() {
+    if (damageAccepted <= (info->HullMax + info->ShieldMax) * kFlinchShare) return;
+    damageAccepted = 0;
+
+    const Module* launcher = modules->At(info->ChaffIndex);
+    if (ChaffActivatedTime < 1 && launcher && launcher->totalAmmo > 0) {
+        info->ActivateExternal(ModuleSubType::ChaffLauncher);
+        ChaffActivatedTime = ShipsManager::currentTime;
+    }
+
+    if (type == ShipType::ANGLER_MOTHER) {
+        Sounds().PlaySound(x, y, SoundLite::GetRandomSound(Sounds().swarmPainArray));
+    } else if (type == ShipType::AUTOMATON) {
+        Sounds().PlaySound(x, y, SoundLite::GetRandomSound(Sounds().alienAutomatonArray));
+    } else if (AttackMode && TargetShip() && !IsPlayer()) {
+        TargetWeakestAttacker();
+    }
+}
+
+void Ship::TargetWeakestAttacker() {
+    double weakest = std::numeric_limits<double>::infinity();
+    for (Ship* other : info->MASS_LOCK) {
+        if (!other->IsAlive() || other->behaivor == NPCType::Ally) continue;
+        const double strength = other->info->Hull() + other->info->Shield();
+        if (strength >= weakest || UnitsBetween(*this, *other) > kRetargetReach) continue;
+        weakest = strength;
+        targetObject = other;
+    }
+}
+
+void Ship::FireShieldCell() {
+    const Module* bank = modules->At(info->ShieldCellsIndex);
+    if (!bank || ShieldCellActivatedTime >= 1 || info->cellsCount <= 0) return;
+    if (info->ShieldIsBroken() || info->Shield() >= info->ShieldMax / 3) return;
+    if (info->Temperature >= kHottestForShieldCell) return;
+
+    ShieldRegPerSec = bank->row<ShieldCellBank>().shieldPerSec;
+    ShieldCellDurationTime = bank->row<ShieldCellBank>().duration;
+    info->ActivateExternal(ModuleSubType::ShieldCellBank);
+    ShieldCellActivatedTime = ShipsManager::currentTime;
+}
+
+void Ship::AlertCaravan(Ship& attacker) {
+    if (isCaravan) {
+        CaravanAttackedBy = &attacker;
+        if (!std::exchange(wasFirstAttackedMessage, true)) {
+            Say("TraderAngry", kRemarkSeconds);
+            bus.emit(Events::SPAWN_GUARRD_TO_PLAYER);
+        }
+    }
+    if (hasMasterShip && MasterShip && MasterShip->isCaravan) MasterShip->CaravanAttackedBy = &attacker;
+}
+
+/// What exceeds the shield is lost; only the kinds that pierce it reach the hull.
+void Ship::HitShield(double damage, const DamageType* kind, double heat) {
+    const auto& armour = modules->Core(Slot::Hull).row<Hull>();
+    const auto take = [this](double shield, double hull) {
+        info->SetShield(info->Shield() - shield);
+        info->SetHull(info->Hull() - hull);
+    };
+
+    if (IsOneOf(kind, DamageType::Plasma, DamageType::Gauss)) {
+        take(damage, 0);
+    } else if (kind == DamageType::Kinetic) {
+        take(damage / 2, 0);
+    } else if (kind == DamageType::ThermoKinetic) {
+        take(0.7 * damage, 0.3 * damage * armour.KineticResistKoef);
+    } else if (kind == DamageType::Thermo) {
+        take(damage, 0);
+        info->Temperature += heat / 3 * armour.thermalResistKoef;
+    } else if (kind == DamageType::Hook) {
+        take(0, damage * armour.KineticResistKoef);
+        SlowShip(kHookDrag);
+    } else if (kind == DamageType::Explosion) {
+        if (!IsManual() && !std::exchange(NPC_Missile_Defence_checked, true) && info->turretCount > 0) {
+            MissileDefenceActivated = true;
+        }
+        take(0.5 * damage, 0.1 * damage * armour.ExplosionResistKoef);
+    }
+
+    if (info->Shield() >= 0) return;
+    info->SetShield(0);
+    info->SetShieldIsBroken(true);
+    Sounds().PlaySound(x, y, EffectsSound::PowerOff);
+}
+
+void Ship::HitHull(double damage, const DamageType* kind, double heat) {
+    const auto& armour = modules->Core(Slot::Hull).row<Hull>();
+    const auto take = [this](double hull) { info->SetHull(info->Hull() - hull); };
+    const auto pierce = [&](double fullHit) {
+        WearModule(Rndm::integer(Slot::PowerPlant, Slot::Sensors), kPiercingWear * std::min(1.0, damage / fullHit));
+    };
+
+    if (kind == DamageType::Plasma) {
+        take(0.65 * damage * armour.thermalResistKoef);
+        pierce(kFullPlasmaHit);
+    } else if (kind == DamageType::Gauss) {
+        take(0.7 * damage * armour.thermalResistKoef);
+        pierce(kFullGaussHit);
+    } else if (kind == DamageType::Kinetic) {
+        take(damage * armour.KineticResistKoef);
+    } else if (kind == DamageType::ThermoKinetic) {
+        take(damage * armour.KineticResistKoef * armour.thermalResistKoef);
+    } else if (kind == DamageType::Thermo) {
+        take(damage / 2 * armour.thermalResistKoef);
+        info->Temperature += heat / 1.5 * armour.thermalResistKoef;
+    } else if (kind == DamageType::Hook) {
+        take(damage * armour.KineticResistKoef);
+        SlowShip(kHookDrag);
+    } else if (kind == DamageType::Explosion) {
+        take(damage * armour.ExplosionResistKoef);
+        WearModule(Rndm::integer(0, modules->SlotCount()), kBlastWear);
+    }
+}
+
+void Ship::WearModule(int slot, double share) {
+    // The hull is a module too, and one below 0 must stay there: that is what marks a lethal hit.
+    Module* module = modules->At(slot);
+    if (!module || module->integrity < 0 || share <= 0) return;
+    module->integrity = std::max(module->integrity - module->integrityMax * share, 0.0);
+    modules->CheckModules();
+}
+
+void Ship::RewardKillingBlow(const DamageType* kind) {
+    if (const CraftMaterial* data = PhaseDataOf(*this); data && WithinPhaseScan())
+        Game::save->_extra.AddMaterial(data, 1);
+    if (behaivor == NPCType::LawForces) Game::CloudAchives->Unlock(Achievement::Lawbreaker);
+    bus.emit(Events::DAILY_TASK_EVENT, DailyEvent{DailyTaskType::RareCannonUser, 1, kind->_typeName});
+}
+
+bool Ship::WouldFight(const Ship& attacker) const {
+    if (behaivor == NPCType::Pirate) return !StationsManager::StationClose;
+    if (behaivor == NPCType::Trader) return !isCaravan || info->Hull() / info->HullMax < 0.5;
+    // Even an unarmed trader stands up to a much commoner, and so weaker, ship.
+    if (behaivor == NPCType::TraderNoWeapons) return attacker.type->rare - 1 > type->rare;
+    return IsOneOf(behaivor, NPCType::LawForces, NPCType::Enemy, NPCType::Fighter);
+}
+
+void Ship::FightBack(Ship& attacker, bool playerSide) {
+    if (WouldFight(attacker)) {
+        Attack(&attacker);
+        if (playerSide && !std::exchange(wasFirstAttackedMessage, true)) Say(ProtestOf(behaivor), kRemarkSeconds);
+    } else if (behaivor == NPCType::TraderNoWeapons) {
+        if (Is<DestPoint>(targetObject)) targetObject.reset();
+        if (info->cargo->cargoTotal() <= 0) return;
+        DropAllCargo();
+        if (playerSide) Say("NoWeaponsTraderDropCargo", kUntilClosed);
+    } else if (IsOneOf(behaivor, NPCType::Angler, NPCType::Automaton)) {
+        Attack(&attacker);
+        Sounds().PlaySound(x, y, behaivor == NPCType::Angler ? EffectsSound::automaton : EffectsSound::swarm);
+        if (attacker.info) attacker.LockBy(*this);
+    }
+}
