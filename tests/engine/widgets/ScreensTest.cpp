@@ -1,0 +1,95 @@
+#include "engine/widgets/Buttons.h"
+#include "engine/widgets/Navigator.h"
+#include "engine/widgets/Overlay.h"
+#include "engine/widgets/WidgetTest.h"
+
+namespace engine {
+namespace {
+
+using ScreensTest = WidgetTest;
+
+struct Page : Screen {
+    bool initialized = false;
+    void initialize() override { initialized = true; }
+};
+
+Ref<Navigator> addNavigator(double crossFadeSeconds) {
+    std::vector routes{route<Page>("root", {"a", "unregistered"}), route<Page>("a", {"root", "b"}),
+                       route<Page>("b", {})};
+    return stage().add<Navigator>(routes, crossFadeSeconds);
+}
+
+TEST_F(ScreensTest, OnlyTheActiveScreenMovesAndOnlyAlongItsRoutes) {
+    const auto navigator = addNavigator(0);
+    const Ref<Screen> root = navigator->activeScreen();
+    root->fire("b");
+    root->fire("unregistered");
+    EXPECT_EQ(navigator->activeId(), "root");
+
+    root->fire("a");
+    EXPECT_TRUE(root->disposed());
+    EXPECT_TRUE(dynamic_cast<Page&>(*navigator->activeScreen()).initialized);
+    root->fire("b");
+    EXPECT_EQ(navigator->activeId(), "a");
+
+    navigator->activeScreen()->fire("root");
+    EXPECT_NE(navigator->activeScreen(), root.get());
+}
+
+TEST_F(ScreensTest, ACrossFadeAnnouncesItsEndOnceAndMayEndTheNavigator) {
+    Navigator* navigator = addNavigator(0.3);
+    int notices = 0;
+    navigator->transitionCompleted.connect([&] {
+        ++notices;
+        navigator->dispose();
+    });
+    const Ref<Screen> root = navigator->activeScreen();
+    root->fire("a");
+    wait(0.1);
+    EXPECT_FALSE(root->disposed());
+
+    navigator->activeScreen()->fire("b");
+    EXPECT_TRUE(root->disposed());
+    wait(1);
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(ScreensTest, AlertsAreModalAndOneKeyAnswersOnlyOne) {
+    std::vector<std::string> answers;
+    stage().add<PushButton>("Behind")->triggered.connect([&] { answers.emplace_back("Behind"); });
+    const auto record = [&](int, const std::string& label) { answers.push_back(label); };
+    Alert::show({.message = "Lower", .buttons = {"OK"}}, record);
+    Alert::show({.message = "Upper", .buttons = {"Use", "Sell", "Cancel"}, .cancelButton = 2},
+                [&](int index, const std::string& label) {
+                    record(index, label);
+                    Alert::show({.message = "Sure?", .buttons = {"Yes", "No"}}, record);
+                });
+
+    tap("Behind");
+    press(Key::Back);
+    press(Key::Back);
+    tap("No");
+    press(Key::Enter);
+    tap("Behind");
+    EXPECT_EQ(answers, (std::vector<std::string>{"Cancel", "No", "OK", "Behind"}));
+}
+
+TEST_F(ScreensTest, ToastsStackBelowAlertsAndOnlyMessagesExpire) {
+    const auto content = makeRef<PushButton>("Accept");
+    const auto lasting = Toast::showContent(content);
+    const auto alert = Alert::show({.message = "Hm", .buttons = {"OK"}});
+    const auto passing = Toast::showMessage("Saved");
+    EXPECT_LT(passing->stageBounds().bottom(), lasting->stageBounds().y);
+    EXPECT_EQ(stage().objectAt(middleOf("Accept")), alert.get());
+
+    wait(3.1);
+    EXPECT_TRUE(passing->disposed());
+    alert->answer(0);
+    EXPECT_EQ(stage().objectAt({5, 5}), &stage());
+    content->triggered.connect([&] { lasting->close(); });
+    tap("Accept");
+    EXPECT_TRUE(content->disposed());
+}
+
+}  // namespace
+}  // namespace engine

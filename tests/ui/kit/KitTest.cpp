@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/display/Stage.h"
+#include "engine/input/Gamepads.h"
+#include "playtest/Playtest.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Reward.h"
+#include "rules/save/SettingsSave.h"
+#include "ui/kit/AmountStepper.h"
+#include "ui/kit/GamePad.h"
+#include "ui/kit/TapRow.h"
+#include "ui/kit/Tools.h"
+
+using namespace engine;
+
+namespace {
+
+class KitTest : public testing::Test {
+protected:
+    Playtest game;
+};
+
+TEST(Tools, ConvertsColoursBothWaysCuttingFractions) {
+    EXPECT_EQ(Tools::hslToRgb(0, 0, 0.5), (std::array<unsigned, 3>{127, 127, 127}));
+    EXPECT_EQ(Tools::hslToRgb(0, 1, 0.5), (std::array<unsigned, 3>{255, 0, 0}));
+    EXPECT_EQ(Tools::rgbToHsl(0, 0, 255), (std::array<double, 3>{2.0 / 3, 1, 0.5}));
+    EXPECT_EQ(Tools::rgbToHsl(255, 0, 255), (std::array<double, 3>{5.0 / 6, 1, 0.5}));
+}
+
+TEST_F(KitTest, OnlyVerticalTravelTurnsATapIntoAScroll) {
+    int taps = 0;
+    const auto row = stage().add<kit::TapRow>(TextColorScreens::Blue, [&] { ++taps; });
+    row->setSize(200, 200);
+    for (const auto& [end, expected] : {std::pair<Point, int>{{50, 110}, 1}, {{50, 110.5}, 1}, {{350, 100}, 2}}) {
+        game.drag({50, 100}, end);
+        EXPECT_EQ(taps, expected) << end.x << ", " << end.y;
+        EXPECT_EQ(row->alpha(), 1);
+    }
+}
+
+TEST_F(KitTest, AHeldStepperSpeedsUpAndTheNextTapCountsOne) {
+    const auto stepper = stage().add<kit::AmountStepper>(1000);
+    const Point plus = game.locate("plus");
+    game.drag(plus, plus, 2.5);
+    EXPECT_GE(stepper->step, 7);
+
+    const int held = stepper->amount();
+    game.wait(0.2);
+    game.tap(plus);
+    EXPECT_EQ(stepper->amount(), held + 1);
+}
+
+TEST_F(KitTest, ARewardShowsItsOutcomesUntilAccepted) {
+    ShowReward({.title = "Done", .reputation = -2.5, .faction = "Union", .credits = 12500});
+    game.wait(10);
+    EXPECT_TRUE(game.sees("+12,500"));
+    EXPECT_TRUE(game.sees("-2.5 reputation"));
+    EXPECT_FALSE(game.sees("QuestFailureDiscrHeader"));
+    game.tap("MissionAcceptReward");
+    EXPECT_FALSE(game.sees("+12,500"));
+
+    ShowReward({.title = "Oh dear"});
+    EXPECT_TRUE(game.sees("QuestFailureDiscrHeader"));
+}
+
+TEST_F(KitTest, AGamepadSendsBoundControlsThroughTheDeadZone) {
+    SettingsData3& settings = Game::save_settings->_settings3;
+    settings.gamePad_Bind = {"STICK2_X=AXIS_LEFT_X", "BTN_L2=TRIGGER_LEFT"};
+    settings.ProcessBinds();
+    std::vector<double> values;
+    std::vector<std::string> captured;
+    Subscriptions listening;
+    listening += bus.on(Events::GAMEPAD_EVENT, [&](const GamePadButtonState& state) { values.push_back(state.value); });
+    listening +=
+        bus.on(Events::GAMEPAD_BUTTON, [&](const GamePadButtonState& state) { captured.push_back(state.btn_raw); });
+
+    gamepads().add(makeRef<Gamepad>("reader", "uinput-fpc"));
+    EXPECT_FALSE(GamePad::Active);
+    const auto pad = makeRef<Gamepad>("pad", "Test pad");
+    gamepads().add(pad);
+    EXPECT_EQ(GamePad::ActiveName, "Test pad");
+
+    pad->setValue("AXIS_LEFT_X", -0.069);
+    pad->setValue("AXIS_LEFT_X", 0.07);
+    pad->setValue("TRIGGER_LEFT", 0.05);
+    pad->setValue("BUTTON_A", 1);
+    GamePad::SendRawButtons = true;
+    pad->setValue("BUTTON_B", 1);
+    EXPECT_EQ(values, (std::vector{0.0, 0.07, 0.05}));
+    EXPECT_EQ(captured, std::vector<std::string>{"BUTTON_B"});
+
+    gamepads().remove(pad);
+    EXPECT_FALSE(GamePad::Active);
+}
+
+}  // namespace

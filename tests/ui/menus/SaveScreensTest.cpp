@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "playtest/Playtest.h"
+#include "rules/common/Game.h"
+#include "rules/save/Save.h"
+#include "ui/menus/MainMenu.h"
+#include "ui/menus/SettingsMenu.h"
+
+namespace {
+
+class SaveScreensTest : public testing::Test {
+protected:
+    static void Store(int slot, double playTime, std::uint32_t balance) {
+        const Ref<Save> save = Save::LoadGame(slot);
+        save->_progress.timeSpentInGame = playTime;
+        save->_cargo->balance = balance;
+        ASSERT_TRUE(save->SaveGame(slot, false));
+    }
+
+    /// Leaves time for a cross-fade or an answer of the game services after each tap.
+    void Tap(std::initializer_list<const char*> labels) {
+        for (const char* label : labels) {
+            game.tap(label);
+            game.wait(0.5);
+        }
+    }
+
+    Playtest game;
+};
+
+TEST_F(SaveScreensTest, TheChosenRowStartsAndEndsTheTitleMenu) {
+    Store(0, 100, 111);
+    Store(1, 3725.7, 222);
+    Tap({"MenuCreditsBTN", "MenuReturn", "MenuPlayBTN", "MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("NoSaveSlotSelAlert"));
+
+    Tap({"OkButton", "slot4"});
+    EXPECT_TRUE(game.sees("1:02:05"));
+    Tap({"MenuLoadBTN"});
+    EXPECT_EQ(Game::save->_cargo->balance, 222u);
+    EXPECT_FALSE(MainMenu::_instance);
+}
+
+TEST_F(SaveScreensTest, TheCloudRowAppearsOnlyForAnUploadThatStarts) {
+    Store(3, 60, 333);
+    Tap({"MenuPlayBTN", "slot2", "MenuToCloudBTN", "YesAnswer"});
+    EXPECT_FALSE(game.sees("slot7"));
+    Tap({"slot1", "MenuToCloudBTN", "YesAnswer"});
+    EXPECT_TRUE(game.sees("CLOUD SAVE SUCCESS"));
+
+    Tap({"MenuReturn", "MenuPlayBTN", "MenuLoadCloudBTN", "slot7", "MenuLoadBTN"});
+    EXPECT_EQ(Game::save->_cargo->balance, 333u);
+}
+
+TEST_F(SaveScreensTest, TheChoiceFollowsAnImport) {
+    Store(3, 60, 333);
+    Tap({"MenuPlayBTN", "SaveBackupBTN", "MenuReturn"});
+    Store(3, 90, 444);
+    Tap({"MenuPlayBTN", "slot1", "LoadBackupBTN", "YesAnswer", "MenuLoadBTN"});
+    EXPECT_EQ(Game::save->_cargo->balance, 333u);
+}
+
+TEST_F(SaveScreensTest, AManualSaveTellsTheTruthAndLoadsInTheSameVisit) {
+    game.newGame(true);
+    SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    Game::save->_player.canSave = false;
+    Tap({"slot2", "ManualSaveBTN", "YesAnswer"});
+    EXPECT_TRUE(game.sees("ManualSaveFailed"));
+
+    Game::save->_player.canSave = true;
+    Game::save->_cargo->balance = 555;
+    Tap({"ManualSaveBTN", "YesAnswer"});
+    EXPECT_TRUE(game.sees("ManualSaveDone"));
+
+    Game::save->_cargo->balance = 1;
+    Tap({"MenuLoadBTN", "YesAnswer"});
+    EXPECT_EQ(Game::save->_cargo->balance, 555u);
+    EXPECT_TRUE(Game::save->_player.canSave);
+    EXPECT_FALSE(SettingsMenu::_instance->visible);
+    EXPECT_EQ(SettingsMenu::_instance->navigator().activeId(), SettingsMenu::SCREEN_SETTINGS_ID);
+}
+
+}  // namespace
