@@ -1,0 +1,28 @@
+// The pictures and texts that the HUD's widgets are put together from. None of them takes touches.
+#pragma once
+
+#include <string_view>
+
+#include "engine/display/Image.h"
+#include "engine/text/TextField.h"
+
+namespace hud {
+
+inline constexpr double kBarHeight = 12;
+/// How far a bar lies below the top of its label.
+inline constexpr double kLabelledBarTop = 9;
+
+/// The console font; `size` is before the language's own addition.
+engine::TextFormat ConsoleFormat(int size, engine::Color color = engine::kWhite,
+                                 engine::HAlign align = engine::HAlign::Left);
+/// One line in a box of that width.
+Ref<engine::TextField> TextLine(double width, const engine::TextFormat& format);
+
+/// A picture of the vector atlas.
+Ref<engine::Image> Sprite(std::string_view picture);
+/// The same about its centre.
+Ref<engine::Image> CenteredSprite(std::string_view picture, double scale = 1);
+/// A bitmap of the main atlas, stretched over a rectangle.
+Ref<engine::Image> Bar(std::string_view picture, const engine::Rect& place);
+
+}  // namespace hud

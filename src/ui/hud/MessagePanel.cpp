@@ -1,0 +1,70 @@
+#include "ui/hud/MessagePanel.h"
+
+#include <algorithm>
+
+#include "rules/common/Main.h"
+#include "ui/hud/HudParts.h"
+#include "ui/kit/Pictures.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double messageHeight = 20;
+constexpr int maxMsg = 3;
+constexpr int fontSize = 7;
+
+}  // namespace
+
+MessagePanel::MessagePanel() : img_bg(add<Image>(kit::InterfacePicture("msg_bar"))) {
+    touchable = false;
+    img_bg->setPosition(screen::width / 4.0, -2);
+    img_bg->setWidth(screen::width / 2.0);
+    LayRows();
+}
+
+void MessagePanel::AddMessage(const std::string& text, double duration, const TextColor* color,
+                              const std::string& type) {
+    const bool isNews = type.empty();
+    if (isNews && std::ranges::count(Messages, type, &MessagePanelItem::type) >= maxMsg) {
+        delaydMsgs.push_back({text, duration, color});
+        return;
+    }
+    auto item = isNews ? Messages.end() : std::ranges::find(Messages, type, &MessagePanelItem::type);
+    if (item == Messages.end()) {
+        const auto line = hud::TextLine(screen::width, hud::ConsoleFormat(fontSize, kWhite, HAlign::Center));
+        addChild(line);
+        item = Messages.insert(isNews ? Messages.end() : Messages.begin(), {line, type});
+        LayRows();
+    }
+    item->line->setText(text);
+    item->line->setColor(color->_color);
+    item->duration = duration;
+    item->alive = 0;
+}
+
+void MessagePanel::Update(double dt) {
+    auto item = Messages.begin();
+    for (; item != Messages.end(); ++item) {
+        item->alive += dt;
+        if (item->alive > item->duration) break;
+    }
+    if (item == Messages.end()) return;
+    item->line->dispose();
+    Messages.erase(item);
+    LayRows();
+
+    if (delaydMsgs.empty()) return;
+    const MessageInfo next = std::move(delaydMsgs.front());
+    delaydMsgs.pop_front();
+    AddMessage(next.msg, next.duration, next.color);
+}
+
+void MessagePanel::LayRows() {
+    double top = 0;
+    for (const MessagePanelItem& item : Messages) {
+        item.line->y = top;
+        top += messageHeight;
+    }
+    img_bg->setHeight(top);
+}
