@@ -1,3 +1,10 @@
 #include "app/Wiring.h"
 
-void WireLayers() {}
+#include "rules/input/StickControl.h"
+#include "world/ships/ShipsManager.h"
+
+void WireLayers() {
+    StickControl::onDeflected = [] {
+        if (ShipsManager::warpOut) ShipsManager::StopWarp();
+    };
+}

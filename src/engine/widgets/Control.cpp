@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/Painter.h"
 #include "engine/display/Stage.h"
 
 namespace engine {
@@ -130,11 +131,8 @@ DisplayObject* Control::hitTest(Point local) {
 }
 
 void Control::paint(Painter& painter) {
-    if (background_) {
-        Container holder;
-        holder.addChild(background_);
-        holder.paint(painter);
-    }
+    if (needsArrange_) validate();
+    if (background_) painter.paint(*background_, background_->transform());
     Container::paint(painter);
 }
 
