@@ -79,6 +79,7 @@ TEST_F(ScreensTest, ToastsStackBelowAlertsAndOnlyMessagesExpire) {
     const auto lasting = Toast::showContent(content);
     const auto alert = Alert::show({.message = "Hm", .buttons = {"OK"}});
     const auto passing = Toast::showMessage("Saved");
+    stage().validate();
     EXPECT_LT(passing->stageBounds().bottom(), lasting->stageBounds().y);
     EXPECT_EQ(stage().objectAt(middleOf("Accept")), alert.get());
 
