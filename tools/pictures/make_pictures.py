@@ -1,0 +1,13 @@
+#!/usr/bin/python3
+"""Paints the game's bitmaps into assets/. Needs Debian's python3-numpy, python3-scipy, python3-pil and librsvg2-bin."""
+import panels
+import scenes
+import sky
+
+if __name__ == "__main__":
+    sky.stars()
+    sky.nebulae()
+    sky.displacement_maps()
+    panels.bars()
+    panels.start_up()
+    scenes.help_and_banners()
