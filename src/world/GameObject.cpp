@@ -28,5 +28,9 @@ double GameObject::AngleTo(double pointX, double pointY) const {
 }
 
 void GameObject::MoveAlong(double angle, double distance) {
-    MoveBy(distance * std::cos(angle), distance * std::sin(angle));
+    MoveTo(position() + Polar(angle, distance));
+}
+
+engine::Point Polar(double angle, double length) {
+    return {length * std::cos(angle), length * std::sin(angle)};
 }

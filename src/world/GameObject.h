@@ -25,6 +25,8 @@ public:
     /// The direction from this object, in [0, 2π] from +x toward +y.
     double AngleTo(double pointX, double pointY) const;
     double AngleTo(const GameObject& other) const { return AngleTo(other.x, other.y); }
+    engine::Point position() const { return {x, y}; }
+    void MoveTo(engine::Point point) { setPosition(point.x, point.y); }
     void MoveTo(const GameObject& other) { setPosition(other.x, other.y); }
     void MoveBy(double dx, double dy) { setPosition(x + dx, y + dy); }
     void MoveAlong(double angle, double distance);
@@ -46,6 +48,9 @@ public:
 private:
     inline static int nextId = 0;
 };
+
+/// The offset of that length in that direction.
+engine::Point Polar(double angle, double length);
 
 /// Whether there is an object and it has not been ended.
 inline bool IsAlive(const GameObject* object) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
 #include "engine/display/Container.h"
 #include "rules/common/WorldState.h"
+#include "rules/galaxy/RoutePoint.h"
 
 class DailyTaskProcessor;
 class DialogManager;
@@ -26,10 +26,10 @@ class OwnStationManager;
 class ParticalsManager;
 class PlanetManager;
 class Render;
+class Ship;
 class ShipsManager;
 class StationsManager;
 class StoryManager;
-struct RoutePoint;
 
 /// What the world asks of the screens above it. `app/` fills these in; each does nothing until then.
 struct WorldHooks {
@@ -87,8 +87,53 @@ public:
     bool inited = false;         ///< The first system has been entered.
     bool destroyPlanet = false;  ///< Set on take-off: the next running frame tears the planet surface down.
 
+protected:
+    void disposing() override { TearDown(); }
+
 private:
+    struct Services;
+
+    // Universe.cpp
+    template <class Manager, class... Args>
+    Manager* Own(Args&&... args);
+    /// Also puts it at the end of the frame's update order.
+    template <class Manager, class... Args>
+    Manager* AddManager(Args&&... args);
+    void Listen();
+    static void RequestNetworkTime();
+    void StartStories();
+    void TearDown();
+
+    // UniverseFrame.cpp
+    void onEnterFrame(double seconds);
+    void KeepTime(double dt);
+    void WatchPlayer(double dt);
+    bool InSlowMotion() const;
+    void Simulate(double dt);
+    void AnnounceDistance(const Ship& player);
+
+    // UniverseEntry.cpp
+    /// May rename the point, which the galaxy map shares.
+    void EnterSystem(RoutePoint& point);
+    void OnMapCurrentPointChanged(RoutePoint& point);
+    void OnWarped();
+    static void CalcJumpFuel(const Route* route);
+    void ResumeStories();
+    void Respawn();
+    void TakeUpSave();
+    void EnterSavedSystem();
+
     inline static Universe* _instance = nullptr;
 
+    std::unique_ptr<Services> services;
+    std::vector<std::unique_ptr<ManagerBase>> ownedManagers;
+    std::vector<ManagerBase*> MANAGERS;  ///< Those that the frame updates, in order.
     bool paused = false;
+    unsigned updateCounter = 0;
+    int perfomanceCounter = 0;  ///< Frames and seconds since the last once-a-second tick.
+    double perfomanceTimer = 0;
+    double prevTimeKarmaStabilize = 0;
+    double playerShipDestroyedTime = 0;
+    double musicCheckTime = 0;
+    int prevPlayerStepPosition = 0;
 };

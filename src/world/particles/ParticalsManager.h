@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Signal.h"
+#include "world/EffectQuality.h"
 #include "world/VisualManager.h"
 #include "world/particles/Shots.h"
 
@@ -150,13 +151,17 @@ private:
     struct HalfGate {
         bool dropped;
 
-        bool Passes(int fullQuality);
+        bool Passes(Quality fullRateFrom);
     };
 
-    template <class Particle, class... Args>
-    Particle* Spawn(Args&&... args);
+    template <class Particle>
+    Particle* Show(const Ref<Particle>& particle) {
+        AddObject(particle);
+        return particle;
+    }
     void SystemChanged();
-    void AddTrace(double x, double y, double angle, double lifetime, std::uint32_t color, double alpha);
+    void AddTrace(engine::Point position, double angle, double lifetime, std::uint32_t color, double alpha);
+    void AddChaffSpark(engine::Point centre, double spread, engine::Point drift);
     void AddWreck(const WreckField& field, double fadeTime);
 
     HalfGate chafHalfUsed{true};

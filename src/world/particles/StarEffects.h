@@ -30,8 +30,7 @@ private:
     void Step(double dt) override;
 
     double maxAlpha = 0;
-    double speedXDecr = 0;
-    double speedYDecr = 0;
+    engine::Point launchVelocity;  ///< Per second.
 };
 
 /// A flare on a star's rim.

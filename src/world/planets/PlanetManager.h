@@ -31,7 +31,7 @@ public:
     /// The first system has been built.
     inline static bool initialized = false;
 
-    explicit PlanetManager(Render* render);
+    explicit PlanetManager(Render& render);
     ~PlanetManager() override;
 
     /// Replaces the current system and announces the new one; stations and ships are placed before this returns.

@@ -2,32 +2,36 @@
 // camera object. The world owns it and updates it after all the managers.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
 #include "engine/display/Container.h"
 #include "world/GameObject.h"
+#include "world/render/ColorBackgrounds.h"
 
-class SceneLighting;
+namespace engine {
+class DisplacementFilter;
+}
+
 class SpaceBackground;
 class SpaceParticalsSystem;
-class WarpDistortion;
+class StarLight;
+struct NebulaItem;
 
 class Render : public engine::Container {
 public:
     Render();
-    ~Render() override;
 
-    /// Puts the object into the object layer by its `depth`, unless it is there already.
+    /// Puts the object into the object layer, to be drawn by its `depth`, unless it is there already.
     void Add(Ref<GameObject> object);
     void Update(double dt);
+    /// Draws the backdrop of the system being entered, from the state of `Rndm`, and fades it in. A `palette` takes
+    /// the place of the one that the star would pick.
+    void SetNebulaBG(const NebulaItem* nebula, const PlanetType* starType, int density,
+                     ColorBackgrounds::Palette palette = {});
     /// 1 at the camera, falling with the square of the distance; 0 or less is out of hearing, as is everything
     /// while there is no camera object.
-    double GetDistancePercent(double x, double y) const;
+    double GetDistancePercent(double pointX, double pointY) const;
     void Destroy();
 
     int count() const { return static_cast<int>(obj.size()); }
@@ -37,8 +41,34 @@ public:
     inline static double viewScaleDest = 0.61;
 
     Ref<GameObject> CAMERA_OBJECT;  ///< The player's ship, or its wreck until the next one; empty only at first.
-    Ref<SpaceBackground> spaceBg;
-    Ref<SpaceParticalsSystem> front_particals;
-    Ref<engine::Container> layer1;  ///< The object layer.
-    std::vector<Ref<GameObject>> obj;
+
+    // The layers, from the bottom up.
+    const Ref<StarLight> bg;
+    const Ref<SpaceBackground> spaceBg;
+    const Ref<SpaceParticalsSystem> front_particals;
+    const Ref<engine::Container> layer1;
+
+    std::vector<Ref<GameObject>> obj;  ///< What `layer1` holds, in the order added.
+
+private:
+    void UpdateZoom(double dt);
+    void UpdateWarpDistortion(double dt);
+    void DropEndedObjects();
+    void SortByDepth();
+    void CullFarObjects();
+    void UpdateLighting();
+    void FollowCamera(double dt);
+    void UpdateShake(double dt);
+    /// Where the world's origin is on the screen.
+    engine::Point OriginOnScreen() const;
+
+    ColorBackgrounds palettes;
+    Ref<engine::DisplacementFilter> warpFilter;
+    double filterScaleDynamic = 0;  ///< The distortion's strength, 0 to 1.
+    double shakeProcess = 0;
+    double shakeShift = 0;
+    int updatesSinceLighting = 0;
+    int updatesBeforeCulling = 0;
+    bool culling = false;
+    bool objectsAdded = false;
 };

@@ -15,8 +15,5 @@ public:
     double _x_speed = 0;  ///< Own drift, in field units per second.
     double _y_speed = 0;
     double _speed_coef = 0;  ///< Parallax: 3 would hold the particle still in the world.
-    bool isStormCloud = false;
-    bool isAsteroid = false;
-    bool isWarpLine = false;
-    int size = 10;  ///< How far past the field's border it goes before it is recycled.
+    int size = 10;           ///< How far past the field's border it goes before it is recycled.
 };

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
 #include "engine/display/Container.h"
 
 class AsteroidSpace;
@@ -53,5 +52,29 @@ public:
     bool UpdateAsteroids = false;  ///< The player is inside a belt.
 
 private:
-    std::vector<Ref<AsteroidSpace>> mineable;
+    void AddClouds(int smokeCount, double speedCoefMax);
+    void AddWarpLines(double speedCoefMax);
+    /// Puts a finished particle anywhere in the field.
+    void Scatter(const Ref<SpacePartical>& part, double speedCoef);
+    /// Returns whether the particle left the field and was recycled.
+    bool Move(SpacePartical& part, double dt) const;
+    void UpdateStormClouds(double dt);
+    void UpdateLightning(double dt);
+    void Flash();
+
+    // SpaceParticalsSystemBelt.cpp
+    void AddAsteroids();
+    void UpdateBelt(double dt);
+    void Restock(AsteroidSpace& rock) const;
+    static void ShowCore(AsteroidSpace& rock);
+
+    inline static WeakRef<AsteroidSpace> prevAsteroidNPCMining;  ///< What the last lookup gave.
+
+    std::vector<Ref<SpacePartical>> stars, smokeClouds, stormClouds, warpLines;
+    std::vector<Ref<AsteroidSpace>> distant, mineable;
+    Ref<SpacePartical> lightingPart;
+    engine::Point flow;  ///< How far this update moves a particle of parallax 1.
+    double lightingTimeWait = 0;
+    double lightingTimeToFlash = 0;
+    int asteroidColorSkip = 0;
 };

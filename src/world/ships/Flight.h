@@ -19,16 +19,13 @@
 #include "rules/ships/ShipType.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
-#include "world/sound/SoundLite.h"
+#include "world/sound/Sounds.h"
 
 using Ships = std::vector<Ref<Ship>>;
 
 /// Velocities are per sixtieth of a second.
 inline constexpr double kSpeedToPixelsPerSecond = 60;
 
-inline SoundLite& Sounds() {
-    return *Game::SoundManager;
-}
 inline const SettingsData& Settings() {
     return Game::save_settings->_settings;
 }

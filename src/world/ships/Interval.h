@@ -5,7 +5,7 @@
 
 class Interval {
 public:
-    explicit Interval(double seconds) : period(seconds) {}
+    explicit Interval(double seconds, double headStart = 0) : period(seconds), elapsed(headStart) {}
 
     /// Adds `dt` and tells whether a period has been completed.
     bool Passes(double dt) {
@@ -17,5 +17,5 @@ public:
 
 private:
     double period;
-    double elapsed = 0;
+    double elapsed;
 };

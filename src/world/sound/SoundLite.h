@@ -57,7 +57,6 @@ public:
     void PlayNormalMusic();
     /// Makes the mp3 files of the player's music folder, if there are any, the in-flight playlist.
     void LoadExternalMusic();
-    void LoadExternalMusic(const std::string& folder);
 
     /// Applies the three volume settings, each 0 to 1. They take effect when the sound is not muted.
     void SetVolumes(double master, double effects, double musicLevel);

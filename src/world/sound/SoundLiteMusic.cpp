@@ -1,7 +1,7 @@
-#include <algorithm>
-#include <filesystem>
+#include <string_view>
 
 #include "engine/core/Clock.h"
+#include "engine/storage/Files.h"
 #include "world/sound/SoundLite.h"
 
 namespace {
@@ -12,18 +12,6 @@ constexpr int kMenuLoops = 9999;
 
 size_t RandomIndex(size_t count) {
     return static_cast<size_t>(unseededRandom() * static_cast<double>(count));
-}
-
-std::vector<std::filesystem::path> Mp3FilesIn(const std::string& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code unreadable;
-        if (entry->path().extension() == ".mp3" && entry->is_regular_file(unreadable)) files.push_back(entry->path());
-    }
-    std::ranges::sort(files);
-    return files;
 }
 
 }  // namespace
@@ -89,12 +77,16 @@ void SoundLite::PlayNormalMusic() {
     if (std::exchange(isBattleMusicActive, false)) CrossFade(battleMusic, music, kOutOfBattleMs);
 }
 
-void SoundLite::LoadExternalMusic(const std::string& folder) {
+void SoundLite::LoadExternalMusic() {
+    constexpr std::string_view kExtension = ".mp3";
+    const std::string folder = engine::files::dataPath("music") + "/";
     std::vector<Row> tracks;
-    for (const auto& file : Mp3FilesIn(folder)) {
-        const EffectsSound& row =
-            externalTracks.emplace_back(EffectsSound{file.stem().string(), 1, EffectsSound::Group::Music});
-        if (musicGroup->add(row.Name(), file.string()).isPlayable()) tracks.push_back(&row);
+    for (const std::string& file : engine::files::list(folder)) {
+        if (!file.ends_with(kExtension) || engine::files::isFolder(folder + file)) continue;
+        const std::string name = file.substr(0, file.size() - kExtension.size());
+        if (musicGroup->add(name, folder + file).isPlayable()) {
+            tracks.push_back(&externalTracks.emplace_back(EffectsSound{name, 1, EffectsSound::Group::Music}));
+        }
     }
     if (!tracks.empty()) Fill(music, std::move(tracks), &SoundLite::onCompleteMusic);
 }

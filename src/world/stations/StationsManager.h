@@ -19,7 +19,7 @@ public:
     /// A station is in view, where pirates hold back.
     inline static bool StationClose = false;
 
-    explicit StationsManager(Render* render);
+    explicit StationsManager(Render& render);
     ~StationsManager() override;
 
     /// Names the system that is about to be built.
