@@ -1,0 +1,96 @@
+#include "engine/assets/Assets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Faults.h"
+#include "engine/storage/Files.h"
+#include "support/StageTest.h"
+
+using namespace engine;
+
+namespace {
+
+class AssetRegistry : public StageTest {
+protected:
+    static void write(const char* file, std::string_view content) { files::write(assets().path(file), content); }
+    static void paint(const char* file, const PixelBuffer& pixels) { pixels.savePng(assets().path(file)); }
+
+    void load() {
+        bool done = false;
+        double progress = 0;
+        assets().loadQueue([&] { done = true; },
+                           [&](double share) { EXPECT_LT(std::exchange(progress, share), share); });
+        EXPECT_FALSE(done);
+        while (assets().loading()) step();
+        EXPECT_TRUE(done);
+        EXPECT_EQ(progress, 1);
+    }
+};
+
+TEST_F(AssetRegistry, LaterFilesReplaceEarlierAndBadOnesAreSkipped) {
+    write("data/a.json", "\xEF\xBB\xBF{\"from\": \"data\"}");
+    write("data/b.json", R"({"from": "data"})");
+    write("data/deeper/c.json", "{}");
+    write("data/snd_beep.ogg", "");
+    write("mods/a.json", "{ broken");
+    write("mods/b.json", R"({"from": "mod"})");
+    write("mods/broken.png", "no picture");
+    for (const char* place : {"data", "nowhere", "mods"}) assets().enqueue(place);
+    load();
+    EXPECT_EQ(assets().objectNames(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(assets().object("a")->at("from"), "data");
+    EXPECT_EQ(assets().object("b")->at("from"), "mod");
+    EXPECT_EQ(assets().soundPath("snd_beep"), assets().path("data/snd_beep.ogg"));
+
+    bool done = false;
+    assets().loadQueue([&] { done = true; });
+    EXPECT_TRUE(done) << "at once, for an empty queue";
+}
+
+TEST_F(AssetRegistry, PacksHoldDescribedAndLooseAtlasesWhosePicturesDoNotBleed) {
+    PixelBuffer sheet(4, 2, 0xFFFF0000);
+    sheet.paste({2, 2, 0xFF00FF00}, 2, 0);
+    paint("images/pack/sheet.png", sheet);
+    write("images/pack/sheet_atlas.xml",
+          R"(<TextureAtlas><SubTexture name="green" x="2" y="0" width="2" height="2"/></TextureAtlas>)");
+    paint("images/pack/bad.png", sheet);
+    write("images/pack/bad.xml",
+          R"(<TextureAtlas><SubTexture name="huge" x="1" y="0" width="2147483647" height="2"/></TextureAtlas>)");
+    paint("images/pack/main/bar.png", {1, 1, 0xFF0000FF});
+    paint("images/pack/main/other.png", sheet);
+    assets().enqueuePack("pack");
+    load();
+
+    root.add<Image>(assets().atlas("sheet")->texture("green"))->setSize(100, 100);
+    EXPECT_TRUE(shows(0, 0, 0x00FF00));
+    root.add<Image>(assets().texture("bar"))->setSize(200, 100);
+    EXPECT_TRUE(shows(199, 99, 0x0000FF));
+    EXPECT_FALSE(assets().findAtlas("bad"));
+    assets().removeAtlas("main");
+    EXPECT_FALSE(assets().findTexture("bar"));
+}
+
+TEST_F(AssetRegistry, APrefixPrefersThePictureOfExactlyThatName) {
+    const auto atlas = makeRef<TextureAtlas>();
+    int width = 0;
+    for (const char* name : {"ship_00000", "ship_00001", "ship_eng_00000", "shipyard"}) {
+        atlas->add(name, Texture::fromPixels({++width, 1}));
+    }
+    const auto found = [&](const char* prefix) {
+        std::string widths;
+        for (const auto& texture : atlas->textures(prefix))
+            widths += std::to_string(static_cast<int>(texture->width()));
+        return widths;
+    };
+    EXPECT_EQ(found("ship"), "12");
+    EXPECT_EQ(found("shi"), "1234");
+    EXPECT_EQ(found("ship_eng"), "3");
+    EXPECT_EQ(found("boat"), "");
+    EXPECT_FALSE(atlas->find("shi"));
+    EXPECT_TRUE(takeFaults().empty());
+
+    EXPECT_GT(atlas->texture("boat")->width(), 0);
+    EXPECT_EQ(takeFaults().size(), 1U);
+}
+
+}  // namespace

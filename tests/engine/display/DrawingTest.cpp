@@ -1,0 +1,201 @@
+#include "engine/assets/AtlasPacker.h"
+#include "engine/core/Numbers.h"
+#include "engine/display/Filters.h"
+#include "engine/display/MeshBatch.h"
+#include "engine/display/RenderTexture.h"
+#include "support/StageTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kBlack = 0x000000, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+class Drawing : public StageTest {
+protected:
+    static Ref<Texture> plain(Color argb, int side = 20) { return Texture::fromPixels({side, side, argb}); }
+
+    /// 100 x 100, whose red is twice its x and whose green is twice its y: a pixel tells where it came from.
+    static Ref<Texture> ruler() {
+        PixelBuffer pixels(100, 100);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) pixels.setPixel(x, y, 0xFF000000 | from(x, y));
+        }
+        return Texture::fromPixels(pixels);
+    }
+    static Color from(int x, int y) { return argb(0, 2 * x, 2 * y, 0); }
+
+    static Ref<MeshBatch> polygon(const std::vector<Point>& points) {
+        auto mesh = makeRef<MeshBatch>();
+        mesh->addPolygon(points, kWhite);
+        return mesh;
+    }
+};
+
+TEST_F(Drawing, BlendsAreInheritedAndHonourBothAlphas) {
+    struct Case {
+        Blend blend;
+        Color texture;
+        double alpha;
+        Color expected;
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {Blend::Normal,   0xFFFF0000, 0.5, 0xBF4040},
+        {Blend::Add,      0xFF402000, 1.0, 0xC0A080},
+        {Blend::Add,      0x80402000, 0.5, 0x908880},
+        {Blend::Multiply, 0xFFFF8000, 1.0, 0x804000},
+        {Blend::Multiply, 0xFFFF0000, 0.5, 0x804040},
+        {Blend::Multiply, 0x00000000, 1.0, 0x808080},
+    };
+    // clang-format on
+    root.color = 0x808080;
+    for (const Case& each : kCases) {
+        const auto group = root.add<Container>();
+        group->blend = each.blend;
+        group->setAlpha(each.alpha);
+        group->add<Image>(plain(each.texture));
+        EXPECT_TRUE(shows(5, 5, each.expected));
+        group->setFilter(makeRef<PixelateFilter>(4, 4));
+        EXPECT_TRUE(shows(5, 5, each.expected)) << "through a filter";
+        group->dispose();
+    }
+}
+
+TEST_F(Drawing, ThousandsOfSpritesOfOneAtlasAreOneCall) {
+    const auto atlas =
+        packAtlas({Picture::fromPixels("a", {4, 4, 0xFFFFFFFF}), Picture::fromPixels("b", {8, 2, 0xFFFFFFFF})});
+    for (int i = 0; i < 2000; ++i) {
+        const auto sprite = root.add<Image>(atlas->texture(i % 2 ? "a" : "b"));
+        sprite->setPosition(i % 190, i % 90);
+        sprite->blend = i % 3 ? Blend::Normal : Blend::Add;
+        sprite->setFilter(makeRef<PixelateFilter>(1, 1));
+    }
+    app.draw();
+    EXPECT_EQ(app.drawStats().drawCalls, 1);
+    EXPECT_EQ(app.drawStats().triangles, 4000);
+    EXPECT_EQ(app.drawStats().filterPasses, 0);
+}
+
+TEST_F(Drawing, PixelsStayExactTenMillionUnitsOut) {
+    const auto layer = root.add<Container>();
+    layer->setScale(4);
+    layer->x = -4e7;
+    addQuad(*layer, {1e7 + 2.25, 0, 0.25, 5}, kRed);
+    EXPECT_TRUE(shows(8, 1, kBlack));
+    EXPECT_TRUE(shows(9, 1, kRed));
+    EXPECT_TRUE(shows(10, 1, kBlack));
+}
+
+TEST_F(Drawing, NineSliceKeepsItsCorners) {
+    PixelBuffer frame(12, 12, 0xFFFF0000);
+    frame.paste({4, 4, 0xFF0000FF}, 4, 4);
+    const auto panel = root.add<Image>(Texture::fromPixels(frame));
+    panel->smoothing = Smoothing::None;
+    panel->setNineSlice(Rect{4, 4, 4, 4});
+    panel->setSize(120, 60);
+    EXPECT_TRUE(shows(3, 30, kRed));
+    EXPECT_TRUE(shows(4, 4, kBlue));
+    EXPECT_TRUE(shows(115, 55, kBlue));
+    EXPECT_TRUE(shows(116, 56, kRed));
+}
+
+TEST_F(Drawing, ACircleMasksTwoStripsAndIsNotDrawn) {
+    const auto circle = root.add<MeshBatch>();
+    circle->addCircle({50, 50}, 40, kGreen);
+    addQuad(root, {-100, 0, 300, 45}, kRed)->setMask(circle);
+    addQuad(root, {-30, 55, 300, 45}, kBlue)->setMask(circle);
+    EXPECT_TRUE(shows(50, 20, kRed));
+    EXPECT_TRUE(shows(50, 50, kBlack));
+    EXPECT_TRUE(shows(50, 80, kBlue));
+    EXPECT_TRUE(shows(15, 15, kBlack));
+    EXPECT_EQ(root.objectAt({15, 15}), &root);
+    EXPECT_EQ(root.objectAt({50, 80}), root.childAt(2));
+}
+
+TEST_F(Drawing, MasksNestAndFollowTheirOwnPlaceInTheTree) {
+    const auto elsewhere = root.add<Container>();
+    const auto notched = polygon({{0, 0}, {90, 0}, {90, 90}, {45, 30}, {0, 90}});
+    elsewhere->addChild(notched);
+    const auto group = root.add<Container>();
+    group->setMask(notched);
+    addQuad(*group, {0, 0, 200, 100}, kRed)->setMask(polygon({{0, 0}, {60, 0}, {0, 100}}));
+    addQuad(*group, {0, 0, 200, 10}, kBlue);
+    EXPECT_TRUE(shows(10, 20, kRed));
+    EXPECT_TRUE(shows(70, 20, kBlack)) << "outside the inner mask";
+    EXPECT_TRUE(shows(20, 64, kBlack)) << "in the notch";
+    EXPECT_TRUE(shows(10, 5, kBlue)) << "the inner mask leaves nothing behind";
+    EXPECT_TRUE(shows(150, 5, kBlack));
+    elsewhere->x = 100;
+    EXPECT_TRUE(shows(150, 5, kBlue));
+    group->setClip(Rect{0, 0, 140, 100});
+    EXPECT_TRUE(shows(150, 5, kBlack));
+}
+
+TEST_F(Drawing, DisplacementMovesByTheChosenChannelsOnlyUnderTheMap) {
+    const auto image = root.add<Image>(ruler());
+    image->x = 50;
+    const auto lens = makeRef<DisplacementFilter>(plain(0xFFC06080), Channel::Red, Channel::Green, 40, 80);
+    lens->mapX = lens->mapY = 30;
+    image->setFilter(lens);
+    EXPECT_TRUE(shows(50 + 40, 40, from(50, 30)));
+    EXPECT_TRUE(shows(50 + 60, 40, from(60, 40)));
+    lens->mapScaleX = 2;
+    std::swap(lens->channelX, lens->channelY);
+    EXPECT_TRUE(shows(50 + 60, 40, from(55, 60)));
+}
+
+TEST_F(Drawing, ARenderTextureBakesAFilterAndKeepsItsClearColour) {
+    const auto image = makeRef<Image>(ruler());
+    image->setFilter(makeRef<PixelateFilter>(10, 20));
+    const auto baked = makeRef<RenderTexture>(120, 100, 0.5);
+    baked->clear(0x800000FF);
+    baked->draw(*image);
+    EXPECT_EQ(baked->readPixels().width(), 60);
+    root.add<Image>(baked)->smoothing = Smoothing::None;
+    EXPECT_TRUE(shows(21, 41, from(25, 50)));
+    EXPECT_TRUE(shows(28, 58, from(25, 50)));
+    EXPECT_TRUE(shows(110, 50, 0x000080));
+    EXPECT_THROW(makeRef<RenderTexture>(Texture::maxSize() + 1, 10), TextureRefused);
+    EXPECT_THROW(makeRef<RenderTexture>(0, 10), TextureRefused);
+}
+
+TEST_F(Drawing, ASpotlightFadesFromItsCentre) {
+    const auto spot = makeRef<SpotlightFilter>(0.25, 0.5, 0.5);
+    spot->blue = 0;
+    addQuad(root, {0, 0, kWidth, kHeight}, 0x404040)->setFilter(spot);
+    EXPECT_TRUE(shows(50, 50, 0x404000));
+    EXPECT_TRUE(shows(100, 50, 0x101000));
+    EXPECT_TRUE(shows(160, 50, kBlack));
+}
+
+TEST_F(Drawing, ANormalMapTurnsWithItsImage) {
+    const auto hull = root.add<Image>(plain(0xFF808080));
+    hull->alignPivot();
+    hull->setPosition(50, 50);
+    const Color facingUp = 0xFF80FF80;
+    hull->setMaterial(Material{plain(facingUp, 8), 0.5, 1, 0, 1});
+    EXPECT_TRUE(shows(50, 50, 0x808080)) << "no lights yet";
+    root.lights = {.on = true, .rotation = kPi / 2};
+    EXPECT_TRUE(shows(50, 50, 0xA0A0A0));
+    hull->setRotation(kPi);
+    EXPECT_TRUE(shows(50, 50, 0x404040));
+    root.lights.ambientBrightness = 0.5;
+    EXPECT_TRUE(shows(50, 50, 0x202020));
+}
+
+TEST_F(Drawing, AMeshBatchCopiesImagesAndTintsThemAll) {
+    const auto stamp = makeRef<Image>(plain(0xFFFFFFFF));
+    const auto batch = root.add<MeshBatch>();
+    for (const Color color : {0xFF8000, 0x00FFFF}) {
+        stamp->setColor(color);
+        batch->addImage(*stamp);
+        stamp->x += 50;
+    }
+    batch->setColor(0x80FF00);
+    EXPECT_TRUE(shows(10, 10, 0x808000));
+    EXPECT_TRUE(shows(60, 10, kGreen));
+    EXPECT_EQ(app.drawStats().drawCalls, 1);
+}
+
+}  // namespace
