@@ -16,11 +16,11 @@ namespace engine {
 
 struct Config {
     /// "host" or "host:port", asked in turn.
-    std::vector<std::string> timeServers;
+    std::vector<std::string> timeServers{};
     double timeTimeoutSeconds = 3;  ///< For each server.
 
     /// The addresses behind the title screen's community buttons, by name.
-    std::map<std::string, std::string, std::less<>> links;
+    std::map<std::string, std::string, std::less<>> links{};
 
     /// Backup files are scrambled with these. Files made with other values cannot be imported.
     std::string backupKey = "v0rTh#ne/Sp4ce+L0g=7qZx!";

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Later.h"
+#include "engine/services/GameServices.h"
+#include "engine/storage/Files.h"
+#include "rules/common/lang.h"
+#include "rules/save/Achievements.h"
+#include "rules/save/CloudSave.h"
+#include "rules/save/SaveSlots.h"
+#include "support/PlayedGame.h"
+#include "support/RulesTest.h"
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Cloud : public RulesTest {
+protected:
+    Cloud() {
+        subscriptions += bus.on(Events::CLOUDSAVE_ERROR, [this](const std::string& line) { told.push_back(line); });
+        subscriptions += bus.on(Events::SAVE_LOADED, [this](const Ref<Save>& game) { loaded.push_back(game); });
+        Restart();
+    }
+
+    void Restart() {
+        services.reset();
+        services.emplace();
+        AwaitAnswers();
+    }
+
+    static void AwaitAnswers() {
+        for (int frame = 0; frame < 3; ++frame) engine::runLater();
+    }
+
+    static void Upload(const Ref<Save>& game) {
+        EXPECT_TRUE(Game::CloudSaves->Save(game));
+        AwaitAnswers();
+    }
+
+    static void Download() {
+        Game::CloudSaves->Load();
+        AwaitAnswers();
+    }
+
+    std::optional<GameServicesSession> services;
+    std::vector<std::string> told;
+    std::vector<Ref<Save>> loaded;
+};
+
+TEST_F(Cloud, AnUploadComesBackAfterARestartAndWritesNoSlot) {
+    Download();
+    Upload(PlayedGame(123));
+    Restart();
+    Game::CloudSaves->Load();
+    Download();
+
+    EXPECT_THAT(told, ElementsAre("CLOUD SAVE SUCCESS"));
+    ASSERT_EQ(loaded.size(), 1U);
+    EXPECT_EQ(loaded[0]->_cargo->balance, 123U);
+    EXPECT_FALSE(engine::files::exists(engine::files::dataPath("saves")));
+}
+
+TEST_F(Cloud, RefusalsAreSilent) {
+    EXPECT_FALSE(Game::CloudSaves->Save(makeRef<Save>()));
+    EXPECT_TRUE(Game::CloudSaves->Save(PlayedGame(1)));
+    EXPECT_FALSE(Game::CloudSaves->Save(PlayedGame(2)));
+
+    services.emplace(nullptr);
+    EXPECT_FALSE(Game::CloudSaves->Save(PlayedGame(3)));
+    Game::CloudAchives->Unlock(Achievement::Courier);
+    Download();
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
+    const auto tooLong = PlayedGame(1);
+    tooLong->_extra.MapBookmarks.assign(70'000, 'x');
+    Upload(tooLong);
+
+    const std::string stored = engine::files::dataPath("services/Vorthane0.savedgame");
+    engine::files::createFolder(stored + ".new");
+    Upload(PlayedGame(2));
+    engine::files::createFolder(stored);
+    Upload(PlayedGame(3));
+    Download();
+
+    EXPECT_THAT(told, ElementsAre("SAVE COPY ERROR", StartsWith("CLOUD SAVE ERROR: 67 "),
+                                  StartsWith("CLOUD SAVE ERROR: 78 "), StartsWith("CLOUD SAVE ERROR: 45 ")));
+}
+
+TEST_F(Cloud, ABackupAsksForASignInThatCompletesLater) {
+    EXPECT_EQ(SaveSlots().ExportBackups(), text("SaveBackupSignInError"));
+    AwaitAnswers();
+    EXPECT_THAT(SaveSlots().ExportBackups(), StartsWith(text("SaveBackupRes1")));
+}
+
+TEST_F(Cloud, AchievementsAndBestScoresOutliveTheRun) {
+    Save::MakeLive(PlayedGame(1));
+    save()._extra.arenaLVL = 3;
+    for (const std::uint32_t seconds : {1'800, 9'000}) {
+        save()._extra.arenaLastBattleTimeSec = seconds;
+        Game::CloudLeaderbords->SubmitScores();
+    }
+    save()._extra.restoredUnknownSave = true;
+    save()._scan.Visited.emplace_back();
+    Game::CloudLeaderbords->SubmitScores();
+    Game::CloudAchives->Unlock(Achievement::Courier);
+
+    Restart();
+    EXPECT_EQ(Game::GameService->bestScore("ArenaScore"), 27'000);
+    EXPECT_EQ(Game::GameService->bestScore("ExploredSystems"), 2);
+    EXPECT_EQ(Game::GameService->bestScore("ExploredPlanets"), 4);
+    EXPECT_TRUE(Game::GameService->isUnlocked("Courier"));
+    EXPECT_FALSE(Game::GameService->isUnlocked("Collector"));
+}

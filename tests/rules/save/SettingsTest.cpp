@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/ObjectStore.h"
+#include "rules/input/GamePadButtons.h"
+#include "support/RoundTrip.h"
+#include "support/RulesTest.h"
+
+using engine::ObjectStore;
+using testing::ElementsAre;
+using Settings = RulesTest;
+
+TEST_F(Settings, SurviveARestart) {
+    const auto first = SettingsSave::LoadSettings();
+    EXPECT_TRUE(first->_settings2.isNew);
+    first->_settings.lang = "ru";
+    first->_settings2.binded3Button = 9;
+    first->_settings3.SetBindValueByButtonName("BTN_A", "BUTTON_96");
+    first->_settings4.onlineTasks = true;
+    first->_mods.isTexturesOn = true;
+    ASSERT_TRUE(first->SaveSettings());
+    EXPECT_THAT(ObjectStore::open("VT2_settings4")->keys(),
+                ElementsAre("SettingsData", "ModsData", "SettingsData2", "SettingsData3", "SettingsData4"));
+
+    const auto second = SettingsSave::LoadSettings();
+    EXPECT_FALSE(second->_settings2.isNew);
+    EXPECT_EQ(second->_settings2.saveVersion, 106012);
+    EXPECT_EQ(second->_settings.lang, "ru");
+    EXPECT_EQ(second->_settings2.binded3Button, 9U);
+    EXPECT_EQ(second->_settings3.gamePad_buttons.at("BUTTON_96"), GamePadButtons::BTN_BOOST);
+    EXPECT_TRUE(second->_settings4.onlineTasks && second->_mods.isTexturesOn);
+}
+
+TEST_F(Settings, OneDamagedRecordGivesDefaultsAndLeavesTheFileAlone) {
+    Game::save_settings->_settings.sound_master = 0;
+    Game::save_settings->SaveSettings();
+    const std::string path = ObjectStore("VT2_settings4").path();
+    std::string content = engine::files::read(path).content;
+    content.pop_back();
+    engine::files::write(path, content);
+
+    EXPECT_EQ(SettingsSave::LoadSettings()->_settings.sound_master, 1);
+    EXPECT_EQ(engine::files::read(path).content, content);
+}
+
+TEST_F(Settings, ReadingCorrectsWhatWouldBreakTheGame) {
+    const SettingsData2 read = RoundTrip(SettingsData2{
+        .fps = 150, .UIScale = 0, .bindedButton = 51, .game_dynamic = 2, .pauseInBG = false, .binded2Button = 51});
+    EXPECT_EQ(read.fps, 60);
+    EXPECT_EQ(read.UIScale, 1.25);
+    EXPECT_EQ(read.bindedButton, 51U);
+    EXPECT_EQ(read.binded2Button, 0U);
+    EXPECT_EQ(read.game_dynamic, 1);
+    EXPECT_TRUE(read.pauseInBG);
+    EXPECT_EQ(RoundTrip(SettingsData2{.fps = 120}).fps, 120);
+}
+
+TEST_F(Settings, ABadBindingCostsOnlyItself) {
+    SettingsData3 pad;
+    pad.gamePad_Bind = {"", "BTN_L2=AXIS_3=2", "no sign", "NOPE=3", "BTN_L=BUTTON_102"};
+    pad = RoundTrip(pad);
+    EXPECT_EQ(pad.GetBindValueByButtonName("BTN_L2"), "AXIS_3");
+    pad.SetBindValueByButtonName("BTN_L", "BUTTON_103");
+    EXPECT_THAT(pad.gamePad_Bind, ElementsAre("BTN_L2=AXIS_3=2", "BTN_L=BUTTON_103"));
+    EXPECT_FALSE(pad.gamePad_buttons.contains("BUTTON_102"));
+}
