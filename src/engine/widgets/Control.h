@@ -58,7 +58,7 @@ public:
     void place(const Rect& box);
     /// Asks for a new layout. Only needed after resizing a child that is no control.
     void invalidate();
-    /// Lays out now what is waiting for it.
+    /// Lays out now what is waiting for it. Call it before reading a position that a change may have moved.
     void validate();
 
     Rect boundsUnder(const Matrix& matrix) const override;

@@ -15,10 +15,11 @@ namespace {
 class PickerPopup : public Modal {
 public:
     PickerPopup(const Rect& anchor, const Ref<ListView>& list)
-        : Modal(kShade), anchor_(anchor), view_(add<ScrollView>()) {
-        view_->setBackground(theme::plate(Plate::Panel));
-        view_->setPadding(kFrame);
-        view_->content().addChild(list);
+        : Modal(kShade), anchor_(anchor), frame_(add<LayoutGroup>(Layout::column(), kFrame)) {
+        frame_->setBackground(theme::plate(Plate::Panel));
+        const auto view = frame_->add<ScrollView>();
+        view->setPercentHeight(100);
+        view->content().addChild(list);
         onTouch([this](TouchEvent& event) {
             if (event.target() == this && event.touch(*this, TouchPhase::Ended)) dispose();
         });
@@ -27,9 +28,9 @@ public:
 protected:
     void arrange(const Rect& content) override {
         const double listWidth = std::min(std::max(anchor_.width, kNarrowest), content.width);
-        const double listHeight = std::min(view_->measure(listWidth).height, content.height);
-        view_->place({std::max(content.x, std::min(anchor_.x, content.right() - listWidth)),
-                      std::max(content.y, std::min(anchor_.y, content.bottom() - listHeight)), listWidth, listHeight});
+        const double listHeight = std::min(frame_->measure(listWidth).height, content.height);
+        frame_->place({std::max(content.x, std::min(anchor_.x, content.right() - listWidth)),
+                       std::max(content.y, std::min(anchor_.y, content.bottom() - listHeight)), listWidth, listHeight});
     }
 
     void cancelled() override { dispose(); }
@@ -40,7 +41,7 @@ private:
     static constexpr double kNarrowest = 190;
 
     Rect anchor_;
-    Ref<ScrollView> view_;
+    Ref<LayoutGroup> frame_;
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr PlateStyle kPlates[] = {
     {Corners::Cut,    6,    0xFF12456C, 0xFF1A6299, 0xFFD5F1FF, 0},           // ActionDown
     {Corners::Round,  3,    0xFF151D24, 0xFF1D2831, 0xFF4A6172, 0},           // Well
     {Corners::Round,  3,    0xFF121C25, 0xFF1A2C3A, 0xFF6FCBFF, 0},           // WellFocused
-    {Corners::Cut,    9,    0xFC2A3743, 0xFC1B252E, 0xFF5C8CAD, 0},           // Panel
+    {Corners::Cut,    9,    0xFF2A3743, 0xFF1B252E, 0xFF5C8CAD, 0},           // Panel
     {Corners::Square, 2,    0xFF161E26, 0xFF222E39, 0,          0xFF3F7FA8},  // Header
     {Corners::Square, 2,    0xFF232E37, 0xFF27333D, 0,          0xFF3B4C59},  // Tab
     {Corners::Square, 2,    0xFF2A4254, 0xFF2F5F80, 0,          0xFF6FCBFF},  // TabSelected
