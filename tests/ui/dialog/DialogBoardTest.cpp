@@ -1,0 +1,78 @@
+#include "ui/dialog/DialogBoard.h"
+
+#include <gtest/gtest.h>
+
+#include "playtest/Playtest.h"
+#include "rules/common/CharacterType.h"
+#include "rules/common/Events.h"
+#include "rules/common/Main.h"
+
+namespace {
+
+TEST(DialogWrapping, BreaksAtSpacesAndCountsCharacters) {
+    EXPECT_EQ(DialogBoard::Wrap("one two three", 7), "one two \nthree ");
+    EXPECT_EQ(DialogBoard::Wrap("раз два три", 7), "раз два \nтри ");
+    EXPECT_EQ(DialogBoard::Wrap("星星 月亮", 7), "星星 \n月亮 ");
+    EXPECT_EQ(DialogBoard::Wrap("unpronounceable it", 7), "\nunpronounceable \nit ");
+}
+
+class Dialogs : public testing::Test {
+protected:
+    Dialogs() {
+        game.newGame(true);
+        subscriptions += bus.on(Events::BUTTON_END_TOUCH, [this](const std::string& action) {
+            completions += action == ButtonNames::BUTTON_ACTION_DIALOG_COMPLETE ? 1 : 0;
+        });
+    }
+
+    static DialogText Line(const std::string& words, int seconds, const std::string& options = {}) {
+        return {words, CharacterType::Eva, seconds, "", options, 42};
+    }
+    void Say(std::vector<DialogText> lines) {
+        bus.emit(Events::SHOW_DIALOG, lines);
+        ASSERT_TRUE(game.waitUntil([] { return DialogBoard::_isOpened; }, 1));
+    }
+    void TapBoard() { game.tap(engine::Point{screen::width / 2.0, 30}); }
+
+    Playtest game;
+    Subscriptions subscriptions;
+    int completions = 0;
+};
+
+TEST_F(Dialogs, ARunOfLinesCompletesOnceEvenWhenItEndsInAnEmptyOne) {
+    Say({Line("First.", 0), Line("Second.", 1), {}});
+    game.wait(1.5);
+    EXPECT_GT(DialogManager::dialogCount, 0);
+    EXPECT_EQ(completions, 0);
+    game.wait(2);
+    EXPECT_EQ(DialogManager::dialogCount, 0);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Dialogs, OneTapFinishesTheTypingAndTheNextDismisses) {
+    const std::string words = "Thirty characters or more take two seconds.";
+    Say({Line(words, 0)});
+    TapBoard();
+    game.wait(4);
+    EXPECT_TRUE(DialogBoard::_isOpened);
+    TapBoard();
+    game.wait(0.5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Dialogs, AQuestionStaysUntilItIsAnswered) {
+    std::vector<std::pair<int, int>> answers;
+    subscriptions += bus.on(Events::DIALOG_BUTTON_END_TOUCH,
+                            [&](const DialogAnswer& answer) { answers.emplace_back(answer.questID, answer.stepID); });
+    Say({Line("Well?", 0, "broken;5=Gladly;6=Never;7=Fourth;")});
+    game.wait(3);
+    TapBoard();
+    EXPECT_FALSE(game.sees("Fourth"));
+    game.tap("Never");
+    game.wait(0.5);
+    EXPECT_EQ(answers, (std::vector{std::pair(42, 6)}));
+    EXPECT_FALSE(game.sees("Gladly"));
+    EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
