@@ -21,6 +21,7 @@ constexpr double kLabelAlpha = 0.9;
 }  // namespace
 
 DialogButton::DialogButton(double maxWidth) : _maxWidth(maxWidth) {
+    name = "answer";
     _frame = add<Image>(Game::VECTOR_SPRITES->texture("textBorders"));
     const double width = _frame->width();
     const double height = _frame->height();

@@ -1,0 +1,287 @@
+// What the playtest knows of the game itself: its state as JSON, the way into a new game, and arranged situations.
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+#include "engine/display/Stage.h"
+#include "engine/widgets/Navigator.h"
+#include "playtest/Playtest.h"
+#include "rules/career/MissionCard.h"
+#include "rules/career/MissionType.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "rules/goods/GoodsType.h"
+#include "rules/quests/MainStory.h"
+#include "rules/save/Save.h"
+#include "rules/save/SettingsSave.h"
+#include "rules/ships/NPCType.h"
+#include "rules/ships/ShipInfo.h"
+#include "rules/ships/ShipLevel.h"
+#include "rules/ships/ShipType.h"
+#include "world/Universe.h"
+#include "world/planets/PlanetManager.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
+#include "world/stations/StationsManager.h"
+#include "world/story/DialogManager.h"
+#include "world/story/StoryManager.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double kLongestLineSeconds = 30;
+constexpr double kOnTheBoard = 12;
+
+Universe& world() {
+    if (!Universe::getInstance()) throw PlaytestFailure("no game is running");
+    return *Universe::getInstance();
+}
+
+Ship& player() {
+    if (!ShipsManager::LivePlayer()) throw PlaytestFailure("the player has no ship");
+    return *ShipsManager::LivePlayer();
+}
+
+/// The id of the topmost navigator's screen, or else which view of the world is shown.
+std::string screenName(engine::Container& root) {
+    std::string name;
+    for (const auto& child : root.children()) {
+        if (!child->visible || !child->asContainer() || child.as<Universe>()) continue;
+        const auto* navigator = child.as<engine::Navigator>();
+        const std::string inside = navigator ? std::string(navigator->activeId()) : screenName(*child->asContainer());
+        if (!inside.empty()) name = inside;
+    }
+    return name;
+}
+
+std::string viewName() {
+    if (world().pause()) return "surface";
+    return GalaxyMap::visibility ? "galaxyMap" : "flight";
+}
+
+/// `screenX` and `screenY` say where to tap it.
+json describe(GameObject& object) {
+    const engine::Point onScreen = object.localToGlobal({});
+    return {{"name", object.Name}, {"x", object.x}, {"y", object.y}, {"screenX", onScreen.x}, {"screenY", onScreen.y}};
+}
+
+json describe(Ship& ship) {
+    json facts = describe(static_cast<GameObject&>(ship));
+    facts.update({{"model", ship.type->_typeName},
+                  {"role", ship.behaivor->_typeName},
+                  {"speed", ship.speed},
+                  {"heading", ship.Heading()},
+                  {"hull", ship.info->Hull()},
+                  {"shield", ship.info->Shield()},
+                  {"fuel", ship.info->Fuel()},
+                  {"range", ship.info->JumpMaxFullFuel},
+                  {"temperature", ship.info->Temperature},
+                  {"armed", ship.AttackMode},
+                  {"target", ship.targetObject ? ship.targetObject->Name : ""}});
+    return facts;
+}
+
+json describe(const Save& save) {
+    json facts{{"balance", save._cargo->balance},
+               {"karma", save._extra.karma},
+               {"playTime", save._progress.timeSpentInGame},
+               {"cargo", json::object()},
+               {"missions", json::array()}};
+    for (size_t row = 0; row < save._cargo->cargoType.size(); ++row) {
+        facts["cargo"][save._cargo->cargoType[row]] = save._cargo->cargoCount[row];
+    }
+    for (const auto& card : save._progress.missions) {
+        facts["missions"].push_back({{"type", card->Type->_typeName}, {"reward", card->Reward}});
+    }
+    return facts;
+}
+
+double numberOf(std::string_view text) {
+    const double value = parseNumber(text);
+    if (std::isnan(value)) throw PlaytestFailure(fmt::format("\"{}\" is no number", text));
+    return value;
+}
+
+template <class Row>
+const Row* known(const Row* row, std::string_view key) {
+    if (!row) throw PlaytestFailure(fmt::format("\"{}\" is unknown", key));
+    return row;
+}
+
+/// Puts the changed save into the world, as loading it would.
+void reload() {
+    if (ShipsManager::LivePlayer()) Game::save->_shipCurrent = player().Save();
+    world().ReLoadGame();
+}
+
+void moveToSystem(std::string_view name) {
+    const RealStar* star = known(DBs::GetSystem(std::string(name)), name);
+    Game::save->_player.secXf = star->x_pixel;
+    Game::save->_player.secYf = star->y_pixel;
+    reload();
+}
+
+void stopAt(double x, double y) {
+    player().setPosition(x, y);
+    player().SetVelocity(0, 0);
+    player().AFKTime = 0;
+}
+
+void stopNear(std::string_view name) {
+    constexpr double kAlongside = 70;
+    for (const auto& station : world().stationsManager->stations) {
+        if (station->Name == name || name == "station") return stopAt(station->x + kAlongside, station->y + kAlongside);
+    }
+    for (const auto& body : world().planetManager->systemObjects) {
+        if (contains(body->fullName, name)) {
+            return stopAt(body->x * screen::systemScale + kAlongside, body->y * screen::systemScale + kAlongside);
+        }
+    }
+    throw PlaytestFailure("this system has no such station or body");
+}
+
+void changeShip(std::string_view model) {
+    const engine::Point place{player().x, player().y};
+    ShipsManager::MakePlayerShip(known(ShipType::FindAny(model), model));
+    bus.emit(Events::SPAWN_PLAYER_SHIP, place);
+}
+
+void fitModule(std::string_view slot, std::string_view categoryAndClass) {
+    const auto words = split(categoryAndClass, ":");
+    const BaseModule* row = known(BaseModule::Find(words.front(), words.back()), categoryAndClass);
+    if (!slot.empty()) {
+        player().modules->AddToSlotNew(row, toInt(numberOf(slot)));
+    } else if (player().modules->AddToRandomSlot(row) < 0) {
+        throw PlaytestFailure("no free slot takes it");
+    }
+    player().modules->CheckModules();
+}
+
+void setCargo(std::string_view key, std::string_view count) {
+    const GoodsType* goods = known(GoodsType::getByName(key), key);
+    Game::save->_cargo->AddCargo(goods, toInt(numberOf(count)) - Game::save->_cargo->GetCargoTypeCount(goods));
+}
+
+void setStoryStep(std::string_view step) {
+    Game::save->_progress.storyQuestID = toInt(numberOf(step));
+    world().storyManager->ResumeFromSave();
+}
+
+void completeQuest(std::string_view id) {
+    constexpr int kPastTheEnd = 10000;
+    Game::save->_quests.Quests.push_back({.ID = toUint(numberOf(id)), .isCompleted = true, .step = kPastTheEnd});
+}
+
+struct Arrangement {
+    std::string_view path;  ///< One that ends in a dot takes a key after it.
+    std::string_view value;
+    void (*apply)(std::string_view key, std::string_view value);
+};
+
+using Word = std::string_view;
+// clang-format off
+const Arrangement kArrangements[] = {
+    {"balance",        "CREDITS",       [](Word, Word value) { Game::save->_cargo->balance = toUint(numberOf(value)); }},
+    {"karma",          "N",             [](Word, Word value) { Game::save->_extra.karma = toInt(numberOf(value)); }},
+    {"system",         "NAME",          [](Word, Word value) { moveToSystem(value); }},
+    {"near",           "STATION | BODY | station", [](Word, Word value) { stopNear(value); }},
+    {"ship.x",         "X",             [](Word, Word value) { stopAt(numberOf(value), player().y); }},
+    {"ship.y",         "Y",             [](Word, Word value) { stopAt(player().x, numberOf(value)); }},
+    {"ship.hull",      "POINTS",        [](Word, Word value) { player().info->SetHull(numberOf(value)); }},
+    {"ship.fuel",      "TONS",          [](Word, Word value) { player().info->SetFuel(numberOf(value)); }},
+    {"ship",           "MODEL",         [](Word, Word value) { changeShip(value); }},
+    {"module",         "CATEGORY:CLASS", fitModule},
+    {"slot.",          "CATEGORY:CLASS", fitModule},
+    {"cargo.",         "COUNT",          setCargo},
+    {"materials",      "COUNT OF EACH", [](Word, Word value) { Game::save->_extra.materials.fill(toInt(numberOf(value))); }},
+    {"storyStep",      "STEP",          [](Word, Word value) { setStoryStep(value); }},
+    {"questDone",      "ID",            [](Word, Word value) { completeQuest(value); }},
+    {"rank.trade",     "POINTS",        [](Word, Word value) { Game::save->_progress.tradeProgress = numberOf(value); }},
+    {"rank.battle",    "POINTS",        [](Word, Word value) { Game::save->_progress.battleProgress = numberOf(value); }},
+    {"rank.discovery", "POINTS",        [](Word, Word value) { Game::save->_progress.discoveryProgress = numberOf(value); }},
+    {"reputation.",    "POINTS MORE",   [](Word station, Word value) { Game::save->_progress.AddStationReputation(station, numberOf(value)); }},
+    {"stickControl",   "0 | 1",         [](Word, Word value) { Game::save_settings->_settings2.stickControl = value == "1"; }},
+    {"action",         "NAME (sent as if it had happened)", [](Word, Word value) { SendAction(std::string(value)); }},
+};
+// clang-format on
+
+}  // namespace
+
+json Playtest::state() {
+    json facts{{"screen", screenName(engine::stage())}};
+    if (!Universe::getInstance()) return facts;
+    if (facts["screen"] == "") facts["screen"] = viewName();
+
+    facts.update(describe(*Game::save));
+    facts.update({{"system", WorldState::currSystemName},
+                  {"storyStep", WorldState::mainStoryID},
+                  {"dialog", DialogManager::dialogCount > 0},
+                  {"jumping", ShipsManager::jumpOut || ShipsManager::warpOut || ShipsManager::warpIn},
+                  {"ship", ShipsManager::LivePlayer() ? describe(player()) : json()},
+                  {"ships", json::array()},
+                  {"stations", json::array()},
+                  {"route", json::array()}});
+    for (const auto& ship : world().shipsManager->shipsNPC) {
+        if (ship->IsAlive()) facts["ships"].push_back(describe(*ship));
+    }
+    for (const auto& station : world().stationsManager->stations) facts["stations"].push_back(describe(*station));
+    for (const auto& point : GalaxyMap::_instance->route) facts["route"].push_back(point->name);
+    return facts;
+}
+
+void Playtest::set(std::string_view path, std::string_view value) {
+    if (path != "stickControl") world();
+    for (const Arrangement& arrangement : kArrangements) {
+        if (arrangement.path.ends_with('.') ? path.starts_with(arrangement.path) : path == arrangement.path) {
+            arrangement.apply(path.substr(arrangement.path.size()), value);
+            return frame();
+        }
+    }
+    throw PlaytestFailure("that cannot be arranged");
+}
+
+std::string Playtest::arrangementHelp() {
+    std::string help;
+    for (const Arrangement& row : kArrangements) {
+        help += fmt::format("  set {}{} {}\n", row.path, row.path.ends_with('.') ? "KEY" : "", row.value);
+    }
+    return help;
+}
+
+void Playtest::newGame(bool skipLessons) {
+    run(R"(
+        tap MenuPlayBTN
+        wait 1
+        tap MenuNewBTN
+        tap YesAnswer
+        expect screen == flight within 5
+    )");
+    if (!skipLessons) return;
+    waitUntil([] { return DialogManager::dialogCount > 0; }, kLongestLineSeconds);
+    readDialogs();
+    tap("TutorialText2.2");
+    while (WorldState::mainStoryID < MainStory::CampaignStart || DialogManager::dialogCount == 0) {
+        readDialogs();
+        if (!waitUntil([] { return DialogManager::dialogCount > 0; }, kLongestLineSeconds)) {
+            throw PlaytestFailure("the story did not go on");
+        }
+    }
+    readDialogs();
+}
+
+void Playtest::readDialogs() {
+    while (DialogManager::dialogCount > 0) {
+        if (!waitUntil([] { return DialogView::_isOpened || DialogManager::dialogCount == 0; }, kLongestLineSeconds)) {
+            throw PlaytestFailure("the dialog board is stuck");
+        }
+        if (sees("answer")) return;
+        if (DialogView::_isOpened) tap(engine::Point{screen::width / 2.0, kOnTheBoard});
+    }
+}
