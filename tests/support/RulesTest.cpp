@@ -12,6 +12,7 @@
 #include "rules/common/lang.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyFiles.h"
+#include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/StarConfig.h"
 
 namespace {
@@ -52,10 +53,16 @@ std::string RulesTest::AssetsFolder() {
 }
 
 void RulesTest::LoadDatabases() {
-    if (!DBs::STARS.empty()) return;
+    if (!StarConfig::typeDB.empty()) return;
     GalaxyFiles::ReadAnomalies(ShippedFile("AnomaliesDB"));
     GalaxyFiles::ReadStars(ShippedFile("starsDBv2"));
     GalaxyFiles::ReadStations(ShippedFile("StationsDB"));
     GalaxyFiles::ReadPlanets(ShippedFile("PlanetsDB"));
     StarConfig::init(ShippedFile("StarTypes"));
+}
+
+void RulesTest::LoadGalaxy() {
+    LoadDatabases();
+    if (GalaxyMap::IsCharted()) return;
+    GalaxyMap::Chart(ShippedFile("Sectors"), ShippedFile("NebulaDB"), ShippedFile("MapPointsDB"), AssetsFolder());
 }

@@ -27,6 +27,8 @@ protected:
     static Save& save() { return *Game::save; }
     /// Loads the shipped stars, stations and planets, once per process, for the tests that need them.
     static void LoadDatabases();
+    /// The same, and charts the galaxy, for the tests that list stars or plan routes.
+    static void LoadGalaxy();
 
     TempDataFolder dataFolder;
     std::vector<std::string> actions;  ///< Sent with BUTTON_END_TOUCH.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "rules/common/Events.h"
 #include "rules/common/SystemSafety.h"
+#include "rules/galaxy/DataRow.h"
 #include "rules/galaxy/PlanetType.h"
 #include "rules/ships/ShipInfo.h"
 
@@ -33,7 +35,8 @@ GalaxyMap::~GalaxyMap() {
 }
 
 void GalaxyMap::Init(double secXf, double secYf) {
-    Chart();
+    if (!IsCharted())
+        Chart(DataAsset("Sectors"), DataAsset("NebulaDB"), DataAsset("MapPointsDB"), engine::assets().path("."));
     subscriptions += bus.on(Events::SHIP_INFO, [this](ShipInfo& info) { shipInfo = &info; });
 
     xx_float = secXf;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,11 +58,11 @@ public:
     inline static std::vector<uint32_t> starClassMap;
     inline static std::vector<uint32_t> bgBrightnessMap;
 
-    /// Builds the sectors, the three tables, the nebulae and the landmarks from the loaded assets, once per run.
-    static void Chart();
-    /// Builds the three tables from the galaxy's images. Reseeds `Rndm`.
-    static void makeDistributionMap(const engine::PixelBuffer& density, const engine::PixelBuffer& zones,
-                                    const engine::PixelBuffer& picture);
+    /// Builds the sectors, the nebulae and the landmarks from their files, and the three tables from the images in
+    /// the assets folder. Once per run; reseeds `Rndm`.
+    static void Chart(const nlohmann::json& sectors, const nlohmann::json& nebulae, const nlohmann::json& landmarks,
+                      const std::string& assetsFolder);
+    static bool IsCharted() { return !densityMap.empty(); }
     /// A cell's catalogue stars and then its generated ones, the same each time; none off the map. Reseeds `Rndm`.
     static std::vector<MarkerInfo> GetStars(int cellX, int cellY);
     /// The catalogue stars that the map shows in a cell.
@@ -139,6 +140,8 @@ public:
     Signal<> routePointRefused;
 
 private:
+    static void makeDistributionMap(const engine::PixelBuffer& density, const engine::PixelBuffer& zones,
+                                    const engine::PixelBuffer& picture);
     void ListStarsInView();
     void FindSelection();
     void OnWarped();

@@ -3,14 +3,12 @@
 #include <bitset>
 #include <cmath>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Parallel.h"
 #include "engine/display/PixelBuffer.h"
 #include "rules/common/Rndm.h"
 #include "rules/common/SystemSafety.h"
 #include "rules/galaxy/DBs.h"
-#include "rules/galaxy/DataRow.h"
 #include "rules/galaxy/GalaxyFiles.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/StarPickers.h"
@@ -113,18 +111,17 @@ private:
 
 }  // namespace
 
-void GalaxyMap::Chart() {
-    if (!densityMap.empty()) return;
-    GalaxyFiles::ReadNebulae(DataAsset("NebulaDB"));
-    GalaxyFiles::ReadLandmarks(DataAsset("MapPointsDB"));
-    GenSectors(GalaxyFiles::ReadSectorNames(DataAsset("Sectors")));
+void GalaxyMap::Chart(const nlohmann::json& sectors, const nlohmann::json& nebulae, const nlohmann::json& landmarks,
+                      const std::string& assetsFolder) {
+    GalaxyFiles::ReadNebulae(nebulae);
+    GalaxyFiles::ReadLandmarks(landmarks);
+    GenSectors(GalaxyFiles::ReadSectorNames(sectors));
 
     constexpr std::array kImageFiles{"images/galaxyMap/galaxyMapBW_2048.png", "images/galaxyMap/galaxyMapRGB_2048.png",
                                      "images/galaxyMap2/galaxyMapColor.jpg"};
     std::array<engine::PixelBuffer, kImageFiles.size()> images;
-    const engine::Assets& assets = engine::assets();
     parallelFor(static_cast<int>(images.size()), [&](int i) {
-        images[i] = engine::PixelBuffer::load(assets.path(kImageFiles[i])).value_or(engine::PixelBuffer());
+        images[i] = engine::PixelBuffer::load(assetsFolder + "/" + kImageFiles[i]).value_or(engine::PixelBuffer());
     });
     for (size_t i = 0; i < images.size(); ++i) {
         if (images[i].empty()) reportMissing("picture", kImageFiles[i]);

@@ -29,9 +29,9 @@ public:
 private:
     void SetTouched(bool held);
     void CoolDown(double dt);
-    void Mine(double dt, double shipX, double shipY);
-    void Smoke(double shipX, double shipY);
-    void Yield(double worldX, double worldY);
+    void Mine(double dt, const GameObject& ship);
+    void Smoke(const GameObject& ship);
+    void Yield(const GameObject& ship);
 
     double rotationSpeed;
     double miningPowerAtZeroTime = 0;

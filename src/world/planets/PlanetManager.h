@@ -14,7 +14,7 @@
 #include "world/VisualManager.h"
 
 class PlanetSputAst;
-struct StarSystem;
+struct VisitedStarSystem;
 
 class PlanetManager : public VisualManager {
 public:
@@ -46,7 +46,9 @@ public:
 
 private:
     void AddBody(int index, const std::string& systemName);
-    void onShipPositionChanged(double x, double y);
+    void LightHaloFromNeighbour(int index);
+    void RecallDiscoveries(const VisitedStarSystem* scanRecord);
+    void Announce();
     void ReportBackdrop(double x, double y);
     void ReportBelts(double x, double y);
     void onScanStart(int index);
@@ -54,5 +56,6 @@ private:
 
     /// The group whose colour the backdrop has; nothing until the first position report in a system.
     std::optional<int> nearestStarGroup;
+    uint32_t beltColor = 0xFFFFFFFF;  ///< As last reported.
     Subscriptions systemSubscriptions;
 };

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/display/Image.h"
+#include "engine/display/RadialEmitter.h"
 #include "rules/galaxy/PlanetBody.h"
 #include "world/GameObject.h"
-
-namespace engine {
-class Image;
-}
+#include "world/planets/Globe.h"
 
 class PlanetNew : public GameObject, public PlanetBody {
 public:
@@ -20,8 +19,8 @@ public:
     inline static bool forceClouds = false;
 
     /// `rings` is the ring image, 0 for none or -1 to leave it to chance. A `newSeed` other than 0 replaces `seed`.
-    PlanetNew(const PlanetType* type, int temperature, int rings, const std::string& name = "", uint32_t newSeed = 0,
-              int forceSize = -1);
+    PlanetNew(const PlanetType* type, int temperature, int rings, const std::string& bodyName = "",
+              uint32_t newSeed = 0, int forceSize = -1);
 
     void Update(double dt) override;
     void Destroy() override;
@@ -34,8 +33,26 @@ public:
     int blackHoleDiskParts = 0;
 
     /// The layers; those that a body lacks are null, as all are after `Destroy`.
-    Ref<engine::Image> planetImage;
+    Ref<Globe> planetImage;
+    Ref<Globe> atmosphereImage;
     Ref<engine::Image> planetInnerShadow;
     Ref<engine::Image> planetBlink;
     Ref<engine::Image> planetOuterShadow;
+    Ref<engine::RadialEmitter> particals;  ///< A star's corona.
+
+private:
+    void AddLayers(const std::string& bodyName);
+    void AddCorona();
+    void AddStarLight();
+    void AddPlanetShading();
+    void AddRings();
+    Ref<engine::Image> AddDisc(std::string_view picture, engine::Blend blending, double extraScale);
+
+    void EmitJets(double dt);
+    void AddAccretionDisk();
+    void ThrowFlares(double dt);
+
+    double neutronAngle = 0;    ///< The phase of the jets' sweep.
+    double neutronParTime = 0;  ///< Seconds since the last jet particles or flare.
+    double prevFlareAngle = 0;
 };

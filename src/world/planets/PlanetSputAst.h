@@ -14,7 +14,7 @@ class PlanetSputAst : public GameObject {
 public:
     /// Set `PlanetNew::seed` first. Draws its tilt from `Rndm` as it finds it, and its moons after its body.
     PlanetSputAst(const PlanetType* type, int temperature, double atX, double atY, int moonCount, int rings,
-                  const std::string& name = "");
+                  const std::string& bodyName = "");
 
     void Update(double dt) override;
     void Destroy() override;

@@ -30,7 +30,7 @@ private:
     void FadeIn(double dt);
     void EmitParticles(double dt);
     bool LetsThrough(const Ship& ship) const;
-    void TakeThrough(Ship& ship);
+    void TakePlayerThrough();
 
     Ref<engine::Image> picture;
     double filterTime = 0;     ///< Seconds left of the fade-in.

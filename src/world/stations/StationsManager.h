@@ -36,7 +36,8 @@ public:
 private:
     void PlaceStations(const SystemObjects& objects);
     void PlaceOwnStation(const SystemObjects& objects);
-    Ref<StationOrbital> AddStation(const StationType* type, const std::string& name);
+    /// Lists a new station, which the caller places and adds.
+    Ref<StationOrbital> MakeStation(const StationType* type, const std::string& name);
     void MakeGates();
 
     Subscription systemChanged;
