@@ -8,6 +8,7 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/save/Save.h"
 #include "ui/dialog/DialogBoard.h"
+#include "ui/hud/inGameUI.h"
 #include "ui/menus/GameMenu.h"
 #include "ui/menus/HelpMenu.h"
 #include "ui/menus/SettingsMenu.h"
@@ -50,7 +51,7 @@ void GameRoot::LoadUniverse(const Ref<Save>& save) {
 /// From the bottom up. The menus and the system map start hidden.
 void GameRoot::AddScreens() {
     // TODO(maps): the galaxy map's view
-    // TODO(hud): inGameUI
+    add<inGameUI>();
     add<SettingsMenu>()->visible = false;
     add<HelpMenu>()->visible = false;
     add<GameMenu>()->visible = false;

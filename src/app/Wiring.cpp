@@ -3,6 +3,8 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/input/StickControl.h"
 #include "rules/save/Save.h"
+#include "ui/hud/inGameUI.h"
+#include "world/Universe.h"
 #include "world/ships/ShipsManager.h"
 
 void WireLayers() {
@@ -11,4 +13,11 @@ void WireLayers() {
     StickControl::onDeflected = [] {
         if (ShipsManager::warpOut) ShipsManager::StopWarp();
     };
+    Universe::hooks.switchWeaponsOff = [] {
+        if (inGameUI::_instance) inGameUI::_instance->onSetAttack(false);
+    };
+    Universe::hooks.playerShipReloaded = [] {
+        if (inGameUI::_instance) inGameUI::_instance->OnPlayerShipReloaded();
+    };
+    // TODO(surface): inGameUI::CreatePlanetUniverse = the landing, given the body's index
 }

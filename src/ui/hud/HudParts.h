@@ -12,6 +12,11 @@ inline constexpr double kBarHeight = 12;
 /// How far a bar lies below the top of its label.
 inline constexpr double kLabelledBarTop = 9;
 
+/// `part` over `whole`, and 0 of nothing.
+inline double Share(double part, double whole) {
+    return whole > 0 ? part / whole : 0;
+}
+
 /// The console font; `size` is before the language's own addition.
 engine::TextFormat ConsoleFormat(int size, engine::Color color = engine::kWhite,
                                  engine::HAlign align = engine::HAlign::Left);

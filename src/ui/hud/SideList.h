@@ -1,0 +1,33 @@
+// A list of bar rows that slides in from a side edge of the screen and out again.
+#pragma once
+
+#include <vector>
+
+#include "engine/display/Container.h"
+#include "ui/hud/ProgrssBarWithText.h"
+
+class SideList : public engine::Container {
+public:
+    void Hide() { destX = hiddenX_; }
+    /// Once a frame.
+    void Update(double dt);
+
+protected:
+    /// The list starts out of sight.
+    SideList(int listWidth, double shownX, double hiddenX);
+
+    void SlideIn() { destX = shownX_; }
+    /// Rows overlap a little.
+    Ref<ProgrssBarWithText> AddRow(int lines, bool bulb);
+    /// Every tenth frame.
+    virtual void Tick() {}
+
+    const int listWidth_;
+    std::vector<Ref<ProgrssBarWithText>> bars;
+
+private:
+    double shownX_;
+    double hiddenX_;
+    double destX;
+    int frameCount = 0;
+};
