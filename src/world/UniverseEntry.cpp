@@ -160,11 +160,7 @@ void Universe::TakeUpSave() {
     ExpeditionProcessor::CurrentExpeditions.reset();
     RequestNetworkTime();
 
-    if (Ship* abandoned = ShipsManager::LivePlayer()) {
-        abandoned->clearTouchHandlers();
-        abandoned->killMe = true;
-        ShipsManager::player_ship.reset();
-    }
+    ShipsManager::ReleasePlayerShip();
     FleetManager::LoadFleet();
     fleetManager->needInit = true;
     ResumeStories();

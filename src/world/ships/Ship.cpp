@@ -139,7 +139,7 @@ void Ship::SendFighters() {
     if (!SlaveShips.empty() || hangar->totalAmmo < 1) return;
 
     const bool isSwarm = type == ShipType::ANGLER_MOTHER;
-    Sounds().PlaySound(x, y, isSwarm ? SoundLite::GetRandomSound(Sounds().swarmAttackArray) : EffectsSound::cargoDrop);
+    PlaySoundAt(*this, isSwarm ? SoundLite::GetRandomSound(Sounds().swarmAttackArray) : EffectsSound::cargoDrop);
     bus.emit(Events::MAKE_FIGHTERS, Ref(this));
     info->RecalcAmmo();
 }

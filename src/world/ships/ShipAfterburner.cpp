@@ -37,7 +37,7 @@ void Ship::EnginesBoost() {
     if (modules->First(ModuleSubType::ZenShadowModule)) {
         if (shipLocalWarpTimer > 0) return;
         LocalWarp();
-        if (IsPlayer()) Sounds().PlaySound(x, y, EffectsSound::IceCrack);
+        if (IsPlayer()) PlaySoundAt(*this, EffectsSound::IceCrack);
     } else {
         if (enginesBoost > 1) return;
         Sounds().playOrContinue_effect_with_distance(x, y, EffectsSound::EnginesBoost);
@@ -93,7 +93,7 @@ void Ship::CheckLocalWarp(double dt) {
     if (shipLocalWarpTimer > 0) return;
 
     if (IsPlayer()) Render::SHAKE = kBoostShake;
-    Sounds().PlayRNDSound(x, y, std::array{EffectsSound::warpNPC1, EffectsSound::warpNPC2});
+    PlayAnySoundAt(*this, std::array{EffectsSound::warpNPC1, EffectsSound::warpNPC2});
     setAlpha(1);
     setRotation(reference.rotation());
     MoveTo(destination);

@@ -70,7 +70,7 @@ void Ship::TakeCargo(CargoBox& box, int amount) {
     if (box._cargoCount <= 0) box.killMe = true;
     if (!IsPlayer()) return;
 
-    Sounds().PlaySound(x, y, EffectsSound::cargoSound);
+    PlaySoundAt(*this, EffectsSound::cargoSound);
     if (box.textureName == ParticalsManager::_name_asteroidCargoBox) {
         if (const auto* goods = GoodsType::getByName(box._cargoType)) {
             bus.emit(Events::GOT_MINING_CARGO, MiningCargoInfo{goods, amount});

@@ -107,9 +107,9 @@ void Ship::Flinch() {
     }
 
     if (type == ShipType::ANGLER_MOTHER) {
-        Sounds().PlaySound(x, y, SoundLite::GetRandomSound(Sounds().swarmPainArray));
+        PlaySoundAt(*this, SoundLite::GetRandomSound(Sounds().swarmPainArray));
     } else if (type == ShipType::AUTOMATON) {
-        Sounds().PlaySound(x, y, SoundLite::GetRandomSound(Sounds().alienAutomatonArray));
+        PlaySoundAt(*this, SoundLite::GetRandomSound(Sounds().alienAutomatonArray));
     } else if (AttackMode && TargetShip() && !IsPlayer()) {
         TargetWeakestAttacker();
     }
@@ -179,7 +179,7 @@ void Ship::HitShield(double damage, const DamageType* kind, double heat) {
     if (info->Shield() >= 0) return;
     info->SetShield(0);
     info->SetShieldIsBroken(true);
-    Sounds().PlaySound(x, y, EffectsSound::PowerOff);
+    PlaySoundAt(*this, EffectsSound::PowerOff);
 }
 
 void Ship::HitHull(double damage, const DamageType* kind, double heat) {
@@ -245,7 +245,7 @@ void Ship::FightBack(Ship& attacker, bool playerSide) {
         if (playerSide) Say("NoWeaponsTraderDropCargo", kUntilClosed);
     } else if (IsOneOf(behaivor, NPCType::Angler, NPCType::Automaton)) {
         Attack(&attacker);
-        Sounds().PlaySound(x, y, behaivor == NPCType::Angler ? EffectsSound::automaton : EffectsSound::swarm);
+        PlaySoundAt(*this, behaivor == NPCType::Angler ? EffectsSound::automaton : EffectsSound::swarm);
         if (attacker.info) attacker.LockBy(*this);
     }
 }

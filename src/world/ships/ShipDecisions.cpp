@@ -65,7 +65,7 @@ void Ship::FollowMaster(const Approach& approach) {
     const bool docked = steeredToMaster && approach.aim < distanceToFly + 1;
     StandDown(master);
     if (docked) {
-        Sounds().PlaySound(x, y, EffectsSound::cargoSound);
+        PlaySoundAt(*this, EffectsSound::cargoSound);
         killMe = true;
     }
 }

@@ -11,6 +11,7 @@
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 #include "rules/ships/Bounty.h"
+#include "world/EffectQuality.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/Flight.h"
 
@@ -107,10 +108,10 @@ void Ship::Explode() {
         return;
     }
 
-    const double quality = Settings().graphics_particles;
-    if (quality >= 1) effects.AddExplosionWaveEffect(*this, type->shipSize / 8.0);
+    const Quality quality = EffectQuality();
+    if (quality >= Quality::Medium) effects.AddExplosionWaveEffect(*this, type->shipSize / 8.0);
     for (const double delay : {0.0, 0.8, 0.5, 1.2}) effects.AddExplosion(*this, delay);
-    if (quality < 2) {
+    if (quality < Quality::High) {
         effects.AddTempShipBigPart(*this, 3);
         effects.AddTempShipPart(*this, 10, 8);
         return;

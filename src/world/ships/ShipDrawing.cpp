@@ -6,6 +6,7 @@
 #include "engine/display/Image.h"
 #include "rules/common/MathE.h"
 #include "rules/common/Rndm.h"
+#include "world/EffectQuality.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/Flight.h"
 
@@ -199,7 +200,7 @@ void Ship::EmitSmoke(double dt) {
     if (EffectsUpdateFrameSkip.Passes(dt) && type->smokeOnLowHull && info->Hull() / info->HullMax < 0.5 && speed < 10) {
         DriftAstern(Particles().AddSimpleSmokeToPos(x, y), *this);
     }
-    if (EffectsUpdateFrameDoubleSkip.Passes(dt) && type->swarmFog && speed < 3 && Settings().graphics_particles >= 2) {
+    if (EffectsUpdateFrameDoubleSkip.Passes(dt) && type->swarmFog && speed < 3 && EffectQuality() >= Quality::High) {
         DriftAstern(Particles().AddColorSmoke(x, y, 5, kSwarmFogColor, 2, 0.6), *this);
     }
 }

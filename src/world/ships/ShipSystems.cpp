@@ -143,13 +143,13 @@ void Ship::VentHeatsink() {
     double& temperature = info->Temperature;
     temperature -= 0.2 * temperature * temperature / 100;
     ++HeatsinkTimeDone;
-    if (temperature >= 10 && temperature < 15) Sounds().PlaySound(x, y, EffectsSound::IceCrack);
+    if (temperature >= 10 && temperature < 15) PlaySoundAt(*this, EffectsSound::IceCrack);
     if (temperature >= 0 && HeatsinkTimeDone <= kHeatsinkSeconds) return;
 
     temperature = std::max(temperature, 0.0);
     HeatsinkTimeDone = 0;
     HeatsinkActivated = false;
-    Sounds().PlaySound(x, y, EffectsSound::cargoSound);
+    PlaySoundAt(*this, EffectsSound::cargoSound);
     Particles().AddChaff(*this);
 }
 

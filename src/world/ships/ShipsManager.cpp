@@ -50,7 +50,7 @@ ShipsManager::ShipsManager(Render& render)
     if (Module* drones = player_ship->modules->First(ModuleSubType::CargoDroneController)) {
         drones->ammo = drones->Type()->fullAmmo;
     }
-    PlacePlayerShip(std::nullopt);
+    onPlayerShipSpawnReq(std::nullopt);
     Listen();
 }
 
@@ -67,7 +67,7 @@ void ShipsManager::Listen() {
     subscriptions += bus.on(Events::CONTROL_SHIP, [this](const ShipControl& order) { onShipControl(order); });
     subscriptions += bus.on(Events::MINING_END, [] { onMiningEnd(); });
     subscriptions +=
-        bus.on(Events::SPAWN_PLAYER_SHIP, [this](const std::optional<engine::Point>& at) { PlacePlayerShip(at); });
+        bus.on(Events::SPAWN_PLAYER_SHIP, [this](const std::optional<engine::Point>& at) { onPlayerShipSpawnReq(at); });
     subscriptions +=
         bus.on(Events::BG_COLOR_CHANGED, [this](const BG_Data& data) { hazards->nearStars = data.StarsInGroup; });
     subscriptions += bus.on(Events::LIGHTING_FLASH, [this] { onLighting(); });

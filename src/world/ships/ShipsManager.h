@@ -117,7 +117,7 @@ private:
     static Ship& ReplacePlayerShip(const ShipType* model);
     static void MakeStartShip();
     static void RefreshPlayerRecord();
-    void PlacePlayerShip(std::optional<engine::Point> position);
+    void onPlayerShipSpawnReq(std::optional<engine::Point> position);
     void onLighting();
 
     // ShipsManagerPopulation.cpp

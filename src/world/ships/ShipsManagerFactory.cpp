@@ -112,7 +112,7 @@ void LoadFreight(Ship& trader, const GoodsType* wanted, int wantedAmount) {
     if (amount > 0) trader.info->cargo->AddCargo(wanted ? wanted : DrawFreight(ShipsManager::security), amount);
 }
 
-void SelectByTap(Ship& ship) {
+void OnShipTouch(Ship& ship) {
     if (!Controls().selectByTap) return;
     bus.emit(Events::SHIP_TOUCHED, Ref(&ship));
     PointArrowAt(ship);
@@ -149,7 +149,7 @@ Ship& ShipsManager::MakeSingleNPC(NpcOrder order) {
     ship.FitForLevel();
     MarkIfAlien(ship);
     if (IsTrader(role)) LoadFreight(ship, order.goods, order.amount);
-    if (globalSettings::shipsSelectable) OnTap(ship, [&ship] { SelectByTap(ship); });
+    if (globalSettings::shipsSelectable) OnTap(ship, [&ship] { OnShipTouch(ship); });
     return ship;
 }
 

@@ -123,7 +123,7 @@ void ShipsManager::LoadOrMakePlayerShip() {
     }
 }
 
-void ShipsManager::PlacePlayerShip(std::optional<engine::Point> position) {
+void ShipsManager::onPlayerShipSpawnReq(std::optional<engine::Point> position) {
     Ship* ship = LivePlayer();
     if (!ship || ship->rendered) return;
 

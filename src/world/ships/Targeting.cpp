@@ -13,7 +13,7 @@ constexpr double kAutoTargetReach = 30 * screen::systemScale;
 constexpr double kScanSeconds = 5;
 
 // The ninth letter of this key is Cyrillic.
-constexpr const char* kCrimeScanKey = "Checking\u0421rimes";
+constexpr const char* kCrimeScanKey = "CheckingСrimes";
 
 bool IsOutlaw(const Ship& ship) {
     return IsOneOf(ship.behaivor, NPCType::Pirate, NPCType::Enemy);

@@ -68,7 +68,7 @@ int FireFragments(const Shot& shot) {
         pellet.angleShift = kStep * (i - 1 + 2 * unseededRandom()) - kPelletSpread / 2;
         Particles().AddShiftBullet(shot.ship, shot.target, pellet);
     }
-    Sounds().PlaySound(shot.ship.x, shot.ship.y, EffectsSound::shotGun);
+    PlaySoundAt(shot.ship, EffectsSound::shotGun);
     return kPellets;
 }
 
@@ -133,7 +133,7 @@ int LayMines(const Shot& shot) {
     for (int i = 0; i < count; ++i) {
         Particles().AddMine(shot.ship, damage, Speed(shot), shot.ship.Heading() - kPi + (i - 1) * kPi / 4);
     }
-    Sounds().PlaySound(shot.ship.x, shot.ship.y, EffectsSound::RocketLaunchShort);
+    PlaySoundAt(shot.ship, EffectsSound::RocketLaunchShort);
     return count;
 }
 
