@@ -35,7 +35,7 @@ Effect lighting(const Material& material, const Texture& texture, const Lights& 
     // The light stands well above the plane, so that faces turned to the viewer are lit too.
     constexpr double kHeight = 0.9;
     const Matrix toImage = Matrix{toPixels.a, toPixels.b, toPixels.c, toPixels.d, 0, 0}.inverted();
-    const Point along = toImage.apply(Point{-std::cos(lights.rotation), -std::sin(lights.rotation)});
+    const Point along = toImage.apply(Point{-std::sin(lights.rotation), std::cos(lights.rotation)});
     const Vec4 toLight = unit(along.x / along.length(), -along.y / along.length(), kHeight);
 
     const Rect& from = texture.uv();

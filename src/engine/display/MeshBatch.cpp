@@ -87,7 +87,10 @@ void MeshBatch::addRibbon(std::span<const Point> left, std::span<const Point> ri
         if (along == Point{}) return;
         const Point normal = Point{along.y, -along.x} * (1 / along.length());
         const double width = dot(left[i] - right[i], normal);
-        const Point leftward = normal * (width < 0 ? -1 : 1);
+        // At the two ends the smoothing follows the end's own edge, so that ribbons laid end to end leave no seam.
+        const bool atEnd = before == i || after == i;
+        const Point leftward =
+            atEnd && width != 0 ? (left[i] - right[i]) * (1 / std::abs(width)) : normal * (width < 0 ? -1 : 1);
         const double depth = std::abs(width) / 2;
         const Vertex leftEdge = Vertex::onEdge(left[i], leftward, depth, color, alphaAt(alphas, 2 * i));
         const Vertex rightEdge = Vertex::onEdge(right[i], leftward * -1, depth, color, alphaAt(alphas, 2 * i + 1));

@@ -12,7 +12,7 @@ namespace engine {
 /// The two white lights that fall on every lit image. While `on` is false those images are drawn plain.
 struct Lights {
     bool on = false;
-    /// The direction in which the directional light travels: radians, clockwise from the x axis.
+    /// The direction in which the directional light travels: radians, clockwise from straight up.
     double rotation = 0;
     double brightness = 1;
     double ambientBrightness = 1;

@@ -11,6 +11,13 @@
 #include "engine/display/GpuTexture.h"
 #include "engine/platform/Engine.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end: once it is unloaded, what its globals held reads as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -176,7 +176,7 @@ TEST_F(Drawing, ANormalMapTurnsWithItsImage) {
     const Color facingUp = 0xFF80FF80;
     hull->setMaterial(Material{plain(facingUp, 8), 0.5, 1, 0, 1});
     EXPECT_TRUE(shows(50, 50, 0x808080)) << "no lights yet";
-    root.lights = {.on = true, .rotation = kPi / 2};
+    root.lights = {.on = true, .rotation = kPi};
     EXPECT_TRUE(shows(50, 50, 0xA0A0A0));
     hull->setRotation(kPi);
     EXPECT_TRUE(shows(50, 50, 0x404040));

@@ -39,4 +39,10 @@ TEST_F(Lines, HalfRingsAndConcaveShapesShareOneCall) {
     EXPECT_EQ(app.drawStats().drawCalls, 1);
 }
 
+TEST_F(Lines, TheHalvesOfARingMeetWithoutASeam) {
+    for (const int side : {-1, 1}) lines->circlePart(100, 50.4, 50, 70, 0xFFFFFF, 0.5, side, 0.3);
+    EXPECT_TRUE(shows(153, 50, 0x808080));
+    EXPECT_TRUE(shows(167, 50, 0x808080));
+}
+
 }  // namespace
