@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <random>
 
 #include "engine/core/Parallel.h"
 #include "engine/display/Noise.h"
@@ -10,6 +11,7 @@
 #include "rules/galaxy/PlanetType.h"
 #include "world/planets/WarpMaps.h"
 
+using BodyPainter::RowsOf;
 using engine::Color;
 using engine::PixelBuffer;
 
@@ -22,9 +24,13 @@ constexpr int kMostRows = 1031;
 /// The colour that each grey level of the noise takes.
 using LevelColors = std::array<Color, kLevels>;
 
-/// A sphere magnifies the middle of its strip, and fills the screen, so strips are painted finer than `look.h`.
-int RowsOf(const BodyLook& look) {
-    return std::min(look.h * (look.GenType == SurfaceKind::Star ? 8 : 3), kMostRows);
+/// `weight` is the share of `b`, out of 256.
+Color Mixed(Color a, Color b, uint32_t weight) {
+    constexpr uint32_t kEvenBytes = 0x00FF00FF;
+    const auto mix = [&](uint32_t x, uint32_t y) {
+        return (x & kEvenBytes) * (256 - weight) + (y & kEvenBytes) * weight;
+    };
+    return (mix(a, b) >> 8 & kEvenBytes) | (mix(a >> 8, b >> 8) & ~kEvenBytes);
 }
 
 /// A grid once round the globe, twice as wide as high.
@@ -40,6 +46,27 @@ public:
 
     uint8_t At(int column, int row) const { return levels[static_cast<size_t>(row) * 2 * rows + column]; }
 
+    double ValueAt(int column, int row) const { return static_cast<double>(At(column, row) - lowest) / range; }
+
+    /// Reads the levels as heights and digs round pits with raised rims into them, most of them small.
+    void AddCraters(int count, uint32_t seed) {
+        std::minstd_rand random(seed);
+        const auto fraction = [&] { return static_cast<double>(random()) / std::minstd_rand::max(); };
+        for (int crater = 0; crater < count; ++crater) {
+            const int column = toInt(fraction() * 2 * rows);
+            const int row = toInt((0.15 + 0.7 * fraction()) * rows);
+            AddCrater(column, row, rows * (0.008 + 0.055 * std::pow(fraction(), 4)));
+        }
+    }
+
+    /// Reads the levels as heights: a slope is lightened or darkened by which way it faces.
+    Color InRelief(Color color, int column, int row) const {
+        constexpr int kStep = 2;
+        const int rise = At((column + kStep) % (2 * rows), std::max(row - kStep, 0)) - At(column, row);
+        const int shade = std::clamp(-rise * 3, -96, 96);
+        return shade < 0 ? Mixed(color, 0xFF000000, -shade) : Mixed(color, 0xFFFFFFFF, shade / 3);
+    }
+
     /// Colours each level by its value, from 0 at the grid's lowest to 1 at its highest.
     template <class ColorOf>
     LevelColors Colors(ColorOf colorOf) const {
@@ -53,6 +80,24 @@ public:
     const int rows;
 
 private:
+    void AddCrater(int column, int row, double radius) {
+        constexpr double kReach = 1.5;
+        // Parallels shrink towards the poles, where a round crater covers more columns.
+        const double radiusX = radius / std::sin(kPi * row / rows);
+        const double depth = std::min(radius * 7, 90.0);
+        const int reachX = toInt(radiusX * kReach);
+        const int reachY = toInt(radius * kReach);
+        for (int dy = -reachY; dy <= reachY; ++dy) {
+            for (int dx = -reachX; dx <= reachX; ++dx) {
+                const double out = std::min(std::hypot(dx / radiusX, dy / radius), kReach);
+                const double height = out < 1 ? out * out - 0.75 : (kReach - out) * (kReach - out);
+                uint8_t& level =
+                    levels[static_cast<size_t>(row + dy) * 2 * rows + (column + dx + 2 * rows) % (2 * rows)];
+                level = static_cast<uint8_t>(std::clamp(level + height * depth, 0.0, 255.0));
+            }
+        }
+    }
+
     std::vector<uint8_t> levels;
     int lowest;
     int range;
@@ -67,15 +112,6 @@ Color Banded(std::span<const Color> colors, double value) {
 Palette Tinted(Palette colors, const BodyLook& look) {
     for (Color& color : colors) color = BodyPainter::GetResultColor(color, look.tint, look.tintWeight);
     return colors;
-}
-
-/// `weight` is the share of `b`, out of 256.
-Color Mixed(Color a, Color b, uint32_t weight) {
-    constexpr uint32_t kEvenBytes = 0x00FF00FF;
-    const auto mix = [&](uint32_t x, uint32_t y) {
-        return (x & kEvenBytes) * (256 - weight) + (y & kEvenBytes) * weight;
-    };
-    return (mix(a, b) >> 8 & kEvenBytes) | (mix(a >> 8, b >> 8) & ~kEvenBytes);
 }
 
 /// How a grid is laid on the globe: stretched past both poles by `strength`, so that the warp has room to shift it.
@@ -116,16 +152,23 @@ Warp SurfaceWarp(const BodyLook& look) {
     return {look.warpMap, look.warpStrength, look.warpStrength};
 }
 
-PixelBuffer Blotches(const PlanetBody& body, const NoiseGrid& noise, const Palette& palette) {
+PixelBuffer IceSurface(const PlanetBody& body) {
+    const NoiseGrid noise(body.look, 0.4, 0.2, 6);
+    NoiseGrid heights(body.look, 0.1, 0.2, 5);
+    // Weather wears craters away.
+    heights.AddCraters(body._prop_Atmosphere.empty() ? 150 : 40, body.look.noiseSeed);
+    const Palette palette = Tinted(body.look.surfacePalette, body.look);
     const LevelColors colors = noise.Colors([&](double value) { return Banded(palette, value); });
-    return WarpedStrip(body, SurfaceWarp(body.look), [&](int x, int y) { return colors[noise.At(x, y)]; });
+    return WarpedStrip(body, SurfaceWarp(body.look),
+                       [&](int x, int y) { return heights.InRelief(colors[noise.At(x, y)], x, y); });
 }
 
 PixelBuffer StarSurface(const PlanetBody& body) {
     // A star's granules keep their size, so a larger star has more of them.
     const double granules = body.look.h / 10.0;
     const NoiseGrid noise(body.look, body.look.starStretch / granules / 2, 1 / granules, 6);
-    return Blotches(body, noise, body.look.surfacePalette);
+    const LevelColors colors = noise.Colors([&](double value) { return Banded(body.look.surfacePalette, value); });
+    return WarpedStrip(body, SurfaceWarp(body.look), [&](int x, int y) { return colors[noise.At(x, y)]; });
 }
 
 PixelBuffer GasGiantSurface(const PlanetBody& body) {
@@ -185,10 +228,19 @@ PixelBuffer EarthSurface(const PlanetBody& body) {
         const double warmth = terrain.Warmth(down);
         rowColors[row] = noise.Colors([&](double height) { return terrain.ColorAt(height, down, warmth); });
     });
-    return WarpedStrip(body, SurfaceWarp(look), [&](int x, int y) { return rowColors[y][noise.At(x, y)]; });
+    const bool hasLand = body.planetType != PlanetType::planetWaterWorld;
+    return WarpedStrip(body, SurfaceWarp(look), [&](int x, int y) {
+        const Color color = rowColors[y][noise.At(x, y)];
+        return hasLand && noise.ValueAt(x, y) > look.seaLevel ? noise.InRelief(color, x, y) : color;
+    });
 }
 
 }  // namespace
+
+int BodyPainter::RowsOf(const BodyLook& look) {
+    // A sphere magnifies the middle of its strip and can fill the screen, so strips are finer than `look.h`.
+    return std::min(look.h * (look.GenType == SurfaceKind::Star ? 8 : 3), kMostRows);
+}
 
 PixelBuffer BodyPainter::Surface(const PlanetBody& body) {
     const BodyLook& look = body.look;
@@ -196,14 +248,14 @@ PixelBuffer BodyPainter::Surface(const PlanetBody& body) {
         case SurfaceKind::Earth: return EarthSurface(body);
         case SurfaceKind::GasGiant: return GasGiantSurface(body);
         case SurfaceKind::Star: return StarSurface(body);
-        case SurfaceKind::Ice: return Blotches(body, NoiseGrid(look, 0.4, 0.2, 6), Tinted(look.surfacePalette, look));
+        case SurfaceKind::Ice: return IceSurface(body);
     }
     return {};
 }
 
 PixelBuffer BodyPainter::Clouds(const PlanetBody& body) {
     const BodyLook& look = body.look;
-    const NoiseGrid noise(look, 0.1, 0.1, 2);
+    const NoiseGrid noise(look, 0.1, 0.1, 4);
     const Palette ramp = Gradientmaker::MakeGradient(look.cloudPalette, 10);
     const LevelColors colors = noise.Colors(
         [&](double value) { return Banded(ramp, (value - look.cloudThreshold) / (1 - look.cloudThreshold)); });

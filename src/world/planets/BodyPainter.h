@@ -9,6 +9,9 @@
 
 namespace BodyPainter {
 
+/// The height of a body's strips, which are three times as wide.
+int RowsOf(const BodyLook& look);
+
 engine::PixelBuffer Surface(const PlanetBody& body);
 engine::PixelBuffer Clouds(const PlanetBody& body);
 

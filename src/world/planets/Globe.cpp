@@ -5,6 +5,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/display/Painter.h"
+#include "rules/common/Gradientmaker.h"
 
 using engine::Point;
 
@@ -19,17 +20,23 @@ struct Hemisphere {
         Point position;  ///< For a radius of 1.
         Point surface;   ///< From (0, 0) at the north pole's left to (1, 1).
         double alpha;
+        double limb;  ///< 0 in the middle, 1 at the edge.
     };
+
+    /// The sphere fades out over a thin band inside its outline, which smooths the edge.
+    static Vertex VertexAt(Point surface, bool onOutline) {
+        constexpr double kSolidRadius = 0.993;
+        const double parallel = std::sin(kPi * surface.y);
+        Point offset{-std::cos(kPi * surface.x) * parallel, -std::cos(kPi * surface.y)};
+        if (!onOutline && offset.length() > kSolidRadius) offset = offset * (kSolidRadius / offset.length());
+        return {Point{1, 1} + offset, surface, onOutline ? 0.0 : 1.0, 1 - std::sin(kPi * surface.x) * parallel};
+    }
 
     Hemisphere() {
         for (std::uint32_t row = 0; row <= kRows; ++row) {
             for (std::uint32_t column = 0; column <= kColumns; ++column) {
                 const Point surface{1.0 * column / kColumns, 1.0 * row / kRows};
-                const Point position{1 - std::cos(kPi * surface.x) * std::sin(kPi * surface.y),
-                                     1 - std::cos(kPi * surface.y)};
-                // The outermost cells are slivers, so fading them out smooths the outline.
-                const bool outline = row % kRows == 0 || column % kColumns == 0;
-                vertices.push_back({position, surface, outline ? 0.0 : 1.0});
+                vertices.push_back(VertexAt(surface, row % kRows == 0 || column % kColumns == 0));
                 if (row == kRows || column == kColumns) continue;
 
                 const std::uint32_t above = row * (kColumns + 1) + column;
@@ -66,6 +73,7 @@ void Globe::paint(engine::Painter& painter) {
     for (const Hemisphere::Vertex& vertex : mesh.vertices) {
         const double thirds = 2 * longitude_ + vertex.surface.x;
         const Point uv{strip.x + strip.width * thirds / 3, strip.y + strip.height * vertex.surface.y};
-        *out++ = painter.vertex(vertex.position * radius_, uv, color(), vertex.alpha);
+        const engine::Color shade = Gradientmaker::MakeMiddleColor(engine::kWhite, limbColor, 0, vertex.limb);
+        *out++ = painter.vertex(vertex.position * radius_, uv, engine::multiplied(color(), shade), vertex.alpha);
     }
 }

@@ -12,6 +12,9 @@ public:
     /// Moves the surface to the right; twice the diameter is a whole turn.
     void Turn(double distance);
 
+    /// Tints the surface towards the edge, where a star shows its cooler outer layers.
+    engine::Color limbColor = engine::kWhite;
+
     engine::DisplayObject* hitTest(engine::Point local) override;
     void paint(engine::Painter& painter) override;
 

@@ -5,7 +5,9 @@
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Faults.h"
+#include "engine/display/GpuTexture.h"
 #include "rules/common/Game.h"
+#include "rules/common/Gradientmaker.h"
 #include "rules/common/Rndm.h"
 #include "rules/galaxy/PlanetType.h"
 #include "rules/save/SettingsSave.h"
@@ -36,6 +38,15 @@ Ref<Texture> CatalogueTexture(const std::string& bodyName) {
     if (bodyName.empty() || bodyName == "Sagittarius A*" || !Game::MAIN_SPRITES) return nullptr;
     const Textures found = Game::MAIN_SPRITES->textures("map_" + bodyName);
     return found.empty() ? nullptr : found.front();
+}
+
+/// The strip is painted when it is first drawn, so that entering a system does not wait for its distant bodies.
+Ref<Texture> StripOf(const PlanetBody& body, PixelBuffer (*paint)(const PlanetBody&)) {
+    const int rows = BodyPainter::RowsOf(body.look);
+    const auto pixels =
+        makeRef<GpuTexture>(3 * rows, rows, GpuTexture::Kind::Picture, [body, paint] { return paint(body); });
+    const Point size{3.0 * rows, 1.0 * rows};
+    return makeRef<Texture>(pixels, Rect{0, 0, size.x, size.y}, size);
 }
 
 void LowerPlanetQuality() {
@@ -82,9 +93,9 @@ PlanetNew::PlanetNew(const PlanetType* type, int temperature, int rings, const s
 
 void PlanetNew::AddLayers(const std::string& bodyName) {
     Ref<Texture> surface = CatalogueTexture(bodyName);
-    if (!surface) surface = Texture::fromPixels(BodyPainter::Surface(*this));
+    if (!surface) surface = StripOf(*this, BodyPainter::Surface);
     Ref<Texture> clouds;
-    if (!_prop_Atmosphere.empty()) clouds = Texture::fromPixels(BodyPainter::Clouds(*this));
+    if (!_prop_Atmosphere.empty()) clouds = StripOf(*this, BodyPainter::Clouds);
 
     if (planetType->IsStar() && planetType != PlanetType::BlackHole) AddCorona();
     planetImage = add<Globe>(surface, planetSize);
@@ -103,14 +114,20 @@ void PlanetNew::AddLayers(const std::string& bodyName) {
 }
 
 void PlanetNew::AddCorona() {
+    // A steady glow, twice the star's size, carries the puffs that rise through it.
+    const Ref<Image> glow = AddDisc("StarGlow", Blend::Add, 0);
+    glow->setScale(2 * glow->scale());
+    glow->setColor(Gradientmaker::MakeMiddleColor(look.starNeonStartColor, look.starNeonEndColor, 0, 0.5));
+    glow->setAlpha(2 * look.starNeonAlpha);
+
     const double radius = planetSize / 2.0;
     EmitterConfig corona;
-    corona.maxParticles = 72;
+    corona.maxParticles = 48;
     corona.lifespan = 6;
     corona.lifespanVariance = 2;
     corona.maxRadius = radius * 0.95;
     corona.minRadius = radius * 1.1;
-    corona.startSize = radius * 0.7;
+    corona.startSize = radius * 0.8;
     corona.endSize = radius;
     corona.startColor = ParticleColor::fromRgb(look.starNeonStartColor);
     corona.endColor = ParticleColor::fromRgb(look.starNeonEndColor, 0);
@@ -134,6 +151,7 @@ Ref<Image> PlanetNew::AddDisc(std::string_view picture, Blend blending, double e
 }
 
 void PlanetNew::AddStarLight() {
+    planetImage->limbColor = Gradientmaker::MakeMiddleColor(kWhite, bg_color, 0, 0.75);
     planetInnerShadow = planetType == PlanetType::BlackHole
                             ? AddDisc("PlanetShadowFromCenter", Blend::Normal, kShadingOverlap)
                             : AddDisc("PlanetLightCenter", Blend::Add, kShadingOverlap);

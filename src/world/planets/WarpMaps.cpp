@@ -27,13 +27,13 @@ Recipe RecipeOf(WarpMap map) {
     // A giant has long belts, eddies within them and fine streaks.
     // clang-format off
     switch (map) {
-        case WarpMap::Rocky:      return {256, {{28, 14, 3, 1.6F}}};
-        case WarpMap::Icy:        return {256, {{44, 8, 3, 1.8F}}};
+        case WarpMap::Rocky:      return {256, {{16, 8, 3, 0.7F}}};
+        case WarpMap::Icy:        return {256, {{14, 9, 3, 0.7F}}};
         case WarpMap::GasGiant1:  return {512, {{1, 18, 3, 1.5F}, {14, 20, 4, 0.40F}, {5, 90, 2, 0.30F}}, 3};
         case WarpMap::GasGiant2:  return {512, {{1, 26, 3, 1.3F}, {8, 30, 4, 0.22F}, {3, 120, 2, 0.35F}}};
         case WarpMap::GasGiant3:  return {512, {{2, 12, 3, 1.4F}, {18, 16, 4, 0.65F}, {8, 70, 2, 0.25F}}, 6};
         case WarpMap::GasGiant4:  return {512, {{1, 10, 5, 1.6F}, {10, 26, 4, 0.35F}, {4, 100, 2, 0.30F}}, 1};
-        case WarpMap::Star:       return {256, {{36, 18, 3, 1.0F}}};
+        case WarpMap::Star:       return {256, {{64, 32, 3, 2.0F}}};
         case WarpMap::Atmosphere: return {256, {{14, 9, 4, 2.0F}}};
     }
     // clang-format on
