@@ -13,6 +13,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
+#include "rules/encounters/ArenaLevels.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/quests/StoryMod.h"
@@ -136,6 +137,7 @@ void GameRoot::CompleteStartUp() {
     lang::Init([](const std::string& name) { return assets().object(name); });
     BuildCatalogues();
     DBs::LoadDB();
+    ArenaLevels::Init();
     LoadQuests();
     ListLanguages();
     StartGame();

@@ -7,6 +7,7 @@
 #include "rules/common/DrunkLevel.h"
 #include "rules/common/SystemSafety.h"
 #include "rules/common/TaskTypes.h"
+#include "rules/encounters/StarSystemEvent.h"
 #include "rules/galaxy/Composition.h"
 #include "rules/galaxy/PlanetType.h"
 #include "rules/galaxy/StationType.h"
@@ -41,6 +42,7 @@ void BuildCatalogues() {
     MissionType::Init();
     InitRanks();
     QuestSettings::Init();
+    StarSystemEventType::Init();
 
     // The order is data: modules come before the ship types that are fitted with them, and fix the order of the shop.
     BaseModule::Init();

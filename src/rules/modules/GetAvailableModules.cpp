@@ -4,6 +4,7 @@
 #include <array>
 
 #include "rules/common/Game.h"
+#include "rules/encounters/ArenaLevels.h"
 #include "rules/galaxy/StationType.h"
 #include "rules/modules/BaseModule.h"
 #include "rules/quests/StoryPart.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kShopOpensAtStoryStep = 18;
 constexpr int kLargestSmallClass = 3;
 constexpr int kDriveBoosterArenaLevel = 60;
-constexpr int kLastHumanArenaLevel = 76;  // TODO(encounters): read ArenaLevels::humanBotsEnd instead
 constexpr uint32_t kDriveBoosterSystemId = 1075045888;
 constexpr int kGaussQuest = 100010;
 constexpr int kShadowQuest = 100044;
@@ -97,7 +97,7 @@ bool IsUnlocked(const ModuleSubType* category, const ShopProgress& progress) {
     }
     if (category == ModuleSubType::GaussWeapon) return progress.gaussQuestDone;
     if (category == ModuleSubType::ZenShadowModule) {
-        return progress.shadowQuestDone && progress.arenaLevel > kLastHumanArenaLevel;
+        return progress.shadowQuestDone && progress.arenaLevel > ArenaLevels::humanBotsEnd;
     }
     return false;
 }
