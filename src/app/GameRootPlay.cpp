@@ -50,7 +50,8 @@ void GameRoot::LoadUniverse(const Ref<Save>& save) {
 
 /// From the bottom up. The menus and the system map start hidden.
 void GameRoot::AddScreens() {
-    // TODO(maps): the galaxy map's view
+    // TODO(maps): the galaxy map's view, in place of this stand-in for its toggle
+    onFrame([](double) { GalaxyMap::visibility ^= std::exchange(GalaxyMap::visibleChange, false); });
     add<inGameUI>();
     add<SettingsMenu>()->visible = false;
     add<HelpMenu>()->visible = false;

@@ -56,7 +56,8 @@ void inGameUI::ShowFlightControls(const Layout& layout) {
     for (size_t i = 0; i < functionButtons.size(); ++i) {
         const int binding = layout.bindings[i];
         functionButtons[i]->visible = layout.touchControls && binding > 0;
-        if (const BindButtons* bound = BindButtons::At(binding)) functionButtons[i]->ChangeImage(bound->_texture);
+        const BindButtons* bound = BindButtons::At(binding);
+        if (bound && bound != BindButtons::none) functionButtons[i]->ChangeImage(bound->_texture);
     }
     if (!byStick) functionButtons[1]->visible = false;
     PlaceActionButtons(byStick);
