@@ -1,6 +1,7 @@
-# Compiler settings, and the two functions that every target is made with.
+# Compiler settings, and the functions that every target is made with.
 
 option(VORTHANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VORTHANE_UNITY "Compile the sources of each folder as one unit, which builds several times faster" ON)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -9,7 +10,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Fused multiply-adds would make the generated galaxy depend on the processor.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
+add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Wno-subobject-linkage)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 if(VORTHANE_SANITIZE)
@@ -37,14 +38,38 @@ function(use_common_settings target)
         <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
 endfunction()
 
+# Replaces the sources in `list_name` by one generated unit for each folder. File-local names must therefore differ
+# within a folder. CMake's own unity mode writes absolute paths, which checkouts could not share through ccache.
+function(merge_by_folder list_name)
+    if(NOT VORTHANE_UNITY)
+        return()
+    endif()
+    foreach(source IN LISTS ${list_name})
+        get_source_file_property(own_options ${source} COMPILE_OPTIONS)
+        if(own_options)
+            list(APPEND units ${source})
+            continue()
+        endif()
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+        cmake_path(GET path PARENT_PATH folder)
+        string(REPLACE "/" "_" unit ${folder})
+        string(REGEX MATCH "/(.*)" unused ${path})
+        string(APPEND text_${unit} "#include \"${CMAKE_MATCH_1}\"\n")
+        list(APPEND folders ${unit})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(unit IN LISTS folders)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/units/${unit}.cpp CONTENT "${text_${unit}}" @ONLY)
+        list(APPEND units ${PROJECT_BINARY_DIR}/units/${unit}.cpp)
+    endforeach()
+    set(${list_name} ${units} PARENT_SCOPE)
+endfunction()
+
 # A library of every source below a folder, but for a main.cpp.
 function(add_folder_library target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources)
-        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
-        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-    endif()
+    merge_by_folder(sources)
     add_library(${target} STATIC ${sources})
     use_common_settings(${target})
 endfunction()

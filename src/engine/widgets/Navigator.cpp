@@ -11,7 +11,7 @@ void Screen::fire(std::string_view id) {
     if (auto* navigator = dynamic_cast<Navigator*>(parent())) navigator->request(*this, id);
 }
 
-Navigator::Navigator(std::vector<Route> routes, double crossFadeSeconds)
+Navigator::Navigator(std::vector<ScreenRoute> routes, double crossFadeSeconds)
     : routes_(std::move(routes)), crossFadeSeconds_(crossFadeSeconds) {}
 
 void Navigator::returnToRoot() {
@@ -28,11 +28,11 @@ void Navigator::arrange(const Rect& content) {
 
 void Navigator::request(const Screen& sender, std::string_view id) {
     if (&sender != active_ || std::ranges::count(activeRoute_->leadsTo, id) == 0) return;
-    const auto target = std::ranges::find(routes_, id, &Route::id);
+    const auto target = std::ranges::find(routes_, id, &ScreenRoute::id);
     if (target != routes_.end()) show(*target);
 }
 
-void Navigator::show(const Route& route) {
+void Navigator::show(const ScreenRoute& route) {
     const Ref<Screen> previous = std::exchange(active_, route.make());
     activeRoute_ = &route;
     // A screen that fails half-built still replaces the old one, so that its way back works.

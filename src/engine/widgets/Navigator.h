@@ -17,7 +17,7 @@ public:
     void fire(std::string_view id);
 };
 
-struct Route {
+struct ScreenRoute {
     std::string_view id;
     std::function<Ref<Screen>()> make;
     /// The ids that the screen may fire.
@@ -25,7 +25,7 @@ struct Route {
 };
 
 template <class ScreenClass>
-Route route(std::string_view id, std::vector<std::string_view> leadsTo) {
+ScreenRoute route(std::string_view id, std::vector<std::string_view> leadsTo) {
     return {id, [] { return Ref<Screen>(makeRef<ScreenClass>()); }, std::move(leadsTo)};
 }
 
@@ -33,7 +33,7 @@ class Navigator : public Control {
 public:
     /// The first route is the root, which is built when the navigator is put on the stage. Without a cross-fade the
     /// old screen is disposed within the move.
-    explicit Navigator(std::vector<Route> routes, double crossFadeSeconds = 0);
+    explicit Navigator(std::vector<ScreenRoute> routes, double crossFadeSeconds = 0);
 
     /// A cross-fade has ended. The handler may dispose the navigator.
     Signal<> transitionCompleted;
@@ -51,12 +51,12 @@ protected:
 private:
     friend class Screen;
     void request(const Screen& sender, std::string_view id);
-    void show(const Route& route);
+    void show(const ScreenRoute& route);
     void crossFadeFrom(const Ref<Screen>& previous);
 
-    std::vector<Route> routes_;
+    std::vector<ScreenRoute> routes_;
     double crossFadeSeconds_;
-    const Route* activeRoute_ = nullptr;
+    const ScreenRoute* activeRoute_ = nullptr;
     Ref<Screen> active_;
     Ref<Screen> leaving_;
 };

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-constexpr double kNaturalWidth = 180;
+constexpr double kNaturalInputWidth = 180;
 constexpr double kIconGap = 6;
 constexpr Size kCaret{1, 14};
 constexpr double kBlinkMilliseconds = 1000;
@@ -78,7 +78,7 @@ bool TextInput::anyFocused() {
 }
 
 Size TextInput::measureContent(double) {
-    return {kNaturalWidth, theme::kControlHeight};
+    return {kNaturalInputWidth, theme::kControlHeight};
 }
 
 void TextInput::arrange(const Rect& content) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-using Kind = ExpeditionType;
-
 constexpr uint32_t kMinExplorationLevel = 7;
 
 void Store(const ExpeditionTasksItem& set) {
@@ -23,11 +21,11 @@ void Store(const ExpeditionTasksItem& set) {
 
 bool Counts(const ExpeditionEvent& event, const ExpeditionTask& task) {
     const PlanetType* body = PlanetType::FindByTypeName(event.info);
-    if (task.type == Kind::LifeSearcher) {
+    if (task.type == ExpeditionType::LifeSearcher) {
         return body == PlanetType::planetGasGiantAmmoniaLife || body == PlanetType::planetGasGiantWaterLife;
     }
     // Older saves name a hunted body by its shown name.
-    const bool isHunt = task.type == Kind::PlanetHunter || task.type == Kind::StarHunter;
+    const bool isHunt = task.type == ExpeditionType::PlanetHunter || task.type == ExpeditionType::StarHunter;
     return event.info == task.info || (isHunt && body && body->Name() == task.info);
 }
 
@@ -39,7 +37,7 @@ bool WasPaid(uint32_t seed) {
     return std::ranges::find(paid, std::to_string(seed)) != paid.end();
 }
 
-void OnTime(Date date) {
+void OnMonthKnown(Date date) {
     if (ExplorationRanks::GetRank(Game::save->_progress.discoveryProgress)->_level < kMinExplorationLevel) return;
     const uint32_t seed = ExpeditionProcessor::GetTodaySeed(date);
     auto set = ExpeditionTask::UnpackTasks(Game::save->_extra2.expeditionsData, seed);
@@ -50,7 +48,7 @@ void OnTime(Date date) {
     bus.emit(Events::EXPEDITION_TASK_CHANGED);
 }
 
-void OnProgress(const ExpeditionEvent& event) {
+void OnExpeditionProgress(const ExpeditionEvent& event) {
     auto& set = ExpeditionProcessor::CurrentExpeditions;
     if (!set) return;
     for (ExpeditionTask& task : set->CurrentExpeditions) {
@@ -63,8 +61,8 @@ void OnProgress(const ExpeditionEvent& event) {
 }  // namespace
 
 ExpeditionProcessor::ExpeditionProcessor() {
-    _subscriptions += bus.on(Events::EXPEDITION_TASK_EVENT, OnProgress);
-    _subscriptions += bus.on(Events::GLOBAL_TIME_RECEIVED, OnTime);
+    _subscriptions += bus.on(Events::EXPEDITION_TASK_EVENT, OnExpeditionProgress);
+    _subscriptions += bus.on(Events::GLOBAL_TIME_RECEIVED, OnMonthKnown);
 }
 
 void ExpeditionProcessor::Destroy() {

@@ -17,10 +17,8 @@
 
 namespace {
 
-using Kind = ExpeditionType;
-
 /// The stored fields, in order.
-enum Field { Seed, Type, Count, Info, Done, FieldCount };
+enum TaskField { SeedField, TypeField, CountField, InfoField, DoneField, FieldCount };
 
 constexpr double kNearestNebula = 500;      ///< Light years from Sol.
 constexpr double kFarthestNebula = 20'000;  ///< Light years from Sol.
@@ -59,13 +57,13 @@ constexpr Quarry kPlanetQuarries[] = {
     {1,   "GasGiantClassIII",  2},
 };
 
-std::array<const Kind*, 3> DrawPlan() {
-    const std::array<const Kind*, 3> plans[] = {
-        {Kind::FamousStarExploration, Kind::NebulaExploration, Kind::PlanetHunter},
-        {Kind::StarHunter,            Kind::PlanetHunter,      Kind::NebulaExploration},
-        {Kind::FamousStarExploration, Kind::LifeSearcher,      Kind::StarHunter},
-        {Kind::FamousStarExploration, Kind::PlanetHunter,      Kind::FamousStarExploration},
-        {Kind::NebulaExploration,     Kind::LifeSearcher,      Kind::NebulaExploration},
+std::array<const ExpeditionType*, 3> DrawPlan() {
+    const std::array<const ExpeditionType*, 3> plans[] = {
+        {ExpeditionType::FamousStarExploration, ExpeditionType::NebulaExploration, ExpeditionType::PlanetHunter},
+        {ExpeditionType::StarHunter,            ExpeditionType::PlanetHunter,      ExpeditionType::NebulaExploration},
+        {ExpeditionType::FamousStarExploration, ExpeditionType::LifeSearcher,      ExpeditionType::StarHunter},
+        {ExpeditionType::FamousStarExploration, ExpeditionType::PlanetHunter,      ExpeditionType::FamousStarExploration},
+        {ExpeditionType::NebulaExploration,     ExpeditionType::LifeSearcher,      ExpeditionType::NebulaExploration},
     };
     return Rndm::pick(plans);
 }
@@ -91,21 +89,21 @@ void DrawQuarry(ExpeditionTask& task, std::span<const Quarry> quarries) {
 }
 
 void DrawTarget(ExpeditionTask& task) {
-    if (task.type == Kind::LifeSearcher) {
+    if (task.type == ExpeditionType::LifeSearcher) {
         task.count = Rndm::integer(3, 6);
-    } else if (task.type == Kind::NebulaExploration) {
+    } else if (task.type == ExpeditionType::NebulaExploration) {
         task.info = Rndm::pick(ExpeditionNebulae())->Name;
-    } else if (task.type == Kind::FamousStarExploration) {
+    } else if (task.type == ExpeditionType::FamousStarExploration) {
         task.info = Rndm::pick(kFamousStars);
         task.count = 1;
-    } else if (task.type == Kind::StarHunter) {
+    } else if (task.type == ExpeditionType::StarHunter) {
         DrawQuarry(task, kStarQuarries);
     } else {
         DrawQuarry(task, kPlanetQuarries);
     }
 }
 
-ExpeditionTask NewTask(uint32_t seed, const Kind* kind) {
+ExpeditionTask NewTask(uint32_t seed, const ExpeditionType* kind) {
     ExpeditionTask task;
     task.seed = seed;
     task.type = kind;
@@ -124,7 +122,7 @@ std::vector<ExpeditionTask> ExpeditionTask::GetTodayEvents(Date date) {
     const uint32_t seed = ExpeditionProcessor::GetTodaySeed(date);
     Rndm::reseed(seed);
     std::vector<ExpeditionTask> tasks;
-    for (const Kind* kind : DrawPlan()) DrawTarget(tasks.emplace_back(NewTask(seed, kind)));
+    for (const ExpeditionType* kind : DrawPlan()) DrawTarget(tasks.emplace_back(NewTask(seed, kind)));
     return tasks;
 }
 
@@ -144,14 +142,14 @@ std::string ExpeditionTask::PackTask(const ExpeditionTask& task) {
 std::optional<ExpeditionTask> ExpeditionTask::UnpackTask(const std::string& text) {
     const std::vector<std::string> fields = split(text, "|");
     if (fields.size() < FieldCount) return std::nullopt;
-    const auto number = [&](Field field) { return toUint(parseNumber(fields[field])); };
+    const auto number = [&](TaskField field) { return toUint(parseNumber(fields[field])); };
 
-    ExpeditionTask task = NewTask(number(Seed), Kind::GetTypeByName(fields[Type]));
+    ExpeditionTask task = NewTask(number(SeedField), ExpeditionType::GetTypeByName(fields[TypeField]));
     if (!task.type) return std::nullopt;
-    task.count = number(Count);
-    task.info = fields[Info];
-    task.done = number(Done);
-    if (task.type == Kind::FamousStarExploration) task.count = std::max(task.count, 1U);
+    task.count = number(CountField);
+    task.info = fields[InfoField];
+    task.done = number(DoneField);
+    if (task.type == ExpeditionType::FamousStarExploration) task.count = std::max(task.count, 1U);
     return task;
 }
 
@@ -172,20 +170,20 @@ std::optional<ExpeditionTasksItem> ExpeditionTask::UnpackTasks(const std::string
 }
 
 bool ExpeditionTask::isCompleted() const {
-    const bool isVisit = type == Kind::NebulaExploration || type == Kind::FamousStarExploration;
+    const bool isVisit = type == ExpeditionType::NebulaExploration || type == ExpeditionType::FamousStarExploration;
     return isVisit ? done > 0 : done >= count;
 }
 
 std::string ExpeditionTask::TaskDone() const {
     const std::string visited = text(done > 0 ? "ExpedTaskYes" : "ExpedTaskNo");
-    if (type == Kind::NebulaExploration) return text("ExpedNebulaTask") + NebulaWithPosition(info) + visited;
-    if (type == Kind::FamousStarExploration) return text("ExpedFamousTask") + info + visited;
+    if (type == ExpeditionType::NebulaExploration) return text("ExpedNebulaTask") + NebulaWithPosition(info) + visited;
+    if (type == ExpeditionType::FamousStarExploration) return text("ExpedFamousTask") + info + visited;
 
     const std::string progress = fmt::format("{}/{}", done, count);
-    if (type == Kind::LifeSearcher) return text("ExpedLifeSearchTask") + progress;
+    if (type == ExpeditionType::LifeSearcher) return text("ExpedLifeSearchTask") + progress;
     const PlanetType* body = PlanetType::FindByTypeName(info);
-    return text(type == Kind::StarHunter ? "ExpedStarTask" : "ExpedPlanetTask") + (body ? body->Name() : info) + ": " +
-           progress;
+    return text(type == ExpeditionType::StarHunter ? "ExpedStarTask" : "ExpedPlanetTask") +
+           (body ? body->Name() : info) + ": " + progress;
 }
 
 std::string ExpeditionTask::timeLeft() const {

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Card = MissionCard;
-
 constexpr size_t kRememberedHandIns = 6;
 constexpr int kBeginnerCardsWanted = 3;
 constexpr int kLowestLevelOnly = 0;
@@ -30,7 +28,7 @@ class Board {
 public:
     MissionCards cards;
 
-    Board(const Card::Market& market, const std::string& system, const StationDBItem& station)
+    Board(const MissionCard::Market& market, const std::string& system, const StationDBItem& station)
         : _market(market),
           _system(system),
           _station(station.Name),
@@ -48,11 +46,12 @@ public:
     }
 
 private:
-    void Add(const Ref<Card>& card) {
+    void Add(const Ref<MissionCard>& card) {
         if (!card) return;
         card->HomeStation = _station;
         const auto holdsAlike = [&](const MissionCards& list) {
-            return std::ranges::any_of(list, [&](const Card* other) { return other && Card::Compare(*card, *other); });
+            return std::ranges::any_of(
+                list, [&](const MissionCard* other) { return other && MissionCard::Compare(*card, *other); });
         };
         if (holdsAlike(Game::save->_progress.missions) || holdsAlike(MissionGenerator::DoneMissions)) return;
         if (!holdsAlike(cards)) cards.push_back(card);
@@ -64,48 +63,48 @@ private:
     }
 
     bool NeedsBeginnerWork() const {
-        const auto isEasy = [](const Card* card) { return card->Level == ReputationLevel::LowLevel; };
+        const auto isEasy = [](const MissionCard* card) { return card->Level == ReputationLevel::LowLevel; };
         return !_restricted && std::ranges::count_if(cards, isEasy) < kBeginnerCardsWanted;
     }
 
     void AddPirateWork() {
-        for (const auto make :
-             {Card::MakeCourier, Card::MakeContractMurder, Card::MakeCaravanHunt, Card::MakeIntimidate}) {
-            AddSome(1, 3, [&] { return make(_system, _station, Card::AnyLevel, kPirateRange); });
+        for (const auto make : {MissionCard::MakeCourier, MissionCard::MakeContractMurder, MissionCard::MakeCaravanHunt,
+                                MissionCard::MakeIntimidate}) {
+            AddSome(1, 3, [&] { return make(_system, _station, MissionCard::AnyLevel, kPirateRange); });
         }
         if (NeedsBeginnerWork()) {
-            Add(Card::MakeCourier(_system, _station, kLowestLevelOnly, kPirateRange));
-            Add(Card::MakeDeliverGoods(_market, _system, _station, kLowestLevelOnly, kPirateRange));
-            Add(Card::MakeFindGoods(_market));
+            Add(MissionCard::MakeCourier(_system, _station, kLowestLevelOnly, kPirateRange));
+            Add(MissionCard::MakeDeliverGoods(_market, _system, _station, kLowestLevelOnly, kPirateRange));
+            Add(MissionCard::MakeFindGoods(_market));
         }
     }
 
     void AddHonestWork() {
         if (!_restricted) {
-            AddSome(2, 3, [&] { return Card::MakeFindGoods(_market); });
-            AddSome(1, 1, [&] { return Card::MakeMoneyHelp(_system, _station); });
-            AddSome(2, 3, [&] { return Card::MakeDeliverGoods(_market, _system, _station); });
-            AddSome(2, 3, [&] { return Card::MakePirateHunt(_system, _station); });
+            AddSome(2, 3, [&] { return MissionCard::MakeFindGoods(_market); });
+            AddSome(1, 1, [&] { return MissionCard::MakeMoneyHelp(_system, _station); });
+            AddSome(2, 3, [&] { return MissionCard::MakeDeliverGoods(_market, _system, _station); });
+            AddSome(2, 3, [&] { return MissionCard::MakePirateHunt(_system, _station); });
         }
         if (_station == "Frontier Lab") AddAutomatonHunt();
-        AddSome(2, 3, Card::MakeMining);
-        AddSome(1, 3, [&] { return Card::MakeCourier(_system, _station); });
+        AddSome(2, 3, MissionCard::MakeMining);
+        AddSome(1, 3, [&] { return MissionCard::MakeCourier(_system, _station); });
         if (!_restricted) AddVoyages();
         if (NeedsBeginnerWork()) {
-            Add(Card::MakeCourier(_system, _station, kLowestLevelOnly));
-            Add(Card::MakePirateHunt(_system, _station, kLowestLevelOnly));
-            Add(Card::MakeDeliverGoods(_market, _system, _station, kLowestLevelOnly));
+            Add(MissionCard::MakeCourier(_system, _station, kLowestLevelOnly));
+            Add(MissionCard::MakePirateHunt(_system, _station, kLowestLevelOnly));
+            Add(MissionCard::MakeDeliverGoods(_market, _system, _station, kLowestLevelOnly));
         }
     }
 
     void AddVoyages() {
         if (_faction != "None") {
-            AddSome(1, 3, [&] { return Card::MakeTourist(_system); });
+            AddSome(1, 3, [&] { return MissionCard::MakeTourist(_system); });
             return;
         }
         if (WorldState::mainStoryID >= MainStory::AlienAttack)
-            AddSome(1, 3, [&] { return Card::MakeBugHunt(_system); });
-        AddSome(1, 3, [&] { return Card::MakeRescueMission(_system); });
+            AddSome(1, 3, [&] { return MissionCard::MakeBugHunt(_system); });
+        AddSome(1, 3, [&] { return MissionCard::MakeRescueMission(_system); });
     }
 
     void AddAutomatonHunt() {
@@ -114,7 +113,7 @@ private:
         const RealStar* haunt = DBs::GetSystem(Rndm::pick(kAutomatonHaunts));
         if (!haunt) return;
 
-        auto card = makeRef<Card>();
+        auto card = makeRef<MissionCard>();
         card->Type = MissionType::PirateHunt;
         card->Reward = 800'000;
         card->Reputation = 8;
@@ -135,10 +134,10 @@ private:
 
         const auto add = [&](const MissionType* type, const auto* target, int reward, int maxBonus) {
             if (!target) return false;
-            auto card = makeRef<Card>();
+            auto card = makeRef<MissionCard>();
             card->SetTerms(type, ReputationLevel::MediumLevel);
             card->SetDestination(*target, *home);
-            card->TimeStart = Card::NeverFails;
+            card->TimeStart = MissionCard::NeverFails;
             card->Reward = reward + Rndm::integer(100, maxBonus);
             Add(card);
             return true;
@@ -151,7 +150,7 @@ private:
         }
     }
 
-    const Card::Market& _market;
+    const MissionCard::Market& _market;
     const std::string& _system;
     const std::string& _station;
     const std::string& _faction;

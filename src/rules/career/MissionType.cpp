@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kHour = 3600;
 
-MissionType Kind(const std::string& key, int hours, int baseCost, double multiplier, double reputation,
-                 const char* icon) {
+MissionType MakeKind(const std::string& key, int hours, int baseCost, double multiplier, double reputation,
+                     const char* icon) {
     return {key, hours * kHour, baseCost, multiplier, reputation, icon, textOr(key + "Description", key)};
 }
 
@@ -36,18 +36,18 @@ void MissionType::Init() {
     // clang-format off
     BuildRows(AllTypes, {
         // row                key               hours  reward  per level  reputation
-        {PirateHunt,     Kind("PirateHunt",       2,   100000,  2.6,      4,  "icon_pirate")},
-        {FindGoods,      Kind("FindGoods",       12,    90000,  2.2,      3,  "icon_findGoods")},
-        {TransferGoods,  Kind("TransferGoods",    2,    70000,  2,        2,  "icon_deliver")},
-        {Mining,         Kind("Mining",          12,   180000,  2.6,      4,  "icon_asteroid")},
-        {Courier,        Kind("Courier",          2,    10000,  1.5,      3,  "icon_courier")},
-        {Tourist,        Kind("Tourist",        100,   220000,  2.7,      4,  "icon_tourist")},
-        {MoneyHelp,      Kind("MoneyHelp",        2,    80000,  2.2,      2,  "icon_rescue")},
-        {BugHunt,        Kind("BugHunt",          2,   100000,  2.6,      2,  "icon_alien")},
-        {RescueMission,  Kind("RescueMission",  100,   280000,  2.7,      2,  "icon_rats")},
-        {CaravanHunt,    Kind("CaravanHunt",      2,   150000,  2.4,      2,  "icon_steal")},
-        {ContractMurder, Kind("ContractMurder",   2,   120000,  2.6,      2,  "icon_murdercontract")},
-        {Intimidate,     Kind("Intimidate",       2,   130000,  2.4,      2,  "icon_angryfist")},
+        {PirateHunt,     MakeKind("PirateHunt",       2,   100000,  2.6,      4,  "icon_pirate")},
+        {FindGoods,      MakeKind("FindGoods",       12,    90000,  2.2,      3,  "icon_findGoods")},
+        {TransferGoods,  MakeKind("TransferGoods",    2,    70000,  2,        2,  "icon_deliver")},
+        {Mining,         MakeKind("Mining",          12,   180000,  2.6,      4,  "icon_asteroid")},
+        {Courier,        MakeKind("Courier",          2,    10000,  1.5,      3,  "icon_courier")},
+        {Tourist,        MakeKind("Tourist",        100,   220000,  2.7,      4,  "icon_tourist")},
+        {MoneyHelp,      MakeKind("MoneyHelp",        2,    80000,  2.2,      2,  "icon_rescue")},
+        {BugHunt,        MakeKind("BugHunt",          2,   100000,  2.6,      2,  "icon_alien")},
+        {RescueMission,  MakeKind("RescueMission",  100,   280000,  2.7,      2,  "icon_rats")},
+        {CaravanHunt,    MakeKind("CaravanHunt",      2,   150000,  2.4,      2,  "icon_steal")},
+        {ContractMurder, MakeKind("ContractMurder",   2,   120000,  2.6,      2,  "icon_murdercontract")},
+        {Intimidate,     MakeKind("Intimidate",       2,   130000,  2.4,      2,  "icon_angryfist")},
     });
     // clang-format on
 }

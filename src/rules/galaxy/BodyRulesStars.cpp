@@ -36,7 +36,7 @@ Palette Embers(uint32_t bright, uint32_t dark) {
     return colors;
 }
 
-std::vector<const PlanetType*> Rows(const PlanetType* first, const PlanetType* last) {
+std::vector<const PlanetType*> TypeRange(const PlanetType* first, const PlanetType* last) {
     return {P::enum_.begin() + first->_id, P::enum_.begin() + last->_id + 1};
 }
 
@@ -48,7 +48,7 @@ std::vector<StarFamily> BuildFamilies() {
         {{P::StarM_RedDwarf, P::StarM_RedGiant, P::StarM_RedSupergiant, P::StarT_TauriM},
          Embers(0xFFFE9C76, 0xFFBF392F),
          0xFFFF847B, 0xFFFF847B, 0.5,  0.5,  0xFFED6156, 0.1},
-        {Rows(P::StarCarbonCR, P::StarCarbonS),
+        {TypeRange(P::StarCarbonCR, P::StarCarbonS),
          Embers(0xFFFE9C76, 0xFFBF392F),
          0xFFFF847B, 0xFFFF847B, 0.5,  0.5,  0xFFED6156, 0.1},
         {{P::StarK_YellowOrange, P::StarK_OrangeGiant, P::StarT_TauriK},
@@ -69,13 +69,13 @@ std::vector<StarFamily> BuildFamilies() {
         {{P::StarO_BlueWhite, P::StarO_BlueSupergiant, P::StarO_Hypergiant},
          blue,
          0xFFFFFFFF, 0xFF9BB3F9, 0.6,  0.25, 0xFF585BAD, 0.7},
-        {Rows(P::StarWolfRayetW, P::StarWolfRayetWO),
+        {TypeRange(P::StarWolfRayetW, P::StarWolfRayetWO),
          blue,
          0xFFFFFFFF, 0xFF3E28FF, 0.5,  0.25, 0xFF3E2C97, 0.2},
-        {Rows(P::StarD_WhiteDwarfDA, P::StarD_WhiteDwarfDX),
+        {TypeRange(P::StarD_WhiteDwarfDA, P::StarD_WhiteDwarfDX),
          Blended({0xFFFFFFFF, 0xFFFFFFFF, 0xFFF8FBFF, 0xFFF0F7FF}),
          0xFFFFFFFF, 0xFF2B49FF, 0.5,  0.25, 0xFF585BAD, 1},
-        {Rows(P::StarN_Burster, P::StarN_Quark),
+        {TypeRange(P::StarN_Burster, P::StarN_Quark),
          {0xFFFFFFFF, 0xFFFFFFFF, 0xFFF8FBFF, 0xFFE1EFFF},
          0xFF2580FF, 0xFF2580FF, 0.5,  0.25, 0xFF78B1FF, 0.05},
         {{P::StarPreon},

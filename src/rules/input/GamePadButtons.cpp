@@ -7,7 +7,7 @@
 namespace {
 
 // clang-format off
-constexpr GamePadButtons kRows[] = {
+constexpr GamePadButtons kButtons[] = {
 //   stored name   analog icon
     {"STICK1_X",   true,  "icon_stick_leftRight"},
     {"STICK1_Y",   true,  "icon_stick_upDown"},
@@ -34,28 +34,28 @@ constexpr GamePadButtons kRows[] = {
 
 }  // namespace
 
-constinit const std::span<const GamePadButtons> GamePadButtons::enum_ = kRows;
+constinit const std::span<const GamePadButtons> GamePadButtons::enum_ = kButtons;
 
-constinit const GamePadButtons* const GamePadButtons::STICK1_X = &kRows[0];
-constinit const GamePadButtons* const GamePadButtons::STICK1_Y = &kRows[1];
-constinit const GamePadButtons* const GamePadButtons::STICK2_X = &kRows[2];
-constinit const GamePadButtons* const GamePadButtons::STICK2_Y = &kRows[3];
-constinit const GamePadButtons* const GamePadButtons::BTN_BOOST = &kRows[4];
-constinit const GamePadButtons* const GamePadButtons::BTN_FIRE = &kRows[5];
-constinit const GamePadButtons* const GamePadButtons::BTN_BRAKE = &kRows[6];
-constinit const GamePadButtons* const GamePadButtons::BTN_FN = &kRows[7];
-constinit const GamePadButtons* const GamePadButtons::BTN_FN2 = &kRows[8];
-constinit const GamePadButtons* const GamePadButtons::BTN_Start = &kRows[9];
-constinit const GamePadButtons* const GamePadButtons::BTN_SHIELDCELL = &kRows[10];
-constinit const GamePadButtons* const GamePadButtons::BTN_CHAFFLAUNCHER = &kRows[11];
-constinit const GamePadButtons* const GamePadButtons::BTN_L2 = &kRows[12];
-constinit const GamePadButtons* const GamePadButtons::BTN_R2 = &kRows[13];
-constinit const GamePadButtons* const GamePadButtons::BTN_L3 = &kRows[14];
-constinit const GamePadButtons* const GamePadButtons::BTN_R3 = &kRows[15];
-constinit const GamePadButtons* const GamePadButtons::DPAD_POWER_WEP = &kRows[16];
-constinit const GamePadButtons* const GamePadButtons::DPAD_POWER_SYS = &kRows[17];
-constinit const GamePadButtons* const GamePadButtons::DPAD_POWER_ENG = &kRows[18];
-constinit const GamePadButtons* const GamePadButtons::DPAD_WEAPON_GROUP = &kRows[19];
+constinit const GamePadButtons* const GamePadButtons::STICK1_X = &kButtons[0];
+constinit const GamePadButtons* const GamePadButtons::STICK1_Y = &kButtons[1];
+constinit const GamePadButtons* const GamePadButtons::STICK2_X = &kButtons[2];
+constinit const GamePadButtons* const GamePadButtons::STICK2_Y = &kButtons[3];
+constinit const GamePadButtons* const GamePadButtons::BTN_BOOST = &kButtons[4];
+constinit const GamePadButtons* const GamePadButtons::BTN_FIRE = &kButtons[5];
+constinit const GamePadButtons* const GamePadButtons::BTN_BRAKE = &kButtons[6];
+constinit const GamePadButtons* const GamePadButtons::BTN_FN = &kButtons[7];
+constinit const GamePadButtons* const GamePadButtons::BTN_FN2 = &kButtons[8];
+constinit const GamePadButtons* const GamePadButtons::BTN_Start = &kButtons[9];
+constinit const GamePadButtons* const GamePadButtons::BTN_SHIELDCELL = &kButtons[10];
+constinit const GamePadButtons* const GamePadButtons::BTN_CHAFFLAUNCHER = &kButtons[11];
+constinit const GamePadButtons* const GamePadButtons::BTN_L2 = &kButtons[12];
+constinit const GamePadButtons* const GamePadButtons::BTN_R2 = &kButtons[13];
+constinit const GamePadButtons* const GamePadButtons::BTN_L3 = &kButtons[14];
+constinit const GamePadButtons* const GamePadButtons::BTN_R3 = &kButtons[15];
+constinit const GamePadButtons* const GamePadButtons::DPAD_POWER_WEP = &kButtons[16];
+constinit const GamePadButtons* const GamePadButtons::DPAD_POWER_SYS = &kButtons[17];
+constinit const GamePadButtons* const GamePadButtons::DPAD_POWER_ENG = &kButtons[18];
+constinit const GamePadButtons* const GamePadButtons::DPAD_WEAPON_GROUP = &kButtons[19];
 
 std::string GamePadButtons::FunctionName() const {
     return textOr("GamePad_" + std::string(_typeName), "");

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Fields(auto&& io, auto& quests) {
+void QuestFields(auto&& io, auto& quests) {
     io(quests.balance, quests.Quests);
     io.fixed(quests.questsActiveID);
 }
@@ -48,11 +48,11 @@ void QuestsSave::DeleteQuestSave(std::uint32_t id, int slot) {
 }
 
 void QuestsSave::writeExternal(engine::ByteArray& out) const {
-    Fields(engine::FieldWriter(out), *this);
+    QuestFields(engine::FieldWriter(out), *this);
 }
 
 void QuestsSave::readExternal(engine::ByteArray& in) {
-    Fields(engine::FieldReader(in), *this);
+    QuestFields(engine::FieldReader(in), *this);
     questsActiveID.resize(kSlots, kNoQuest);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string StoreName(int slot) {
+std::string SettingsStoreName(int slot) {
     return "VT2_settings" + std::to_string(slot);
 }
 
@@ -60,7 +60,7 @@ auto FindBinding(auto& rows, std::string_view button) {
 Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
     auto settings = makeRef<SettingsSave>();
     RegisterAliases(*settings);
-    if (const auto store = engine::ObjectStore::open(StoreName(slot))) {
+    if (const auto store = engine::ObjectStore::open(SettingsStoreName(slot))) {
         try {
             ForEachRecord(*settings, [&](const char* key, auto& record) { store->readInto(key, record); });
         } catch (const std::exception& error) {
@@ -75,7 +75,7 @@ Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
 bool SettingsSave::SaveSettings() {
     _settings2.saveVersion = SettingsData2::makeVersionSave();
     RegisterAliases(*this);
-    engine::ObjectStore store(StoreName(_slot));
+    engine::ObjectStore store(SettingsStoreName(_slot));
     const bool encoded = guarded("saving the settings", [&] {
         ForEachRecord(*this, [&](const char* key, const auto& record) { store.put(key, record); });
     });

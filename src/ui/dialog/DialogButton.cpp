@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFontSize = 14;
+constexpr double kAnswerFontSize = 14;
 constexpr double kLabelInset = 2;
 constexpr double kFrameAlpha = 0.8;
 constexpr double kPressedFrameAlpha = 0.4;
@@ -44,7 +44,7 @@ void DialogButton::SetText(const std::string& label, int answerId, int quest) {
     questID = quest;
     visible = true;
 
-    const double fontSize = kFontSize + Main::ConsoleFontSizePlus;
+    const double fontSize = kAnswerFontSize + Main::ConsoleFontSizePlus;
     _label->setText(label);
     _label->setFontSize(fontSize);
     const double lineHeight = _label->height();

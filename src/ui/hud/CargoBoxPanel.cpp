@@ -24,7 +24,7 @@ constexpr size_t maxButtons = 3;
 constexpr int kButtonSize = 17;
 constexpr double kButtonGap = 15;
 constexpr size_t kNameLength = 7;
-constexpr Color kPressedTint = 0x999999;
+constexpr Color kPressedBoxTint = 0x999999;
 
 /// Nothing for a key that neither catalogue has.
 std::optional<std::string> NameOfContents(const CargoBox& box) {
@@ -87,7 +87,7 @@ void CargoBoxButton::Set(CargoBox& box, const std::string& goodsName) {
 
 void CargoBoxButton::Follow(const TouchEvent& event) {
     if (event.touch(*this, TouchPhase::Began)) {
-        _img->setColor(kPressedTint);
+        _img->setColor(kPressedBoxTint);
         Game::SoundManager->play_effect(EffectsSound::menuClick);
     } else if (event.touch(*this, TouchPhase::Ended)) {
         _img->setColor(kWhite);

@@ -12,7 +12,7 @@ using namespace ButtonNames;
 
 namespace {
 
-constexpr int kButtonSize = 20;
+constexpr int kQuickButtonSize = 20;
 constexpr double kIconWidth = 16;
 constexpr Color iconActiveColor = 0xFF3DCEFF, iconNonActiveColor = 0xFFFFFFFF;
 
@@ -52,7 +52,7 @@ QuickPanel::QuickPanel() {
     double place = -(std::size(kMeasures) - 1.0) / 2;
     for (const Measure& measure : kMeasures) {
         const auto button =
-            add<CanvasButton>(measure.action, kButtonSize, measure.icon, iconScale, "", CanvasButton::smallBTN);
+            add<CanvasButton>(measure.action, kQuickButtonSize, measure.icon, iconScale, "", CanvasButton::smallBTN);
         const double pitch = 0.8 * button->width();
         button->setAlpha(1);
         button->setPosition(place++ * pitch, -kButtonsAboveBottom);

@@ -14,7 +14,7 @@ using namespace kit;
 
 namespace {
 
-constexpr double kIconSide = 32;
+constexpr double kRewardIconSide = 32;
 
 const char* GroundOf(const TextColorScreens* color) {
     if (color == TextColorScreens::Red) return "bg_red";
@@ -34,8 +34,9 @@ RewardPanel::RewardPanel(std::string_view icon, const TextColorScreens* color, s
     : LayoutGroup(Layout::row(5), {8, 18}) {
     const TextStyle style = kValue.colored(color);
     setBackground(Ground(GroundOf(color)));
-    append({Icon(InterfacePicture(icon), kIconSide, color),
-            Fill(Column({Paragraph(firstLine, style), Paragraph(secondLine, style.sized(9))}, 3)), Spacer(kIconSide)});
+    append({Icon(InterfacePicture(icon), kRewardIconSide, color),
+            Fill(Column({Paragraph(firstLine, style), Paragraph(secondLine, style.sized(9))}, 3)),
+            Spacer(kRewardIconSide)});
 }
 
 MissionRewardGroup::MissionRewardGroup(const Reward& reward) : LayoutGroup(Layout::column(1), {10, 0, 0, 0}) {

@@ -7,7 +7,7 @@ using namespace kit;
 
 namespace {
 
-constexpr double kHeight = 25;
+constexpr double kParamHeight = 25;
 
 }  // namespace
 
@@ -15,7 +15,7 @@ ParamString::ParamString(std::string_view caption, std::string_view value, const
                          double namePercent, double backgroundAlpha)
     : LayoutGroup(Layout::row(6), {1, 10}) {
     const TextStyle style{.size = 9, .color = color};
-    setMinSize({0, kHeight});
+    setMinSize({0, kParamHeight});
     setBackground(RowGround(color, backgroundAlpha));
     append({Percent(namePercent, Line(caption, style)), Percent(100 - namePercent, Line(value, style))});
 }

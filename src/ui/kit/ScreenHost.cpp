@@ -4,7 +4,7 @@
 
 using namespace engine;
 
-ScreenHost::ScreenHost(std::vector<Route> routes, double crossFadeSeconds)
+ScreenHost::ScreenHost(std::vector<ScreenRoute> routes, double crossFadeSeconds)
     : _navigator(add<Navigator>(std::move(routes), crossFadeSeconds)) {}
 
 void ScreenHost::Open(std::string_view id) {

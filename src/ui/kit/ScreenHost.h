@@ -18,7 +18,7 @@ public:
     engine::Navigator& navigator() const { return *_navigator; }
 
 protected:
-    explicit ScreenHost(std::vector<engine::Route> routes, double crossFadeSeconds = 0);
+    explicit ScreenHost(std::vector<engine::ScreenRoute> routes, double crossFadeSeconds = 0);
 
     void initialize() override;
     void arrange(const engine::Rect& content) override;

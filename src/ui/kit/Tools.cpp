@@ -8,8 +8,8 @@ using namespace engine;
 
 namespace {
 
-constexpr double kGap = 3;
-constexpr double kPadding = 2;
+constexpr double kRowGap = 3;
+constexpr double kRowPadding = 2;
 constexpr double kChannelMax = 255;
 
 double hue2rgb(double p, double q, double t) {
@@ -24,14 +24,14 @@ double hue2rgb(double p, double q, double t) {
 }  // namespace
 
 Ref<LayoutGroup> Tools::CreateColumnLayout(int columns, bool distributeWidths, bool justify) {
-    Layout layout = Layout::columns(columns, kGap);
+    Layout layout = Layout::columns(columns, kRowGap);
     layout.equal = distributeWidths;
     layout.horizontal = justify ? Align::Justify : Align::Start;
-    return makeRef<LayoutGroup>(layout, kPadding);
+    return makeRef<LayoutGroup>(layout, kRowPadding);
 }
 
 Ref<LayoutGroup> Tools::CreateTableColumnLayout() {
-    return makeRef<LayoutGroup>(Layout::row(kGap), kPadding);
+    return makeRef<LayoutGroup>(Layout::row(kRowGap), kRowPadding);
 }
 
 Ref<LayoutGroup> Tools::CreateRowLayout(int rows, double gap, double padding, Align alignment, bool distributeHeights) {

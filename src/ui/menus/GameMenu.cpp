@@ -8,7 +8,7 @@ GameMenu::GameMenu() : ScreenHost(Routes()) {
     _instance = this;
 }
 
-std::vector<engine::Route> GameMenu::Routes() {
+std::vector<engine::ScreenRoute> GameMenu::Routes() {
     // clang-format off
     return {
         route<MainScreen>(SCREEN_MAIN_ID, {

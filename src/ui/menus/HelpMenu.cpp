@@ -6,7 +6,7 @@ HelpMenu::HelpMenu() : ScreenHost(Routes()) {
     _instance = this;
 }
 
-std::vector<engine::Route> HelpMenu::Routes() {
+std::vector<engine::ScreenRoute> HelpMenu::Routes() {
     // clang-format off
     return {
         // TODO(menus): route<Tutorial2Screen>(SCREEN_HELP_HEADERS_ID, {SCREEN_ACHIVES_ID}),

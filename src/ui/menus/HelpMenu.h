@@ -19,5 +19,5 @@ public:
     void Close() override { visible = false; }
 
 private:
-    static std::vector<engine::Route> Routes();
+    static std::vector<engine::ScreenRoute> Routes();
 };

@@ -22,7 +22,7 @@ MainMenu::MainMenu() : ScreenHost(Routes(), kCrossFadeSeconds) {
     navigator().transitionCompleted.connect([] { bus.emit(Events::MENU_SWIPE_END); });
 }
 
-std::vector<engine::Route> MainMenu::Routes() {
+std::vector<engine::ScreenRoute> MainMenu::Routes() {
     // clang-format off
     return {
         route<MainMenuScreen>(MAIN_SCREEN_ID, {

@@ -21,5 +21,5 @@ public:
     // clang-format on
 
 private:
-    static std::vector<engine::Route> Routes();
+    static std::vector<engine::ScreenRoute> Routes();
 };

@@ -9,7 +9,7 @@ SettingsMenu::SettingsMenu() : ScreenHost(Routes()) {
     _instance = this;
 }
 
-std::vector<engine::Route> SettingsMenu::Routes() {
+std::vector<engine::ScreenRoute> SettingsMenu::Routes() {
     // clang-format off
     return {
         route<SettingsScreen>(SCREEN_SETTINGS_ID, {SCREEN_SETTINGS_COMBO_ID, SCREEN_MANUAL_SAVES_ID}),

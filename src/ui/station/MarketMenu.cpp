@@ -8,7 +8,7 @@ MarketMenu::MarketMenu() : ScreenHost(Routes()) {
     _instance = this;
 }
 
-std::vector<engine::Route> MarketMenu::Routes() {
+std::vector<engine::ScreenRoute> MarketMenu::Routes() {
     // clang-format off
     return {
         route<StationMenu>(SCREEN_STATION_ID, {

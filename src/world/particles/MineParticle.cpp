@@ -13,19 +13,19 @@
 
 namespace {
 
-constexpr double kImageScale = 0.4;
+constexpr double kMineScale = 0.4;
 constexpr double kArmingSeconds = 2;
-constexpr double kMaxSeconds = 900;
+constexpr double kMineSeconds = 900;
 constexpr double kReach = 3 * screen::systemScale;
 constexpr double kMaxDistanceFromLayer = 500 * screen::systemScale;
 constexpr double kBrakingRate = 3;
-constexpr double kMaxSpin = 1.2;
+constexpr double kMineSpin = 1.2;
 
 }  // namespace
 
 MineParticle::MineParticle() : ParticleBase("part_mine_base"), blinkImage(AddImage("part_mine_red")) {
-    _img->setScale(kImageScale);
-    blinkImage->setScale(kImageScale);
+    _img->setScale(kMineScale);
+    blinkImage->setScale(kMineScale);
 }
 
 void MineParticle::UpdateParams(Ship& layer, double damage) {
@@ -41,11 +41,11 @@ void MineParticle::SetSpeed(double launchSpeed, double direction) {
     const engine::Point velocity = Polar(direction, launchSpeed * RandomBetween(1, 1.1) * 60);
     speedX = velocity.x + _parent->speedX;
     speedY = velocity.y + _parent->speedY;
-    rotationSpeed = RandomBetween(-kMaxSpin, kMaxSpin);
+    rotationSpeed = RandomBetween(-kMineSpin, kMineSpin);
 }
 
 void MineParticle::Step(double dt) {
-    if (LiveTime > kMaxSeconds) {
+    if (LiveTime > kMineSeconds) {
         killMe = true;
         return;
     }

@@ -28,7 +28,7 @@ using engine::Point;
 
 namespace {
 
-constexpr double kImageScale = 0.4;
+constexpr double kChargeScale = 0.4;
 constexpr double kSeatDivisor = 1.5;  ///< A charge sits at the asteroid's radius over this.
 constexpr double kBlastGapSeconds = 0.2;
 constexpr double kBlastReach = 150;
@@ -93,8 +93,8 @@ void RaiseDust(Point centre) {
 }  // namespace
 
 SesmicChargeParticle::SesmicChargeParticle() : Projectile("seimicMineOff"), _img2(AddImage("seimicMineOn")) {
-    _img->setScale(kImageScale);
-    _img2->setScale(kImageScale);
+    _img->setScale(kChargeScale);
+    _img2->setScale(kChargeScale);
 }
 
 void SesmicChargeParticle::UpdateParams(Ship& launcher, GameObject& target, double launchSpeed, Point shift) {

@@ -14,7 +14,7 @@ constexpr double baseBulletScale = 0.8;
 constexpr int kPellets = 12;
 constexpr double kPelletSpread = 35 * kPi / 180;
 constexpr int kMinesPerSalvo = 3;
-constexpr int kEndlessLoops = 999999;
+constexpr int kBeamLoops = 999999;
 
 double Damage(const Shot& shot, double boost) {
     return shot.weapon.Type()->damage * (1 + shot.weapon.upgrade.damage + boost);
@@ -141,7 +141,7 @@ int FireMiningBeam(const Shot& shot) {
     AsteroidSpace& rock = *shot.asteroid;
     if (rock.miningPower == 0) {
         bus.emit(Events::MINING_BEGIN, MiningInfo{&rock});
-        Sounds().playOrContinue_effect(EffectsSound::rockMining, kEndlessLoops);
+        Sounds().playOrContinue_effect(EffectsSound::rockMining, kBeamLoops);
     }
     rock.miningPower = std::clamp(rock.miningPower, 0.0, 1.0);
     rock.miningPower += (1 - rock.miningPower) * shot.weapon.Type()->damage / shot.weapon.Type()->speed;
