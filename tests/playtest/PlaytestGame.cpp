@@ -267,12 +267,13 @@ void Playtest::newGame(bool skipLessons) {
     waitUntil([] { return DialogManager::dialogCount > 0; }, kLongestLineSeconds);
     readDialogs();
     tap("TutorialText2.2");
-    while (WorldState::mainStoryID < MainStory::CampaignStart || DialogManager::dialogCount == 0) {
+    // The farewell is followed by the campaign's first lines.
+    for (int pauses = 0; pauses < 2 || WorldState::mainStoryID < MainStory::CampaignStart; ++pauses) {
+        if (pauses > kLongestLineSeconds) throw PlaytestFailure("the story did not go on");
+        wait(1);
         readDialogs();
-        if (!waitUntil([] { return DialogManager::dialogCount > 0; }, kLongestLineSeconds)) {
-            throw PlaytestFailure("the story did not go on");
-        }
     }
+    wait(1);
     readDialogs();
 }
 

@@ -4,8 +4,8 @@ from paint import *
 MAIN, STARS = "images/preload_asset/main", "images/world_asset/Stars"
 
 #    name: size in pixels, radius of the core, strength of the diffraction spikes
-BACKDROP_STARS = {"Small": (8, 0.42, 0), "Med": (12, 0.34, 0), "MedR": (16, 0.24, 0.35), "Big": (22, 0.22, 0),
-                  "BigR": (34, 0.14, 0.6), "Large": (60, 0.1, 0.9)}
+BACKDROP_STARS = {"Small": (6, 0.36, 0), "Med": (8, 0.3, 0), "MedR": (10, 0.22, 0.25), "Big": (14, 0.2, 0),
+                  "BigR": (22, 0.13, 0.45), "Large": (44, 0.09, 0.7)}
 MAP_STARS = {"Red": "#ff5a40", "Orange": "#ff9e3d", "Yellow": "#ffdc60", "White": "#f4f0e4", "BlueWhite": "#b4d8ff",
              "Blue": "#5c9dff", "Violet": "#a682ff"}
 
