@@ -1,6 +1,5 @@
 #include "engine/services/NetworkTime.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,53 +8,14 @@
 #include "engine/platform/Later.h"
 #include "engine/services/Config.h"
 #include "engine/storage/ByteArray.h"
-#include "engine/storage/Descriptor.h"
+#include "support/LoopbackTimeServer.h"
 #include "support/TempDataFolder.h"
 
 using namespace engine;
 
 namespace {
 
-/// A time server on loopback that says only what a test makes it say.
-class Server {
-public:
-    Server() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        EXPECT_EQ(::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-        ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&address), &size);
-        name = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    }
-
-    /// Waits for a request and returns a true answer to it: half a second after that many since 1900.
-    Bytes answerWith(std::uint32_t seconds) {
-        Bytes request(48);
-        socklen_t size = sizeof client;
-        ::recvfrom(socket.get(), request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &size);
-
-        Bytes header(24);
-        header[0] = 0x24;  // version 4, from a server
-        header[1] = 2;     // stratum
-        ByteArray answer(header);
-        answer.writeBytes({request.begin() + 40, request.end()});
-        answer.writeBytes(Bytes(8));
-        answer.writeUnsignedInt(seconds);
-        answer.writeUnsignedInt(0x80000000);
-        return answer.bytes();
-    }
-
-    void send(const Bytes& packet, const sockaddr_in& to) const {
-        ::sendto(socket.get(), packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    }
-
-    std::string name;
-    sockaddr_in client{};
-
-private:
-    Descriptor socket{::socket(AF_INET, SOCK_DGRAM, 0)};
-};
+using Server = LoopbackTimeServer;
 
 class NetworkTime : public testing::Test {
 protected:
