@@ -10,10 +10,12 @@ LETTERS = {"K": "M0 0v50M36 0L8 25l28 25", "E": "M36 0H0v50h36M0 25h28", "L": "M
 
 
 def bars():
-    _, y = grid(16, 16)
+    # A bar fills only a band of its picture: in the HUD's lists a label lies over the top and the next bar under the rest.
+    _, y = grid(16, 24)
+    band = ((y > -0.5) & (y < 0.35)).astype(float)
     for name, colour in BARS.items():
-        save(f"{MAIN}/{name}.png", lit(0.88 - 0.12 * y, colour), np.ones_like(y))
-    save(f"{MAIN}/barBG.png", rgb("#101c2a"), np.full_like(y, 0.75))
+        save(f"{MAIN}/{name}.png", lit(0.88 - 0.2 * y, colour), band)
+    save(f"{MAIN}/barBG.png", rgb("#1b2c40"), band * 0.85)
     save(f"{MAIN}/pixelDirtGreen.png", rgb("#46c46e"), np.ones((4, 4)))
     _, y = grid(8, 64)
     save(f"{MAIN}/panelBG.png", lit(0.85 - 0.15 * y, "#0e1824"), smoothstep(-1.1, 0, y) * 0.85)

@@ -44,7 +44,7 @@ void CanvasButton::AddLabel(const std::string& labelText) {
     const auto plate = hud::Sprite("textBorders");
     const Point natural{plate->width(), plate->height()};
     plate->setNineSlice(Rect{natural.x / 4, natural.y / 4, natural.x / 2, natural.y / 2});
-    plate->setSize(label->width() + 3, label->height() - 2);
+    plate->setSize(label->width() + 5, label->height() - 1);
     plate->setPosition(-plate->width() / 2, label->y);
     plate->setAlpha(0.5);
     addChild(plate);

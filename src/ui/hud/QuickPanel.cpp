@@ -46,7 +46,7 @@ constexpr Measure kMeasures[] = {
 }  // namespace
 
 QuickPanel::QuickPanel() {
-    constexpr double kButtonsAboveBottom = 28, kCountersAboveBottom = 14;
+    constexpr double kButtonsAboveBottom = 28, kCountersAboveBottom = 12;
     setPosition((Main::_SHIFT_LEFT + screen::width - Main::_SHIFT_RIGHT) / 2, screen::height - Main::_SHIFT_BOTTOM);
     const double iconScale = kIconWidth / kit::SpritePicture(kMeasures[0].icon)->width();
     double place = -(std::size(kMeasures) - 1.0) / 2;

@@ -32,7 +32,7 @@ StatusPanel::StatusPanel()
     touchable = false;
     const double left = img_screen_offset + Main::_SHIFT_LEFT;
     const double right = rightEnd_ - fuelLenMax;
-    const double lowerLine = barTop_ - kLinePitch;
+    const double lowerLine = barTop_ - hud::kLabelledBarTop - 1;
     const double upperLine = lowerLine - kLinePitch;
 
     const auto background = hud::Bar("panelBG", {0, upperLine, 1.0 * screen::width, screen::height - upperLine});
