@@ -49,8 +49,8 @@ void DialogButton::SetText(const std::string& label, int answerId, int quest) {
     _label->setFontSize(fontSize);
     const double lineHeight = _label->height();
     _label->setFontSize(fontSize * std::min(1.0, _maxWidth / _label->width()));
-    _label->y = (lineHeight - _label->height()) / 2;
     _frame->setSize(_label->width() + 3, lineHeight - 2);
+    _label->y = (_frame->height() - _label->height()) / 2;
 }
 
 void DialogButton::onTouched(TouchEvent& event) {
