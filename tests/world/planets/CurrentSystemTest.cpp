@@ -22,6 +22,9 @@ namespace {
 
 class CurrentSystem : public GameTest {
 protected:
+    /// None of this depends on the story.
+    void SetUp() override { game.newGame(false); }
+
     static PlanetManager& planets() { return *Universe::getInstance()->planetManager; }
     static StationsManager& stations() { return *StationsManager::_instance; }
     static Ship& player() { return *ShipsManager::player_ship; }
