@@ -3,6 +3,7 @@
 #include "playtest/Playtest.h"
 #include "rules/common/Game.h"
 #include "rules/save/Save.h"
+#include "rules/ships/ShipInfo.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SettingsMenu.h"
 
@@ -61,13 +62,14 @@ TEST_F(SaveScreensTest, TheChoiceFollowsAnImport) {
 }
 
 TEST_F(SaveScreensTest, AManualSaveTellsTheTruthAndLoadsInTheSameVisit) {
-    game.newGame(true);
+    game.newGame(false);
     SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
-    Game::save->_player.canSave = false;
-    Tap({"slot2", "ManualSaveBTN", "YesAnswer"});
+    Tap({"slot2", "ManualSaveBTN"});
+    ShipInfo::player->Temperature = 120;
+    Tap({"YesAnswer"});
     EXPECT_TRUE(game.sees("ManualSaveFailed"));
 
-    Game::save->_player.canSave = true;
+    ShipInfo::player->Temperature = 45;
     Game::save->_cargo->balance = 555;
     Tap({"ManualSaveBTN", "YesAnswer"});
     EXPECT_TRUE(game.sees("ManualSaveDone"));
