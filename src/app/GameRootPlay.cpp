@@ -9,6 +9,9 @@
 #include "rules/save/Save.h"
 #include "ui/dialog/DialogBoard.h"
 #include "ui/hud/inGameUI.h"
+#include "ui/maps/MapMenu.h"
+#include "ui/maps/galaxy/GalaxyMapView.h"
+#include "ui/maps/system/PlanetSystemMap.h"
 #include "ui/menus/GameMenu.h"
 #include "ui/menus/HelpMenu.h"
 #include "ui/menus/SettingsMenu.h"
@@ -50,15 +53,14 @@ void GameRoot::LoadUniverse(const Ref<Save>& save) {
 
 /// From the bottom up. The menus and the system map start hidden.
 void GameRoot::AddScreens() {
-    // TODO(maps): the galaxy map's view, in place of this stand-in for its toggle
-    onFrame([](double) { GalaxyMap::visibility ^= std::exchange(GalaxyMap::visibleChange, false); });
+    add<GalaxyMapView>(*galaxyMap);
     add<inGameUI>();
     add<SettingsMenu>()->visible = false;
     add<HelpMenu>()->visible = false;
     add<GameMenu>()->visible = false;
     add<MarketMenu>()->visible = false;
-    // TODO(maps): MapMenu (a ScreenHost), hidden
-    // TODO(maps): PlanetSystemMap, hidden
+    add<MapMenu>()->visible = false;
+    add<PlanetSystemMap>(screen::width, screen::height);
     add<DialogBoard>();
 }
 

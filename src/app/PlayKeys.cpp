@@ -7,6 +7,7 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/quests/QuestSettings.h"
 #include "rules/save/Save.h"
+#include "ui/maps/system/PlanetSystemMap.h"
 #include "world/Universe.h"
 #include "world/ships/FlightInput.h"
 #include "world/ships/ShipsManager.h"
@@ -57,7 +58,8 @@ void PressLetter(char key) {
     switch (key) {
         case 'P': GalaxyMap::calcPath = true; return;
         case 'M': GalaxyMap::visibleChange = true; return;
-        // TODO(maps): 'Q' doubles and 'A' halves the system map's zoom (SetZoom), then Redraw.
+        case 'Q': return PlanetSystemMap::_instance->SetZoom(PlanetSystemMap::_instance->zoom() * 2);
+        case 'A': return PlanetSystemMap::_instance->SetZoom(PlanetSystemMap::_instance->zoom() / 2);
         default:
             if (Main::isDebug) Cheat(key);
     }

@@ -4,6 +4,7 @@
 #include "rules/input/StickControl.h"
 #include "rules/save/Save.h"
 #include "ui/hud/inGameUI.h"
+#include "ui/maps/system/PlanetSystemMap.h"
 #include "world/Universe.h"
 #include "world/ships/ShipsManager.h"
 
@@ -16,6 +17,7 @@ void WireLayers() {
     Universe::hooks.switchWeaponsOff = [] {
         if (inGameUI::_instance) inGameUI::_instance->onSetAttack(false);
     };
+    Universe::hooks.resetSystemMap = [] { PlanetSystemMap::_instance->Reset(); };
     Universe::hooks.playerShipReloaded = [] {
         if (inGameUI::_instance) inGameUI::_instance->OnPlayerShipReloaded();
     };

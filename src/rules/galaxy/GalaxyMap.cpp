@@ -34,9 +34,13 @@ GalaxyMap::~GalaxyMap() {
     if (_instance == this) _instance = nullptr;
 }
 
-void GalaxyMap::Init(double secXf, double secYf) {
+void GalaxyMap::EnsureCharted() {
     if (!IsCharted())
         Chart(DataAsset("Sectors"), DataAsset("NebulaDB"), DataAsset("MapPointsDB"), engine::assets().path("."));
+}
+
+void GalaxyMap::Init(double secXf, double secYf) {
+    EnsureCharted();
     subscriptions += bus.on(Events::SHIP_INFO, [this](ShipInfo& info) { shipInfo = &info; });
 
     xx_float = secXf;

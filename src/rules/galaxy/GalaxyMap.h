@@ -62,6 +62,8 @@ public:
     /// the assets folder. Once per run; reseeds `Rndm`.
     static void Chart(const nlohmann::json& sectors, const nlohmann::json& nebulae, const nlohmann::json& landmarks,
                       const std::string& assetsFolder);
+    /// The same from the loaded assets, unless it has been done.
+    static void EnsureCharted();
     static bool IsCharted() { return !densityMap.empty(); }
     /// A cell's catalogue stars and then its generated ones, the same each time; none off the map. Reseeds `Rndm`.
     static std::vector<MarkerInfo> GetStars(int cellX, int cellY);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Numbers.h"
 #include "rules/common/Rndm.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyFrame.h"
@@ -66,6 +67,7 @@ void NebulaDB::Generate() {
                                               kGridLeft + kSquare * (column - 1), kGridTop - kSquare * row));
         }
     }
+    for (NebulaItem& nebula : DBs::NEBULAs) nebula.rotation = Rndm::float_(0, kTwoPi);
 }
 
 const NebulaItem* NebulaDB::GetNebulaByName(std::string_view name) {

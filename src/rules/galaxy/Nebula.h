@@ -17,6 +17,7 @@ struct NebulaItem {
     uint32_t colors_steps = 0;
     uint32_t colors_noiseSize = 0;
     uint32_t nebulaSizeLy = 0;  ///< Diameter.
+    double rotation = 0;        ///< Of its picture on the map, unless that is its own.
 
     /// The name in the atlas "Stars" of the nebula's own picture, which it need not have.
     std::string OwnTextureName() const;
@@ -38,7 +39,8 @@ struct NebulaDB {
     /// The nebulae that expeditions may ask for, filled by their generator.
     inline static std::vector<const NebulaItem*> nebulas_expeditions;
 
-    /// Appends the generated nebulae to `DBs::NEBULAs`, one to each 3000 ly square of the galaxy. Reseeds `Rndm`.
+    /// Appends the generated nebulae to `DBs::NEBULAs`, one to each 3000 ly square of the galaxy, and turns
+    /// every nebula at random. Reseeds `Rndm`.
     static void Generate();
 
     static const NebulaItem* GetNebulaByName(std::string_view name);

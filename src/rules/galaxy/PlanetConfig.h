@@ -35,8 +35,6 @@ struct PlanetConfig : RefCounted, BodyProperties {
     double angle = 0;                ///< Around that star: x = r sin(angle), y = r cos(angle).
     double orbitFrom = 0;            ///< Light seconds; the bounds of a belt's ring.
     double orbitTo = 0;
-    double orbitReal = -1;  ///< The radii that the system map draws, once it has worked them out.
-    double orbitWidth = -1;
 
     std::string name;       ///< As labelled in flight: "A3 Earth". Empty for belts.
     std::string fullName;   ///< The proper name, if there is one.

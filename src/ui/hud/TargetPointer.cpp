@@ -15,7 +15,7 @@
 #include "ui/hud/HudParts.h"
 #include "ui/hud/SelectionSQ.h"
 #include "ui/hud/inGameUI.h"
-// TODO(maps): #include "ui/maps/PlanetArrowInactive.h"
+#include "ui/maps/PlanetArrowInactive.h"
 #include "world/planets/PlanetNew.h"
 #include "world/planets/PlanetSputAst.h"
 #include "world/render/Render.h"
@@ -102,7 +102,7 @@ void TargetPointer::DrawArrow(engine::Point ship, double speed) {
         const double bearing = MathE::CalcAngle(ship.x, target->x, ship.y, target->y);
         const std::string rangeLine = range_.Describe(arrowText, distance, speed);
         const std::string statusLine = StatusLine(targetShip);
-        // TODO(maps): arrow->Set(bearing, rangeLine, statusLine, arrowShift);
+        arrow->Set(bearing, rangeLine, statusLine, arrowShift);
     }
     const Condition condition = ConditionOf(targetShip);
     selection->SetHullShieldsValues(condition.hull, condition.shields, condition.shieldsBroken);

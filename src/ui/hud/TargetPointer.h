@@ -9,7 +9,7 @@
 #include "rules/flight/TargetRange.h"
 #include "rules/flight/Zoom.h"
 
-using PlanetArrowInactive = engine::Container;  // TODO(maps): the real class
+class PlanetArrowInactive;
 class SelectionSQ;
 
 class TargetPointer {

@@ -17,7 +17,7 @@
 #include "ui/hud/TargetPointer.h"
 #include "ui/hud/enemiesControl.h"
 #include "ui/hud/weaponControl.h"
-// TODO(maps): #include "ui/maps/MiniMap.h"
+#include "ui/maps/MiniMap.h"
 #include "world/ships/ShipsManager.h"
 
 using namespace ButtonNames;
@@ -93,7 +93,7 @@ void inGameUI::FastTick() {
         spectrum->DrawSpectr();
         signalWaves->Draw();
     }
-    // TODO(maps): if (miniMap->visible) miniMap->Update();
+    if (miniMap->visible) miniMap->Update();
     SetVisibility(GalaxyMap::visibility);
 }
 

@@ -26,8 +26,8 @@
 #include "ui/hud/weaponControl.h"
 #include "ui/kit/Pictures.h"
 #include "ui/kit/VirtualStick.h"
-// TODO(maps): #include "ui/maps/MiniMap.h"
-// TODO(maps): #include "ui/maps/PlanetArrowInactive.h"
+#include "ui/maps/MiniMap.h"
+#include "ui/maps/PlanetArrowInactive.h"
 
 using namespace ButtonNames;
 using engine::Point;
@@ -91,7 +91,7 @@ void inGameUI::Build() {
 
     signalWaves = AddForFlight<SignalCircle>(50, 75, 0xFFFFFFFF);
     Center(*signalWaves);
-    const auto arrow = AddForFlight<Container>()->add<Container>();
+    const auto arrow = AddForFlight<Container>()->add<PlanetArrowInactive>();
     Center(*arrow);
     arrow->setAlpha(0.5);
     arrow->touchable = false;
@@ -102,8 +102,8 @@ void inGameUI::Build() {
     AddHeatAlert();
     AddEnginePads();
 
-    // TODO(maps): miniMap = AddForFlight<MiniMap>(2 * canvasButtonD, 2 * canvasButtonD);
-    // TODO(maps): miniMap->setPosition(Main::_SHIFT_LEFT + 1, Main::_SHIFT_TOP + 1);
+    miniMap = AddForFlight<MiniMap>(2 * canvasButtonD, 2 * canvasButtonD);
+    miniMap->setPosition(Main::_SHIFT_LEFT + 1, Main::_SHIFT_TOP + 1);
     AddBottomMenu();
     cargoPanel = AddForFlight<CargoBoxPanel>();
     cargoPanel->y = TopRow();

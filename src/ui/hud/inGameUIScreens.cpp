@@ -7,15 +7,12 @@
 #include "ui/hud/SlidingMenus.h"
 #include "ui/hud/Spectrum.h"
 #include "ui/hud/inGameUI.h"
-// TODO(maps): #include "ui/maps/MapMenu.h"
-// TODO(maps): #include "ui/maps/PlanetSystemMap.h"
+#include "ui/maps/MapMenu.h"
+#include "ui/maps/system/PlanetSystemMap.h"
 #include "ui/menus/GameMenu.h"
 #include "ui/menus/HelpMenu.h"
 #include "ui/menus/SettingsMenu.h"
-#include "world/Universe.h"
-#include "world/planets/PlanetManager.h"
 #include "world/sound/SoundLite.h"
-#include "world/stations/StationsManager.h"
 
 using namespace ButtonNames;
 
@@ -23,16 +20,16 @@ namespace {
 
 void OpenSystemMap() {
     Game::SoundManager->play_effect(EffectsSound::open3);
-    // TODO(maps): show PlanetSystemMap::_instance, Draw(systemObjects, stations), SetZoom(zoom)
+    PlanetSystemMap::_instance->Open();
 }
 
 void OpenFilters() {
-    // TODO(maps): MapMenu::_instance->Open(MapMenu::FILTER_SCREEN_ID);
+    MapMenu::_instance->Open(MapMenu::FILTER_SCREEN_ID);
 }
 
 void OpenBookmarks() {
     NewBookmark::newBookmarkStarName.clear();
-    // TODO(maps): MapMenu::_instance->Open(MapMenu::BOOKMARKS_SCREEN_ID);
+    MapMenu::_instance->Open(MapMenu::BOOKMARKS_SCREEN_ID);
 }
 
 void BookmarkSelectedStar() {
@@ -41,7 +38,7 @@ void BookmarkSelectedStar() {
     NewBookmark::newBookmarkStarName = star->name;
     NewBookmark::newBookmarkStarX = star->secXf;
     NewBookmark::newBookmarkStarY = star->secYf;
-    // TODO(maps): MapMenu::_instance->Open(MapMenu::BOOKMARKS_SCREEN_ID);
+    MapMenu::_instance->Open(MapMenu::BOOKMARKS_SCREEN_ID);
 }
 
 }  // namespace

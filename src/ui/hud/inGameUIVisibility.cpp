@@ -13,7 +13,7 @@
 #include "ui/hud/inGameUI.h"
 #include "ui/kit/GamePad.h"
 #include "ui/kit/VirtualStick.h"
-// TODO(maps): #include "ui/maps/MiniMap.h"
+#include "ui/maps/MiniMap.h"
 
 std::array<int, 3> inGameUI::Bindings() {
     const SettingsData2& settings = Game::save_settings->_settings2;
@@ -61,7 +61,7 @@ void inGameUI::ShowFlightControls(const Layout& layout) {
     }
     if (!byStick) functionButtons[1]->visible = false;
     PlaceActionButtons(byStick);
-    // TODO(maps): miniMap->visible = layout.minimap;
+    miniMap->visible = layout.minimap;
 }
 
 void inGameUI::PlaceActionButtons(bool stickControl) {

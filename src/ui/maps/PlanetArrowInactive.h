@@ -6,10 +6,10 @@
 
 #include "engine/display/Container.h"
 
-class Text;
 namespace engine {
 class Image;
-}
+class TextField;
+}  // namespace engine
 
 class PlanetArrowInactive : public engine::Container {
 public:
@@ -25,6 +25,6 @@ public:
 
 private:
     Ref<engine::Image> arrow;
-    Ref<Text> text, text2;
+    Ref<engine::TextField> text, text2;
     bool manualPos = false;
 };

@@ -10,6 +10,8 @@ class EventPoint : public GameObject {
 public:
     EventPoint(int atX, int atY, const StarSystemEventType* eventType, int level);
 
+    /// Where it began, in light seconds.
+    engine::Point origin() const { return {static_cast<double>(X), static_cast<double>(Y)}; }
     /// From now on the point moves with the object.
     void FollowObject(GameObject* object) { followingObject = object; }
     void Update(double dt) override;
