@@ -22,6 +22,7 @@ namespace {
 
 constexpr size_t maxButtons = 3;
 constexpr int kButtonSize = 17;
+constexpr int kBoxButtonRim = 4;
 constexpr double kButtonGap = 15;
 constexpr size_t kNameLength = 7;
 constexpr Color kPressedBoxTint = 0x999999;
@@ -51,7 +52,7 @@ std::vector<Ref<CargoBox>> BoxesToCollect() {
 
 }  // namespace
 
-CargoBoxButton::CargoBoxButton(int size) : _radius(size + 4) {
+CargoBoxButton::CargoBoxButton(int size) : _radius(size + kBoxButtonRim) {
     const auto background = hud::CenteredSprite("cargoButton");
     background->name = "cargoButton";
     background->setSize(2 * _radius, 2 * _radius);
@@ -60,6 +61,7 @@ CargoBoxButton::CargoBoxButton(int size) : _radius(size + 4) {
     addChild(background);
     _img = add<Image>();
     _img->touchable = false;
+    _img->y = 5;  // clear of the count
 
     const auto addLabel = [this](Color color, double top) {
         auto line = hud::TextLine(2 * _radius, hud::ConsoleFormat(7, color, HAlign::Center));
@@ -107,6 +109,12 @@ void CargoBoxPanel::Update() {
         if (!contents) return SetButtonCount(0);
         buttons[i]->Set(*boxes[i], *contents);
     }
+}
+
+void CargoBoxPanel::FitBetween(double left, double right) {
+    constexpr double kFullRow = maxButtons * (2 * (kButtonSize + kBoxButtonRim) + kButtonGap);
+    x = (left + right) / 2;
+    setScale(std::min(1.0, (right - left) / kFullRow));
 }
 
 void CargoBoxPanel::SetButtonCount(size_t count) {

@@ -35,6 +35,8 @@ public:
 
     /// Also sorts the registry of boxes, nearest first, and ends the empty ones.
     void Update();
+    /// Stands midway between two x positions, and shrinks if a full row would not fit there.
+    void FitBetween(double left, double right);
 
 private:
     void SetButtonCount(size_t count);

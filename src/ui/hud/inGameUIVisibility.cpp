@@ -93,5 +93,5 @@ void inGameUI::SetTopButtons(bool mapShown) {
     if (mapShown) return;
     bottomMenu->x = bottomMenuBtn->x = mapBtn->x + kButtonPitch;
     externalBtn->x = bottomMenuBtn->x + kButtonPitch;
-    cargoPanel->x = (externalBtn->x + fireBtn->x) / 2;
+    cargoPanel->FitBetween(externalBtn->x + canvasButtonD / 2, fireBtn->x - canvasButtonD / 2);
 }

@@ -1,0 +1,67 @@
+#include "rules/common/lang.h"
+#include "rules/flight/Refusals.h"
+#include "rules/flight/TargetRange.h"
+#include "rules/flight/Zoom.h"
+#include "support/FittedShip.h"
+#include "support/RulesTest.h"
+
+namespace {
+
+using PilotAidsTest = RulesTest;
+
+TEST_F(PilotAidsTest, AModuleIsRefusedForItsFirstFault) {
+    const auto ship = StarterShip();
+    const ModuleNeed need{ModuleSubType::ChaffLauncher, 0.5, "noChaff"};
+    const auto expectRefusal = [&](std::string_view key) {
+        ASSERT_FALSE(need.Require(*ship->modules));
+        EXPECT_EQ(messages.back().msg, text(key) + need.category->Name());
+    };
+    expectRefusal("NoModule");
+
+    ship->modules->AddToSlotNew(ChaffLauncher::ChaffE, IonSlot::External);
+    Module& launcher = *ship->modules->At(IonSlot::External);
+    launcher.integrity = launcher.integrityMax * 0.4;
+    launcher.SetIsOnManual(false);
+    expectRefusal("NoPower");
+    launcher.SetIsOnManual(true);
+    expectRefusal("DamagedModule");
+    launcher.integrity = launcher.integrityMax * 0.5;
+    EXPECT_TRUE(need.Require(*ship->modules));
+}
+
+TEST_F(PilotAidsTest, TheZoomButtonStepsOutAndComesRound) {
+    std::vector<int> shown;
+    for (double zoom = 0.25; shown.size() < 7;) {
+        zoom = NextZoomStep(zoom).value();
+        shown.push_back(ZoomPercent(zoom));
+    }
+    EXPECT_EQ(shown, (std::vector{80, 60, 40, 20, 0, 100, 80}));
+    EXPECT_FALSE(NextZoomStep(0.31));
+}
+
+TEST_F(PilotAidsTest, TheAutomaticZoomBacksAwayGentlyFromAFarShip) {
+    AutoZoom automatic;
+    automatic.SetGoal(1, false);
+    EXPECT_DOUBLE_EQ(automatic.Ease(0), 0.05);
+    double zoom = 0.2;
+    for (int report = 0; report < 60; ++report) {
+        const double before = std::exchange(zoom, automatic.FollowShip(zoom, false));
+        EXPECT_LE(std::abs(zoom - before), 0.0201);
+    }
+    EXPECT_NEAR(zoom, -0.2, 0.03);
+}
+
+TEST_F(PilotAidsTest, ThePointerHoldsItsModeAndAveragesTheTimeOfArrival) {
+    TargetRange range;
+    while (!range.IsFar(500, 100)) continue;
+    int reports = 1;
+    while (range.IsFar(50, 100)) ++reports;
+    EXPECT_EQ(reports, 7);
+
+    for (int report = 0; report < 9; ++report) EXPECT_EQ(range.Describe("Mars", 2410, 10), "Mars 120ls ");
+    EXPECT_EQ(range.Describe("Mars", 2410, 10), "Mars 120ls 12s");
+    for (int report = 0; report < 9; ++report) range.Describe("Mars", 2410, 1);
+    EXPECT_EQ(range.Describe("Mars", 2410, 1), "Mars 120ls ");
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+#include "playtest/GameTest.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/common/lang.h"
+#include "rules/flight/GateRepair.h"
+#include "rules/galaxy/PlanetType.h"
+#include "rules/goods/GoodsType.h"
+#include "rules/quests/QuestSettings.h"
+#include "rules/quests/StoryPart.h"
+#include "rules/save/Save.h"
+#include "rules/ships/NPCType.h"
+#include "rules/ships/ShipInfo.h"
+#include "rules/ships/ShipType.h"
+#include "ui/HandOver.h"
+#include "ui/hud/MessagePanel.h"
+#include "world/Universe.h"
+#include "world/planets/PlanetManager.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
+#include "world/stations/StationsManager.h"
+
+namespace {
+
+class HudTest : public GameTest {
+protected:
+    void tapAndSettle(std::string_view label) {
+        game.tap(label);
+        game.wait(0.5);
+    }
+    void select(const Event<int>& kind, int index) {
+        bus.emit(kind, index);
+        game.wait(0.5);
+    }
+    long timesShown(const std::string& line) { return std::ranges::count(game.sightings(), line, &Sighting::label); }
+    engine::Rect boundsOf(std::string_view name) {
+        const auto all = game.sightings();
+        const auto found = std::ranges::find(all, name, &Sighting::label);
+        return found == all.end() ? engine::Rect{} : found->bounds;
+    }
+};
+
+TEST_F(HudTest, OneMenuIsOpenAtATimeAndAStationOnlyAtRest) {
+    game.set("near", "station");
+    select(Events::STATION_SELECTED, 0);
+    EXPECT_TRUE(game.sees("BUTTON_SCREEN_PORT_MARKET"));
+    EXPECT_EQ(SelectedStation::Name, StationsManager::_instance->stations.at(0)->Name);
+
+    tapAndSettle("BUTTON_ACTION_SHOW_EXTERNAL");
+    EXPECT_FALSE(game.sees("BUTTON_SCREEN_PORT_MARKET"));
+    tapAndSettle("BUTTON_ACTION_SILENT_MODE");
+    EXPECT_TRUE(ShipsManager::player_ship->silentMode);
+    EXPECT_FALSE(game.sees("BUTTON_ACTION_SILENT_MODE"));
+
+    select(Events::STATION_SELECTED, 0);
+    game.run("down 0 100 300\nmove 0 100 270\nwait 2");
+    EXPECT_FALSE(game.sees("BUTTON_SCREEN_PORT_MARKET"));
+    select(Events::STATION_SELECTED, 0);
+    select(Events::PLANET_SELECTED, 0);
+    EXPECT_EQ(timesShown(text("WarpSpeedError")), 1);
+    EXPECT_FALSE(game.sees("BUTTON_ACTION_PLANET_SCAN"));
+}
+
+TEST_F(HudTest, TheGalaxyMapSwapsTheFlightControlsForItsTools) {
+    tapAndSettle("BUTTON_SCREEN_GALAXY_MAP");
+    EXPECT_TRUE(game.sees("BUTTON_SCREEN_ACTION_MAP_ROUTE"));
+    EXPECT_FALSE(game.sees("BUTTON_ACTION_FIRE"));
+    tapAndSettle("BUTTON_SCREEN_GALAXY_MAP");
+    EXPECT_FALSE(game.sees("BUTTON_SCREEN_ACTION_MAP_ROUTE"));
+    EXPECT_TRUE(game.sees("BUTTON_ACTION_FIRE"));
+    EXPECT_FALSE(game.sees("BUTTON_ENGINE_RIGHT"));
+}
+
+TEST_F(HudTest, TheReadoutsShowTheNextJumpsFuelTheShieldsAndOverheating) {
+    ShipInfo& ship = *ShipsManager::player_ship->info;
+    ship.SetFuel(ship.FuelMax() / 2);
+    ship.FuelJump = ship.FuelMax() / 5;
+    ship.SetShield(ship.ShieldMax / 6);
+    ship.Temperature = 96.4;
+    bus.emit(Events::SHIP_INFO, ship);
+
+    const engine::Rect full = boundsOf("barBG"), fuel = boundsOf("barGreen"), jump = boundsOf("barOrange");
+    EXPECT_NEAR(fuel.width, full.width / 2, 0.01);
+    EXPECT_NEAR(jump.width, full.width / 5, 0.01);
+    EXPECT_NEAR(jump.right(), fuel.right(), 0.01);
+    EXPECT_TRUE(game.sees(text("HUD_Shields") + " 16%"));
+    EXPECT_TRUE(game.sees("HighTemperatureAlert"));
+}
+
+TEST_F(HudTest, DeepSpacePaysForADiscoveryAndForOneScanOfEachBody) {
+    Game::save->_player.secXf = 1100;
+    Game::save->_player.secYf = 1500;
+    Universe::getInstance()->ReLoadGame();
+    const auto unsold = [] { return Game::save->_scan.FreshDataValue.back(); };
+    ASSERT_TRUE(game.waitUntil([&] { return unsold() > 0; }, 5));
+    game.readDialogs();
+
+    const PlanetConfig& star = *Universe::getInstance()->planetManager->systemObjects.front();
+    game.set("ship.x", "0");
+    game.wait(2);
+    const auto before = unsold();
+    select(Events::PLANET_SELECTED, 0);
+    game.tap("BUTTON_ACTION_PLANET_SCAN");
+    game.run("see PlanetScanMessageCompleted within 60");
+    EXPECT_EQ(unsold() - before, static_cast<unsigned>(star.type->costDisc));
+
+    game.run("set action BUTTON_ACTION_PLANET_SCAN\nsee PlanetScanAlreadyDone");
+    game.set("slot.14", "PlanetaryVehicle:2E");
+    game.run("set action BUTTON_ACTION_PLANET_LANDING\nsee LandingNotAllow");
+}
+
+TEST_F(HudTest, TheStripOffersTheNearestBoxesAndTheListTargetsAShip) {
+    game.set("near", "station");
+    Ship& player = *ShipsManager::player_ship;
+    game.set("cargo.Robotics", "4");
+    for (int box = 0; box < 4; ++box) player.DropCargo("Robotics", 1);
+    player.MoveBy(150, 0);
+    ShipSpawn stranger;
+    stranger.Name = "Stranger";
+    stranger.shipModel = ShipType::GetTypeByName("Falcon");
+    stranger.shipBehaivor = NPCType::AllyAFK;
+    stranger.distanceFromPlayer = 150;
+    bus.emit(Events::SPAWN_SHIP, stranger);
+    game.wait(2.5);
+    EXPECT_EQ(timesShown("Robotic."), 3);
+
+    tapAndSettle(stranger.shipModel->Name());
+    game.run("expect ship.target == Stranger");
+}
+
+TEST_F(HudTest, TheSpectrumNamesAWavelengthsSubstancesAndABeltsMinerals) {
+    game.set("module", "SpectrumAnalyzer:1E");
+    const PlanetConfig& belt = *PlanetManager::currentAsteroidBelt;
+    game.set("ship.x", numberText((belt.orbitFrom + belt.orbitTo) / 2 * screen::systemScale));
+    game.run("set ship.y 0\nset action BUTTON_ACTION_SPECTRUM\nwait 2\ntap 2 390");
+    const auto shows = [this](const std::string& words) {
+        return std::ranges::any_of(game.sightings(), [&](const Sighting& seen) { return contains(seen.label, words); });
+    };
+    EXPECT_TRUE(shows("390 nm"));
+    EXPECT_TRUE(shows(CompositionType::Nitrogen->Name()));
+    EXPECT_TRUE(shows(text("SPAstBelt")));
+    tapAndSettle("spectrumCloseBTN");
+    EXPECT_FALSE(shows("390 nm"));
+}
+
+TEST_F(HudTest, TwoTapsOnABrokenGateChargeForOneRepair) {
+    if (QuestsSave::FindQuestIndex(GateRepair::kQuest) < 0) {
+        Game::eQuests.push_back(makeRef<StorySteps>());
+        Game::eQuestsSettings.emplace_back().ID = GateRepair::kQuest;
+    }
+    game.run("set system Isar\nset questDone 100039\nset balance 60000000");
+    Game::save->_cargo->AddCargo(GoodsType::ZentarksDiamond, 2);
+    bus.emit(Events::GATES_SELECTED, 0);
+    bus.emit(Events::GATES_SELECTED, 0);
+    for (int offer = 0; offer < 2; ++offer) game.run("wait 2\nread\ntap GatesBrokenYes");
+    EXPECT_TRUE(StationsManager::_instance->gate->currState);
+    EXPECT_EQ(Game::save->_cargo->balance, GateRepair::kPrice);
+}
+
+TEST_F(HudTest, NewsWaitsItsTurnWhileAStatusLineIsUpdatedInPlace) {
+    const auto strip = makeRef<MessagePanel>();
+    const auto lines = [&] {
+        std::map<double, std::string> byRow;
+        for (const auto& child : strip->children()) byRow[child->y] = child->shownText();
+        std::string joined;
+        for (const auto& [row, line] : byRow) joined += line;
+        return joined;
+    };
+    for (const char* news : {"a", "b", "c", "d"}) strip->AddMessage(news, 1, TextColor::Blue);
+    strip->AddMessage("X", 0.1, TextColor::Red, "status");
+    strip->AddMessage("Y", 5, TextColor::Red, "status");
+    EXPECT_EQ(lines(), "Yabc");
+    strip->Update(1.1);
+    EXPECT_EQ(lines(), "Ybcd");
+}
+
+}  // namespace
