@@ -94,3 +94,7 @@ const std::vector<Ref<PlanetConfig>>& CurrentSystemObjects();
 inline bool RollAbove(double threshold) {
     return unseededRandom() * 100 > threshold;
 }
+
+inline bool IsTrader(const NPCType* role) {
+    return IsOneOf(role, NPCType::Trader, NPCType::TraderNoWeapons);
+}

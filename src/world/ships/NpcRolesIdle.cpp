@@ -19,10 +19,6 @@ constexpr double kUnderWaySpeed = 5;
 constexpr double kPatrolRadius = 50;  // System units around a lone station.
 constexpr double kFitToHunt = 0.9;    // Of a pirate's hull.
 
-bool IsTrader(const Ship& ship) {
-    return IsOneOf(ship.behaivor, NPCType::Trader, NPCType::TraderNoWeapons);
-}
-
 bool IsUnderCargoScan(const Ship& ship) {
     const Ship* player = ShipsManager::LivePlayer();
     return player && player->targetObject.get() == &ship && player->info->scannerCargoDist > 0;
@@ -94,7 +90,7 @@ bool NpcRoles::JoinConflict(Ship& ship) const {
 
 /// A ship under way with nowhere to go picks its next stop or leaves the system.
 bool NpcRoles::Wander(Ship& ship) const {
-    bool leaves = Rndm::boolean() && !(IsTrader(ship) && IsUnderCargoScan(ship));
+    bool leaves = Rndm::boolean() && !(IsTrader(ship.behaivor) && IsUnderCargoScan(ship));
     if (IsOneOf(ship.behaivor, NPCType::Automaton, NPCType::Zentarks)) {
         SurveyNextBody(ship);
         return false;
@@ -119,7 +115,7 @@ bool NpcRoles::Prowl(Ship& pirate) const {
 
     Ship* prey = NearestShip(npcs, pirate, [&pirate](const Ship& other) {
         const int allowance = other.type->shipPurpose == ShipPurposeType::Freighter ? 1 : 0;
-        return IsTrader(other) && other.type->shipSize <= pirate.type->shipSize + allowance;
+        return IsTrader(other.behaivor) && other.type->shipSize <= pirate.type->shipSize + allowance;
     });
     if (!prey || pirate.info->Hull() <= pirate.info->HullMax * kFitToHunt) return false;
     pirate.Attack(prey);

@@ -51,10 +51,6 @@ const struct { int below; const Rows<GoodsType>& goods; } kLegalFreight[] = {
 };
 // clang-format on
 
-bool IsTrader(const NPCType* role) {
-    return IsOneOf(role, NPCType::Trader, NPCType::TraderNoWeapons);
-}
-
 bool IsGunForHire(const NPCType* role) {
     return role->FollowPlayer || IsOneOf(role, NPCType::Pirate, NPCType::Enemy);
 }
