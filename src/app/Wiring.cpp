@@ -22,4 +22,6 @@ void WireLayers() {
         if (inGameUI::_instance) inGameUI::_instance->OnPlayerShipReloaded();
     };
     // TODO(surface): inGameUI::CreatePlanetUniverse = the landing, given the body's index
+    // TODO(surface): Universe::hooks.destroyPlanetSurface = destroy the surface game
+    // TODO(menus): Universe::hooks.worldCreated = the settings screen's noSkipTutorial becomes false
 }

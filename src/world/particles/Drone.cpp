@@ -13,12 +13,13 @@
 
 namespace {
 
-constexpr double kAngleSpeed = kPi / 2;
-constexpr double kWholePath = 2 * kTwoPi;
+constexpr double angleSpeed = kPi / 2;
+constexpr int circlesPath = 2;
+constexpr double kWholePath = circlesPath * kTwoPi;
 constexpr double kStartScale = 0.6;
 constexpr double kEndScale = 0.3;
 constexpr double kCoarsestBlock = 21;
-constexpr engine::Color kScanColor = 0x9999FF;
+constexpr engine::Color scanColor = 0x9999FF;
 
 void ShowProgress(int percent) {
     ShowMessage(fmt::format("{}{}%", text("PlanetScanMessage"), percent), 2, TextColor::BlueLight, "scan");
@@ -58,7 +59,7 @@ void Drone::Step(double dt) {
 }
 
 void Drone::Orbit(double dt) {
-    AngleDistanceDone += kAngleSpeed * dt;
+    AngleDistanceDone += angleSpeed * dt;
     const double angle = startAngle + AngleDistanceDone;
     MoveTo(_target->position() + Polar(angle, std::lerp(orbitSize, orbitSizeEnd, percentDone())));
     setRotation(angle);
@@ -74,7 +75,7 @@ void Drone::Orbit(double dt) {
 
 void Drone::ShowScanOn(engine::Image& globe) const {
     const unsigned pulse = toUint(120 - 120 * (0.5 + 0.5 * std::sin(4 * AngleDistanceDone)));
-    globe.setColor(~(~kScanColor & engine::argb(pulse, pulse, pulse, pulse)));
+    globe.setColor(~(~scanColor & engine::argb(pulse, pulse, pulse, pulse)));
     if (auto* blocks = dynamic_cast<engine::PixelateFilter*>(globe.filter())) {
         blocks->sizeX = blocks->sizeY = std::lerp(kCoarsestBlock, 1.0, percentDone());
     }

@@ -6,7 +6,7 @@
 #include "world/particles/DestPoint.h"
 #include "world/particles/Drones.h"
 #include "world/particles/ParticlePool.h"
-#include "world/particles/SesmicChargeParticle.h"
+#include "world/particles/weapons/SesmicChargeParticle.h"
 #include "world/ships/Ship.h"
 #include "world/sound/Sounds.h"
 

@@ -1,4 +1,4 @@
-#include "world/particles/Bolts.h"
+#include "world/particles/weapons/Bolts.h"
 
 #include <cmath>
 
@@ -62,7 +62,7 @@ void Bolt::Step(double dt) {
         Hit(*ship);
         killMe = true;
     }
-    Fly(dt, kShortRange);
+    Fly(dt, maxDistanceLs);
 }
 
 void BulletParticle::Hit(Ship& ship) {
@@ -129,7 +129,7 @@ void PlasmaBulletParticle::Step(double dt) {
     if (impactTimer.Passes(dt)) {
         Particles().AddImpact(x, y, kPlasmaGlow, RandomBetween(0.3, 0.8), RandomBetween(0.3, 0.8), kFlashSeconds);
     }
-    Fly(dt, kShortRange);
+    Fly(dt, maxDistanceLs);
 }
 
 void PlasmaBulletParticle::Hit(Ship& ship) {

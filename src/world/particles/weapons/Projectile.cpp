@@ -1,4 +1,4 @@
-#include "world/particles/Projectile.h"
+#include "world/particles/weapons/Projectile.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "world/particles/Projectile.h"
+#include "world/particles/weapons/Projectile.h"
 
 class AsteroidSpace;
 

@@ -13,7 +13,7 @@ public:
 
 protected:
     /// Every shot but a homing one ends after this many system units.
-    static constexpr int kShortRange = 45;
+    static constexpr int maxDistanceLs = 45;
     /// Stands in for the radius of a target that is no ship.
     static constexpr double kAimPointRadius = 45;
 

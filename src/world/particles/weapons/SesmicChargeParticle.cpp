@@ -1,4 +1,4 @@
-#include "world/particles/SesmicChargeParticle.h"
+#include "world/particles/weapons/SesmicChargeParticle.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +31,7 @@ namespace {
 constexpr double kChargeScale = 0.4;
 constexpr double kSeatDivisor = 1.5;  ///< A charge sits at the asteroid's radius over this.
 constexpr double kBlastGapSeconds = 0.2;
-constexpr double kBlastReach = 150;
+constexpr double minDistToPlayer = 150;
 constexpr double kBlastHullShare = 0.25;
 
 constexpr std::uint32_t kDarkOre = 0xFF444444;
@@ -120,7 +120,7 @@ void SesmicChargeParticle::Step(double dt) {
     if (asteroid) {
         RideAsteroid(*player);
     } else {
-        Fly(dt, kShortRange);
+        Fly(dt, maxDistanceLs);
         trail.Extend(_direction, distanceDone);
     }
     if (player && SecondsLeft() < 0) Boom(*player);
@@ -193,9 +193,10 @@ void SesmicChargeParticle::EndAll() {
 
 void SesmicChargeParticle::Hurt(Ship& player) const {
     const int distance = Distance(*this, player);
-    if (!player.IsAlive() || distance >= kBlastReach) return;
+    if (!player.IsAlive() || distance >= minDistToPlayer) return;
     // The damage grows with the distance: right on top of the charge there is none.
-    player.AddDamage(distance / kBlastReach * player.info->HullMax * kBlastHullShare, DamageType::Explosion, nullptr);
+    player.AddDamage(distance / minDistToPlayer * player.info->HullMax * kBlastHullShare, DamageType::Explosion,
+                     nullptr);
     Sounds().play_effect(EffectsSound::hullImpact1);
     Sounds().play_effect(EffectsSound::shields_impact);
 }

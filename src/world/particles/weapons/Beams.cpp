@@ -1,4 +1,4 @@
-#include "world/particles/Beams.h"
+#include "world/particles/weapons/Beams.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "rules/ships/ShipInfo.h"
 #include "world/Chance.h"
 #include "world/particles/ParticalsManager.h"
-#include "world/particles/Projectile.h"
+#include "world/particles/weapons/Projectile.h"
 #include "world/ships/Ship.h"
 #include "world/sound/Sounds.h"
 

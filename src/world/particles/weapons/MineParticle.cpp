@@ -1,4 +1,4 @@
-#include "world/particles/MineParticle.h"
+#include "world/particles/weapons/MineParticle.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "world/particles/Rockets.h"
+#include "world/particles/weapons/Rockets.h"
 
 #include "rules/common/MathE.h"
 #include "rules/ships/DamageType.h"
@@ -12,7 +12,7 @@ namespace {
 constexpr int kMissileRange = 500;  ///< System units.
 constexpr int kTorpedoRange = 1200;
 constexpr double kSalvoGapSeconds = 0.1;
-constexpr double kTorpedoTurnPerUpdate = 0.017;
+constexpr double torpedoRotationSpeed = 0.017;  ///< Per update.
 constexpr double kDefenceReach = 250;
 constexpr double kInterceptReach = 45;
 constexpr double kInterceptSeconds = 1.5;
@@ -84,7 +84,7 @@ void RocketParticle::Steer() {
         _direction = _parent->Heading() + (sinDir ? -offNose : offNose);
     }
     const double turn = MathE::TwoAnglesSign(_img->rotation() - kPi / 2, AngleTo(*_target));
-    _direction += turn < 0 ? -kTorpedoTurnPerUpdate : kTorpedoTurnPerUpdate;
+    _direction += turn < 0 ? -torpedoRotationSpeed : torpedoRotationSpeed;
 }
 
 void RocketParticle::LeaveTrail() {

@@ -1,8 +1,8 @@
 // The shots of the direct-fire weapons. All are pooled, and pass through everything but their target.
 #pragma once
 
-#include "world/particles/Projectile.h"
 #include "world/particles/Shots.h"
+#include "world/particles/weapons/Projectile.h"
 #include "world/ships/Interval.h"
 
 /// A shot that is aimed once and flies straight.

@@ -1,8 +1,8 @@
 // Missiles, torpedoes and the point-defence shots that chase them. Both classes are pooled.
 #pragma once
 
-#include "world/particles/Projectile.h"
 #include "world/particles/Shots.h"
+#include "world/particles/weapons/Projectile.h"
 
 /// A missile weaves toward its target; a torpedo leaves to one side and turns slowly.
 class RocketParticle final : public HomingProjectile {
