@@ -46,7 +46,7 @@ void CanvasButton::AddLabel(const std::string& labelText) {
     plate->setNineSlice(Rect{natural.x / 4, natural.y / 4, natural.x / 2, natural.y / 2});
     plate->setSize(label->width() + 5, label->height() - 1);
     plate->setPosition(-plate->width() / 2, label->y);
-    plate->setAlpha(0.5);
+    plate->setAlpha(0.8);  // dark enough for a label over a white station
     addChild(plate);
     addChild(label);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/display/Container.h"
-#include "ui/hud/ProgrssBarWithText.h"
+#include "ui/hud/panels/ProgrssBarWithText.h"
 
 class SideList : public engine::Container {
 public:

@@ -1,4 +1,4 @@
-#include "ui/hud/StatusPanel.h"
+#include "ui/hud/panels/StatusPanel.h"
 
 #include <fmt/format.h>
 

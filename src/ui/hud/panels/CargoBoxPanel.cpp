@@ -1,4 +1,4 @@
-#include "ui/hud/CargoBoxPanel.h"
+#include "ui/hud/panels/CargoBoxPanel.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,7 +2,7 @@
 // strangers. A tap on a row targets its ship. The HUD owns it.
 #pragma once
 
-#include "ui/hud/SideList.h"
+#include "ui/hud/panels/SideList.h"
 
 class enemiesControl : public SideList {
 public:

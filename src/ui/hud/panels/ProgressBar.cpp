@@ -1,4 +1,4 @@
-#include "ui/hud/ProgressBar.h"
+#include "ui/hud/panels/ProgressBar.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/hud/enemiesControl.h"
+#include "ui/hud/panels/enemiesControl.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/hud/QuickPanel.h"
+#include "ui/hud/panels/QuickPanel.h"
 
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Main.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/SelectionSQ.h"
+#include "ui/hud/panels/SelectionSQ.h"
 
 #include "engine/core/Numbers.h"
 #include "ui/hud/HudParts.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ui/hud/SideList.h"
+#include "ui/hud/panels/SideList.h"
 
 class weaponControl : public SideList {
 public:

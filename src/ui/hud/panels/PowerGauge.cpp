@@ -1,7 +1,7 @@
-#include "ui/hud/PowerGauge.h"
+#include "ui/hud/panels/PowerGauge.h"
 
 #include "engine/core/Numbers.h"
-#include "ui/hud/ProgressBar.h"
+#include "ui/hud/panels/ProgressBar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/hud/ProgrssBarWithText.h"
+#include "ui/hud/panels/ProgrssBarWithText.h"
 
 #include "engine/input/Touch.h"
 #include "rules/common/Events.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/weaponControl.h"
+#include "ui/hud/panels/weaponControl.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ui/hud/SignalCircle.h"
+#include "ui/hud/panels/SignalCircle.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/hud/Spectrum.h"
+#include "ui/hud/panels/Spectrum.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ui/hud/SideList.h"
+#include "ui/hud/panels/SideList.h"
 
 #include "rules/common/Main.h"
 #include "ui/hud/inGameUI.h"
