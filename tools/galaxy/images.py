@@ -70,11 +70,9 @@ def save(channels, path, **options):
 
 
 def paint_picture(path):
+    """Clouds only: the map enlarges the picture some hundred times, which would turn single stars into blots."""
     x, y = pixel_grid()
     galaxy = Galaxy(x * PICTURE_SCALE + PICTURE_ORIGIN[0], y * PICTURE_SCALE + PICTURE_ORIGIN[1])
-    rng = np.random.default_rng(5)
-    sparks = rng.random((SIZE, SIZE)) < 0.05 * (galaxy.young + 0.15 * galaxy.disc)
-    sparks = ndimage.gaussian_filter(sparks * rng.exponential(1.0, (SIZE, SIZE)), 0.6)
 
     def tinted(field, *colour):
         return field[..., None] * np.array(colour)
@@ -83,8 +81,8 @@ def paint_picture(path):
              + tinted(galaxy.young, 0.80, 1.22, 2.05)
              + tinted(galaxy.knots * np.sqrt(galaxy.disc), 1.15, 0.36, 0.62)
              + tinted(galaxy.bar, 1.15, 0.82, 0.48) + tinted(galaxy.bulge, 3.2, 2.6, 1.8))
-    light = light * np.exp(-tinted(galaxy.dust, 1.05, 1.45, 1.85)) + tinted(sparks, 0.8, 0.9, 1.1)
-    save(255 * (1 - np.exp(-light * 1.15)) ** 0.92, path, quality=90)
+    light = light * np.exp(-tinted(galaxy.dust, 1.05, 1.45, 1.85))
+    save(255 * (1 - np.exp(-light * 1.15)) ** 0.92, path, quality=97, subsampling=0)
 
 
 def paint_density_and_zones(density_path, zones_path):

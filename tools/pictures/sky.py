@@ -23,9 +23,10 @@ def stars():
 
     x, y = grid(100, 100)
     radius = np.hypot(x, y)
-    halo, core = 2.2 * np.exp(-(radius / 0.5) ** 2) * smoothstep(1, 0.7, radius), smoothstep(0.4, 0.2, radius)
+    halo = (2 * np.exp(-(radius / 0.26) ** 2) + 0.5 * np.exp(-radius / 0.3)) * smoothstep(1, 0.5, radius)
+    core = smoothstep(0.22, 0.08, radius)
     for name, colour in MAP_STARS.items():
-        save_light(f"{STARS}/star{name}.png", lit(halo + 3 * core + spikes(x, y, 0.05), colour) + lit(core, "#ffffff"))
+        save_light(f"{STARS}/star{name}.png", lit(halo + 3 * core + 1.4 * spikes(x, y, 0.035), colour) + lit(2 * core, "#ffffff"))
     along, across = (x - y) * 0.707, (x + y) * 0.707
     jets = 3 * np.exp(-(across / (0.03 + 0.1 * np.abs(along))) ** 2) * smoothstep(1.15, 0.1, radius)
     save_light(f"{STARS}/starJet.png", lit(jets + 0.4 * halo, "#6cc4ff") + lit(4 * smoothstep(0.28, 0.12, radius), "#ffffff"))

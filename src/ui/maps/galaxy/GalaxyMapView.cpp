@@ -36,10 +36,8 @@ Point PixelOf(const RoutePoint& point) {
 Ref<MeshBatch> MapSelection(Color head, Color tip) {
     constexpr double selectionZoom = 3;
     auto pointer = makeRef<MeshBatch>();
-    pointer->addRibbon(std::array<Point, 3>{{{3, 4}, {0, 2}, {3, 10}}}, std::array<Point, 3>{{{3, 4}, {6, 2}, {3, 10}}},
-                       tip);
-    pointer->addRibbon(std::array<Point, 3>{{{3, 0}, {0, 2}, {3, 4}}}, std::array<Point, 3>{{{3, 0}, {6, 2}, {3, 4}}},
-                       head);
+    pointer->addPolygon(std::array<Point, 4>{{{0, 2}, {3, 4}, {6, 2}, {3, 10}}}, tip);
+    pointer->addPolygon(std::array<Point, 4>{{{0, 2}, {3, 0}, {6, 2}, {3, 4}}}, head);
     pointer->pivotX = 3;
     pointer->pivotY = 12;
     pointer->setScale(selectionZoom);
@@ -77,10 +75,10 @@ void GalaxyMapView::AddPlanes() {
 
     planes[1] = add<Container>();
     nebulae = planes[1]->add<NebulaPictures>();
+    stars = planes[1]->add<StarMarkers>(map);
     GridSectors = planes[1]->add<SectorLines>();
     GridRoute = planes[1]->add<LinesBatch>();
     GridRoute->setAlpha(0.6);
-    stars = planes[1]->add<StarMarkers>(map);
     landmarks = planes[1]->add<MapPoints>();
     for (const Ref<Container>& plane : planes) plane->touchable = false;
 }

@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr double kIconScale = 0.06, kRingScale = 0.02, kBadgeScale = 0.09, kLabelScale = 0.12;
+/// Keeps the first letter out of the star's glare.
+constexpr double kLabelClearance = 1;
 constexpr Color kOwnStationRing = 0x000000;
 
 struct BadgeLook {
@@ -52,13 +54,17 @@ Color RingColorOf(const SystemSafety* security) {
 StarMarker::StarMarker(MarkerInfo listed) : star(std::move(listed)) {
     setPosition(star.x_pixel, star.y_pixel);
     const MapMarkerType& look = *star.star->mapMarker;
-    const auto icon = maps::CenteredImage(assets().atlas("Stars")->texture(look.Name()), kIconScale * look.scale);
-    icon->setAlpha(look.alpha);
-    addChild(icon);
+    star_img = maps::CenteredImage(assets().atlas("Stars")->texture(look.Name()), kIconScale * look.scale);
+    star_img->setAlpha(look.alpha);
+    addChild(star_img);
     if (!IsSecret()) AddRing();
 }
 
 StarMarker::~StarMarker() = default;
+
+std::array<DisplayObject*, StarMarker::kLayers> StarMarker::layers() const {
+    return {star_img.get(), stationIcon.get(), marketIcon.get(), txt.get()};
+}
 
 /// The map gives nothing away about the story's hidden stations.
 bool StarMarker::IsSecret() const {
@@ -69,9 +75,9 @@ void StarMarker::AddRing() {
     const bool isOwn = star.Name == Game::save->_ownStation._systemName;
     if (!isOwn && !star.hasStations()) return;
     const bool atWar = star.security == SystemSafety::Conflict;
-    const auto ring = maps::Symbol(atWar ? "StarCounturConflict" : "StarCountur", kRingScale);
-    ring->setColor(isOwn ? kOwnStationRing : RingColorOf(star.security));
-    addChild(ring);
+    stationIcon = maps::Symbol(atWar ? "StarCounturConflict" : "StarCountur", kRingScale);
+    stationIcon->setColor(isOwn ? kOwnStationRing : RingColorOf(star.security));
+    addChild(stationIcon);
 }
 
 void StarMarker::UpdateBadge() {
@@ -86,7 +92,7 @@ void StarMarker::UpdateBadge() {
     marketIcon->setColor(look.tint);
     marketIcon->setScale(kBadgeScale * look.scale);
     marketIcon->x = marketIcon->y = -1.3 * marketIcon->width();
-    addChildAt(marketIcon, txt ? childIndex(txt) : numChildren());
+    addChild(marketIcon);
 }
 
 void StarMarker::SetLabelAlpha(double labelAlpha) {
@@ -94,6 +100,7 @@ void StarMarker::SetLabelAlpha(double labelAlpha) {
         if (labelAlpha == 0) return;
         txt = maps::Caption(star.Name, 9);
         txt->setScale(kLabelScale);
+        txt->setPosition(kLabelClearance, kLabelClearance);
         addChild(txt);
     }
     txt->visible = labelAlpha > 0;

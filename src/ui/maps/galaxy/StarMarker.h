@@ -2,6 +2,8 @@
 // show only the icon, so the rest is made when it is first needed. `StarMarkers` owns the markers.
 #pragma once
 
+#include <array>
+
 #include "engine/display/Container.h"
 #include "rules/galaxy/RoutePoint.h"
 
@@ -21,10 +23,14 @@ public:
     /// 0 hides it.
     void SetLabelAlpha(double labelAlpha);
 
+    static constexpr size_t kLayers = 4;
+    /// From the bottom up; null where the star has none.
+    std::array<engine::DisplayObject*, kLayers> layers() const;
+
 private:
     void AddRing();
     bool IsSecret() const;
 
-    Ref<engine::Image> marketIcon;
+    Ref<engine::Image> star_img, stationIcon, marketIcon;
     Ref<engine::TextField> txt;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/Painter.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "ui/maps/galaxy/StarMarker.h"
 
@@ -52,11 +53,11 @@ void StarMarkers::UpdateBadges() {
 }
 
 void StarMarkers::SetStarsAlphas(double zoom) {
-    constexpr double kReach = 2, kFullZoom = 125;
+    constexpr double kReach = 2, kFullZoom = 125, kInvisible = 0.02;
     for (const Ref<StarMarker>& marker : markersStars) {
         const double away = std::hypot(marker->x - map.xx, marker->y - map.yy);
         marker->setAlpha((1 - std::sqrt(away / kReach)) * zoom / kFullZoom);
-        marker->visible = marker->alpha() > 0;
+        marker->visible = marker->alpha() > kInvisible;
     }
 }
 
@@ -68,5 +69,14 @@ void StarMarkers::ShowStarLabels(double zoom) {
         const bool selected = away == 0 && !std::exchange(foundSelected, true);
         marker->SetLabelAlpha(selected ? 1 : away < kNeighbourhood ? kNeighbourLabelAlpha : 0);
         marker->setScale(std::min(kLargestScale, (selected ? kSelectedScreenScale : kScreenScale) / zoom));
+    }
+}
+
+void StarMarkers::paint(Painter& painter) {
+    for (size_t layer = 0; layer < StarMarker::kLayers; ++layer) {
+        for (const Ref<StarMarker>& marker : markersStars) {
+            DisplayObject* part = marker->visible ? marker->layers()[layer] : nullptr;
+            if (part && part->visible) painter.paint(*part, marker->transform() * part->transform(), marker->alpha());
+        }
     }
 }

@@ -23,6 +23,9 @@ public:
     /// Names the selected star and its close neighbours, and sizes all markers. Far out, they stay as they were.
     void ShowStarLabels(double zoom);
 
+    /// Layer by layer across all markers: each layer is one draw call, and no star covers a name.
+    void paint(engine::Painter& painter) override;
+
 private:
     const GalaxyMap& map;
     std::vector<Ref<StarMarker>> markersStars;

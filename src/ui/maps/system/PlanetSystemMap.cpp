@@ -7,6 +7,7 @@
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -93,7 +94,7 @@ void PlanetSystemMap::AddBackdrop() {
 
 void PlanetSystemMap::AddButtons() {
     constexpr double kMargin = 5;
-    const auto close = add<CanvasButton>(kCloseAction, 20, "icon_map", 0.4, text("MenuClose"));
+    const auto close = add<CanvasButton>(kCloseAction, 20, "icon_map", 0.4, toUpperCase(text("MenuClose")));
     const auto select = add<CanvasButton>(kSelectAction, 20, "icon_route", 0.4, text("BTN_SetDestination"));
     const double inset = kMargin + close->width() / 2;
     close->setPosition(inset + Main::_SHIFT_LEFT, inset + Main::_SHIFT_TOP);

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Engine.h"
+#include "playtest/GameTest.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "rules/save/Save.h"
+#include "ui/maps/MapMenu.h"
+#include "ui/maps/MiniMap.h"
+#include "ui/maps/galaxy/GalaxyMapView.h"
+#include "ui/maps/system/PlanetSystemMap.h"
+#include "world/Universe.h"
+#include "world/planets/PlanetManager.h"
+
+namespace {
+
+class Maps : public GameTest {
+protected:
+    bool Shows(std::string_view words) {
+        return std::ranges::any_of(game.sightings(),
+                                   [&](const Sighting& seen) { return seen.label.find(words) != std::string::npos; });
+    }
+
+    /// Spreads two fingers about the middle of the screen.
+    void Pinch(double ratio) {
+        engine::Engine& input = game.engine();
+        input.injectFingerDown(0, {305, 250});
+        input.injectFingerDown(1, {405, 250});
+        game.frame();
+        input.injectFingerMove(0, {355 - 50 * ratio, 250});
+        input.injectFingerMove(1, {355 + 50 * ratio, 250});
+        game.frame();
+        game.run("up 0\nup 1\nwait 0.1");
+    }
+
+    void ZoomOutTo(double zoom) {
+        while (GalaxyMapView::_instance->zoom() > zoom) {
+            GalaxyMap::zoomOut = true;
+            game.frame();
+        }
+    }
+
+    static const std::string& Selected() { return GalaxyMap::_instance->PointSelected->name; }
+};
+
+TEST_F(Maps, TheGalaxyMapSelectsByDraggingAndChangesWithTheZoom) {
+    game.run("tap BUTTON_SCREEN_GALAXY_MAP\nwait 0.5");
+    EXPECT_FALSE(Universe::getInstance()->visible);
+    for (const char* words : {"SCOOPABLE: Yes", "EXPLORED: Yes", "SECURITY: HIGH", "0% 499 ls", "JUMPS [0]", "[0 ly]"})
+        EXPECT_TRUE(Shows(words)) << words;
+
+    game.run("tap 150 300\nwait 0.2");
+    EXPECT_EQ(Selected(), "Sol");
+    game.run("drag 400 300 250 250\nwait 0.5");
+    EXPECT_NE(Selected(), "Sol");
+    EXPECT_FALSE(Shows("[0 ly]"));
+    game.run("tap BUTTON_SCREEN_ACTION_MAP_ROUTE\nwait 0.1");
+    EXPECT_FALSE(Shows("JUMPS [0]"));
+
+    Pinch(1.1);
+    Pinch(1.1);
+    EXPECT_NEAR(GalaxyMapView::_instance->zoom(), 660, 1e-6);
+    EXPECT_FALSE(Shows("Core Systems"));
+    ZoomOutTo(32);
+    EXPECT_TRUE(Shows("Core Systems"));
+    EXPECT_FALSE(Shows("SCOOPABLE"));
+
+    // The focus stops short of the map's edge.
+    ZoomOutTo(0.5);
+    game.run("drag 600 350 10 10\ndrag 600 350 10 10");
+    EXPECT_EQ(GalaxyMap::_instance->xx, 2046);
+
+    game.run("tap BUTTON_SCREEN_GALAXY_MAP\nwait 0.1");
+    EXPECT_TRUE(Universe::getInstance()->visible);
+}
+
+TEST_F(Maps, BookmarksSearchAndFiltersLeadBackToTheMap) {
+    game.run(R"(
+        tap BUTTON_SCREEN_GALAXY_MAP
+        wait 0.5
+        tap BUTTON_SCREEN_MAP_BOOKMARK_ADD
+        tap bookmarkNameNewInput
+        type "home"
+        tap BTN_ADD_BOOKMARK
+        tap BTN_ADD_BOOKMARK
+        tap MenuReturn
+        tap BUTTON_SCREEN_MAP_BOOKMARK_ADD
+        see BookmarkExistT
+        tap OkButton
+        wait 0.5
+        tap MenuReturn
+        tap BUTTON_SCREEN_GALAXY_MAP_FILTERS
+        tap StarSearchInput
+        type "wolf 1462"
+        tap SearchStarBTN
+        wait 0.5
+    )");
+    EXPECT_EQ(Game::save->_extra.MapBookmarks, "Sol#home#1025#1591|");
+    EXPECT_FALSE(MapMenu::_instance->visible);
+    EXPECT_FALSE(Game::keyboard->visible);
+    EXPECT_TRUE(Shows("Destination - Isar"));
+
+    game.run("tap BUTTON_SCREEN_MAP_BOOKMARKS\ntap home\ntap BOOKMARK_USE_goto\nwait 0.5");
+    EXPECT_EQ(Selected(), "Sol");
+
+    std::vector<std::string> filters;
+    const Subscription listening =
+        bus.on(Events::MARKET_MAP_FILTER_CHANGE, [&](const std::string& value) { filters.push_back(value); });
+    game.run("tap BUTTON_SCREEN_GALAXY_MAP_FILTERS\ntap GoodsFilterNone\nwait 0.5\ntap Fish\nwait 0.5");
+    game.run("tap MenuReturn\ntap BUTTON_SCREEN_GALAXY_MAP_FILTERS\nsee Fish\ntap ResetFilters\nsee GoodsFilterNone");
+    EXPECT_THAT(filters, testing::ElementsAre("Food", ""));
+}
+
+TEST_F(Maps, TheSystemMapSetsTheDestinationAndHidesWhatIsUndiscovered) {
+    std::vector<std::string> actions;
+    const Subscription listening =
+        bus.on(Events::BUTTON_END_TOUCH, [&](const std::string& action) { actions.push_back(action); });
+    PlanetSystemMap& map = *PlanetSystemMap::_instance;
+    const SystemObjects& bodies = Universe::getInstance()->planetManager->systemObjects;
+    PlanetConfig& earth = **std::ranges::find(bodies, "Earth", [](const auto& body) { return body->fullName; });
+
+    game.run("set action BUTTON_SCREEN_SYSTEM_OBJECTS_MAP\nwait 0.5");
+    EXPECT_TRUE(Shows("A0 Sol"));
+    // At the largest zoom a UI unit is a light second.
+    map.SetZoom(1e6);
+    for (int part = 0; part < 4; ++part) game.drag({355, 200}, {355 - earth.x / 4, 200 - earth.y / 8});
+    EXPECT_TRUE(Shows("A3 Earth"));
+    EXPECT_TRUE(Shows("[Station: Thunder Station]"));
+
+    earth.discovered = false;
+    game.tap("SystemMapSelect");
+    EXPECT_TRUE(map.visible);
+    earth.discovered = true;
+    game.tap("SystemMapSelect");
+    EXPECT_FALSE(map.visible);
+    EXPECT_THAT(actions, testing::Contains(std::string(ButtonNames::BUTTON_ACTION_SELECT_PLANET_WITH_STATION)));
+    game.run("expect ship.target has Earth");
+
+    game.run("set action BUTTON_SCREEN_SYSTEM_OBJECTS_MAP\nset system Isar");
+    EXPECT_FALSE(map.visible);
+    EXPECT_EQ(map.zoom(), 1);
+}
+
+TEST_F(Maps, TapsStepTheRadarThroughItsScales) {
+    const auto seen = game.sightings();
+    const auto square = std::ranges::find(seen, "radar", &Sighting::label);
+    ASSERT_NE(square, seen.end());
+    const auto& radar = dynamic_cast<MiniMap&>(*square->object->parent());
+    for (const double scale : {200, 25, 50, 100}) {
+        game.tap("radar");
+        EXPECT_EQ(radar.mapScale, scale);
+    }
+}
+
+}  // namespace
