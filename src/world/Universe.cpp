@@ -9,7 +9,9 @@
 #include "rules/common/Events.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/quests/QuestSettings.h"
+#include "world/encounters/EventManager.h"
 #include "world/missions/MissionManger.h"
+#include "world/ownstation/OwnStationManger.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/planets/PlanetManager.h"
 #include "world/render/Render.h"
@@ -54,8 +56,8 @@ Universe::Universe() : services(std::make_unique<Services>()) {
     stationsManager = AddManager<StationsManager>(*RENDER);
     particalManager = AddManager<ParticalsManager>(*RENDER);
     missionManager = AddManager<MissionManger>();
-    // TODO(encounters): eventManager = AddManager<EventManager>();
-    // TODO(ownstation): ownStationManager = AddManager<OwnStationManager>();
+    eventManager = AddManager<EventManager>();
+    ownStationManager = AddManager<OwnStationManger>();
     dialogManager = Own<DialogManager>();
     Listen();
 

@@ -22,7 +22,7 @@ class FleetManager;
 class ManagerBase;
 class MarketGenerator;
 class MissionManger;
-class OwnStationManager;
+class OwnStationManger;
 class ParticalsManager;
 class PlanetManager;
 class Render;
@@ -76,7 +76,7 @@ public:
     ParticalsManager* particalManager = nullptr;
     MissionManger* missionManager = nullptr;
     EventManager* eventManager = nullptr;
-    OwnStationManager* ownStationManager = nullptr;
+    OwnStationManger* ownStationManager = nullptr;
     DialogManager* dialogManager = nullptr;
     StoryManager* storyManager = nullptr;  ///< The story managers exist from the first system entry on.
     StoryManager* sideStoryManager1 = nullptr;

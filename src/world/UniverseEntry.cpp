@@ -16,7 +16,9 @@
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
 #include "world/Universe.h"
+#include "world/encounters/EventManager.h"
 #include "world/missions/MissionManger.h"
+#include "world/ownstation/OwnStationManger.h"
 #include "world/planets/PlanetManager.h"
 #include "world/render/Render.h"
 #include "world/ships/FleetManager.h"
@@ -72,7 +74,7 @@ void Universe::EnterSystem(RoutePoint& point) {
     ShipsManager::security = point.security;
     ShipsManager::currSystem = point.name;
     stationsManager->SetSystemName(point.name);
-    // TODO(encounters): eventManager->CheckSystemChange(point);
+    eventManager->CheckSystemChange(point);
 
     Rndm::reseed(point.GlobalId());
     RENDER->SetNebulaBG(point.Nebula, point.star, point.density,
@@ -147,7 +149,7 @@ void Universe::ReLoadGame() {
     hooks.playerShipReloaded();
     fleetManager->InitFleet();
     ShipInfo::neutronCharging = 0;
-    // TODO(ownstation): the own station's routesInited = false
+    OwnStationManger::routesInited = false;
 
     bus.emit(Events::WAPR_END);
     SendAction(ButtonNames::BUTTON_ACTION_WARP_END);

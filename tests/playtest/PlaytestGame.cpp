@@ -17,6 +17,7 @@
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/goods/GoodsType.h"
+#include "rules/ownstation/OwnStation.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
@@ -25,9 +26,11 @@
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
 #include "world/Universe.h"
+#include "world/encounters/EventManager.h"
 #include "world/planets/PlanetManager.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
+#include "world/stations/EventPoint.h"
 #include "world/stations/StationsManager.h"
 #include "world/story/DialogManager.h"
 #include "world/story/StoryManager.h"
@@ -139,6 +142,9 @@ void stopNear(std::string_view name) {
     for (const auto& station : world().stationsManager->stations) {
         if (station->Name == name || name == "station") return stopAt(station->x + kAlongside, station->y + kAlongside);
     }
+    for (const auto& event : EventManager::events) {
+        if (event->type->_typeName == name) return stopAt(event->point->x + kAlongside, event->point->y + kAlongside);
+    }
     for (const auto& body : world().planetManager->systemObjects) {
         if (contains(body->fullName, name)) {
             return stopAt(body->x * screen::systemScale + kAlongside, body->y * screen::systemScale + kAlongside);
@@ -179,6 +185,41 @@ void completeQuest(std::string_view id) {
     Game::save->_quests.Quests.push_back({.ID = toUint(numberOf(id)), .isCompleted = true, .step = kPastTheEnd});
 }
 
+/// Replaces the system's events by a generated one of that kind.
+void stageEvent(std::string_view key) {
+    constexpr int kDistance = 5000;
+    const StarSystemEventType* kind = known(FindRow(StarSystemEventType::AllTypes, key), key);
+    if (kind->_place == StarSystemEventPlace::HandMade) throw PlaytestFailure("that kind is never generated");
+    const bool deep = kind->_place == StarSystemEventPlace::DeepSpace;
+    Ref<StarSystemEvent> event;
+    while (!event || event->type != kind) {
+        event = StarSystemEvent::Generate(deep ? kind->_place : StarSystemEventPlace::HabitableBubble);
+    }
+    event->x = event->y = kDistance;
+    world().eventManager->DestroyEvents();
+    bus.emit(Events::CREATE_SYSTEM_EVENT, event);
+}
+
+/// Arrives there as from a jump, so that the system has its events.
+void arriveIn(std::string_view name) {
+    const RealStar* star = known(DBs::GetSystem(name), name);
+    GalaxyMap& map = *GalaxyMap::_instance;
+    map.MoveToPoint(star->x_pixel, star->y_pixel);
+    map.SetDirectRoute(map.PointCurrent, map.PointSelected->Clone());
+    bus.emit(Events::WARPED);
+    bus.emit(Events::WAPR_END);
+}
+
+void repairOwnStation() {
+    OwnStationData& own = OwnStation();
+    own._repair_Bouxite = own._repair_Coltan = own._repair_Uraninite = own._repair_Bromellite = 0;
+    own._repair_Lepidolite = 0;
+}
+
+void parkAtOwnStation() {
+    Game::save->_ships.emplace_back(ShipData::StartShip())->Station = OwnStation()._stationName;
+}
+
 struct Arrangement {
     std::string_view path;  ///< One that ends in a dot takes a key after it.
     std::string_view value;
@@ -191,7 +232,10 @@ const Arrangement kArrangements[] = {
     {"balance",        "CREDITS",       [](Word, Word value) { Game::save->_cargo->balance = toUint(numberOf(value)); }},
     {"karma",          "N",             [](Word, Word value) { Game::save->_extra.karma = toInt(numberOf(value)); }},
     {"system",         "NAME",          [](Word, Word value) { moveToSystem(value); }},
-    {"near",           "STATION | BODY | station", [](Word, Word value) { stopNear(value); }},
+    {"arrive",         "NAME | own (as from a jump)", [](Word, Word value) { arriveIn(value == "own" ? OwnStation()._systemName : value); }},
+    {"event",          "KIND",          [](Word, Word value) { stageEvent(value); }},
+    {"ownStation",     "repaired | parkedShip", [](Word, Word value) { value == "repaired" ? repairOwnStation() : parkAtOwnStation(); }},
+    {"near",           "STATION | EVENT KIND | BODY | station", [](Word, Word value) { stopNear(value); }},
     {"ship.x",         "X",             [](Word, Word value) { stopAt(numberOf(value), player().y); }},
     {"ship.y",         "Y",             [](Word, Word value) { stopAt(player().x, numberOf(value)); }},
     {"ship.hull",      "POINTS",        [](Word, Word value) { player().info->SetHull(numberOf(value)); }},
@@ -232,6 +276,10 @@ json Playtest::state() {
         if (ship->IsAlive()) facts["ships"].push_back(describe(*ship));
     }
     for (const auto& station : world().stationsManager->stations) facts["stations"].push_back(describe(*station));
+    facts["events"] = json::array();
+    for (const auto& event : EventManager::events) {
+        if (!event->ended) facts["events"].push_back(event->type->_typeName);
+    }
     for (const auto& point : GalaxyMap::_instance->route) facts["route"].push_back(point->name);
     return facts;
 }

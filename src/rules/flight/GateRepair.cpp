@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "rules/common/CharacterType.h"
+#include "rules/common/Speech.h"
 #include "rules/common/lang.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/quests/AnswerIds.h"
@@ -40,18 +41,14 @@ DialogText AssistantLine(std::string words) {
     return {.text = std::move(words), .character = assistant, .showTimeSec = 2, .Name = assistant->Name()};
 }
 
-std::string Answer(int id, std::string_view key) {
-    return fmt::format("{}={};", id, text(key));
-}
-
 }  // namespace
 
 std::optional<DialogText> Offer(const Save& save, const SideSteps& steps) {
     const bool free = QuestIsAt(kOfferedStep, save, steps);
     if (!free && !QuestIsCompleted(save)) return std::nullopt;
     DialogText offer = AssistantLine(text("GatesBrokenText"));
-    offer.options = Answer(AnswerIds::ANSWER_GATES_NO, "GatesBrokenNo");
-    if (free || CanPay(*save._cargo)) offer.options += Answer(AnswerIds::ANSWER_GATES_REPAIR, "GatesBrokenYes");
+    offer.options = Speech::Answer(AnswerIds::ANSWER_GATES_NO, "GatesBrokenNo");
+    if (free || CanPay(*save._cargo)) offer.options += Speech::Answer(AnswerIds::ANSWER_GATES_REPAIR, "GatesBrokenYes");
     return offer;
 }
 

@@ -11,6 +11,7 @@ constexpr int EVENT_ANSWER_D = 99995;
 
 constexpr int ANSWER_KEEP_TOURIST = 95594;
 constexpr int ANSWER_DROP_TOURIST = 95595;
+constexpr int ANSWER_SHOW_DOCUMENTS = 95596;
 constexpr int ANSWER_SHOW_FAKE_DOCUMENTS = 95597;
 constexpr int ANSWER_RUN_FROM_POLICE = 95598;
 

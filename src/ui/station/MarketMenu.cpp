@@ -1,5 +1,6 @@
 #include "ui/station/MarketMenu.h"
 
+#include "ui/ownstation/OwnStationScreen.h"
 #include "ui/station/StationMenu.h"
 
 using engine::route;
@@ -19,7 +20,7 @@ std::vector<engine::ScreenRoute> MarketMenu::Routes() {
         //     SCREEN_RESCUE_SERVICE_ID}),
         // TODO(missions): route<MissionsScreen>(SCREEN_MISSIONS_ID, {SCREEN_STATION_ID, SCREEN_MISSION_RESULT_ID}),
         // TODO(missions): route<MissionResultScreen>(SCREEN_MISSION_RESULT_ID, {SCREEN_MISSIONS_ID}),
-        // TODO(ownstation): route<OwnStationScreen>(SCREEN_OWNSTATION_ID, {SCREEN_STATION_ID}),
+        route<OwnStationScreen>(SCREEN_OWNSTATION_ID, {SCREEN_STATION_ID}),
         // TODO(station): route<MarketScreen>(SCREEN_MARKET_SHOP_ID, {SCREEN_BUY_SELL_ID, SCREEN_STATION_ID}),
         // TODO(station): route<BuySellScreen>(SCREEN_BUY_SELL_ID, {SCREEN_MARKET_SHOP_ID, SCREEN_STATION_ID}),
         // TODO(station): route<ShipShopScreen>(SCREEN_SHIP_SHOP_ID, {

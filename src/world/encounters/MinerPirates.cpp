@@ -31,16 +31,6 @@ const ShipType* FallbackModel() {
     return draw > 0.2 ? ShipType::ZEUS : ShipType::SCORPION;
 }
 
-const ShipType* PickModel(double playerCost) {
-    std::vector<const ShipType*> candidates;
-    for (const ShipType* model : ShipType::enumBattle) {
-        const bool matches = model->baseCost > 0.3 * playerCost && model->baseCost <= playerCost;
-        if (matches && model->baseCost <= ShipType::KLA8M->baseCost) candidates.push_back(model);
-    }
-    if (candidates.empty()) candidates.push_back(FallbackModel());
-    return Rndm::pick(candidates);
-}
-
 int EscortCount(double playerCost, const ShipType& model) {
     const double costRatio = playerCost / model.baseCost;
     if (costRatio < 2 || playerCost <= kWorthEscorts) return 0;
@@ -57,7 +47,7 @@ MissionTask PirateTask(double playerCost) {
     task.wantCargo = true;
     // At a fixed point the ships are simply there, without a warp flash.
     task.straightX = task.straightY = 1;
-    task.shipType = PickModel(playerCost);
+    task.shipType = ModelToMatch(playerCost);
     task.color = Rndm::pick(task.shipType->colors);
     task.supportShips = EscortCount(playerCost, *task.shipType);
     return task;
@@ -84,6 +74,16 @@ void GiveOrders(Ship& pirate, Ship* victim) {
 }
 
 }  // namespace
+
+const ShipType* ModelToMatch(double playerCost) {
+    std::vector<const ShipType*> candidates;
+    for (const ShipType* model : ShipType::enumBattle) {
+        const bool matches = model->baseCost > 0.3 * playerCost && model->baseCost <= playerCost;
+        if (matches && model->baseCost <= ShipType::KLA8M->baseCost) candidates.push_back(model);
+    }
+    if (candidates.empty()) candidates.push_back(FallbackModel());
+    return Rndm::pick(candidates);
+}
 
 void SpawnPirateToMiner() {
     Ship* player = ShipsManager::LivePlayer();

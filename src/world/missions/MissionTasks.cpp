@@ -13,6 +13,7 @@
 #include "rules/common/Rndm.h"
 #include "rules/common/WorldState.h"
 #include "rules/common/lang.h"
+#include "rules/encounters/StarSystemEvent.h"
 #include "rules/quests/AnswerIds.h"
 #include "rules/quests/MainStory.h"
 #include "rules/ships/Fleet.h"
@@ -26,6 +27,7 @@ namespace {
 
 using Task = MissionTaskType;
 using C = CharacterType;
+using EventKind = StarSystemEventType;
 
 constexpr int kMaxEscorts = 5;
 constexpr int kSettleInSeconds = 10;
@@ -123,15 +125,17 @@ MissionTask PlanSwarm(const MissionCard& card) {
 
 // Carrying out
 
-enum class Encounter { PirateMission, NPCKillContract, Intimidate, AlienBugsSpawn, NPCRefueling, NPCRepair };
-
 /// Has the task's target wait for the player at a marked place in the system.
-void PlaceEncounter([[maybe_unused]] Encounter kind, [[maybe_unused]] int danger,
-                    [[maybe_unused]] const MissionTask& target) {
-    // TODO(encounters): replace `Encounter` by the real event kinds and emit CREATE_SYSTEM_EVENT with a
-    // StarSystemEvent: type = kind, dangerousLevel = danger, shipPirateSupport = target.supportShips, Pirate_level =
-    // target.shipLevel; target.shipType/shipName/charType go to shipPirate/namePirate/Pirate_char for PirateMission and
-    // AlienBugsSpawn, and to shipNPC/nameNPC/NPC_char for the other four.
+void PlaceEncounter(const StarSystemEventType* kind, int danger, const MissionTask& target) {
+    auto event = makeRef<StarSystemEvent>(kind);
+    event->dangerousLevel = danger;
+    event->shipPirateSupport = target.supportShips;
+    event->Pirate_level = target.shipLevel;
+    const bool hostile = kind == EventKind::PirateMission || kind == EventKind::AlienBugsSpawn;
+    (hostile ? event->shipPirate : event->shipNPC) = target.shipType;
+    (hostile ? event->namePirate : event->nameNPC) = target.shipName;
+    (hostile ? event->Pirate_char : event->NPC_char) = target.charType;
+    bus.emit(Events::CREATE_SYSTEM_EVENT, event);
 }
 
 void Greet(const std::string& key, const CharacterType* portrait, const std::string& name) {
@@ -160,7 +164,7 @@ void SettleEscorts(MissionTask& task) {
 void BringPirate(MissionTask& task) {
     SettleEscorts(task);
     if (!MissionTasks::ArrivesAtPlayer(task)) {
-        PlaceEncounter(Encounter::PirateMission, Rndm::integer(3, 5), task);
+        PlaceEncounter(EventKind::PirateMission, Rndm::integer(3, 5), task);
         return;
     }
     if (!IsAlien(task.shipType)) {
@@ -176,7 +180,7 @@ void BringCaravan(MissionTask& task) {
     SendAction(ButtonNames::BUTTON_ACTION_CARAVAN_SPAWN);
 }
 
-void BringVictim(Encounter kind, MissionTask& task) {
+void BringVictim(const StarSystemEventType* kind, MissionTask& task) {
     SettleEscorts(task);
     PlaceEncounter(kind, 1, task);
 }
@@ -215,12 +219,12 @@ void BringSwarm(MissionTask& task) {
     BringSwarmHunters(task);
     task.shipName = "AnglerM";
     task.shipType = ShipType::ANGLER_MOTHER;
-    PlaceEncounter(Encounter::AlienBugsSpawn, 5, task);
+    PlaceEncounter(EventKind::AlienBugsSpawn, 5, task);
 }
 
 void BringTraveller(MissionTask& task) {
     task.shipLevel = ShipLevel::Level1;
-    PlaceEncounter(unseededRandom() > 0.5 ? Encounter::NPCRefueling : Encounter::NPCRepair, 1, task);
+    PlaceEncounter(unseededRandom() > 0.5 ? EventKind::NPCRefueling : EventKind::NPCRepair, 1, task);
 }
 
 }  // namespace
@@ -248,8 +252,8 @@ void MissionTasks::CarryOut(MissionTask& task) {
     switch (task.TaskType) {
         case Task::SpawnPirate: return BringPirate(task);
         case Task::SpawnCaravan: return BringCaravan(task);
-        case Task::SpawnMurderTarget: return BringVictim(Encounter::NPCKillContract, task);
-        case Task::SpawnIntimidateTarget: return BringVictim(Encounter::Intimidate, task);
+        case Task::SpawnMurderTarget: return BringVictim(EventKind::NPCKillContract, task);
+        case Task::SpawnIntimidateTarget: return BringVictim(EventKind::Intimidate, task);
         case Task::SpawnBugsHunt: return BringSwarm(task);
         case Task::SpawnTravelerForRescue: return BringTraveller(task);
         case Task::ShowDialog: return bus.emit(Events::SHOW_DIALOG, task.dialogText);

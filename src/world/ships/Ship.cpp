@@ -116,7 +116,10 @@ void Ship::LockBy(Ship& attacker) {
 }
 
 bool Ship::AnswerAttack(GameObject& enemy) {
-    if (!Settings().gameplay_autoAttackAnswer) return false;
+    return Settings().gameplay_autoAttackAnswer && Engage(enemy);
+}
+
+bool Ship::Engage(GameObject& enemy) {
     // Arming a group tells the HUD, which expects to find the ship in attack mode.
     AttackMode = true;
     AttackMode = modules->AttackModeWeaponGroup != 0 || modules->SwitchWeaponsGroup();

@@ -92,8 +92,9 @@ public:
     /// Enters `attacker` in this ship's mass-lock list unless it is there already.
     void LockBy(Ship& attacker);
     bool IsLockedBy(const Ship& attacker) const;
-    /// The player's automatic answer: arms a weapon group and sends the autopilot at `enemy`.
-    /// False when the setting is off or the ship has no weapons.
+    /// Arms a weapon group of the player's ship and sends the autopilot at `enemy`. False when it has no weapons.
+    bool Engage(GameObject& enemy);
+    /// The same, if the player has chosen to answer attacks automatically.
     bool AnswerAttack(GameObject& enemy);
     /// Takes the `index`th place of the formation around the player: right, left, further right, and so on.
     void TakeFormationSlot(int index);

@@ -125,9 +125,16 @@ void StationsManager::Update(double dt) {
     }
 }
 
-void StationsManager::Destroy() {
-    for (const Ref<StationBase>& station : stations) station->setFilter(nullptr);
+void StationsManager::RemoveStations() {
+    for (const Ref<StationBase>& station : stations) {
+        station->setFilter(nullptr);
+        RemoveObject(*station);
+    }
     stations.clear();
+}
+
+void StationsManager::Destroy() {
+    RemoveStations();
     gate = nullptr;
     VisualManager::Destroy();
 }

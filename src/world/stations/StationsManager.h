@@ -28,6 +28,9 @@ public:
     /// Removes every station and the gate.
     void Destroy() override;
 
+    /// Leaves the gate.
+    void RemoveStations();
+
     /// Catalogue stations in catalogue order, then the player's own; a station's index is its `stationID`.
     std::vector<Ref<StationBase>> stations;
     Ref<Gates> gate;

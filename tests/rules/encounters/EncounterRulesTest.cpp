@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "rules/career/MissionCard.h"
+#include "rules/common/CharacterType.h"
+#include "rules/common/SystemSafety.h"
+#include "rules/common/WorldState.h"
+#include "rules/encounters/Inspection.h"
+#include "rules/encounters/StarSystemEvent.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/quests/AnswerIds.h"
+#include "rules/ships/ShipLevel.h"
+#include "rules/ships/ShipType.h"
+#include "support/RulesTest.h"
+
+class LadderTest : public RulesTest {
+protected:
+    LadderTest() {
+        LoadDatabases();
+        ArenaLevels::Init();
+    }
+};
+
+TEST_F(LadderTest, RisesFromOneIonToFiveGiantsInLawlessSystemsNearSol) {
+    const auto& levels = ArenaLevel::Levels;
+    ASSERT_EQ(levels.size(), 83U);
+    EXPECT_EQ(levels.front().Bots.at(0).ship, ShipType::ION);
+    EXPECT_EQ(levels.front().Bots.at(0).level, ShipLevel::Level2);
+    EXPECT_EQ(levels.back().reward, 900'000U);
+    EXPECT_EQ(levels.back().Bots.at(4).seed, 23'134'233U + 83);
+    for (const ArenaLevel& level : levels) {
+        const RealStar* star = DBs::GetSystem(level.systemName);
+        ASSERT_TRUE(star) << level.systemName;
+        EXPECT_EQ(star->security, SystemSafety::Anarchy);
+        EXPECT_LT(star->SquaredDistanceTo(0, 0), 100 * 100);
+    }
+
+    EXPECT_TRUE(levels[ArenaLevels::humanBotsEnd].IsOpen());
+    EXPECT_FALSE(levels[ArenaLevels::humanBotsEnd + 1].IsOpen());
+    save()._quests.SaveQuestStep(100'044, 0);
+    EXPECT_TRUE(levels[ArenaLevels::humanBotsEnd + 1].IsOpen());
+}
+
+TEST_F(LadderTest, NamesNoSystemWhenNoneQualifies) {
+    auto stations = std::exchange(DBs::STATIONS, {});
+    ArenaLevels::Init();
+    DBs::STATIONS = std::move(stations);
+    EXPECT_THAT(ArenaLevel::Levels, testing::Each(testing::Field(&ArenaLevel::systemName, "")));
+}
+
+TEST_F(LadderTest, AWinPaysTheDueLevelAndNeverOverflowsTheSavedByte) {
+    save()._extra.arenaLVL = 10;
+    ArenaLevels::forcedArenaLevel = 3;
+    EXPECT_EQ(ArenaLevels::Active(), ArenaLevel::At(3));
+    ArenaLevels::forcedArenaLevel = ArenaLevels::kNoReplay;
+    EXPECT_EQ(ArenaLevels::RecordWin(30 * 3600), 180'000U);
+    EXPECT_EQ(save()._extra.arenaLVL, 11);
+    EXPECT_EQ(save()._extra.arenaLastBattleTimeSec, 86'400U);
+
+    save()._extra.arenaLVL = 255;
+    EXPECT_EQ(ArenaLevels::RecordWin(1), 0U);
+    EXPECT_EQ(save()._extra.arenaLVL, 255);
+    EXPECT_EQ(ArenaLevels::Active(), nullptr);
+}
+
+using EncounterRulesTest = RulesTest;
+
+TEST_F(EncounterRulesTest, EachClassOfSystemGeneratesItsOwnKinds) {
+    const auto kindsIn = [](const StarSystemEventPlace* place) {
+        std::set<std::string> kinds;
+        for (int i = 0; i < 200; ++i) kinds.insert(StarSystemEvent::Generate(place)->type->Name());
+        return kinds;
+    };
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(kindsIn(StarSystemEventPlace::NearSpace),
+                UnorderedElementsAre("Shipwreck", "NPCRefueling", "NPCRepair"));
+    EXPECT_THAT(kindsIn(StarSystemEventPlace::DeepSpace),
+                UnorderedElementsAre("Shipwreck", "NPCRefueling", "NPCRepair", "AnglerVsNPC", "ZentarksVsAngler"));
+    EXPECT_THAT(
+        kindsIn(StarSystemEventPlace::HabitableBubble),
+        UnorderedElementsAre("Shipwreck", "NPCRefueling", "NPCRepair", "PirateActivity", "PirateVsNPC", "PirateVsLaw"));
+}
+
+TEST_F(EncounterRulesTest, AnInspectionFinesByTheUnitUnlessTheForgeryPasses) {
+    WorldState::currSystemName = "Sirius";
+    ProgressData& progress = save()._progress;
+    const auto job = progress.missions.emplace_back(makeRef<MissionCard>());
+    job->TargetGoods = GoodsType::Narcotics;
+    job->TargetGoodsCount = 10;
+    save()._cargo->AddCargo(GoodsType::Narcotics, 10);
+
+    AnswerInspection(AnswerIds::ANSWER_RUN_FROM_POLICE);
+    EXPECT_EQ(progress.GetSystemFine("Sirius"), 5'000);
+    EXPECT_EQ(save()._extra.karma, 0);
+
+    std::set<std::tuple<int, int, bool>> outcomes;
+    for (int i = 0; i < 20; ++i) {
+        job->HomeStation.clear();
+        progress.ResetFine("Sirius");
+        save()._extra.karma = 0;
+        AnswerInspection(AnswerIds::ANSWER_SHOW_FAKE_DOCUMENTS);
+        outcomes.emplace(progress.GetSystemFine("Sirius"), save()._extra.karma, progress.CheckHasIllegalMissionCargo());
+    }
+    EXPECT_THAT(outcomes, testing::ElementsAre(std::tuple(0, 0, false), std::tuple(8'000, -3, true)));
+}
