@@ -115,6 +115,11 @@ Ref<Alert> Alert::show(AlertOptions options, Handler onClose) {
     return makeRef<Alert>(std::move(options), std::move(onClose));
 }
 
+bool Alert::anyOpen() {
+    return std::ranges::any_of(stage().children(),
+                               [](const Ref<DisplayObject>& node) { return node.as<Alert>() != nullptr; });
+}
+
 void Alert::answer(int index) {
     if (disposed() || index < 0 || index >= std::ssize(options_.buttons)) return;
     const Handler onClose = std::exchange(onClose_, nullptr);

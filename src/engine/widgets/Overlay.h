@@ -39,6 +39,9 @@ public:
     Alert(AlertOptions options, Handler onClose);
     static Ref<Alert> show(AlertOptions options, Handler onClose = {});
 
+    /// Whether one waits for its answer. A second finger can still end a tap that began before it opened.
+    static bool anyOpen();
+
     /// Does what a press of that button does.
     void answer(int index);
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kHighestReputation = 100;
-constexpr const char* kLegalisedHomeStation = "Feraksis";
 
 template <class List>
 auto FindNamed(List& list, std::string_view name) {

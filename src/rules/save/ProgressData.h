@@ -61,7 +61,8 @@ struct ProgressData {
     bool CheckHasIllegalMissionCargo() const;
     /// The goods of the first illegal job, or null.
     const GoodsType* GetIllegalMissionCargoType() const;
-    /// Gives every illegal job that carries goods a home station.
+    static constexpr const char* kLegalisedHomeStation = "Feraksis";
+    /// Gives every illegal job that carries goods that home station.
     void MakeMissionLegal();
 
     void writeExternal(engine::ByteArray& out) const;

@@ -9,7 +9,7 @@ namespace kit {
 void Choose(std::string title, std::string message, std::vector<Choice> choices, const AlertStyle& style) {
     AlertOptions options{.title = std::move(title), .message = std::move(message)};
     for (const Choice& choice : choices) options.buttons.push_back(text(choice.key));
-    if (style.backCancels) options.cancelButton = static_cast<int>(choices.size()) - 1;
+    if (style.backCancels) options.cancelButton = style.cancelButton.value_or(static_cast<int>(choices.size()) - 1);
     Alert::show(std::move(options), [choices = std::move(choices), style](int index, const std::string&) {
         Play(style.answerSound);
         if (const Action& action = choices.at(index).action) action();

@@ -2,6 +2,7 @@
 // readable until the answer.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ struct AlertStyle {
     const EffectsSound* answerSound = nullptr;
     /// Whether Back presses the last button. Enter presses the first.
     bool backCancels = true;
+    /// The position of the button that Back presses, where that is not the last.
+    std::optional<int> cancelButton = {};
 };
 
 void Choose(std::string title, std::string message, std::vector<Choice> choices, const AlertStyle& style = {});

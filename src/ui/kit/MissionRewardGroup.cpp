@@ -39,6 +39,13 @@ RewardPanel::RewardPanel(std::string_view icon, const TextColorScreens* color, s
             Spacer(kRewardIconSide)});
 }
 
+Ref<RewardPanel> RewardPanel::Credits(std::int64_t credits) {
+    const bool loss = credits < 0;
+    return makeRef<RewardPanel>("icon_credits", loss ? TextColorScreens::Red : TextColorScreens::Blue,
+                                SignOf(loss) + StringSupport::PriceAddDots(std::abs(credits), ""),
+                                text("MissionRewardCredits"));
+}
+
 MissionRewardGroup::MissionRewardGroup(const Reward& reward) : LayoutGroup(Layout::column(1), {10, 0, 0, 0}) {
     append(Padded({0, 30, 9, 30}, Paragraph(reward.title, kValue.sized(12))));
     AddOutcomes(reward);
@@ -55,12 +62,7 @@ void MissionRewardGroup::Show(const Reward& reward) {
 }
 
 void MissionRewardGroup::AddOutcomes(const Reward& reward) {
-    if (reward.credits != 0) {
-        const bool loss = reward.credits < 0;
-        add<RewardPanel>("icon_credits", loss ? TextColorScreens::Red : TextColorScreens::Blue,
-                         SignOf(loss) + StringSupport::PriceAddDots(std::abs(reward.credits), ""),
-                         text("MissionRewardCredits"));
-    }
+    if (reward.credits != 0) append(RewardPanel::Credits(reward.credits));
     if (reward.reputation != 0) {
         const bool loss = reward.reputation < 0;
         add<RewardPanel>("icon_reputation", loss ? TextColorScreens::Red : TextColorScreens::Green,

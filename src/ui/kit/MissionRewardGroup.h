@@ -12,6 +12,9 @@ class RewardPanel : public engine::LayoutGroup {
 public:
     RewardPanel(std::string_view icon, const TextColorScreens* color, std::string_view firstLine,
                 std::string_view secondLine);
+
+    /// The row of credits gained or lost.
+    static Ref<RewardPanel> Credits(std::int64_t credits);
 };
 
 class MissionRewardGroup : public engine::LayoutGroup {

@@ -1,6 +1,12 @@
 #include "ui/menus/GameMenu.h"
 
+#include "ui/exploration/ladder/RatingBattlesScreen.h"
+#include "ui/exploration/objects/SystemObjectsScreen.h"
+#include "ui/exploration/survey/PlanetInfoScreen.h"
+#include "ui/exploration/survey/StarPlanetDiscovery.h"
+#include "ui/exploration/survey/TypeCatalogues.h"
 #include "ui/menus/MainScreen.h"
+#include "ui/missions/log/MissionsShipScreen.h"
 
 using engine::route;
 
@@ -14,20 +20,20 @@ std::vector<engine::ScreenRoute> GameMenu::Routes() {
         route<MainScreen>(SCREEN_MAIN_ID, {
             SCREEN_DISCOVERIES_ID, SCREEN_CARGO_ID, SCREEN_OBJECTs_ID, SCREEN_MODULES_ID, SCREEN_SHIP_MISSIONS_ID,
             SCREEN_PLANET_INFO_ID, SCREEN_REPAIR_MODULE_ID, SCREEN_INFO_ID, SCREEN_FLEET_ID}),
-        // TODO(maps): route<PlanetInfoScreen>(SCREEN_PLANET_INFO_ID, {SCREEN_MAIN_ID}),
+        route<PlanetInfoScreen>(SCREEN_PLANET_INFO_ID, {SCREEN_MAIN_ID}),
         // TODO(outfitting): route<RepairModuleScreen>(SCREEN_REPAIR_MODULE_ID, {SCREEN_MAIN_ID}),
         // TODO(station): route<FleetScreen>(SCREEN_FLEET_ID, {SCREEN_MAIN_ID}),
-        // TODO(maps): route<DiscoveriesScreen>(SCREEN_DISCOVERIES_ID, {SCREEN_MAIN_ID, SCREEN_STARS_ID, SCREEN_PLANETS_ID}),
-        // TODO(maps): route<StarsScreen>(SCREEN_STARS_ID, {SCREEN_DISCOVERIES_ID}),
-        // TODO(maps): route<PlanetsScreen>(SCREEN_PLANETS_ID, {SCREEN_DISCOVERIES_ID}),
+        route<DiscoveriesScreen>(SCREEN_DISCOVERIES_ID, {SCREEN_MAIN_ID, SCREEN_STARS_ID, SCREEN_PLANETS_ID}),
+        route<StarsScreen>(SCREEN_STARS_ID, {SCREEN_DISCOVERIES_ID}),
+        route<PlanetsScreen>(SCREEN_PLANETS_ID, {SCREEN_DISCOVERIES_ID}),
         // TODO(station): route<CargoScreen>(SCREEN_CARGO_ID, {SCREEN_MAIN_ID}),
-        // TODO(maps): route<SystemObjectsScreen>(SCREEN_OBJECTs_ID, {SCREEN_MAIN_ID}),
+        route<SystemObjectsScreen>(SCREEN_OBJECTs_ID, {SCREEN_MAIN_ID}),
         // TODO(outfitting): route<ModulesScreen>(SCREEN_MODULES_ID, {SCREEN_MAIN_ID}),
-        // TODO(missions): route<MissionsShipScreen>(SCREEN_SHIP_MISSIONS_ID, {SCREEN_MAIN_ID}),
+        route<MissionsShipScreen>(SCREEN_SHIP_MISSIONS_ID, {SCREEN_MAIN_ID}),
         // TODO(station): route<ShipInfoScreen>(SCREEN_INFO_ID, {
         //     SCREEN_MAIN_ID, SCREEN_DISCOVERIES_PLANETS_ID, SCREEN_RATING_BATTLES_ID}),
-        // TODO(maps): route<StarPlanetDiscovery>(SCREEN_DISCOVERIES_PLANETS_ID, {SCREEN_INFO_ID}),
-        // TODO(missions): route<RatingBattlesScreen>(SCREEN_RATING_BATTLES_ID, {SCREEN_INFO_ID, SCREEN_MAIN_ID}),
+        route<StarPlanetDiscovery>(SCREEN_DISCOVERIES_PLANETS_ID, {SCREEN_INFO_ID}),
+        route<RatingBattlesScreen>(SCREEN_RATING_BATTLES_ID, {SCREEN_INFO_ID, SCREEN_MAIN_ID}),
     };
     // clang-format on
 }

@@ -1,5 +1,9 @@
 #include "ui/station/MarketMenu.h"
 
+#include "ui/exploration/survey/DiscoveriesPortMenu.h"
+#include "ui/missions/bar/BarScreen.h"
+#include "ui/missions/board/MissionResultScreen.h"
+#include "ui/missions/board/MissionsScreen.h"
 #include "ui/ownstation/OwnStationScreen.h"
 #include "ui/station/StationMenu.h"
 
@@ -18,8 +22,8 @@ std::vector<engine::ScreenRoute> MarketMenu::Routes() {
         // TODO(station): route<ShipsModulesGarage>(SCREEN_SHIP_MODULES_GARAGE_ID, {
         //     SCREEN_STATION_ID, SCREEN_SHIP_SHOP_ID, SCREEN_MODULES_SHOP_ID, SCREEN_GARAGE_ID, SCREEN_ENGINEER_ID,
         //     SCREEN_RESCUE_SERVICE_ID}),
-        // TODO(missions): route<MissionsScreen>(SCREEN_MISSIONS_ID, {SCREEN_STATION_ID, SCREEN_MISSION_RESULT_ID}),
-        // TODO(missions): route<MissionResultScreen>(SCREEN_MISSION_RESULT_ID, {SCREEN_MISSIONS_ID}),
+        route<MissionsScreen>(SCREEN_MISSIONS_ID, {SCREEN_STATION_ID, SCREEN_MISSION_RESULT_ID}),
+        route<MissionResultScreen>(SCREEN_MISSION_RESULT_ID, {SCREEN_MISSIONS_ID}),
         route<OwnStationScreen>(SCREEN_OWNSTATION_ID, {SCREEN_STATION_ID}),
         // TODO(station): route<MarketScreen>(SCREEN_MARKET_SHOP_ID, {SCREEN_BUY_SELL_ID, SCREEN_STATION_ID}),
         // TODO(station): route<BuySellScreen>(SCREEN_BUY_SELL_ID, {SCREEN_MARKET_SHOP_ID, SCREEN_STATION_ID}),
@@ -40,8 +44,8 @@ std::vector<engine::ScreenRoute> MarketMenu::Routes() {
         //     SCREEN_MODULES_SHOP_AVAILABLE_ID, SCREEN_MODULES_SHOP_ID}),
         // TODO(outfitting): route<ModuleInfoScreen>(SCREEN_MODULES_MODULE_INFO_ID, {SCREEN_MODULES_SHOP_AVAILABLE_ID}),
         // TODO(outfitting): route<RepairScreen>(SCREEN_REPAIR_ID, {SCREEN_STATION_ID}),
-        // TODO(maps): route<DiscoveriesPortMenu>(SCREEN_DISCOVERIES_ID, {SCREEN_STATION_ID}),
-        // TODO(missions): route<BarScreen>(SCREEN_BAR_ID, {SCREEN_STATION_ID}),
+        route<DiscoveriesPortMenu>(SCREEN_DISCOVERIES_ID, {SCREEN_STATION_ID}),
+        route<BarScreen>(SCREEN_BAR_ID, {SCREEN_STATION_ID}),
         // TODO(station): route<RescueAndBlackMarketScreen>(SCREEN_RESCUE_SERVICE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
         // TODO(station): route<FinesBountiesPort>(SCREEN_PAYMENTS_ID, {SCREEN_STATION_ID}),
     };
