@@ -1,4 +1,6 @@
+#include "rules/career/MissionCard.h"
 #include "rules/common/CharacterType.h"
+#include "rules/galaxy/DBs.h"
 #include "rules/ownstation/OwnStation.h"
 #include "rules/ships/ShipInfo.h"
 #include "world/encounters/EventManager.h"
@@ -185,4 +187,28 @@ TEST_F(EncounterTest, LongMiningAttractsAMinerAndPirates) {
     Play(1.1);
     EXPECT_TRUE(Sent("BUTTON_MINING_PIRATE_SPAWN"));
     EXPECT_EQ(Ships().shipsNPC.at(0)->behaivor, NPCType::Miner);
+}
+
+TEST_F(EncounterTest, TakenMissionsMeetTheirEncounters) {
+    const auto take = [](const MissionType* type) {
+        const auto card = Game::save->_progress.missions.emplace_back(makeRef<MissionCard>());
+        card->Type = type;
+        card->HomeStation = "Thunder Station";
+        card->TargetSystem = DBs::GetSystem("Sirius");
+        card->TargetShipName = type->_typeName;
+        return card;
+    };
+    const Ref<MissionCard> hunt = take(MissionType::BugHunt);
+    const Ref<MissionCard> tour = take(MissionType::Tourist);
+    game.set("arrive", "Sirius");
+    ASSERT_TRUE(PlayUntil([this] { return game.sees("DropTourist"); }, 20));
+    Answer("DropTourist");
+    EXPECT_TRUE(tour->Failed());
+    EXPECT_EQ(std::ranges::count(CargoBox::Boxes, "EscapePodRare", &CargoBox::_cargoType), 1);
+
+    // The lowest level has no mother ship, and is won on arrival.
+    ASSERT_TRUE(Listed(Kind::AlienBugsSpawn));
+    Approach(*Listed(Kind::AlienBugsSpawn));
+    Play(1.5);
+    EXPECT_TRUE(hunt->Complete);
 }
