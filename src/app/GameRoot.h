@@ -50,4 +50,5 @@ private:
     std::unique_ptr<GalaxyMap> galaxyMap;
     std::unique_ptr<SoundLite> sound;
     std::unique_ptr<GameServicesSession> services;
+    Subscriptions serviceViews;
 };

@@ -23,6 +23,8 @@
 #include "ui/menus/LoadingScreen.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SaveSlotsScreen.h"
+#include "ui/menus/help/ServiceViews.h"
+#include "ui/menus/title/MainMenuBG.h"
 #include "world/Universe.h"
 #include "world/render/DynamicAtlas.h"
 #include "world/sound/SoundLite.h"
@@ -150,12 +152,13 @@ void GameRoot::StartGame() {
     sound->SetVolumes(settings.sound_master, settings.sound_effects, settings.sound_music);
     if (!Main::PAUSE_GLOBAL) ApplyFrameRate();
 
-    // TODO(menus): guarded("the title's backdrop", [this] { titleBackdrop = add<MainMenuBG>(); });
+    guarded("the title's backdrop", [this] { titleBackdrop = add<MainMenuBG>(); });
     LoadingScreen::LoadUniverse = [this] { LoadUniverse(std::exchange(SaveSlotsScreen::selectedSave, nullptr)); };
     titleMenu = add<MainMenu>();
     sound->PlayMenuMusic();
     sound->LoadExternalMusic();
     services = std::make_unique<GameServicesSession>();
+    if (Game::GameService) ServeViewsOf(*Game::GameService, serviceViews);
 }
 
 /// The registry's statics would otherwise outlive the window that their textures belong to.

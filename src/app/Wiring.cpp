@@ -5,6 +5,7 @@
 #include "rules/save/Save.h"
 #include "ui/hud/inGameUI.h"
 #include "ui/maps/system/PlanetSystemMap.h"
+#include "ui/menus/settings/SettingsComboScreen.h"
 #include "world/Universe.h"
 #include "world/ships/ShipsManager.h"
 
@@ -23,5 +24,5 @@ void WireLayers() {
     };
     // TODO(surface): inGameUI::CreatePlanetUniverse = the landing, given the body's index
     // TODO(surface): Universe::hooks.destroyPlanetSurface = destroy the surface game
-    // TODO(menus): Universe::hooks.worldCreated = the settings screen's noSkipTutorial becomes false
+    Universe::hooks.worldCreated = [] { SettingsComboScreen::noSkipTutorial = false; };
 }

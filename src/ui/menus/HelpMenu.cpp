@@ -1,5 +1,8 @@
 #include "ui/menus/HelpMenu.h"
 
+#include "ui/menus/help/LeadersAndAchivsScreen.h"
+#include "ui/menus/help/Tutorial2Screen.h"
+
 using engine::route;
 
 HelpMenu::HelpMenu() : ScreenHost(Routes()) {
@@ -9,8 +12,8 @@ HelpMenu::HelpMenu() : ScreenHost(Routes()) {
 std::vector<engine::ScreenRoute> HelpMenu::Routes() {
     // clang-format off
     return {
-        // TODO(menus): route<Tutorial2Screen>(SCREEN_HELP_HEADERS_ID, {SCREEN_ACHIVES_ID}),
-        // TODO(menus): route<LeadersAndAchivsScreen>(SCREEN_ACHIVES_ID, {SCREEN_HELP_HEADERS_ID}),
+        route<Tutorial2Screen>(SCREEN_HELP_HEADERS_ID, {SCREEN_ACHIVES_ID}),
+        route<LeadersAndAchivsScreen>(SCREEN_ACHIVES_ID, {SCREEN_HELP_HEADERS_ID}),
     };
     // clang-format on
 }

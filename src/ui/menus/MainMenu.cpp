@@ -5,6 +5,9 @@
 #include "ui/menus/LoadingScreen.h"
 #include "ui/menus/MainMenuScreen.h"
 #include "ui/menus/SaveSlotsScreen.h"
+#include "ui/menus/settings/GamePadScreen.h"
+#include "ui/menus/settings/ModsScreen.h"
+#include "ui/menus/settings/SettingsComboScreen.h"
 
 using engine::route;
 
@@ -28,9 +31,9 @@ std::vector<engine::ScreenRoute> MainMenu::Routes() {
         route<MainMenuScreen>(MAIN_SCREEN_ID, {
             SETTINGS_SCREEN_ID, LOAD_SLOTS_SCREEN_ID, CREDITS_SCREEN_ID, MODS_SCREEN_ID}),
         route<SaveSlotsScreen>(LOAD_SLOTS_SCREEN_ID, {MAIN_SCREEN_ID, LOADING_SCREEN_ID}),
-        // TODO(menus): route<ModsScreen>(MODS_SCREEN_ID, {MAIN_SCREEN_ID}),
-        // TODO(menus): route<SettingsComboScreen>(SETTINGS_SCREEN_ID, {MAIN_SCREEN_ID, SCREEN_GAMEPAD_ID}),
-        // TODO(menus): route<GamePadScreen>(SCREEN_GAMEPAD_ID, {SETTINGS_SCREEN_ID}),
+        route<ModsScreen>(MODS_SCREEN_ID, {MAIN_SCREEN_ID}),
+        route<SettingsComboScreen>(SETTINGS_SCREEN_ID, {MAIN_SCREEN_ID, SCREEN_GAMEPAD_ID}),
+        route<GamePadScreen>(SCREEN_GAMEPAD_ID, {SETTINGS_SCREEN_ID}),
         route<CreditsScreen>(CREDITS_SCREEN_ID, {MAIN_SCREEN_ID}),
         route<LoadingScreen>(LOADING_SCREEN_ID, {}),
     };

@@ -11,6 +11,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
+#include "rules/mods/PlayerMods.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SideButton.h"
@@ -72,6 +73,20 @@ Ref<Control> MakeFooter() {
     return footer;
 }
 
+void RetryLoadMods() {
+    if (PlayerMods::StartLoadMods() != PlayerMods::Start::Denied) return;
+    Tell(text("ModsErrorHeader"), text("ModsError"), {"ModsLoadedOk"});
+}
+
+void StartLoadMods() {
+    const PlayerMods::Start start = PlayerMods::StartLoadMods();
+    if (start == PlayerMods::Start::NoMods) Tell(text("ModsNotExistHeader"), text("ModsNotExist"), {"ModsLoadedOk"});
+    if (start == PlayerMods::Start::Denied) {
+        Choose(text("ModsAllowHeader"), text("ModsAllow"), {{"ModsAllowYes", RetryLoadMods}, {"ModsAllowNo"}},
+               {.answerSound = EffectsSound::button});
+    }
+}
+
 }  // namespace
 
 void MainMenuScreen::initialize() {
@@ -79,7 +94,7 @@ void MainMenuScreen::initialize() {
     hideHeader();
     setFooter(MakeFooter());
     body().setLayout(Layout::column(1, Align::Center, Align::Center));
-    // TODO(menus): choose the mod folder, and switch mods off once after an update.
+    if (PlayerMods::SwitchOffAfterUpdate()) Tell(text("ModsWarnHeader"), text("ModsUpdateReq"), {"ModsWarnOk"});
 
     append(MakeLogo());
     const double buttonWidth = screen::width / (Game::save_settings->_settings2.landscape ? 3.0 : 2.0);
@@ -87,7 +102,9 @@ void MainMenuScreen::initialize() {
         if (entry.shown) body().add<SideButton>(entry.action, text(entry.labelKey), buttonWidth);
     }
     listen(Events::BUTTON_END_TOUCH, [this](const std::string& action) { onAction(action); });
-    // TODO(menus): start loading the mods, once a run.
+
+    const ModsData& mods = Game::save_settings->_mods;
+    if ((mods.isStoryOn || mods.isStarsOn) && !std::exchange(initMods, true)) StartLoadMods();
 }
 
 void MainMenuScreen::onAction(const std::string& action) {

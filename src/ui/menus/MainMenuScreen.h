@@ -9,4 +9,7 @@ protected:
 
 private:
     void onAction(const std::string& action);
+
+    /// Mods are loaded once a run, by the first title screen that finds one of their switches on.
+    inline static bool initMods = false;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/menus/SaveInGameScreen.h"
 #include "ui/menus/SettingsScreen.h"
+#include "ui/menus/settings/GamePadScreen.h"
+#include "ui/menus/settings/SettingsComboScreen.h"
 
 using engine::route;
 
@@ -13,10 +15,10 @@ std::vector<engine::ScreenRoute> SettingsMenu::Routes() {
     // clang-format off
     return {
         route<SettingsScreen>(SCREEN_SETTINGS_ID, {SCREEN_SETTINGS_COMBO_ID, SCREEN_MANUAL_SAVES_ID}),
-        // TODO(menus): route<SettingsComboScreen>(SCREEN_SETTINGS_COMBO_ID, {
-        //     SCREEN_SETTINGS_ID, SCREEN_MANUAL_SAVES_ID, SCREEN_GAMEPAD_ID}),
+        route<SettingsComboScreen>(SCREEN_SETTINGS_COMBO_ID, {
+            SCREEN_SETTINGS_ID, SCREEN_MANUAL_SAVES_ID, SCREEN_GAMEPAD_ID}),
         route<SaveInGameScreen>(SCREEN_MANUAL_SAVES_ID, {SCREEN_SETTINGS_ID, SCREEN_SETTINGS_COMBO_ID}),
-        // TODO(menus): route<GamePadScreen>(SCREEN_GAMEPAD_ID, {SCREEN_SETTINGS_COMBO_ID}),
+        route<GamePadScreen>(SCREEN_GAMEPAD_ID, {SCREEN_SETTINGS_COMBO_ID}),
     };
     // clang-format on
 }

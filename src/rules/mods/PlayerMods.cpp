@@ -1,0 +1,95 @@
+#include "rules/mods/PlayerMods.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Faults.h"
+#include "engine/platform/Later.h"
+#include "engine/storage/Files.h"
+#include "rules/common/Game.h"
+#include "rules/galaxy/StationsStarsMod.h"
+#include "rules/quests/StoryMod.h"
+#include "rules/save/SettingsSave.h"
+
+namespace files = engine::files;
+
+namespace {
+
+constexpr int kLoadedQuestNumbers = 200;
+constexpr int kCountedQuestNumbers = 1000;
+
+bool ModExists(std::string_view file) {
+    return files::exists(files::dataPath(file));
+}
+
+/// The quest files with a number below `limit`, ascending.
+std::vector<std::string> QuestFiles(int limit) {
+    std::vector<std::string> found;
+    for (int number = 0; number < limit; ++number) {
+        std::string file = fmt::format("Quest{}.json", number);
+        if (ModExists(file)) found.push_back(std::move(file));
+    }
+    return found;
+}
+
+std::optional<nlohmann::json> ReadMod(std::string_view file) {
+    const files::ReadResult result = files::read(files::dataPath(file));
+    if (!result) {
+        reportSkipped(file, result.reason);
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(result.content);
+    } catch (const nlohmann::json::exception& error) {
+        reportSkipped(file, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool PlayerMods::SwitchOffAfterUpdate() {
+    SettingsSave& settings = *Game::save_settings;
+    if (settings._settings2.isNew || settings._settings2.isSameVersion()) return false;
+
+    ModsData& mods = settings._mods;
+    const bool anyWasOn = mods.isStoryOn || mods.isStarsOn || mods.isTexturesOn;
+    mods.isStoryOn = mods.isStarsOn = mods.isTexturesOn = false;
+    settings.SaveSettings();
+    return anyWasOn;
+}
+
+PlayerMods::Start PlayerMods::StartLoadMods() {
+    const std::vector<std::string> quests = QuestFiles(kLoadedQuestNumbers);
+    const std::string_view probed = quests.empty() ? kWorldModFile : quests.front();
+    switch (files::read(files::dataPath(probed)).status) {
+        case files::ReadStatus::Ok: engine::later(LoadMods); return Start::Loading;
+        case files::ReadStatus::Missing: return Start::NoMods;
+        case files::ReadStatus::Denied: return Start::Denied;
+        case files::ReadStatus::Failed: break;
+    }
+    return Start::Failed;
+}
+
+void PlayerMods::LoadMods() {
+    StoryMod::DropPlayerQuests();
+    for (const std::string& file : QuestFiles(kLoadedQuestNumbers)) {
+        if (const auto quest = ReadMod(file)) {
+            Game::QuestModsUsed = true;
+            StoryMod::LoadStoryMod(*quest, true, file);
+        }
+    }
+
+    if (!Game::save_settings->_mods.isStarsOn || !ModExists(kWorldModFile)) return;
+    if (const auto world = ReadMod(kWorldModFile)) {
+        Game::StarModsUsed = true;
+        StationsStarsMod::Load(*world);
+    }
+}
+
+int PlayerMods::QuestCount() {
+    return static_cast<int>(QuestFiles(kCountedQuestNumbers).size());
+}

@@ -1,0 +1,102 @@
+#include "ui/menus/help/ServiceViews.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/services/GameServices.h"
+#include "engine/widgets/Overlay.h"
+#include "engine/widgets/PanelScreen.h"
+#include "engine/widgets/Ranges.h"
+#include "rules/common/StringSupport.h"
+#include "rules/common/lang.h"
+#include "rules/save/Achievements.h"
+#include "ui/kit/TapRow.h"
+#include "world/sound/EffectsSound.h"
+
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+constexpr Size kAchievementsWindow{660, kUnlimited};
+constexpr Size kBoardWindow{400, 190};
+
+/// A titled, scrolling window in the middle of the stage. Its button and the Back key close it.
+class ServiceWindow : public Modal {
+public:
+    ServiceWindow(std::string title, Size largest, const Nodes& content) : Modal(kShade), largest_(largest) {
+        panel_ = add<PanelScreen>(std::move(title));
+        panel_->setBackground(theme::plate(theme::Plate::Panel));
+        panel_->setPadding(3);
+        panel_->setRightItem(TextButton("MenuClose", [this] { cancelled(); }));
+        panel_->body().setLayout(Layout::column(6));
+        panel_->body().setPadding(8);
+        panel_->body().append(content);
+    }
+
+protected:
+    void arrange(const Rect& content) override {
+        const Point size{std::min(content.width, largest_.width), std::min(content.height, largest_.height)};
+        const Point corner = content.center() - size * 0.5;
+        panel_->place({corner.x, corner.y, size.x, size.y});
+    }
+    void cancelled() override {
+        Play(EffectsSound::button);
+        dispose();
+    }
+
+private:
+    static constexpr double kShade = 0.65;
+
+    Size largest_;
+    Ref<PanelScreen> panel_;
+};
+
+Ref<TapRow> AchievementTile(const Achievement& achievement, bool earned) {
+    const auto* state = earned ? TextColorScreens::Gold : TextColorScreens::Blue;
+    const auto words = Column({Line(achievement.Name(), {.size = 11, .color = state}),
+                               Paragraph(achievement.Description(), {.size = 9, .alpha = earned ? 1 : 0.7})});
+    auto tile = makeRef<TapRow>(state, nullptr,
+                                Nodes{Icon(SpritePicture("icon_bookmark"), 24, state, earned ? 1 : 0.25), Fill(words)});
+    tile->setMinSize({0, 46});
+    return tile;
+}
+
+/// The earned ones come first.
+void ShowAchievements(const GameServices& services) {
+    Nodes earned, open;
+    for (const Achievement* achievement : Achievement::all) {
+        const bool unlocked = services.isUnlocked(achievement->_typeName);
+        (unlocked ? earned : open).push_back(AchievementTile(*achievement, unlocked));
+    }
+    const size_t total = earned.size() + open.size();
+    const auto progress = makeRef<ProgressBar>(0, total, earned.size());
+    progress->setFillColor(TextColorScreens::Gold->_color);
+    const auto count = Line(fmt::format("{} / {}", earned.size(), total), kCaption.sized(12));
+
+    const auto tiles = Grid(2, earned);
+    tiles->append(open);
+    makeRef<ServiceWindow>(text("AchievementsBtn"), kAchievementsWindow,
+                           Nodes{Row({Fill(progress), count}, 10, {0, 4}), tiles});
+}
+
+void ShowBoard(const GameServices& services, const Leaderboard& board) {
+    Nodes content{Padded(4, Paragraph(board.Description(), kValue)),
+                  CaptionRow({text("BoardPilot"), text("BoardBestScore")})};
+    const std::optional<int> best = services.bestScore(board._typeName);
+    const std::string score = best ? StringSupport::PriceAddDots(*best, "") : text("BoardNoScore");
+    content.push_back(ValueRow({services.playerId().value_or(""), score}, kValue.sized(14)));
+    makeRef<ServiceWindow>(board.Name(), kBoardWindow, content);
+}
+
+}  // namespace
+
+void ServeViewsOf(GameServices& services, Subscriptions& subscriptions) {
+    subscriptions += services.achievementsViewRequested.on([&services] { ShowAchievements(services); });
+    subscriptions += services.leaderboardViewRequested.on([&services](const std::string& id) {
+        for (const Leaderboard* board : Leaderboard::all) {
+            if (board->_typeName == id) ShowBoard(services, *board);
+        }
+    });
+}

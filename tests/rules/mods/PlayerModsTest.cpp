@@ -1,0 +1,83 @@
+#include "rules/mods/PlayerMods.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/Later.h"
+#include "engine/storage/Files.h"
+#include "rules/quests/QuestSettings.h"
+#include "rules/quests/StoryMod.h"
+#include "support/RulesTest.h"
+
+namespace {
+
+namespace files = engine::files;
+using Start = PlayerMods::Start;
+
+class PlayerModsTest : public RulesTest {
+protected:
+    PlayerModsTest() {
+        LoadDatabases();
+        Game::QuestModsUsed = Game::StarModsUsed = false;
+    }
+    ~PlayerModsTest() override { StoryMod::DropPlayerQuests(); }
+
+    static void Put(std::string_view file, std::string_view content) { files::write(files::dataPath(file), content); }
+    static void PutQuest(int number, int id) {
+        Put(fmt::format("Quest{}.json", number),
+            fmt::format(R"({{"settings": {{"ID": {}}}, "questParts": [{{}}, {{}}]}})", id));
+    }
+    static std::vector<std::uint32_t> LoadedIds() {
+        std::vector<std::uint32_t> ids;
+        for (const QuestSettings& quest : Game::eQuestsSettings) ids.push_back(quest.ID);
+        return ids;
+    }
+
+    ModsData& mods = Game::save_settings->_mods;
+};
+
+TEST_F(PlayerModsTest, QuestsLoadOnTheNextFrameInNumberOrderAndBrokenOnesAreSkipped) {
+    EXPECT_EQ(PlayerMods::StartLoadMods(), Start::NoMods);
+    PutQuest(10, 710);
+    PutQuest(5, 705);
+    PutQuest(11, 705);
+    PutQuest(200, 900);
+    Put("Quest2.json", "{ cut short");
+
+    EXPECT_EQ(PlayerMods::StartLoadMods(), Start::Loading);
+    EXPECT_FALSE(Game::QuestModsUsed);
+    engine::runLater();
+    EXPECT_TRUE(Game::QuestModsUsed);
+    EXPECT_EQ(LoadedIds(), (std::vector<std::uint32_t>{705, 710}));
+    EXPECT_EQ(PlayerMods::QuestCount(), 5);
+
+    PutQuest(5, 706);
+    PlayerMods::LoadMods();
+    EXPECT_EQ(LoadedIds(), (std::vector<std::uint32_t>{706, 710, 705}));
+}
+
+TEST_F(PlayerModsTest, TheWorldModWaitsForItsSwitch) {
+    Put(PlayerMods::kWorldModFile, "{}");
+    for (const bool on : {false, true}) {
+        mods.isStarsOn = on;
+        EXPECT_EQ(PlayerMods::StartLoadMods(), Start::Loading);
+        engine::runLater();
+        EXPECT_EQ(Game::StarModsUsed, on);
+    }
+    EXPECT_FALSE(Game::QuestModsUsed);
+}
+
+TEST_F(PlayerModsTest, AnUpdateSwitchesModsOffOnce) {
+    mods.isTexturesOn = mods.isStarsOn = true;
+    EXPECT_FALSE(PlayerMods::SwitchOffAfterUpdate()) << "a first start is no update";
+
+    Game::save_settings->_settings2.isNew = false;
+    EXPECT_TRUE(PlayerMods::SwitchOffAfterUpdate());
+    const Ref<SettingsSave> stored = SettingsSave::LoadSettings();
+    EXPECT_FALSE(stored->_mods.isTexturesOn || stored->_mods.isStarsOn);
+
+    mods.isStoryOn = true;
+    EXPECT_FALSE(PlayerMods::SwitchOffAfterUpdate());
+    EXPECT_TRUE(mods.isStoryOn);
+}
+
+}  // namespace

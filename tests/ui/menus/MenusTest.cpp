@@ -1,0 +1,182 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/fsuid.h>
+
+#include <filesystem>
+
+#include "engine/services/GameServices.h"
+#include "engine/storage/Files.h"
+#include "playtest/Playtest.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/quests/MainStory.h"
+#include "rules/save/Achievements.h"
+#include "rules/save/Save.h"
+#include "rules/save/SettingsSave.h"
+#include "ui/kit/GamePad.h"
+#include "ui/menus/MainMenu.h"
+#include "world/Universe.h"
+#include "world/sound/SoundLite.h"
+#include "world/story/StoryManager.h"
+
+namespace {
+
+class MenusTest : public testing::Test {
+protected:
+    /// Leaves time for a cross-fade after each tap.
+    void Tap(std::initializer_list<const char*> labels) {
+        for (const char* label : labels) {
+            game.tap(label);
+            game.wait(0.5);
+        }
+    }
+    void Send(std::string_view action) {
+        SendAction(std::string(action));
+        game.wait(0.1);
+    }
+    /// The settings as the next start would find them.
+    static Ref<SettingsSave> Stored() { return SettingsSave::LoadSettings(); }
+    static SettingsSave& Live() { return *Game::save_settings; }
+
+    Playtest game;
+};
+
+TEST_F(MenusTest, SettingsHoldAtOnceAndAreStoredOnTime) {
+    Game::externalLangs.push_back("de");
+    Tap({"MenuSettingsBTN"});
+    EXPECT_FALSE(game.sees("SkipTutorialBTN"));
+    EXPECT_TRUE(Stored()->_settings2.isNew) << "opening the screen stores nothing";
+
+    const engine::Point slider = game.locate("SettingsSoundMaster");
+    game.drag(slider, {0, slider.y});
+    const SoundLite& sound = *Game::SoundManager;
+    for (const auto* group : {sound.effectsGroup, sound.engineGroup, sound.musicGroup}) {
+        EXPECT_EQ(group->masterVolume(), 0);
+    }
+    Tap({"SettingsFPS", "90 fps", "BindButtonH#2", "FN_brakes"});
+    EXPECT_EQ(screen::fps, 90);
+    EXPECT_EQ(Stored()->_settings2.fps, 60);
+
+    Tap({"SettingsDynamicLightQuality", "SettingsDynamicLightLow", "OkButton"});
+    Tap({"SettingsDynamicLightQuality", "SettingsDynamicLightHigh"});
+    EXPECT_FALSE(game.sees("SettingsDynLightAlert"));
+    EXPECT_EQ(Stored()->_settings4.settingsLightingQuality, 2);
+    Tap({"SettingsLanguage", "MOD: de", "OkButton"});
+    EXPECT_EQ(Stored()->_settings.lang, "de");
+
+    Tap({"MiniMapSetting", "SettingsStoryOff", "MenuReturn"});
+    EXPECT_TRUE(game.sees("MenuPlayBTN"));
+    EXPECT_FALSE(Stored()->_settings2.minimap);
+    EXPECT_EQ(Stored()->_settings.sound_master, 0);
+    EXPECT_EQ(Stored()->_settings2.binded2Button, 15U);
+}
+
+TEST_F(MenusTest, ABoundControlIsStoredAndFiresInFlight) {
+    Tap({"MenuSettingsBTN", "GamePadSetUp"});
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+    game.wait(0.1);
+    ASSERT_TRUE(GamePad::Active);
+    EXPECT_TRUE(game.sees(GamePad::ActiveName));
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    const auto press = [&](SDL_GameControllerButton button) {
+        for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
+            SDL_JoystickSetVirtualButton(pad, button, state);
+            game.wait(0.1);
+        }
+    };
+
+    Tap({"Panel_BTN_A", "Panel_BTN_B"});
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 1000);
+    game.wait(0.1);
+    EXPECT_TRUE(game.sees("GamePad_PressKey")) << "a stick inside the dead zone binds nothing";
+    press(SDL_CONTROLLER_BUTTON_X);
+    press(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_TRUE(game.sees("BUTTON_X"));
+    EXPECT_FALSE(game.sees("GamePad_PressKey"));
+
+    Tap({"Panel_BTN_A", "MenuReturn"});
+    EXPECT_FALSE(GamePad::SendRawButtons);
+    EXPECT_EQ(Stored()->_settings3.gamePad_Bind, std::vector<std::string>{"BTN_B=BUTTON_X"});
+
+    Tap({"MenuReturn"});
+    game.newGame(true);
+    bool fired = false;
+    const Subscription hearing = bus.on(Events::BUTTON_START_TOUCH, [&](const std::string& action) {
+        fired |= action == ButtonNames::BUTTON_ACTION_FIRE;
+    });
+    press(SDL_CONTROLLER_BUTTON_X);
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(MenusTest, AnUpdateSwitchesModsOffAndADeniedFileIsTriedAgain) {
+    Tap({"MenuModsBTN", "isTexturesOn", "OkButton"});
+    EXPECT_TRUE(Stored()->_mods.isTexturesOn);
+    Live()._settings2.isNew = false;
+    Live()._settings2.saveVersion = 1;
+    MainMenu::_instance->navigator().returnToRoot();
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("ModsUpdateReq"));
+    EXPECT_FALSE(Stored()->_mods.isTexturesOn);
+    Tap({"ModsWarnOk"});
+
+    using std::filesystem::perms;
+    const std::string quest = engine::files::dataPath("Quest7.json");
+    engine::files::write(quest, R"({"settings": {"ID": 707}, "questParts": [{}, {}]})");
+    std::filesystem::permissions(game.dataDir(), perms::all);
+    std::filesystem::permissions(quest, perms::none);
+    Tap({"MenuModsBTN", "isStoryOn"});
+    // The superuser may read anything, so files are opened as nobody meanwhile.
+    constexpr uid_t kNobody = 65534;
+    const auto user = static_cast<uid_t>(setfsuid(kNobody));
+    Tap({"MenuReturn"});
+    setfsuid(user);
+    ASSERT_TRUE(game.sees("ModsAllow"));
+
+    std::filesystem::permissions(quest, perms::owner_read);
+    Tap({"ModsAllowYes"});
+    EXPECT_EQ(std::ssize(Game::eQuests), Game::eQuestInitialCount + 1);
+}
+
+TEST_F(MenusTest, InFlightTheStoryCanBeSkippedAndReset) {
+    game.newGame(true);
+    const StoryManager& story = *Universe::getInstance()->storyManager;
+    game.set("storyStep", "10");
+    game.wait(1);
+    game.readDialogs();
+    Send(ButtonNames::BUTTON_ACTION_SETTINGS);
+    Tap({"SkipTutorialBTN", "NoAnswer"});
+    EXPECT_EQ(story.storyQuestID, 10);
+    Tap({"SkipTutorialBTN", "YesAnswer"});
+    EXPECT_EQ(story.storyQuestID, MainStory::CampaignStart);
+    EXPECT_EQ(Game::save->_progress.storyQuestID, MainStory::CampaignStart);
+
+    game.readDialogs();
+    Tap({"ResetStoryBTN", "YesAnswer"});
+    EXPECT_TRUE(game.waitUntil([&] { return story.storyQuestID == 0; }, 5));
+}
+
+TEST_F(MenusTest, HelpAndRatingsOpenAfterEachOtherAndShowTheServicesViews) {
+    game.newGame(true);
+    Game::CloudAchives->Unlock(Achievement::Courier);
+    Game::GameService->submitScore(Leaderboard::ExploredSystems->_typeName, 1234);
+
+    Send(ButtonNames::BUTTON_ACTION_HELP);
+    EXPECT_LT(game.locate("TutorialQuestH").x, screen::width / 2);
+    EXPECT_GT(game.locate("TutorialFleetH").x, screen::width / 2);
+    Tap({"MenuReturn"});
+
+    Send(ButtonNames::BUTTON_ACTION_ACHIVES);
+    Tap({"BUTTON_ACHIVs"});
+    EXPECT_TRUE(game.sees("1 / 28"));
+    Tap({"MenuClose", "BUTTON_LEADER_BOARD_SYSTEMS"});
+    EXPECT_TRUE(game.sees("1,234"));
+    Tap({"MenuClose", "MenuReturn"});
+
+    Send(ButtonNames::BUTTON_ACTION_HELP);
+    EXPECT_TRUE(game.sees("TutorialBattleT"));
+    Send(ButtonNames::BUTTON_ACHIVs);
+    EXPECT_FALSE(game.sees("1 / 28"));
+}
+
+}  // namespace
