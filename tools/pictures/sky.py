@@ -77,5 +77,5 @@ def displacement_maps():
     radius = np.hypot(x, y) + 1e-6
     # Both draw the picture toward their centre and come to rest at their edge.
     for name, pull, order in (("map_lens", 0.45 * smoothstep(0, 0.12, radius) * smoothstep(1, 0, radius) ** 2, (x, y)),
-                              ("map_warp", 0.1 * np.sin(np.pi * np.minimum(radius, 1)) ** 2, (y, x))):
+                              ("map_warp", 0.49 * np.sin(np.pi * np.minimum(radius, 1)) ** 2, (y, x))):
         save(f"{MAIN}/{name}.png", 128 / 255 - np.dstack([*(axis / radius * pull for axis in order), 0 * x]))

@@ -29,6 +29,8 @@ constexpr double kBackdropFadeSeconds = 2;
 constexpr int kRichStarFactor = 25;
 constexpr std::uint32_t kPlainPalette[] = {0xFF3D270B, 0xFF281C0C, 0xFF000000};
 constexpr double kWarpMapScale = 3;
+/// The map uses all of its eight bits for a gentle bend. A fainter map at full strength would bend in visible steps.
+constexpr double kWarpStrength = kWarpMapScale / 5;
 constexpr double kWarpFadeRate = 5;
 
 Ref<SpaceParticalsSystem> MakeAmbientField() {
@@ -129,8 +131,8 @@ void Render::UpdateWarpDistortion(double dt) {
     if (ShipsManager::warpIn && !warpFilter) {
         const auto map = Game::MAIN_SPRITES->find("map_warp");
         if (!map) return;
-        warpFilter = makeRef<DisplacementFilter>(map, Channel::Green, Channel::Red, map->width() * kWarpMapScale,
-                                                 map->height() * kWarpMapScale);
+        warpFilter = makeRef<DisplacementFilter>(map, Channel::Green, Channel::Red, map->width() * kWarpStrength,
+                                                 map->height() * kWarpStrength);
         front_particals->setFilter(warpFilter);
     }
     if (!warpFilter) return;

@@ -6,13 +6,19 @@
 #include "playtest/Playtest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
+#include "rules/common/Main.h"
 #include "rules/common/lang.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "rules/galaxy/PlanetConfig.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
 #include "rules/ships/NPCType.h"
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
 #include "world/Universe.h"
+#include "world/planets/AsteroidSpace.h"
+#include "world/planets/PlanetManager.h"
+#include "world/render/SpaceParticalsSystem.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 
@@ -60,6 +66,27 @@ protected:
         request.shipLink->behaivor = role;  // A trader may have been drawn into mining.
         Park(*request.shipLink, dx, dy);
         return request.shipLink;
+    }
+
+    /// Plots a jump to the nearest other star.
+    static void PlotShortJump() {
+        GalaxyMap& map = *GalaxyMap::_instance;
+        const RoutePoint& here = *map.PointCurrent;
+        map.FocusOn(here.secXf, here.secYf);
+        const auto nearest = std::ranges::min_element(map.starsInView, {}, [&](const MarkerInfo& star) {
+            return star.Name == here.name ? 1e9 : here.DistanceTo(star.x_pixel, star.y_pixel);
+        });
+        map.SetDirectRoute(map.PointCurrent, makeRef<RoutePoint>(*nearest));
+        map.AnnounceRoute();
+    }
+
+    /// Parks the player in the middle of the system's first belt, among its rocks.
+    bool ParkInBelt() {
+        const PlanetConfig& belt = *PlanetManager::currentAsteroidBelt;
+        Player().setPosition(0, (belt.orbitFrom + belt.orbitTo) / 2 * screen::systemScale);
+        game.wait(1);
+        for (const auto& rock : SpaceParticalsSystem::_instance->asteroids()) rock->visible = true;
+        return SpaceParticalsSystem::_instance->UpdateAsteroids;
     }
 
     /// Runs the game, tapping dialogs away, until the condition holds.

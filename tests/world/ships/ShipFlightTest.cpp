@@ -22,18 +22,6 @@ protected:
         game.wait(seconds);
         ShipsManager::LEFT_ENGINE = ShipsManager::RIGHT_ENGINE = false;
     }
-
-    /// Plots a jump to the nearest other star.
-    static void PlotShortJump() {
-        GalaxyMap& map = *GalaxyMap::_instance;
-        const RoutePoint& here = *map.PointCurrent;
-        map.FocusOn(here.secXf, here.secYf);
-        const auto nearest = std::ranges::min_element(map.starsInView, {}, [&](const MarkerInfo& star) {
-            return star.Name == here.name ? 1e9 : here.DistanceTo(star.x_pixel, star.y_pixel);
-        });
-        map.SetDirectRoute(map.PointCurrent, makeRef<RoutePoint>(*nearest));
-        map.AnnounceRoute();
-    }
 };
 
 TEST_F(ShipFlightTest, OneButtonTurnsBothThrustAndOnlyAssistedFlightBrakes) {
