@@ -4,6 +4,8 @@
 
 #include "rules/common/Catalogue.h"
 #include "rules/common/CharacterType.h"
+#include "rules/common/Events.h"
+#include "rules/common/TaskTypes.h"
 #include "rules/common/lang.h"
 #include "rules/modules/ModuleUpgrades.h"
 #include "rules/ships/ShipInfo.h"
@@ -41,6 +43,7 @@ UpgradeVerdict Engineer::BuyUpgrade(Module& module, const ModuleUpgrade& upgrade
     module.SetLevel(level);
     module.SetUpgradeType(upgrade._upgradeType);
     ship.recalc();
+    bus.emit(Events::DAILY_TASK_EVENT, DailyEvent{DailyTaskType::ModuleUpgrader, 1});
     return verdict;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/core/Numbers.h"
 #include "rules/ships/ShipInfo.h"
@@ -17,7 +18,7 @@ int RepairCostOf(const Module& module, const ShipType& model) {
     const double wear = 1 - module.integrityPercent();
     if (wear <= 0) return 0;
     const double price = module.Type()->cost();
-    int cost = toInt(std::sqrt(price) * 3 * wear);
+    int cost = ShipHelper::BareRepairCost(module);
     if (module.Is(ModuleSubType::Hull)) {
         // The lightest hull comes free with the ship, so it is priced from the model.
         if (cost == 0) cost = toInt(std::sqrt(model.baseCost * (1 + price)) * wear);
@@ -31,9 +32,19 @@ int RepairCostOf(const Module& module, const ShipType& model) {
 int ShipHelper::CalculateRepairCost(ShipInfo* ship) {
     if (!ship) return 0;
     ship->modules->Core(Slot::Hull).integrityMax = ship->HullMax;
+    std::vector<int> slots(ship->modules->SlotCount());
+    std::iota(slots.begin(), slots.end(), 0);
+    return CalculateRepairCost(*ship, slots);
+}
+
+int ShipHelper::BareRepairCost(const Module& module) {
+    return toInt(std::sqrt(module.Type()->cost()) * 3 * (1 - module.integrityPercent()));
+}
+
+int ShipHelper::CalculateRepairCost(const ShipInfo& ship, const std::vector<int>& slots) {
     int total = 0;
-    for (const Module* module : ship->modules->ModulesBlocks) {
-        if (module) total += RepairCostOf(*module, *ship->type);
+    for (const int slot : slots) {
+        if (const Module* module = ship.modules->At(slot)) total += RepairCostOf(*module, *ship.type);
     }
     return total > 0 ? std::max(total, kLeastPerRepair) : 0;
 }

@@ -68,10 +68,13 @@ void inGameUI::BindScreenActions() {
     };
     shipScreen(BUTTON_SCREEN_SYSTEM_OBJECTS, GameMenu::SCREEN_OBJECTs_ID);
     shipScreen(BUTTON_SCREEN_CARGO, GameMenu::SCREEN_CARGO_ID);
-    shipScreen(BUTTON_SCREEN_MODULES, GameMenu::SCREEN_MODULES_ID);
     shipScreen(BUTTON_SCREEN_MISSIONS_SHIP, GameMenu::SCREEN_SHIP_MISSIONS_ID);
     shipScreen(BUTTON_SCREEN_SPECS, GameMenu::SCREEN_INFO_ID, true);
     shipScreen(BUTTON_SCREEN_FLEET_SHIP, GameMenu::SCREEN_FLEET_ID, true);
+    On(BUTTON_SCREEN_MODULES, [this] {
+        if (ShipsManager::LivePlayer()) GameMenu::_instance->Open(GameMenu::SCREEN_MODULES_ID);
+        shipMenu->Hide();
+    });
 
     // The hosts are made after the HUD, so each is looked up when it is needed.
     const auto menuScreen = [this](ActionName action, const auto* host, std::string_view id) {

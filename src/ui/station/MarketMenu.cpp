@@ -4,6 +4,13 @@
 #include "ui/missions/bar/BarScreen.h"
 #include "ui/missions/board/MissionResultScreen.h"
 #include "ui/missions/board/MissionsScreen.h"
+#include "ui/outfitting/engineer/EngineerScreen.h"
+#include "ui/outfitting/fitting/BuySellModuleScreen.h"
+#include "ui/outfitting/fitting/ModuleInfoScreen.h"
+#include "ui/outfitting/fitting/ModulesAvailableScreen.h"
+#include "ui/outfitting/fitting/ModulesShopScreen.h"
+#include "ui/outfitting/fitting/ModulesStorageScreen.h"
+#include "ui/outfitting/service/RepairScreen.h"
 #include "ui/ownstation/OwnStationScreen.h"
 #include "ui/station/StationMenu.h"
 
@@ -32,18 +39,18 @@ std::vector<engine::ScreenRoute> MarketMenu::Routes() {
         // TODO(station): route<ShipShopDetailsScreen>(SCREEN_SHIP_SHOP_OVERVIEW_ID, {
         //     SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID, SCREEN_SHIP_SHOP_ID}),
         // TODO(station): route<GarageScreen>(SCREEN_GARAGE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
-        // TODO(outfitting): route<EngineerScreen>(SCREEN_ENGINEER_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
-        // TODO(outfitting): route<ModulesShopScreen>(SCREEN_MODULES_SHOP_ID, {
-        //     SCREEN_STATION_ID, SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_MODULES_SHOP_AVAILABLE_ID}),
-        // TODO(outfitting): route<ModulesAvailableScreen>(SCREEN_MODULES_SHOP_AVAILABLE_ID, {
-        //     SCREEN_MODULES_SHOP_ID, SCREEN_MODULES_SHOP_BUY_ID, SCREEN_MODULES_STORAGE_AVAILABLE_ID,
-        //     SCREEN_MODULES_MODULE_INFO_ID}),
-        // TODO(outfitting): route<ModulesStorageScreen>(SCREEN_MODULES_STORAGE_AVAILABLE_ID, {
-        //     SCREEN_MODULES_SHOP_AVAILABLE_ID, SCREEN_MODULES_SHOP_ID}),
-        // TODO(outfitting): route<BuySellModuleScreen>(SCREEN_MODULES_SHOP_BUY_ID, {
-        //     SCREEN_MODULES_SHOP_AVAILABLE_ID, SCREEN_MODULES_SHOP_ID}),
-        // TODO(outfitting): route<ModuleInfoScreen>(SCREEN_MODULES_MODULE_INFO_ID, {SCREEN_MODULES_SHOP_AVAILABLE_ID}),
-        // TODO(outfitting): route<RepairScreen>(SCREEN_REPAIR_ID, {SCREEN_STATION_ID}),
+        route<EngineerScreen>(SCREEN_ENGINEER_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
+        route<ModulesShopScreen>(SCREEN_MODULES_SHOP_ID, {
+            SCREEN_STATION_ID, SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_MODULES_SHOP_AVAILABLE_ID}),
+        route<ModulesAvailableScreen>(SCREEN_MODULES_SHOP_AVAILABLE_ID, {
+            SCREEN_MODULES_SHOP_ID, SCREEN_MODULES_SHOP_BUY_ID, SCREEN_MODULES_STORAGE_AVAILABLE_ID,
+            SCREEN_MODULES_MODULE_INFO_ID}),
+        route<ModulesStorageScreen>(SCREEN_MODULES_STORAGE_AVAILABLE_ID, {
+            SCREEN_MODULES_SHOP_AVAILABLE_ID, SCREEN_MODULES_SHOP_ID}),
+        route<BuySellModuleScreen>(SCREEN_MODULES_SHOP_BUY_ID, {
+            SCREEN_MODULES_SHOP_AVAILABLE_ID, SCREEN_MODULES_SHOP_ID}),
+        route<ModuleInfoScreen>(SCREEN_MODULES_MODULE_INFO_ID, {SCREEN_MODULES_SHOP_AVAILABLE_ID}),
+        route<RepairScreen>(SCREEN_REPAIR_ID, {SCREEN_STATION_ID}),
         route<DiscoveriesPortMenu>(SCREEN_DISCOVERIES_ID, {SCREEN_STATION_ID}),
         route<BarScreen>(SCREEN_BAR_ID, {SCREEN_STATION_ID}),
         // TODO(station): route<RescueAndBlackMarketScreen>(SCREEN_RESCUE_SERVICE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
