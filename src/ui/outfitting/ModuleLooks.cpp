@@ -26,10 +26,6 @@ Ref<kit::FittedIcon> ModuleIcon(const BaseModule* row, double side, kit::Ink tin
     return kit::Icon(kit::InterfacePicture(row ? row->category->_typeName : "moduleNone"), side, tint, alpha);
 }
 
-Ref<engine::Label> NoteBox(std::string_view words) {
-    return kit::OnGround(kit::RowGround(TextColorScreens::White), kit::Padded(10, kit::Paragraph(words)));
-}
-
 Ref<kit::CellRow> TableRow(const kit::Texts& texts) {
     const kit::TextStyle style{.align = engine::HAlign::Center, .capitals = true};
     return kit::OnGround(kit::RowGround(TextColorScreens::White, 0.12), kit::ValueRow(texts, style));

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "ui/kit/Compose.h"
 
@@ -21,7 +20,5 @@ std::string IntegrityText(const Module& module);
 
 /// The icon of the row's category, or for null that of an empty slot.
 Ref<kit::FittedIcon> ModuleIcon(const BaseModule* row, double side, kit::Ink tint = {}, double alpha = 1);
-/// A paragraph of explanation on a quiet ground.
-Ref<engine::Label> NoteBox(std::string_view words);
 /// A line of a table, in capitals.
 Ref<kit::CellRow> TableRow(const kit::Texts& texts);

@@ -7,6 +7,7 @@
 #include "rules/common/lang.h"
 #include "rules/modules/BaseModule.h"
 #include "ui/kit/ColumnsLayout.h"
+#include "ui/kit/Tables.h"
 #include "ui/outfitting/ModuleLooks.h"
 
 using namespace kit;
@@ -29,7 +30,7 @@ Ref<engine::LayoutGroup> ModuleSheet::Introduction(const BaseModule& row, const 
                        Icon(InterfacePicture("moduleSwap"), kSheetIconSide, {}, 0.6)});
     }
     icons->append(ModuleIcon(&row, kSheetIconSide, TextColorScreens::Blue));
-    return Column({SectionHeader(row.ModuleSubTypeName()), Centered(icons), NoteBox(row.category->Description())});
+    return Column({SectionHeader(row.ModuleSubTypeName()), Centered(icons), Note(row.category->Description())});
 }
 
 ModuleSheet::Facts ModuleSheet::FactsOf(std::string caption, const BaseModule& row, double integrity, double price) {

@@ -7,7 +7,7 @@
 #include "rules/modules/GetAvailableModules.h"
 #include "rules/modules/ModuleRows.h"
 #include "ui/HandOver.h"
-#include "ui/outfitting/ModuleLooks.h"
+#include "ui/kit/Tables.h"
 #include "ui/outfitting/fitting/SelectedSlot.h"
 #include "ui/station/MarketMenu.h"
 #include "world/Universe.h"
@@ -37,7 +37,7 @@ ModulesAvailableScreen::ModulesAvailableScreen()
 
 void ModulesAvailableScreen::Build() {
     const std::vector<const BaseModule*> offers = Offers();
-    if (offers.empty()) append(NoteBox(text("NoModulesAvailable")));
+    if (offers.empty()) append(Note(text("NoModulesAvailable")));
     AddActions();
     AddOffers(offers);
     listen(Events::MODULE_SHOP_AVAILABLE_SELECTED, withShip([this](const BaseModule* row) { onModuleSelect(*row); }));

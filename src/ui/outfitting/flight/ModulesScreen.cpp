@@ -9,7 +9,7 @@
 #include "rules/modules/ModuleRows.h"
 #include "rules/modules/Modules.h"
 #include "rules/outfitting/PowerSettings.h"
-#include "ui/outfitting/ModuleLooks.h"
+#include "ui/kit/Tables.h"
 #include "ui/outfitting/flight/ModulesPanlelItem.h"
 #include "ui/outfitting/flight/WeaponInGroupPanel.h"
 
@@ -104,7 +104,7 @@ void ModulesScreen::InitWeaponsItems() {
     std::erase_if(weapons, [](const Ref<Module>& module) { return !module || !module->as<WeaponModule>(); });
     while (weapons.size() % groupColums != 0) weapons.emplace_back();
 
-    page_->append(NoteBox(text("CannonsBtnHelp")));
+    page_->append(Note(text("CannonsBtnHelp")));
     for (int group = 0; group < std::ssize(kWeaponGroupLetters); ++group) {
         page_->append(SectionHeader(text("WeaponGroup") + " " + kWeaponGroupLetters[group]));
         const auto grid = page_->append(Grid(groupColums));

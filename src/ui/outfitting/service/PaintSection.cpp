@@ -72,7 +72,9 @@ Ref<engine::LayoutGroup> PaintSection::Presets() {
         kit::OnTap(*swatch, [this, paint] { ChoosePreset(paint); });
         swatches.push_back(swatch);
     }
-    return kit::Cells(swatches);
+    const auto shelf = kit::Padded(4, kit::Cells(swatches));
+    shelf->setBackground(engine::theme::kShade, 0.7);
+    return shelf;
 }
 
 std::uint32_t PaintSection::Paint() const {

@@ -35,6 +35,7 @@ void RepairScreen::Build() {
 
 Ref<engine::LayoutGroup> RepairScreen::ServiceSection() {
     Prices = ValueRow(Texts(4), kValue.sized(12));
+    Prices->setBackground(engine::theme::kShade, 0.4);
     RepairAllButton = MainButton("RepairAllBtn", withShip([this] { RepairAll(); }));
     SupplyButton = MainButton("ByShipAmmo", withShip([this] { Resupply(); }));
     FuelButton = MainButton("BTN_BuyFuel", withShip([this] { Refuel(); }));
