@@ -28,6 +28,15 @@ bool HasStationOrGate(const std::string& system) {
 
 }  // namespace
 
+void LocateOwnStation() {
+    OwnStationData& station = OwnStation();
+    const RealStar* star = DBs::GetSystem(station._systemName);
+    if (star && station._secX == 0 && station._secY == 0) {
+        station._secX = star->x;
+        station._secY = star->y;
+    }
+}
+
 bool PlayerIsAtOwnStation() {
     const GalaxyMap* map = GalaxyMap::_instance;
     return map && map->PointCurrent && map->PointCurrent->name == OwnStation()._systemName;

@@ -11,6 +11,8 @@ inline OwnStationData& OwnStation() {
 }
 
 bool PlayerIsAtOwnStation();
+/// A new game knows only the name of the station's system: this looks its position up, if that is still to do.
+void LocateOwnStation();
 
 namespace StationOrders {
 

@@ -22,14 +22,10 @@ double TradersBonus() {
     return OwnStation().SS_tradersPricesBonusPercent() / 100.0;
 }
 
-/// The stations in reach. A new game knows only the name of its system, so the position is looked up on first need.
+/// The stations in reach.
 std::vector<const StationDBItem*> Buyers() {
-    OwnStationData& station = OwnStation();
-    const RealStar* star = DBs::GetSystem(station._systemName);
-    if (star && station._secX == 0 && station._secY == 0) {
-        station._secX = star->x;
-        station._secY = star->y;
-    }
+    LocateOwnStation();
+    const OwnStationData& station = OwnStation();
     return DBs::GetNearestStations(station._systemName, station._secX, station._secY, station.SS_tradersMaxDistance());
 }
 

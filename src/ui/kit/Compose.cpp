@@ -1,5 +1,8 @@
 #include "ui/kit/Compose.h"
 
+#include <cmath>
+
+#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "rules/common/Game.h"
 #include "rules/common/StringSupport.h"
@@ -43,6 +46,10 @@ void Play(const EffectsSound* sound) {
 
 std::string Price(std::int64_t credits) {
     return StringSupport::PriceAddDots(credits, " CR");
+}
+
+std::string Tenths(double figure) {
+    return numberText(std::floor(figure * 10) / 10);
 }
 
 TextStyle TextStyle::centered() const {
@@ -146,6 +153,11 @@ Ref<PushButton> TextButton(std::string_view key, Action onPress, PushButton::Sty
 
 Ref<PushButton> MainButton(std::string_view key, Action onPress) {
     return TextButton(key, std::move(onPress), PushButton::Style::CallToAction);
+}
+
+Ref<PushButton> InCapitals(Ref<PushButton> button) {
+    button->setLabel(toUpperCase(button->label()));
+    return button;
 }
 
 Ref<TabBar> Tabs(const std::vector<std::string_view>& keys, int selected, std::function<void(int)> onChange) {

@@ -22,6 +22,8 @@ using Texts = std::vector<std::string>;
 void Play(const EffectsSound* sound);
 /// "20,000 CR".
 std::string Price(std::int64_t credits);
+/// Cut to one decimal: "12", "12.5".
+std::string Tenths(double figure);
 
 // Texts
 
@@ -118,6 +120,7 @@ Ref<engine::PushButton> TextButton(std::string_view key, Action onPress,
                                    engine::PushButton::Style style = engine::PushButton::Style::Plain);
 /// The same in bright blue, for the one thing that a screen is mainly for.
 Ref<engine::PushButton> MainButton(std::string_view key, Action onPress);
+Ref<engine::PushButton> InCapitals(Ref<engine::PushButton> button);
 /// Tabs labelled with the texts of language keys. `onChange` is not called for the first selection.
 Ref<engine::TabBar> Tabs(const std::vector<std::string_view>& keys, int selected, std::function<void(int)> onChange);
 

@@ -83,6 +83,11 @@ void MenuScreen::tell(std::string title, std::string message, kit::Choice button
     choose(std::move(title), std::move(message), {std::move(button)});
 }
 
+void MenuScreen::refuse(std::string_view title, std::string_view reason, std::string_view button) {
+    kit::Play(EffectsSound::error);
+    tell(text(title), text(reason), {button});
+}
+
 kit::Action MenuScreen::keepingAlive(kit::Action action) {
     if (!action) return {};
     return [self = Ref(this), action = std::move(action)] { action(); };

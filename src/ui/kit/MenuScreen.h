@@ -55,6 +55,8 @@ protected:
                 const kit::AlertStyle& style = {});
     void ask(std::string title, std::string question, kit::Action onYes, const kit::AlertStyle& style = {});
     void tell(std::string title, std::string message, kit::Choice button = {"OkButton"});
+    /// Says why something cannot be done, with the error sound. All three are language keys.
+    void refuse(std::string_view title, std::string_view reason, std::string_view button = "MissionCompletedGetAnswer");
 
     void arrange(const engine::Rect& content) override;
 

@@ -9,6 +9,9 @@
 #include "ui/missions/log/MissionsShipScreen.h"
 #include "ui/outfitting/flight/ModulesScreen.h"
 #include "ui/outfitting/flight/RepairModuleScreen.h"
+#include "ui/station/aboard/CargoScreen.h"
+#include "ui/station/aboard/FleetScreen.h"
+#include "ui/station/aboard/ShipInfoScreen.h"
 
 using engine::route;
 
@@ -24,16 +27,16 @@ std::vector<engine::ScreenRoute> GameMenu::Routes() {
             SCREEN_PLANET_INFO_ID, SCREEN_REPAIR_MODULE_ID, SCREEN_INFO_ID, SCREEN_FLEET_ID}),
         route<PlanetInfoScreen>(SCREEN_PLANET_INFO_ID, {SCREEN_MAIN_ID}),
         route<RepairModuleScreen>(SCREEN_REPAIR_MODULE_ID, {SCREEN_MAIN_ID}),
-        // TODO(station): route<FleetScreen>(SCREEN_FLEET_ID, {SCREEN_MAIN_ID}),
+        route<FleetScreen>(SCREEN_FLEET_ID, {SCREEN_MAIN_ID}),
         route<DiscoveriesScreen>(SCREEN_DISCOVERIES_ID, {SCREEN_MAIN_ID, SCREEN_STARS_ID, SCREEN_PLANETS_ID}),
         route<StarsScreen>(SCREEN_STARS_ID, {SCREEN_DISCOVERIES_ID}),
         route<PlanetsScreen>(SCREEN_PLANETS_ID, {SCREEN_DISCOVERIES_ID}),
-        // TODO(station): route<CargoScreen>(SCREEN_CARGO_ID, {SCREEN_MAIN_ID}),
+        route<CargoScreen>(SCREEN_CARGO_ID, {SCREEN_MAIN_ID}),
         route<SystemObjectsScreen>(SCREEN_OBJECTs_ID, {SCREEN_MAIN_ID}),
         route<ModulesScreen>(SCREEN_MODULES_ID, {SCREEN_MAIN_ID}),
         route<MissionsShipScreen>(SCREEN_SHIP_MISSIONS_ID, {SCREEN_MAIN_ID}),
-        // TODO(station): route<ShipInfoScreen>(SCREEN_INFO_ID, {
-        //     SCREEN_MAIN_ID, SCREEN_DISCOVERIES_PLANETS_ID, SCREEN_RATING_BATTLES_ID}),
+        route<ShipInfoScreen>(SCREEN_INFO_ID, {
+            SCREEN_MAIN_ID, SCREEN_DISCOVERIES_PLANETS_ID, SCREEN_RATING_BATTLES_ID}),
         route<StarPlanetDiscovery>(SCREEN_DISCOVERIES_PLANETS_ID, {SCREEN_INFO_ID}),
         route<RatingBattlesScreen>(SCREEN_RATING_BATTLES_ID, {SCREEN_INFO_ID, SCREEN_MAIN_ID}),
     };

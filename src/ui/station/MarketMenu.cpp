@@ -13,6 +13,14 @@
 #include "ui/outfitting/service/RepairScreen.h"
 #include "ui/ownstation/OwnStationScreen.h"
 #include "ui/station/StationMenu.h"
+#include "ui/station/shipyard/GarageScreen.h"
+#include "ui/station/shipyard/ShipShopDetailsScreen.h"
+#include "ui/station/shipyard/ShipShopScreen.h"
+#include "ui/station/shipyard/ShipsModulesGarage.h"
+#include "ui/station/trade/BuySellScreen.h"
+#include "ui/station/trade/FinesBountiesPort.h"
+#include "ui/station/trade/MarketScreen.h"
+#include "ui/station/trade/RescueAndBlackMarketScreen.h"
 
 using engine::route;
 
@@ -26,19 +34,19 @@ std::vector<engine::ScreenRoute> MarketMenu::Routes() {
         route<StationMenu>(SCREEN_STATION_ID, {
             SCREEN_MARKET_SHOP_ID, SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_REPAIR_ID, SCREEN_DISCOVERIES_ID,
             SCREEN_BAR_ID, SCREEN_MISSIONS_ID, SCREEN_PAYMENTS_ID, SCREEN_OWNSTATION_ID}),
-        // TODO(station): route<ShipsModulesGarage>(SCREEN_SHIP_MODULES_GARAGE_ID, {
-        //     SCREEN_STATION_ID, SCREEN_SHIP_SHOP_ID, SCREEN_MODULES_SHOP_ID, SCREEN_GARAGE_ID, SCREEN_ENGINEER_ID,
-        //     SCREEN_RESCUE_SERVICE_ID}),
+        route<ShipsModulesGarage>(SCREEN_SHIP_MODULES_GARAGE_ID, {
+            SCREEN_STATION_ID, SCREEN_SHIP_SHOP_ID, SCREEN_MODULES_SHOP_ID, SCREEN_GARAGE_ID, SCREEN_ENGINEER_ID,
+            SCREEN_RESCUE_SERVICE_ID}),
         route<MissionsScreen>(SCREEN_MISSIONS_ID, {SCREEN_STATION_ID, SCREEN_MISSION_RESULT_ID}),
         route<MissionResultScreen>(SCREEN_MISSION_RESULT_ID, {SCREEN_MISSIONS_ID}),
         route<OwnStationScreen>(SCREEN_OWNSTATION_ID, {SCREEN_STATION_ID}),
-        // TODO(station): route<MarketScreen>(SCREEN_MARKET_SHOP_ID, {SCREEN_BUY_SELL_ID, SCREEN_STATION_ID}),
-        // TODO(station): route<BuySellScreen>(SCREEN_BUY_SELL_ID, {SCREEN_MARKET_SHOP_ID, SCREEN_STATION_ID}),
-        // TODO(station): route<ShipShopScreen>(SCREEN_SHIP_SHOP_ID, {
-        //     SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID, SCREEN_SHIP_SHOP_OVERVIEW_ID}),
-        // TODO(station): route<ShipShopDetailsScreen>(SCREEN_SHIP_SHOP_OVERVIEW_ID, {
-        //     SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID, SCREEN_SHIP_SHOP_ID}),
-        // TODO(station): route<GarageScreen>(SCREEN_GARAGE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
+        route<MarketScreen>(SCREEN_MARKET_SHOP_ID, {SCREEN_BUY_SELL_ID, SCREEN_STATION_ID}),
+        route<BuySellScreen>(SCREEN_BUY_SELL_ID, {SCREEN_MARKET_SHOP_ID, SCREEN_STATION_ID}),
+        route<ShipShopScreen>(SCREEN_SHIP_SHOP_ID, {
+            SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID, SCREEN_SHIP_SHOP_OVERVIEW_ID}),
+        route<ShipShopDetailsScreen>(SCREEN_SHIP_SHOP_OVERVIEW_ID, {
+            SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID, SCREEN_SHIP_SHOP_ID}),
+        route<GarageScreen>(SCREEN_GARAGE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
         route<EngineerScreen>(SCREEN_ENGINEER_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
         route<ModulesShopScreen>(SCREEN_MODULES_SHOP_ID, {
             SCREEN_STATION_ID, SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_MODULES_SHOP_AVAILABLE_ID}),
@@ -53,8 +61,8 @@ std::vector<engine::ScreenRoute> MarketMenu::Routes() {
         route<RepairScreen>(SCREEN_REPAIR_ID, {SCREEN_STATION_ID}),
         route<DiscoveriesPortMenu>(SCREEN_DISCOVERIES_ID, {SCREEN_STATION_ID}),
         route<BarScreen>(SCREEN_BAR_ID, {SCREEN_STATION_ID}),
-        // TODO(station): route<RescueAndBlackMarketScreen>(SCREEN_RESCUE_SERVICE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
-        // TODO(station): route<FinesBountiesPort>(SCREEN_PAYMENTS_ID, {SCREEN_STATION_ID}),
+        route<RescueAndBlackMarketScreen>(SCREEN_RESCUE_SERVICE_ID, {SCREEN_SHIP_MODULES_GARAGE_ID, SCREEN_STATION_ID}),
+        route<FinesBountiesPort>(SCREEN_PAYMENTS_ID, {SCREEN_STATION_ID}),
     };
     // clang-format on
 }

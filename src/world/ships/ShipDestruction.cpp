@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/display/Image.h"
-#include "rules/career/MissionCard.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Rndm.h"
 #include "rules/galaxy/GalaxyMap.h"
@@ -11,6 +10,7 @@
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 #include "rules/ships/Bounty.h"
+#include "rules/station/Hold.h"
 #include "world/EffectQuality.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/Flight.h"
@@ -57,15 +57,6 @@ const GoodsType* RollEscapePod(const Ship& ship) {
         return roll == 0 ? GoodsType::EscapePodRare : GoodsType::EscapePod;
     }
     return nullptr;
-}
-
-/// The delivery whose goods the story does not let the player lose, or null.
-const MissionCard* StoryDelivery() {
-    const MissionCard* last = nullptr;
-    for (const MissionCard* mission : Game::save->_progress.missions) {
-        if (mission->Story && mission->Type == MissionType::TransferGoods) last = mission;
-    }
-    return last;
 }
 
 }  // namespace
@@ -164,12 +155,10 @@ void Ship::DropCargo(const std::string& goodsKey, int count) {
 
 void Ship::DropAllCargo() {
     CargoData& hold = *info->cargo;
-    const MissionCard* delivery = IsPlayer() ? StoryDelivery() : nullptr;
     const CargoData before = hold;
     for (size_t line = 0; line < before.cargoType.size(); ++line) {
         const std::string& goodsKey = before.cargoType[line];
-        const bool isDelivery = delivery && goodsKey == delivery->TargetGoods->_typeName;
-        const int spilled = std::max(before.cargoCount[line] - (isDelivery ? delivery->TargetGoodsCount : 0), 0);
+        const int spilled = std::max(before.cargoCount[line] - (IsPlayer() ? Hold::StoryUnits(goodsKey) : 0), 0);
         for (int left = spilled; left > 0;) {
             const int boxed = std::min(left, toInt(3 + 17 * unseededRandom()));
             DropCargo(goodsKey, boxed);
