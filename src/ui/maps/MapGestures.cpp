@@ -1,5 +1,6 @@
 #include "ui/maps/MapGestures.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/display/DisplayObject.h"
@@ -9,7 +10,10 @@ using namespace engine;
 
 void MapGestures::Watch(DisplayObject& surface) {
     surface.onTouch([this, &surface](TouchEvent& event) {
-        if (event.touches().size() > 1) {
+        if (event.wheel() != 0) {
+            constexpr double kSpreadPerNotch = 1.2;
+            pinched.emit(std::pow(kSpreadPerNotch, event.wheel()));
+        } else if (event.touches().size() > 1) {
             FollowPinch(event, surface);
         } else if (event.touches().front().phase == TouchPhase::Hover) {
             return;

@@ -1,5 +1,5 @@
-// Reads the touches on a map: one finger drags it and two pinch it. A finger left over from a pinch does nothing
-// until it is put down again.
+// Reads the touches on a map: one finger drags it and two, or the mouse wheel, pinch it. A finger left over from a
+// pinch does nothing until it is put down again.
 #pragma once
 
 #include "engine/core/Signal.h"

@@ -12,21 +12,30 @@ namespace {
 constexpr double kPictureScale = 0.8;
 constexpr double kRestingAlpha = 0.5;
 constexpr double kPressedAlpha = 0.25;
+/// A shade under the plate keeps the label readable over the backdrop's star.
+constexpr double kShadeAlpha = 0.55;
+
+Ref<Image> MakePlate(Color tint, double alpha) {
+    const Ref<Texture> picture = kit::SpritePicture("sideButton");
+    auto plate = makeRef<Image>(picture);
+    plate->setNineSlice(Rect{picture->width() / 4, 0, picture->width() / 2, picture->height()}, kPictureScale);
+    plate->setColor(tint);
+    plate->setAlpha(alpha);
+    return plate;
+}
 
 }  // namespace
 
 SideButton::SideButton(std::string buttonName, std::string_view label, double buttonWidth)
-    : LayoutGroup(Layout::row(0, Align::Center), {0, 20}), _btnName(std::move(buttonName)) {
-    const Ref<Texture> picture = kit::SpritePicture("sideButton");
-    const auto plate = makeRef<Image>(picture);
-    plate->setNineSlice(Rect{picture->width() / 4, 0, picture->width() / 2, picture->height()}, kPictureScale);
-    plate->setAlpha(kRestingAlpha);
-
+    : LayoutGroup(Layout::row(0, Align::Start, Align::Justify)),
+      _btnName(std::move(buttonName)),
+      _bg_Img(MakePlate(kWhite, kRestingAlpha)) {
     name = _btnName;
     touchGroup = true;
-    setBackground(plate);
-    setSize(buttonWidth, picture->height() * kPictureScale * kPictureScale);
-    append(kit::Line(label, {.size = 12, .alpha = 0.7, .align = HAlign::Center, .capitals = true}));
+    setBackground(MakePlate(0x000000, kShadeAlpha));
+    setSize(buttonWidth, _bg_Img->texture()->height() * kPictureScale * kPictureScale);
+    const auto words = kit::Line(label, {.size = 12, .alpha = 0.7, .align = HAlign::Center, .capitals = true});
+    append(kit::Fill(kit::OnGround(_bg_Img, kit::Padded({0, 20}, words))));
     onTouch([this](TouchEvent& event) { follow(event); });
 }
 
@@ -34,10 +43,10 @@ void SideButton::follow(const TouchEvent& event) {
     if (event.touch(*this, TouchPhase::Began)) {
         SendPress(_btnName);
         kit::Play(EffectsSound::menuClick);
-        background()->setAlpha(kPressedAlpha);
+        _bg_Img->setAlpha(kPressedAlpha);
     }
     if (const Touch* touch = event.touch(*this, TouchPhase::Ended)) {
-        background()->setAlpha(kRestingAlpha);
+        _bg_Img->setAlpha(kRestingAlpha);
         if (!touch->cancelled) SendAction(_btnName);
     }
 }

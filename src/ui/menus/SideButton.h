@@ -14,4 +14,5 @@ private:
     void follow(const engine::TouchEvent& event);
 
     std::string _btnName;
+    Ref<engine::Image> _bg_Img;
 };

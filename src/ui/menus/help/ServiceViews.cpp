@@ -20,26 +20,27 @@ using namespace kit;
 namespace {
 
 constexpr Size kAchievementsWindow{660, kUnlimited};
-constexpr Size kBoardWindow{400, 190};
+constexpr Size kBoardWindow{400, 170};
 
 /// A titled, scrolling window in the middle of the stage. Its button and the Back key close it.
 class ServiceWindow : public Modal {
 public:
     ServiceWindow(std::string title, Size largest, const Nodes& content) : Modal(kShade), largest_(largest) {
-        panel_ = add<PanelScreen>(std::move(title));
-        panel_->setBackground(theme::plate(theme::Plate::Panel));
-        panel_->setPadding(3);
-        panel_->setRightItem(TextButton("MenuClose", [this] { cancelled(); }));
-        panel_->body().setLayout(Layout::column(6));
-        panel_->body().setPadding(8);
-        panel_->body().append(content);
+        frame_ = add<LayoutGroup>(Layout::column(), Insets(3));
+        frame_->setBackground(theme::plate(theme::Plate::Panel));
+        const auto panel = frame_->add<PanelScreen>(std::move(title));
+        panel->setPercentHeight(100);
+        panel->setRightItem(TextButton("MenuClose", [this] { cancelled(); }));
+        panel->body().setLayout(Layout::column(6));
+        panel->body().setPadding(8);
+        panel->body().append(content);
     }
 
 protected:
     void arrange(const Rect& content) override {
         const Point size{std::min(content.width, largest_.width), std::min(content.height, largest_.height)};
         const Point corner = content.center() - size * 0.5;
-        panel_->place({corner.x, corner.y, size.x, size.y});
+        frame_->place({corner.x, corner.y, size.x, size.y});
     }
     void cancelled() override {
         Play(EffectsSound::button);
@@ -50,7 +51,7 @@ private:
     static constexpr double kShade = 0.65;
 
     Size largest_;
-    Ref<PanelScreen> panel_;
+    Ref<LayoutGroup> frame_;
 };
 
 Ref<TapRow> AchievementTile(const Achievement& achievement, bool earned) {

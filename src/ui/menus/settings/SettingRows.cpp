@@ -11,7 +11,9 @@ namespace settings {
 
 RowRef ControlRow(const Caption& caption, Ref<Control> control) {
     control->name = caption.key + caption.suffix;
-    return kit::Labeled(text(caption.key) + caption.suffix, std::move(control));
+    auto row = kit::Labeled(text(caption.key) + caption.suffix, std::move(control));
+    row->setMinSize({0, theme::kControlHeight});
+    return row;
 }
 
 RowRef PickerRow(const Caption& caption, const kit::Texts& labels, int selected, std::function<void(int)> onChoice) {

@@ -82,6 +82,13 @@ Ref<Image> MakeNebula() {
     return nebula;
 }
 
+/// A body comes out larger than asked, a small star twice as large, because its texture's size is rounded up.
+void PlaceBody(PlanetNew& body, double diameter, Point centre) {
+    body.pivotX = body.pivotY = body.planetSize / 2.0;
+    body.setScale(diameter / body.planetSize);
+    body.setPosition(centre.x, centre.y);
+}
+
 /// Gives a variable another value to the end of the scope.
 template <class T>
 class Override {
@@ -152,13 +159,13 @@ void MainMenuBG::AddBodies() {
     const Point centre{screen::width * 0.7, screen::height * 0.7};
 
     addChild(star);
-    star->pivotX = star->pivotY = kTitleStarSize / 2.0;
-    star->setPosition(centre.x - kRadius, centre.y - kTitlePlanetSize / 3.0);
+    PlaceBody(*star, kTitleStarSize, centre - Point{kRadius, kTitlePlanetSize / 3.0});
     star->particals->setAlpha(0.7);
+    // With a darkened limb, a star this small looks like a ring inside its corona.
+    star->planetImage->limbColor = kWhite;
 
     addChild(planet);
-    planet->pivotX = planet->pivotY = kRadius;
-    planet->setPosition(centre.x, centre.y);
+    PlaceBody(*planet, kTitlePlanetSize, centre);
     planet->TurnShading(kLightAngle);
     planet->planetInnerShadow->setColor(star->bg_color);
     planet->rotationSpeed = 0.3;
