@@ -142,6 +142,9 @@ void stopNear(std::string_view name) {
     for (const auto& station : world().stationsManager->stations) {
         if (station->Name == name || name == "station") return stopAt(station->x + kAlongside, station->y + kAlongside);
     }
+    if (const Gates* gate = world().stationsManager->gate; gate && name == "gate") {
+        return stopAt(gate->x + kAlongside, gate->y + kAlongside);
+    }
     for (const auto& event : EventManager::events) {
         if (event->type->_typeName == name) return stopAt(event->point->x + kAlongside, event->point->y + kAlongside);
     }
@@ -216,6 +219,11 @@ void repairOwnStation() {
     own._repair_Lepidolite = 0;
 }
 
+void repairGates() {
+    for (GatesInfo& pair : Game::save->_extra2.GatesData) pair.repaired1 = pair.repaired2 = true;
+    reload();
+}
+
 void parkAtOwnStation() {
     Game::save->_ships.emplace_back(ShipData::StartShip())->Station = OwnStation()._stationName;
 }
@@ -235,7 +243,9 @@ const Arrangement kArrangements[] = {
     {"arrive",         "NAME | own (as from a jump)", [](Word, Word value) { arriveIn(value == "own" ? OwnStation()._systemName : value); }},
     {"event",          "KIND",          [](Word, Word value) { stageEvent(value); }},
     {"ownStation",     "repaired | parkedShip", [](Word, Word value) { value == "repaired" ? repairOwnStation() : parkAtOwnStation(); }},
-    {"near",           "STATION | EVENT KIND | BODY | station", [](Word, Word value) { stopNear(value); }},
+    {"near",           "STATION | EVENT KIND | BODY | station | gate", [](Word, Word value) { stopNear(value); }},
+    {"gates",          "repaired",      [](Word, Word) { repairGates(); }},
+    {"planetQuality",  "0.25 | 0.5 | 1 (from the next system on)", [](Word, Word value) { Game::save_settings->_settings.graphics_planets_displ = numberOf(value); }},
     {"ship.x",         "X",             [](Word, Word value) { stopAt(numberOf(value), player().y); }},
     {"ship.y",         "Y",             [](Word, Word value) { stopAt(player().x, numberOf(value)); }},
     {"ship.hull",      "POINTS",        [](Word, Word value) { player().info->SetHull(numberOf(value)); }},

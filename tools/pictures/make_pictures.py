@@ -3,11 +3,13 @@
 import panels
 import scenes
 import sky
+import worlds
 
 if __name__ == "__main__":
     sky.stars()
     sky.nebulae()
     sky.displacement_maps()
+    worlds.planets_of_sol()
     panels.bars()
     panels.start_up()
     scenes.help_and_banners()

@@ -1,5 +1,6 @@
 #include "ui/maps/PlanetArrowInactive.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rules/common/Main.h"
@@ -29,6 +30,21 @@ void PlanetArrowInactive::Set(double angle, const std::string& line1, const std:
                       (reachY - kTextInset) * std::sin(angle) - text->height() / 2);
     text2->setText(line2);
     text2->setPosition(text->x - text->width() / 2, text->y + kLinePitch);
+    KeepLinesClear(std::sin(angle) < 0);
+}
+
+/// Towards the corners the lines' path meets the arrow's, and a second line may be longer than the first.
+void PlanetArrowInactive::KeepLinesClear(bool belowArrow) {
+    constexpr double kGap = 2;
+    engine::Rect lines = text->bounds();
+    if (!text2->text().empty()) lines = lines.united(text2->bounds());
+
+    engine::Point shift{std::min(0.0, screen::width / 2.0 - kGap - lines.right()), 0};
+    lines.x += shift.x;
+    if (const engine::Rect taken = arrow->bounds().inflated(kGap); !lines.intersected(taken).empty()) {
+        shift.y = belowArrow ? taken.bottom() - lines.y : taken.y - lines.bottom();
+    }
+    for (engine::TextField* line : {text.get(), text2.get()}) line->setPosition(line->x + shift.x, line->y + shift.y);
 }
 
 void PlanetArrowInactive::SetText(const std::string& line1, const std::string& line2) {

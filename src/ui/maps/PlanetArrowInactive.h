@@ -24,6 +24,8 @@ public:
     void SetPos(double lineX, double lineY);
 
 private:
+    void KeepLinesClear(bool belowArrow);
+
     Ref<engine::Image> arrow;
     Ref<engine::TextField> text, text2;
     bool manualPos = false;
