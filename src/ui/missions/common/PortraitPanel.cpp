@@ -10,7 +10,8 @@ using namespace kit;
 
 namespace {
 
-constexpr double kPortraitSide = 48;
+/// Portraits are upright: in this square they come out about 48 wide.
+constexpr double kPortraitSide = 58;
 
 }  // namespace
 
