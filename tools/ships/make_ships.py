@@ -8,13 +8,16 @@ HERE = Path(__file__).resolve().parent
 ART = HERE.parents[1] / "assets/art"
 WORLD_PIXELS_PER_UNIT = 0.107265
 
-BRAKING_FLAME = """<svg xmlns="http://www.w3.org/2000/svg" width="36" height="110">
+# The ships of an atlas share one braking flame, so it is sized to suit them: width and length by atlas.
+BRAKING_FLAME_SIZES = {1: (76, 300), 2: (130, 760), 3: (96, 440), 4: (110, 540)}
+BRAKING_FLAME = """<svg xmlns="http://www.w3.org/2000/svg" width="{1}" height="{2}" viewBox="0 0 36 110" preserveAspectRatio="none">
 <defs>
-<linearGradient id="outer" x1="0" y1="1" x2="0" y2="0"><stop stop-color="{0}"/><stop offset="1" stop-color="{0}" stop-opacity="0"/></linearGradient>
-<linearGradient id="inner" x1="0" y1="1" x2="0" y2="0"><stop stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>
+<linearGradient id="outer" x1="0" y1="1" x2="0" y2="0"><stop stop-color="{0}"/><stop offset="0.45" stop-color="{0}" stop-opacity="0.85"/><stop offset="1" stop-color="{0}" stop-opacity="0"/></linearGradient>
+<linearGradient id="inner" x1="0" y1="1" x2="0" y2="0"><stop stop-color="#fff"/><stop offset="0.4" stop-color="#fff" stop-opacity="0.8"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>
 </defs>
-<path d="M8,110Q-6,84 18,0Q42,84 28,110z" fill="url(#outer)"/>
-<path d="M13,110Q6,94 18,44Q30,94 23,110z" fill="url(#inner)"/>
+<path d="M11,110Q-14,76 18,0Q50,76 25,110z" fill="url(#outer)" fill-opacity="0.4"/>
+<path d="M12,110Q-3,82 18,16Q39,82 24,110z" fill="url(#outer)"/>
+<path d="M14,110Q5,90 18,42Q31,90 22,110z" fill="url(#inner)"/>
 </svg>
 """
 
@@ -58,6 +61,6 @@ if __name__ == "__main__":
         draw_ship(name, atlas, int(radius), glow, parts)
     for name, size, fine, glow, parts in designs("stations.txt"):
         write("txtr_stations", name, build(Hull(name, int(size), float(fine), glow), parts).hull_svg())
-    for atlas in range(1, 5):
+    for atlas, size in BRAKING_FLAME_SIZES.items():
         for glow in ("blue", "fire"):
-            write(f"txtr_ships{atlas}", f"ship_{glow}_eng", BRAKING_FLAME.format(GLOWS[glow]))
+            write(f"txtr_ships{atlas}", f"ship_{glow}_eng", BRAKING_FLAME.format(GLOWS[glow], *size))

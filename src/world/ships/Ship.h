@@ -206,6 +206,7 @@ private:
 
     // ShipFlight.cpp
     double PipFactor() const;
+    double TurnStep(double dt) const;
     void Grow(double dt);
     void LimitSpeed();
     void CutUnpoweredEngines();
@@ -232,6 +233,7 @@ private:
     void TakeCargo(CargoBox& box, int amount);
     void RunAutopilot(Approach& approach, double dt);
     void Steer(GameObject& target, Approach& approach, double dt);
+    void Cruise(double error, double dt);
     void ChooseArrivalTerms(GameObject& target, bool inFormation);
     void SteerToAttack(const Approach& approach, double error, double dt);
     void TurnToAttack(const Approach& approach, double error, double dt);

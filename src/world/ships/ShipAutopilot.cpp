@@ -128,8 +128,7 @@ void Ship::Steer(GameObject& target, Approach& approach, double dt) {
     if ((AttackMode && targetShip) || underAttackOrder || Is<CargoBox>(&target)) {
         SteerToAttack(approach, error, dt);
     } else if (approach.Slack() > distanceToFly) {
-        SetEngines(true, true);
-        if (std::abs(error) > autoPilotAccuracySelected) TurnAgainst(error);
+        Cruise(error, dt);
     } else if (approach.aim <= kMarkerHoverDistance && Is<DestPoint>(&target)) {
         SetEngines(false, false);
         if (std::abs(error) > 10) TurnAgainst(error);
@@ -139,6 +138,17 @@ void Ship::Steer(GameObject& target, Approach& approach, double dt) {
     } else {
         Arrive(target);
     }
+}
+
+void Ship::Cruise(double error, double dt) {
+    if (std::abs(error) > autoPilotAccuracySelected) {
+        TurnAgainst(error);
+        return;
+    }
+    SetEngines(true, true);
+    // At a steady frame rate, damping swings the last of a spin about zero for ever. The nose would creep off course,
+    // and the turns that correct it, which also brake, can hold the ship at a standstill.
+    if (std::abs(rotationInert) < TurnStep(dt)) rotationInert = 0;
 }
 
 /// Any other kind of target keeps the terms of the last one.

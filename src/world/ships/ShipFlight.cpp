@@ -79,6 +79,11 @@ double Ship::PipFactor() const {
     return 1 + info->AccelerationBonus;
 }
 
+/// By how much one frame of turning or damping changes the spin.
+double Ship::TurnStep(double dt) const {
+    return info->Rotation * dt * PipFactor();
+}
+
 double Ship::TurnLead() const {
     return 1.5 * rotationInert * std::abs(rotationInert) / (info->Rotation * PipFactor());
 }
@@ -91,7 +96,8 @@ double Ship::HeadingError(double bearing) const {
 }
 
 void Ship::TurnAgainst(double error) {
-    if (error != 0) SetEngines(error<0, error> 0);
+    const bool turnClockwise = error < 0;
+    if (error != 0) SetEngines(turnClockwise, !turnClockwise);
 }
 
 /// Top speed binds a ship only in a fight, under scan or at the head of a caravan.
@@ -150,7 +156,7 @@ void Ship::Fly(double dt) {
 
 /// Turns and pushes the ship as its engines say, and returns how hard it brakes meanwhile.
 double Ship::RunEngines(double dt) {
-    const double turnStep = info->Rotation * dt * PipFactor();
+    const double turnStep = TurnStep(dt);
     const double spinLimit = rotationInertMax * PipFactor() * kSpinHeadroom;
     const auto dampSpin = [&] {
         if (rotationInert != 0) rotationInert -= std::copysign(turnStep, rotationInert);

@@ -1,4 +1,5 @@
 #include "EmptySpaceTest.h"
+#include "rules/common/Main.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/input/StickControl.h"
@@ -94,6 +95,27 @@ TEST_F(ShipFlightTest, TheAutopilotFetchesWhatFitsAndStopsAtAStation) {
     ASSERT_TRUE(PlayUntil([] { return Player().IsManual(); }, 90));
     EXPECT_TRUE(Sent("BUTTON_SHIP_STOP_player_at_" + station.Name));
     EXPECT_LT(GameObject::Distance(Player(), station), 200);
+}
+
+TEST_F(ShipFlightTest, TheAutopilotOfEveryModelArrivesAtASteadyFrameRate) {
+    constexpr int kLongestTripSeconds = 120;
+    StationBase& station = *StationsManager::_instance->stations.at(0);
+    for (const ShipType* model : ShipType::enum_) {
+        for (const int fps : {60, 30}) {
+            screen::calc_fps = fps;
+            const auto ship = makeRef<Ship>(model, true);
+            ship->info->recalc();
+            ship->behaivor = NPCType::Explorer;
+            ship->autoPilotAccuracy = Player().autoPilotAccuracy;
+            ship->targetObject = &station;
+            ship->setPosition(station.x + 40000, station.y + 13000);
+            ship->setRotation(2);
+            for (int frame = 0; frame < kLongestTripSeconds * fps && ship->targetObject; ++frame)
+                ship->Update(1.0 / fps);
+            EXPECT_LT(GameObject::Distance(*ship, station), 200) << model->_typeName << " at " << fps;
+            ship->Destroy();
+        }
+    }
 }
 
 TEST_F(ShipFlightTest, AJumpBurnsFuelAndTheWingmanFollowsWithTheSameShip) {
