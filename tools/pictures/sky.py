@@ -73,9 +73,13 @@ def nebulae():
 
 
 def displacement_maps():
-    x, y = grid(128, 128)
-    radius = np.hypot(x, y) + 1e-6
-    # Both draw the picture toward their centre and come to rest at their edge.
-    for name, pull, order in (("map_lens", 0.45 * smoothstep(0, 0.12, radius) * smoothstep(1, 0, radius) ** 2, (x, y)),
-                              ("map_warp", 0.49 * np.sin(np.pi * np.minimum(radius, 1)) ** 2, (y, x))):
-        save(f"{MAIN}/{name}.png", 128 / 255 - np.dstack([*(axis / radius * pull for axis in order), 0 * x]))
+    """Both draw the picture toward their centre and come to rest at their edge. A map's size is also its reach."""
+    def write(name, size, pull, swapped=False):
+        x, y = grid(size, size)
+        radius = np.hypot(x, y) + 1e-6
+        shifts = [axis / radius * pull(radius) for axis in ((y, x) if swapped else (x, y))]
+        save(f"{MAIN}/{name}.png", 128 / 255 - np.dstack([*shifts, 0 * x]))
+
+    # Light is bent by the inverse of its distance, which draws the stars behind the centre out into a ring.
+    write("map_lens", 448, lambda radius: np.minimum(0.11 / radius, 0.4) * smoothstep(0, 0.1, radius) * smoothstep(1, 0.35, radius))
+    write("map_warp", 128, lambda radius: 0.49 * np.sin(np.pi * np.minimum(radius, 1)) ** 2, swapped=True)

@@ -152,6 +152,8 @@ Ref<Image> PlanetNew::AddDisc(std::string_view picture, Blend blending, double e
 
 void PlanetNew::AddStarLight() {
     planetImage->limbColor = Gradientmaker::MakeMiddleColor(kWhite, bg_color, 0, 0.75);
+    // A black hole's light is translucent, but no star may shine through its middle.
+    if (planetType == PlanetType::BlackHole) AddDisc("EventHorizon", Blend::Normal, 0);
     planetInnerShadow = planetType == PlanetType::BlackHole
                             ? AddDisc("PlanetShadowFromCenter", Blend::Normal, kShadingOverlap)
                             : AddDisc("PlanetLightCenter", Blend::Add, kShadingOverlap);
