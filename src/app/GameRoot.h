@@ -12,7 +12,9 @@ class GameServicesSession;
 class Save;
 class SoundLite;
 class Universe;
+class UniversePlanet;
 class loadScreen;
+struct PlanetGenInfo;
 
 class GameRoot : public engine::Container {
 public:
@@ -26,6 +28,12 @@ public:
 
     /// Leaves the title, makes the save the live game and builds the world. Once a run.
     void LoadUniverse(const Ref<Save>& save);
+
+    /// Lands on a body of the current system. False, with nothing changed, where that cannot be done.
+    bool CreatePlanetUniverse(int bodyIndex);
+    /// Pauses the world and opens the surface game above everything but the dialogs.
+    bool Land(const PlanetGenInfo& landing);
+    void DestroyPlanetUniverse();
 
 protected:
     void disposing() override;
@@ -47,6 +55,8 @@ private:
     Ref<engine::DisplayObject> titleMenu;
     Ref<engine::DisplayObject> titleBackdrop;
     Ref<Universe> universe;
+    Ref<UniversePlanet> universePlanet;
+    Ref<engine::DisplayObject> dialogBoard;
     std::unique_ptr<GalaxyMap> galaxyMap;
     std::unique_ptr<SoundLite> sound;
     std::unique_ptr<GameServicesSession> services;

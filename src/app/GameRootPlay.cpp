@@ -61,7 +61,7 @@ void GameRoot::AddScreens() {
     add<MarketMenu>()->visible = false;
     add<MapMenu>()->visible = false;
     add<PlanetSystemMap>(screen::width, screen::height);
-    add<DialogBoard>();
+    dialogBoard = add<DialogBoard>();
 }
 
 void GameRoot::AddKeyboard() {

@@ -28,6 +28,7 @@
 #include "world/Universe.h"
 #include "world/render/DynamicAtlas.h"
 #include "world/sound/SoundLite.h"
+#include "world/surface/PlanetParticlesManager.h"
 
 using engine::assets;
 
@@ -163,9 +164,12 @@ void GameRoot::StartGame() {
 
 /// The registry's statics would otherwise outlive the window that their textures belong to.
 void GameRoot::disposing() {
+    DestroyPlanetUniverse();
+    PlanetParticlesManager::ReleasePool();
     if (universe) universe->Destroy();
     disposeChildren();
     universe = nullptr;
+    dialogBoard = nullptr;
     galaxyMap.reset();
     services.reset();
     Game::SoundManager = nullptr;

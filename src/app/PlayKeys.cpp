@@ -72,6 +72,7 @@ void PressEngine(Side side) {
 
 void OnPressed(const engine::KeyEvent& event) {
     if (event.repeat || event.handled || !Universe::getInstance() || engine::TextInput::anyFocused()) return;
+    if (Universe::getInstance()->pause()) return;  // The keys steer the rover.
     switch (event.key) {
         case Key::Left: return PressEngine(Side::Left);
         case Key::Right: return PressEngine(Side::Right);

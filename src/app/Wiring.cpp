@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/GameRoot.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/input/StickControl.h"
 #include "rules/save/Save.h"
@@ -22,7 +23,7 @@ void WireLayers() {
     Universe::hooks.playerShipReloaded = [] {
         if (inGameUI::_instance) inGameUI::_instance->OnPlayerShipReloaded();
     };
-    // TODO(surface): inGameUI::CreatePlanetUniverse = the landing, given the body's index
-    // TODO(surface): Universe::hooks.destroyPlanetSurface = destroy the surface game
     Universe::hooks.worldCreated = [] { SettingsComboScreen::noSkipTutorial = false; };
+    inGameUI::CreatePlanetUniverse = [](int body) { return GameRoot::instance->CreatePlanetUniverse(body); };
+    Universe::hooks.destroyPlanetSurface = [] { GameRoot::instance->DestroyPlanetUniverse(); };
 }

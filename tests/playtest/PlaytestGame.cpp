@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/GameRoot.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/display/Stage.h"
@@ -228,6 +229,17 @@ void parkAtOwnStation() {
     Game::save->_ships.emplace_back(ShipData::StartShip())->Station = OwnStation()._stationName;
 }
 
+/// Needs no rover.
+void landOn(std::string_view nameOrType) {
+    const SystemObjects& bodies = world().planetManager->systemObjects;
+    const auto body = std::ranges::find_if(
+        bodies, [&](const auto& each) { return each->fullName == nameOrType || each->type->_typeName == nameOrType; });
+    if (body == bodies.end()) throw PlaytestFailure("this system has no such body");
+    if (!GameRoot::instance->CreatePlanetUniverse(static_cast<int>(body - bodies.begin()))) {
+        throw PlaytestFailure("it cannot be landed on");
+    }
+}
+
 struct Arrangement {
     std::string_view path;  ///< One that ends in a dot takes a key after it.
     std::string_view value;
@@ -246,6 +258,7 @@ const Arrangement kArrangements[] = {
     {"near",           "STATION | EVENT KIND | BODY | station | gate", [](Word, Word value) { stopNear(value); }},
     {"gates",          "repaired",      [](Word, Word) { repairGates(); }},
     {"planetQuality",  "0.25 | 0.5 | 1 (from the next system on)", [](Word, Word value) { Game::save_settings->_settings.graphics_planets_displ = numberOf(value); }},
+    {"landed",         "BODY | TYPE",   [](Word, Word value) { landOn(value); }},
     {"ship.x",         "X",             [](Word, Word value) { stopAt(numberOf(value), player().y); }},
     {"ship.y",         "Y",             [](Word, Word value) { stopAt(player().x, numberOf(value)); }},
     {"ship.hull",      "POINTS",        [](Word, Word value) { player().info->SetHull(numberOf(value)); }},

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 """Paints the game's bitmaps into assets/. Needs Debian's python3-numpy, python3-scipy, python3-pil and librsvg2-bin."""
+import landing
 import panels
 import scenes
 import sky
@@ -13,3 +14,4 @@ if __name__ == "__main__":
     panels.bars()
     panels.start_up()
     scenes.help_and_banners()
+    landing.scenery()

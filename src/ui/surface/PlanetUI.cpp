@@ -1,0 +1,104 @@
+#include "ui/surface/PlanetUI.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/Numbers.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/Main.h"
+#include "rules/common/lang.h"
+#include "ui/hud/CanvasButton.h"
+#include "ui/hud/MessagePanel.h"
+#include "ui/hud/ProgressBarColored.h"
+#include "ui/surface/PlanetSurfaceScanner.h"
+#include "world/surface/PlanetSurfaceManager.h"
+
+namespace {
+
+constexpr int buttonSize = 25;
+constexpr double kButtonWidth = 58;
+constexpr double btnScale = 0.5;
+constexpr double btn_margin = 15;
+constexpr engine::Color kScannerAmber = 0xFFFFBA00;
+
+/// Rounded down, but not for a mere rounding error: 0.58 is 58.
+int WholeHundredths(double value) {
+    return toInt(value * 100 + 1e-9);
+}
+
+void ShowShare(ProgressBarColored& bar, const char* labelKey, double share) {
+    bar.SetValue(fmt::format("{} {}%", text(labelKey), WholeHundredths(share)), share);
+}
+
+}  // namespace
+
+PlanetUI::PlanetUI() {
+    AddButtons();
+    messages = add<MessagePanel>();
+    messages->y = btn_margin + Main::_SHIFT_TOP;
+    AddBars();
+    Scanner = add<PlanetSurfaceScanner>(PlanetSurfaceManager::kSegmentsHeld, kScannerAmber);
+    Scanner->setPosition((screen::width - Scanner->width()) / 2,
+                         screen::height - Scanner->height() - Main::_SHIFT_BOTTOM);
+}
+
+void PlanetUI::AddButtons() {
+    using namespace ButtonNames;
+    constexpr double kInset = kButtonWidth / 2 + btn_margin;
+    const double left = kInset + Main::_SHIFT_LEFT;
+    const double right = screen::width - kInset - Main::_SHIFT_RIGHT;
+    const double besideRight = right - kButtonWidth - btn_margin;
+    const double top = kInset + Main::_SHIFT_TOP;
+    const double middle = (screen::height - kButtonWidth) / 2;
+    const double bottom = screen::height - kInset - Main::_SHIFT_BOTTOM;
+
+    const struct {
+        ActionName action;
+        const char* icon;
+        engine::Point center;
+        bool clicks;
+    } buttons[] = {
+        // clang-format off
+        {BUTTON_PLANET_TAKEOFF,    "icon_takeoff",       {right,       top},    true},
+        {BUTTON_PLANET_RIGHT,      "icon_right",         {right,       bottom}, false},
+        {BUTTON_PLANET_LEFT,       "icon_left",          {besideRight, bottom}, false},
+        {BUTTON_PLANET_ENGINES,    "icon_power_engines", {left,        bottom}, false},
+        {BUTTON_PLANET_MINING,     "icon_mining",        {left,        middle}, true},
+        {BUTTON_PLANET_MOTOR_MODE, "icon_limit",         {right,       middle}, false},
+        // clang-format on
+    };
+    for (const auto& [action, icon, center, clicks] : buttons) {
+        add<CanvasButton>(action, buttonSize, icon, btnScale, "", CanvasButton::RoundBTN, clicks)
+            ->setPosition(center.x, center.y);
+    }
+}
+
+void PlanetUI::AddBars() {
+    constexpr double kInset = 5, kGap = 2;
+    const int barWidth = screen::width / (screen::width < screen::height ? 3 : 5);
+    progressFuel = add<ProgressBarColored>(ProgressBarColored::barOrangeName, barWidth, false);
+    progressFuel->setPosition(kInset + Main::_SHIFT_LEFT, kInset + Main::_SHIFT_TOP);
+    progressHull = add<ProgressBarColored>(ProgressBarColored::barBlueName, barWidth, false);
+    progressHull->setPosition(progressFuel->x, progressFuel->y + progressFuel->height() + kGap);
+}
+
+void PlanetUI::AddMessage(const std::string& text, double seconds, const TextColor* color, const std::string& kind) {
+    messages->AddMessage(text, seconds, color, kind);
+}
+
+void PlanetUI::ShowScan(std::span<const int> cells, double altitude, double gravity) {
+    Scanner->SetData(cells);
+    Scanner->text2->setText(numberText(altitude) + "m ALT");
+    Scanner->textUpRight->setText(numberText(WholeHundredths(gravity) / 100.0) + "G");
+}
+
+void PlanetUI::ShowSpeed(int speed) {
+    Scanner->text->setText(fmt::format("{} kM/h", speed));
+}
+
+void PlanetUI::Update(double dt, double fuel, double hull) {
+    ShowShare(*progressFuel, "HUD_Fuel", fuel);
+    ShowShare(*progressHull, "HUD_Hull", hull);
+    messages->Update(dt);
+}

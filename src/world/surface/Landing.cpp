@@ -1,0 +1,62 @@
+#include "world/surface/Landing.h"
+
+#include "engine/assets/TextureAtlas.h"
+#include "rules/common/Game.h"
+#include "rules/common/Rndm.h"
+#include "rules/modules/Modules.h"
+#include "world/planets/PlanetSputAst.h"
+#include "world/render/DynamicAtlas.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
+
+namespace {
+
+std::uint32_t HaloOf(const PlanetConfig& star) {
+    const PlanetNew* globe = star.obj ? star.obj->planet.get() : nullptr;
+    return globe && globe->blackHoleHalo ? globe->blackHoleColor : 0;
+}
+
+}  // namespace
+
+std::optional<PlanetGenInfo> DescribeLanding(const PlanetConfig& body, const SystemObjects& system) {
+    constexpr double kGentlest = 0.2, kRoughest = 0.6;
+    if (!PlanetGenInfo::CanLandOn(body.type)) return std::nullopt;
+
+    Rndm::reseed(body.seed);
+    PlanetGenInfo info;
+    info.planetType = body.type;
+    info.planetName = body.fullName;
+    info.gravity = body.gravity;
+    info.planetDist = toInt(body.orbitFrom);
+    info.planetTemperature = body.temperature;
+    info.surface_difficulty = body.type == PlanetType::planetRocky ? Rndm::float_(kGentlest, kRoughest) : kRoughest;
+    info.seed = toUint(Game::PlayTime());
+    info.atmosColor = body._prop_AtmosColor;
+    info.atmosPercent = body._prop_AtmosAlpha;
+    info.surfaceColor = body._prop_surfaceColor;
+    info.materials = body._prop_CraftMaterials;
+    for (const auto& other : system) {
+        if (other->group != body.group || !other->type->IsStar()) continue;
+        info.StarTypes.push_back(other->type);
+        info.Halo.push_back(HaloOf(*other));
+    }
+    return info;
+}
+
+Module* VehicleModule() {
+    const Ship* ship = ShipsManager::player_ship;
+    return ship ? ship->modules->First(ModuleSubType::PlanetaryVehicle) : nullptr;
+}
+
+std::uint32_t ShipPaint() {
+    const Ship* ship = ShipsManager::player_ship;
+    return ship && ship->_img_color ? ship->_img_color->color() : engine::kWhite;
+}
+
+void LoadLandTextures() {
+    if (!Game::VECTOR_SPRITES_LANDING) Game::VECTOR_SPRITES_LANDING = DynamicAtlas::Load("txtr_landing");
+}
+
+void UnLoadLandTextures() {
+    if (DynamicAtlas::packFolder.empty()) Game::VECTOR_SPRITES_LANDING = nullptr;
+}
