@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameRoot.h"
+#include "engine/core/Clock.h"
 #include "playtest/GameTest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -35,6 +36,7 @@ protected:
         info.gravity = 0.875;
         info.materials = {CraftMaterial::Iron};
         while (!Terrain(info.seed, info.surface_difficulty).Resource(kStartSegment)) ++info.seed;
+        fixUnseededRandom(2);  // Puts no loose rock under a wheel to nudge the rover off the deposit.
         ASSERT_TRUE(GameRoot::instance->Land(info));
         game.wait(3);
     }
