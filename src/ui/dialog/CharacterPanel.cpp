@@ -7,6 +7,7 @@
 #include "rules/common/Main.h"
 #include "rules/common/TextColor.h"
 #include "rules/save/SettingsSave.h"
+#include "ui/kit/Pictures.h"
 
 using namespace engine;
 
@@ -17,14 +18,12 @@ constexpr double kGap = 3;
 }  // namespace
 
 CharacterPanel::CharacterPanel(const CharacterType& character, const std::string& text, Color tint)
-    : LayoutGroup(Layout::row(kGap, Align::Start, Align::Justify)) {
+    : LayoutGroup(Layout::row(kGap, Align::Start, Align::Center), kGap) {
     const bool landscape = Game::save_settings->_settings2.landscape;
     const double portraitShare = landscape ? 1 / 7.0 : 1 / 5.0;
     const double textShare = landscape ? 5.5 / 7 : 2.5 / 4;
 
-    const auto ground = makeRef<Image>(Game::VECTOR_SPRITES->texture("BG_NonActiveMission"));
-    ground->setAlpha(0.3);
-    setBackground(ground);
+    setBackground(kit::RowGround(TextColorScreens::White));
 
     const auto speaker = append(CreateVerticalLayout(Align::Center));
     const auto portrait = speaker->add<Image>(Game::VECTOR_SPRITES_CHARS->texture(character._textureName));

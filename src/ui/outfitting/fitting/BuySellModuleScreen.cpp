@@ -1,6 +1,5 @@
 #include "ui/outfitting/fitting/BuySellModuleScreen.h"
 
-#include "engine/core/Strings.h"
 #include "rules/modules/Module.h"
 #include "rules/save/CargoData.h"
 #include "rules/ships/ShipInfo.h"
@@ -19,8 +18,7 @@ void BuySellModuleScreen::Build() {
     const Facts oldFacts = old ? FactsOf(text("OldModuleLabel"), *old->Type(), old->integrityPercent(), SaleValue(*old))
                                : Facts{text("OldModuleLabel")};
 
-    const auto buy = MainButton("ShipPurchase", withShip([this] { Order(); }));
-    buy->setLabel(toUpperCase(buy->label()));
+    const auto buy = InCapitals(MainButton("ShipPurchase", withShip([this] { Order(); })));
     const auto balance = Padded(4, Line(text("AveCredits") + Price(info().cargo->balance), kValue.sized(11)));
     append(Halves({Introduction(offer_, old ? old->Type() : nullptr), buy, balance},
                   {FactsTable({newFacts, oldFacts}), FiguresTable(CompareFigures(offer_, old))}));

@@ -21,10 +21,6 @@ std::string WholeText(double value) {
     return numberText(std::floor(value));
 }
 
-std::string TenthsText(double value) {
-    return numberText(std::floor(value * 10) / 10);
-}
-
 }  // namespace
 
 ModulesShopScreen::ModulesShopScreen() {
@@ -49,13 +45,13 @@ void ModulesShopScreen::AddSummary() {
     ShipInfo& ship = info();
     column("ModuleSubTypeHull", WholeText(ship.HullMax));
     column("ModuleSubTypeShields", WholeText(ship.ShieldMax) + " " + text("Unit_shields"));
-    column("MaxJumpRange", TenthsText(ship.CalcJump(ship.FuelMax(), -1)) + " " + text("Unit_distanceYears"));
+    column("MaxJumpRange", Tenths(ship.CalcJump(ship.FuelMax(), -1)) + " " + text("Unit_distanceYears"));
     if (Columns(2, 1) > 1) {
         const double now = ship.MassTotal + ship.cargo->cargoTotal() + ship.Fuel();
         const double laden = ship.MassTotal + ship.fullCargo() + ship.FuelMax();
         column("TotalMass", WholeText(now) + "/" + WholeText(laden) + " " + text("Unit_mass"));
     }
-    column("HUD_Speed", TenthsText(ship.SpeedMax) + " " + text("Unit_speed"));
+    column("HUD_Speed", Tenths(ship.SpeedMax) + " " + text("Unit_speed"));
     append({CaptionRow(captions), ValueRow(values, {.size = 12, .align = engine::HAlign::Center, .capitals = true})});
 }
 
