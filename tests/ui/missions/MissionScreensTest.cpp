@@ -22,6 +22,7 @@ protected:
         game.set("system", DBs::GetStation(station)->system);
         game.run("wait 1\nexpect jumping == false within 30\nread");
         game.set("near", station);
+        game.run("expect ship.speed == 0 within 5");
         for (int index = 0; index < game.valueAt("stations.count"); ++index) {
             if (game.state()["stations"][index]["name"] == station) bus.emit(Events::STATION_SELECTED, int{index});
         }
