@@ -55,9 +55,9 @@ def nebulae():
     wobble = 0.06 * clouds(9, x, y, 3)
     write("Default", (0.9 * gas(1, 0.8) * blob(0, 0, 0.62, 0.5), "#ffffff"))
     write("DefaultPlanetary", (gas(2, 0.45, 4) * (1.3 * np.exp(-((radius + wobble - 0.5) / 0.14) ** 2) + 0.35 * blob(0, 0, 0.4, 0.4)), "#ffffff"))
-    head = blob(0.02, 0.12, 0.09, 0.26, 0.25) + blob(-0.08, -0.13, 0.17, 0.07, -0.45) + smoothstep(0.15, 0.45, y + wobble * 2)
-    write("Horsehead", (1.3 * gas(3, 0.4) * blob(0, 0.05, 0.7, 0.45), "#e04a58"), (0.7 * gas(4) * blob(0.4, 0.3, 0.25, 0.2), "#5a8cff"),
-          dust=3.2 * smoothstep(0.35, 0.7, head + wobble * 2))
+    head = blob(0.02, 0.16, 0.075, 0.2, 0.25) + blob(-0.05, -0.03, 0.11, 0.05, -0.45) + 0.6 * smoothstep(0.15, 0.7, y + wobble * 2)
+    write("Horsehead", (1.3 * gas(3, 0.5) * blob(0, 0.05, 0.8, 0.55), "#e04a58"), (0.7 * gas(4) * blob(0.4, 0.3, 0.25, 0.2), "#5a8cff"),
+          dust=1.6 * smoothstep(0.15, 1.1, head + wobble))
     streaks = np.exp(0.9 * clouds(5, (x + y) * 0.25, (x - y) * 1.6, 3))
     write("Pencil", (1.5 * streaks * blob(0, 0, 0.75, 0.11, 0.785), "#6c9cff"), (0.45 * gas(6) * blob(0.1, -0.12, 0.6, 0.35, 0.785), "#b05ad0"))
     loop = np.exp(-((radius + wobble - 0.6) / 0.1) ** 2) * smoothstep(-0.5, 0.6, -np.cos(angle + 0.3))

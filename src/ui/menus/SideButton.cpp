@@ -35,7 +35,7 @@ SideButton::SideButton(std::string buttonName, std::string_view label, double bu
     setBackground(MakePlate(0x000000, kShadeAlpha));
     setSize(buttonWidth, _bg_Img->texture()->height() * kPictureScale * kPictureScale);
     const auto words = kit::Line(label, {.size = 12, .alpha = 0.7, .align = HAlign::Center, .capitals = true});
-    append(kit::Fill(kit::OnGround(_bg_Img, kit::Padded({0, 20}, words))));
+    append(kit::Fill(kit::OnGround(_bg_Img, kit::Row({kit::Fill(words)}, 0, {0, 20}))));
     onTouch([this](TouchEvent& event) { follow(event); });
 }
 

@@ -160,17 +160,17 @@ void onResetStory() {
     MoveMainStory(MainStory::NotStarted, 0);
 }
 
-Ref<engine::PushButton> StoryButton(const std::string& key, std::string_view labelKey, Action onYes) {
-    return TextButton(labelKey, [key, onYes = std::move(onYes)] {
+Ref<engine::PushButton> StoryButton(const char* labelKey, const char* titleKey, const char* questionKey, Action onYes) {
+    return TextButton(labelKey, [titleKey, questionKey, onYes = std::move(onYes)] {
         Play(EffectsSound::button);
         Play(EffectsSound::error);
-        Ask(text(key + "Header"), text(key), onYes, {.answerSound = EffectsSound::button});
+        Ask(text(titleKey), text(questionKey), onYes, {.answerSound = EffectsSound::button});
     });
 }
 
 Nodes StoryButtons() {
-    return {StoryButton("SkipTutorial", "SkipTutorialBTN", onSkipTutorial),
-            StoryButton("ResetStory", "ResetStoryBTN", onResetStory)};
+    return {StoryButton("SkipTutorialBTN", "SkipTutorialHeader", "SkipTutorial", onSkipTutorial),
+            StoryButton("ResetStoryBTN", "ResetStoryHeader", "ResetStory", onResetStory)};
 }
 
 /// The ships' figures depend on the flight settings.
