@@ -22,14 +22,24 @@ void ManagerBase::RemoveObject(GameObject& object) {
 }
 
 void ManagerBase::Update(double dt) {
-    for (size_t i = 0; i < obj.size();) {
-        const Ref<GameObject> object = obj[i];
-        object->Update(dt);
-        if (CanRemove(*object)) {
-            obj.erase(obj.begin() + static_cast<std::ptrdiff_t>(i));
-            object->Destroy();
-        } else {
-            ++i;
+    // A fight ends dozens of effects a frame. They gather between `kept` and `next`, and are cut out together.
+    std::ptrdiff_t kept = 0;
+    std::ptrdiff_t next = 0;
+    const auto cutOutEnded = [&] { obj.erase(obj.begin() + kept, obj.begin() + next); };
+    try {
+        while (next < std::ssize(obj)) {
+            const Ref<GameObject> object = obj[next];
+            object->Update(dt);
+            if (CanRemove(*object)) {
+                ++next;
+                object->Destroy();
+            } else {
+                std::swap(obj[kept++], obj[next++]);
+            }
         }
+    } catch (...) {
+        cutOutEnded();
+        throw;
     }
+    cutOutEnded();
 }

@@ -38,6 +38,13 @@ void Container::removeChildren() {
     while (!children_.empty()) detach(*children_.back());
 }
 
+void Container::removeChildrenIf(const std::function<bool(const DisplayObject&)>& leaves) {
+    // Moved to the top first, where a child is found and taken out at no cost.
+    const auto leavers = std::ranges::stable_partition(children_, [&](const auto& child) { return !leaves(*child); });
+    const std::vector<Ref<DisplayObject>> leaving(leavers.begin(), leavers.end());
+    std::for_each(leaving.rbegin(), leaving.rend(), [this](const auto& child) { removeChild(child); });
+}
+
 void Container::disposeChildren() {
     while (!children_.empty()) {
         const Ref<DisplayObject> child = children_.back();

@@ -28,6 +28,8 @@ public:
     /// Detaches without disposing. Does nothing for null or for another container's child.
     void removeChild(const Ref<DisplayObject>& child);
     void removeChildren();
+    /// In one pass, however many there are.
+    void removeChildrenIf(const std::function<bool(const DisplayObject&)>& leaves);
     void disposeChildren();
 
     int numChildren() const { return static_cast<int>(children_.size()); }

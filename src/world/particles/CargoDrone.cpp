@@ -19,10 +19,6 @@ constexpr double kMaxSeconds = 60;
 constexpr double kContactDistance = 25;
 constexpr int kSlowDownWithin = 5;  ///< System units.
 
-int FreeRoom(const Ship& ship) {
-    return ship.info->fullCargo() - ship.info->cargo->cargoTotal();
-}
-
 Module* Controller(const Ship& ship) {
     return ship.modules->First(ModuleSubType::CargoDroneController);
 }
@@ -95,14 +91,14 @@ void CargoDrone::Unload(Ship& ship) {
 
 bool CargoDrone::UnloadGoods(Ship& ship) {
     const int roomForItself = _needBrakeAtEnd ? 0 : 1;
-    const int taken = std::clamp(FreeRoom(ship) - roomForItself, 0, _cargoCount);
+    const int taken = std::clamp(ship.FreeCargoSpace() - roomForItself, 0, _cargoCount);
     if (taken > 0) ship.info->cargo->AddCargoByName(_cargoType, taken);
     if (taken < _cargoCount) Particles().AddCargoBox(this, x, y, _cargoType, _cargoCount - taken);
     return taken > 0;
 }
 
 void CargoDrone::ReturnToHold(Ship& ship) const {
-    const bool hasRoom = FreeRoom(ship) > 0;
+    const bool hasRoom = ship.FreeCargoSpace() > 0;
     if (hasRoom && !_needBrakeAtEnd) {
         ship.info->cargo->AddCargo(GoodsType::Drone, 1);
     } else {

@@ -154,12 +154,13 @@ void Render::UpdateWarpDistortion(double dt) {
 }
 
 void Render::DropEndedObjects() {
-    std::erase_if(obj, [](const Ref<GameObject>& object) {
-        if (!object->killMe) return false;
-        object->removeFromParent();
-        object->rendered = false;
-        return true;
+    const size_t ended = std::erase_if(obj, [](const Ref<GameObject>& object) {
+        if (object->killMe) object->rendered = false;
+        return object->killMe;
     });
+    if (ended == 0) return;
+    layer1->removeChildrenIf(
+        [](const DisplayObject& child) { return !static_cast<const GameObject&>(child).rendered; });
 }
 
 void Render::SortByDepth() {

@@ -44,6 +44,35 @@ TEST_F(ShipErrandsTest, AnAttackOrderIsAnsweredAndACaravanCallsItsEscort) {
     EXPECT_FALSE(Player().IsManual());
 }
 
+TEST_F(ShipErrandsTest, ShotAtThePoliceFightAndAnUnarmedTraderDumpsItsHold) {
+    const auto shoot = [](Ship& victim) {
+        Player().targetObject = &victim;
+        for (int hit = 0; hit < 2; ++hit) victim.AddDamage(1, DamageType::Kinetic, &Player());
+    };
+    const auto police = Spawn("Officer", NPCType::LawForces, 300, 0);
+    shoot(*police);
+    EXPECT_EQ(Game::save->_extra.karma, -1);
+    EXPECT_TRUE(police->AttackMode && police->TargetsPlayer());
+
+    const auto trader = Spawn("Hauler", NPCType::TraderNoWeapons, -300, 0);
+    trader->info->cargo->AddCargo(GoodsType::Gold, 60);
+    shoot(*trader);
+    EXPECT_TRUE(Said("NoWeaponsTraderDropCargo"));
+    EXPECT_EQ(trader->info->cargo->cargoTotal(), 0);
+    for (const CargoBox* box : CargoBox::Boxes) EXPECT_LE(box->_cargoCount, 19);
+}
+
+TEST_F(ShipErrandsTest, AMassLockSlowsTheChargeAndAnEmergencyStopWearsTheDrive) {
+    PlotShortJump();
+    Player().info->MASS_LOCK_maxWeight = Player().type->mass;
+    ShipsManager::jumpOut = true;
+    ASSERT_TRUE(PlayUntil([&] { return !messages.empty() && messages.back().starts_with("44."); }, 20));
+    ASSERT_TRUE(PlayUntil([] { return Player().speed > 2; }, 10));
+    ShipsManager::StopWarp();
+    EXPECT_TRUE(Shown("EmergencyStopMsg"));
+    EXPECT_NEAR(Player().modules->Core(Slot::DeepSpaceDrive).integrityPercent(), 0.99, 1e-9);
+}
+
 TEST_F(ShipErrandsTest, ThePlayerAndAnNpcMineTheBelt) {
     ASSERT_TRUE(ParkInBelt());
     AsteroidSpace& rock = *SpaceParticalsSystem::_instance->asteroids().at(0);
