@@ -72,7 +72,6 @@ void EngineerScreen::Buy(const UpgradeInfo& choice) {
 
 bool EngineerScreen::Refuse(UpgradeVerdict verdict) {
     if (verdict == UpgradeVerdict::Allowed) return false;
-    Play(EffectsSound::error);
-    tell(text("ModMaxLevelHdr"), text(RefusalKey(verdict)));
+    refuse("ModMaxLevelHdr", RefusalKey(verdict), "OkButton");
     return true;
 }

@@ -78,7 +78,7 @@ void ModulesStorageScreen::SellModule(int index) {
 
 void ModulesStorageScreen::OfferTransfer(int index) {
     const auto quote = ModuleStorage::QuoteTransfer(index, SelectedStation::Name);
-    if (!quote) return tell(text("TransferModuleError"), text("TransferModuleNoRoute"), {kAcknowledge});
+    if (!quote) return refuse("TransferModuleError", "TransferModuleNoRoute");
     choose(text("TransferModuleH"), TransferQuestion(*ModuleStorage::At(index).Type(), *quote),
            {{"TransferModuleBTN", withShip([this, index, quote] { Transfer(index, *quote); })},
             {"BuyNewShipCancel", [] { Play(EffectsSound::button); }}});
@@ -86,8 +86,7 @@ void ModulesStorageScreen::OfferTransfer(int index) {
 
 void ModulesStorageScreen::Transfer(int index, const TransferQuote& quote) {
     if (!ModuleStorage::Transfer(index, SelectedStation::Name, quote)) {
-        Play(EffectsSound::error);
-        return tell(text("TransferModuleError"), text("NotEnoughCreditsWarning"), {kAcknowledge});
+        return refuse("TransferModuleError", "NotEnoughCreditsWarning");
     }
     DrawPanels();
     Play(EffectsSound::missionReward);
