@@ -15,6 +15,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
+#include "rules/common/Rndm.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/goods/GoodsType.h"
@@ -29,6 +30,7 @@
 #include "world/Universe.h"
 #include "world/encounters/EventManager.h"
 #include "world/planets/PlanetManager.h"
+#include "world/ships/FleetManager.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 #include "world/stations/EventPoint.h"
@@ -157,6 +159,13 @@ void stopNear(std::string_view name) {
     throw PlaytestFailure("this system has no such station or body");
 }
 
+void hireWingman(std::uint32_t seed) {
+    Rndm::reseed(seed);
+    const Ref<Fleet> wingman = Fleet::hired.emplace_back(Fleet::GetPilot(seed));
+    FleetManager::SpawnFleet(*wingman, player().x / screen::systemScale, player().y / screen::systemScale, 0, 0, 0,
+                             false);
+}
+
 void changeShip(std::string_view model) {
     const engine::Point place{player().x, player().y};
     ShipsManager::MakePlayerShip(known(ShipType::FindAny(model), model));
@@ -250,6 +259,9 @@ using Word = std::string_view;
 // clang-format off
 const Arrangement kArrangements[] = {
     {"balance",        "CREDITS",       [](Word, Word value) { Game::save->_cargo->balance = toUint(numberOf(value)); }},
+    {"fine",           "CREDITS MORE",  [](Word, Word value) { Game::save->_progress.AddSystemFine(WorldState::currSystemName, toInt(numberOf(value))); }},
+    {"bounty",         "CREDITS MORE",  [](Word, Word value) { Game::save->_progress.AddBounty("Pirate", WorldState::currSystemName, toInt(numberOf(value))); }},
+    {"wingman",        "SEED",          [](Word, Word value) { hireWingman(toUint(numberOf(value))); }},
     {"karma",          "N",             [](Word, Word value) { Game::save->_extra.karma = toInt(numberOf(value)); }},
     {"system",         "NAME",          [](Word, Word value) { moveToSystem(value); }},
     {"arrive",         "NAME | own (as from a jump)", [](Word, Word value) { arriveIn(value == "own" ? OwnStation()._systemName : value); }},

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "rules/ships/ShipType.h"
 
 class ShipData;

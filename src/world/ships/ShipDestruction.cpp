@@ -46,8 +46,9 @@ const std::vector<const CraftMaterial*>& SalvageOf(const Ship& ship) {
 /// The pod that the pilot escapes in, or null. Always takes one seeded draw.
 const GoodsType* RollEscapePod(const Ship& ship) {
     const int roll = Rndm::integer(0, 20);
-    if (roll > 5 || IsOneOf(ship.type, ShipType::AUTOMATON, ShipType::ANGLER_B, ShipType::ANGLER_MOTHER,
-                            ShipType::SARF_SCOUT, ShipType::SARF_GIANT)) {
+    if (roll > 5 || ship.IsPlayer() ||
+        IsOneOf(ship.type, ShipType::AUTOMATON, ShipType::ANGLER_B, ShipType::ANGLER_MOTHER, ShipType::SARF_SCOUT,
+                ShipType::SARF_GIANT)) {
         return nullptr;
     }
     if (IsOneOf(ship.behaivor, NPCType::Pirate, NPCType::Enemy)) {

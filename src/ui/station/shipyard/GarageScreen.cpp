@@ -19,16 +19,19 @@ using namespace kit;
 
 namespace {
 
+constexpr double kParkedPictureSide = 36;
+
 /// Null for an empty record, or one of a model that the game does not know.
 Ref<TapRow> GarageShipPanelItem(int index, const ShipData* ship) {
     const auto value = CalcCurrShipDataCost(ship);
     if (!value) return nullptr;
     const auto* state = ship->Station == SelectedStation::Name ? TextColorScreens::Blue : TextColorScreens::Red;
     const TextStyle style = kValue.colored(TextColorScreens::Blue).sized(11);
-    auto row = TappableRow(ship->Type, state, [index] { bus.emit(Events::GARAGE_SHIP_SELECTED, int{index}); },
-                           {Fill(Line(value->name, style)), Fill(Line(std::to_string(value->cost), style))});
-    row->setPadding({10, 0});
-    return row;
+    const ShipType& model = *ShipType::GetTypeByName(ship->Type);
+    return TappableRow(
+        ship->Type, state, [index] { bus.emit(Events::GARAGE_SHIP_SELECTED, int{index}); },
+        {Fill(Row({ShipIcon(model, kParkedPictureSide), Fill(Line(value->name, style)), Spacer(kParkedPictureSide)})),
+         Fill(Line(std::to_string(value->cost), style))});
 }
 
 }  // namespace
