@@ -132,6 +132,12 @@ void Playtest::tap(std::string_view label) {
     tap(locate(label));
 }
 
+void Playtest::tap(DisplayObject& object) {
+    const auto point = reachablePoint(object);
+    if (!point) throw PlaytestFailure(fmt::format("\"{}\" is covered or off the screen", object.name));
+    tap(*point);
+}
+
 Point Playtest::locate(std::string_view label) {
     const std::vector<Sighting> found = matches(label);
     for (auto sighting = found.rbegin(); sighting != found.rend(); ++sighting) {

@@ -69,6 +69,8 @@ public:
     /// Taps the topmost thing with that text, language key or name, scrolling it into view first.
     /// Fails when there is none or something covers it.
     void tap(std::string_view label);
+    /// The same for a thing that has been sighted.
+    void tap(engine::DisplayObject& object);
     /// Where `tap` would touch that thing.
     engine::Point locate(std::string_view label);
     void drag(engine::Point from, engine::Point to, double seconds = 0.3);

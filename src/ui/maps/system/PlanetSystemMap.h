@@ -34,6 +34,7 @@ public:
 
     /// From 1, where the whole system fits, to where a UI unit is a light second.
     double zoom() const { return view.zoom(); }
+    const SystemProjection& projection() const { return view; }
     /// Keeps the view's centre, redraws and selects. A zoom below 1 is ignored.
     void SetZoom(double newZoom);
 

@@ -1,0 +1,153 @@
+// The lessons, from an empty data folder to the start of the campaign, with nothing arranged.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include "engine/core/Numbers.h"
+#include "playtest/Pilot.h"
+#include "rules/career/MarketGenerator.h"
+#include "rules/career/MissionCard.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/Game.h"
+#include "rules/common/WorldState.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/goods/GoodsType.h"
+#include "rules/quests/MainStory.h"
+#include "rules/save/Save.h"
+#include "world/Universe.h"
+#include "world/planets/PlanetManager.h"
+#include "world/ships/Ship.h"
+#include "world/stations/StationsManager.h"
+
+namespace {
+
+using namespace ButtonNames;
+
+class Tutorial : public testing::Test {
+protected:
+    void holdStickUntil(int step, double offTheNose) {
+        pilot.listen();
+        pilot.steer([&] { return Pilot::ship().Heading() + offTheNose; },
+                    [&] { return WorldState::mainStoryID >= step; }, 30);
+        pilot.awaitStoryStep(step);
+    }
+
+    static StationBase& station(size_t index) { return *StationsManager::_instance->stations.at(index); }
+    static bool isStory(const MissionCard& card) { return card.Story; }
+
+    static std::string greenGoods() {
+        const auto isGreen = [](const MarketSource& offer) {
+            return offer.goods->_showOnMarket && offer.sellbuyKoef < 1;
+        };
+        const auto found = std::ranges::find_if(MarketGenerator::marketData, isGreen);
+        return found == MarketGenerator::marketData.end() ? "green goods" : found->goods->_typeName;
+    }
+
+    void learnToFly() {
+        game.newGame(false);
+        game.run("expect dialog == true within 5");
+        pilot.listen("TutorialText2.1");
+        pilot.awaitStoryStep(1);
+        holdStickUntil(2, -kPi / 2);
+        holdStickUntil(3, kPi / 2);
+        holdStickUntil(4, 0);
+        pilot.openShipMenu();
+        pilot.awaitStoryStep(5);
+        pilot.select(station(0));
+        pilot.awaitStoryStep(6);
+        pilot.useShipMenu(BUTTON_ACTION_AUTOPILOT);
+        pilot.awaitStoryStep(7);
+        pilot.waitFor([] { return Pilot::ship().IsManual(); }, 300);
+        pilot.dockAt(station(0).Name);
+        pilot.awaitStoryStep(8);
+    }
+
+    void learnToTrade() {
+        pilot.press(BUTTON_SCREEN_PORT_MARKET);
+        pilot.awaitStoryStep(9);
+        const std::string goods = greenGoods();
+        pilot.press(goods);
+        pilot.awaitStoryStep(10);
+        pilot.press("plus");
+        pilot.press("apply");
+        pilot.awaitStoryStep(11);
+        pilot.visit(station(1).Name, BUTTON_SCREEN_PORT_MARKET);
+        pilot.press(goods);
+        pilot.press("GoodsSellMode");
+        pilot.press("plus");
+        pilot.press("apply");
+        pilot.awaitStoryStep(12);
+    }
+
+    void learnToOutfit() {
+        pilot.visit(station(1).Name, BUTTON_SCREEN_PORT_SHIPYARD);
+        pilot.awaitStoryStep(13);
+        pilot.press("BUTTON_MODULESSHOP");
+        pilot.awaitStoryStep(14);
+        pilot.press(fmt::format("module{}", Pilot::ship().info->ShieldsId()));
+        pilot.awaitStoryStep(15);
+        pilot.press("Shields2D");
+        pilot.awaitStoryStep(16);
+        pilot.press("ShipPurchase");
+        pilot.press("SellOldModuleAnswer");
+        pilot.awaitStoryStep(17);
+        pilot.useShipMenu(BUTTON_SCREEN_MODULES);
+        pilot.awaitStoryStep(18);
+        for (const char* control : {"switch2", "switch2", "priority2"}) pilot.press(control);
+        pilot.awaitStoryStep(19);
+    }
+
+    void flyToTheHunt() {
+        pilot.visit(station(1).Name, BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.awaitStoryStep(20);
+        pilot.takeCard(isStory);
+        pilot.awaitStoryStep(21);
+        pilot.backToFlight();
+        pilot.press(BUTTON_SCREEN_GALAXY_MAP);
+        pilot.awaitStoryStep(22);
+        const RealStar& sirius = *DBs::GetSystem("Sirius");
+        pilot.centerMapOn({sirius.x_pixel, sirius.y_pixel});
+        pilot.press(BUTTON_SCREEN_ACTION_MAP_ROUTE);
+        pilot.awaitStoryStep(23);
+        pilot.openShipMenu();
+        pilot.awaitStoryStep(24);
+        pilot.press(BUTTON_ACTION_WARP_JUMP);
+        pilot.awaitStoryStep(25);
+        pilot.awaitStoryStep(26, 60);
+    }
+
+    void huntAndReturn() {
+        const Ref<MissionCard> hunt = Game::save->_progress.missions.at(0);
+        pilot.awaitStoryStep(27, 120);
+        pilot.fightByHand(hunt->TargetShipName);
+        pilot.awaitStoryStep(28);
+        pilot.useShipMenu(BUTTON_SCREEN_SYSTEM_OBJECTS_MAP);
+        pilot.awaitStoryStep(29);
+        pilot.pickOnSystemMap(*Universe::getInstance()->planetManager->systemObjects.at(station(0).planetID));
+        pilot.awaitStoryStep(30);
+        pilot.useShipMenu(BUTTON_ACTION_AUTOPILOT);
+        pilot.waitFor([] { return Pilot::ship().IsManual(); }, 300);
+        pilot.visit(station(0).Name, BUTTON_SCREEN_PORT_SERVICE);
+        pilot.awaitStoryStep(31);
+        pilot.press("RepairAllBtn");
+        pilot.press("BTN_BuyFuel");
+        pilot.awaitStoryStep(32);
+        pilot.visit(hunt->HomeStation, BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.handInCard(isStory);
+        pilot.awaitStoryStep(MainStory::CampaignStart);
+    }
+
+    Playtest game;
+    Pilot pilot{game};
+};
+
+TEST_F(Tutorial, IsPlayedToItsEndByTouchAlone) {
+    learnToFly();
+    learnToTrade();
+    learnToOutfit();
+    flyToTheHunt();
+    huntAndReturn();
+    EXPECT_TRUE(Game::save->_progress.missions.empty());
+    EXPECT_EQ(Game::save->_progress.storyQuestID, MainStory::CampaignStart);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The pilot on screens and at stations.
+#include "playtest/Pilot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/display/Stage.h"
+#include "rules/career/MissionCard.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/WorldState.h"
+#include "rules/flight/Refusals.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "ui/exploration/objects/SystemObjectPanel.h"
+#include "ui/maps/system/PlanetSystemMap.h"
+#include "ui/missions/common/MissionCardPanel.h"
+#include "world/particles/CargoBox.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
+#include "world/stations/StationsManager.h"
+#include "world/story/DialogManager.h"
+
+using namespace ButtonNames;
+
+namespace {
+
+/// Long enough for a round menu to slide open or a screen to take another's place.
+constexpr double kSettleSeconds = 0.5;
+constexpr int kTapAttempts = 8;
+
+StationBase* StationHere(std::string_view name) {
+    const auto& stations = StationsManager::_instance->stations;
+    const auto found = std::ranges::find(stations, name, [](const auto& station) { return station->Name; });
+    return found == stations.end() ? nullptr : found->get();
+}
+
+}  // namespace
+
+Ship& Pilot::ship() {
+    require(ShipsManager::LivePlayer() != nullptr, "stay alive");
+    return *ShipsManager::LivePlayer();
+}
+
+void Pilot::require(bool done, std::string_view what) {
+    if (done) return;
+    throw PlaytestFailure(fmt::format("the pilot could not {} (in {}, at story step {})", what,
+                                      WorldState::currSystemName, WorldState::mainStoryID));
+}
+
+void Pilot::listen(std::string_view answer) {
+    while (DialogManager::dialogCount > 0) {
+        releaseStick();
+        releaseFire();
+        game.readDialogs();
+        if (game.sees("answer")) game.tap(!answer.empty() && game.sees(answer) ? answer : "answer");
+    }
+}
+
+void Pilot::press(std::string_view label) {
+    listen();
+    game.tap(label);
+    game.wait(kSettleSeconds);
+}
+
+bool Pilot::waitFor(const Condition& condition, double seconds) {
+    return game.waitUntil(
+        [&] {
+            if (condition()) return true;
+            listen();
+            return false;
+        },
+        seconds);
+}
+
+void Pilot::awaitStoryStep(int step, double seconds) {
+    require(waitFor([step] { return WorldState::mainStoryID >= step; }, seconds), fmt::format("reach step {}", step));
+}
+
+bool Pilot::inFlight() {
+    return game.valueAt("screen") == "flight" && !PlanetSystemMap::_instance->visible;
+}
+
+bool Pilot::offers(std::string_view label) {
+    try {
+        game.locate(label);
+        return true;
+    } catch (const PlaytestFailure&) {
+        return false;
+    }
+}
+
+void Pilot::backToFlight() {
+    constexpr std::string_view kWaysOut[] = {"ExitSystemMap", "MenuReturn", "MenuClose", BUTTON_SCREEN_GALAXY_MAP};
+    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+        listen();
+        if (offers("MissionAcceptReward")) {
+            press("MissionAcceptReward");
+        } else if (inFlight()) {
+            return;
+        } else {
+            const auto* way = std::ranges::find_if(kWaysOut, [this](auto label) { return offers(label); });
+            if (way != std::end(kWaysOut)) press(*way);
+        }
+    }
+    require(false, "leave the screen " + game.valueAt("screen").dump());
+}
+
+bool Pilot::tapInSpace(GameObject& object) {
+    constexpr double kSpots[] = {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8};
+    const engine::Rect box = object.stageBounds();
+    for (const double down : kSpots) {
+        for (const double across : kSpots) {
+            const engine::Point spot{box.x + box.width * across, box.y + box.height * down};
+            const engine::DisplayObject* touched = engine::stage().objectAt(spot);
+            if (!touched || !touched->isWithin(object)) continue;
+            game.tap(spot);
+            game.wait(kSettleSeconds);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Pilot::openShipMenu() {
+    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+        backToFlight();
+        if (offers(BUTTON_SCREEN_SPECS)) return;
+        if (!tapInSpace(ship())) game.wait(1);
+    }
+    require(false, "open the ship menu");
+}
+
+void Pilot::useShipMenu(std::string_view action) {
+    openShipMenu();
+    press(action);
+}
+
+void Pilot::select(const GameObject& object) {
+    const bool isContact = dynamic_cast<const Ship*>(&object) || dynamic_cast<const CargoBox*>(&object);
+    useShipMenu(BUTTON_SCREEN_SYSTEM_OBJECTS);
+    press(isContact ? "SystemObjectsObjectHeader" : "SystemObjectsHeaderStarSystem");
+    listen();
+    for (const Sighting& seen : game.sightings()) {
+        const auto* row = dynamic_cast<const SystemObjectPanel*>(seen.object);
+        if (!row || row->targetObject.get() != &object) continue;
+        game.tap(*seen.object);
+        return game.wait(kSettleSeconds);
+    }
+    backToFlight();
+    require(isContact, "find " + object.Name + " in the list of objects");
+}
+
+void Pilot::openMenuOf(GameObject& object, std::string_view button) {
+    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+        backToFlight();
+        if (attempt > 0 && offers(button)) return;
+        flyTo(object);
+        // The ship menu may lie over it.
+        if (offers(BUTTON_SCREEN_SPECS)) tapInSpace(ship());
+        if (!tapInSpace(object)) game.wait(1);
+        if (game.sees("FinePayBTN")) settlePayments();
+    }
+    require(false, "open the menu of " + object.Name);
+}
+
+void Pilot::settlePayments() {
+    if (offers("OkButton")) press("OkButton");
+    press("GetBountyClaimBTN");
+    press("FinePayBTN");
+    require(!HasPaymentsDue(WorldState::currSystemName), "pay the fine");
+}
+
+void Pilot::dockAt(std::string_view station) {
+    if (const StationDBItem* entry = DBs::GetStation(station); entry && !StationHere(station)) travelTo(entry->system);
+    require(StationHere(station) != nullptr, fmt::format("find the station {}", station));
+    openMenuOf(*StationHere(station), BUTTON_SCREEN_PORT_SERVICE);
+}
+
+void Pilot::visit(std::string_view station, std::string_view action) {
+    dockAt(station);
+    press(action);
+}
+
+void Pilot::service(std::string_view station) {
+    visit(station, BUTTON_SCREEN_PORT_SERVICE);
+    for (const char* button : {"RepairAllBtn", "ByShipAmmo", "BTN_BuyFuel"}) press(button);
+    backToFlight();
+}
+
+void Pilot::tapCard(std::string_view rowPrefix, const CardFilter& wanted) {
+    listen();
+    for (const Sighting& seen : game.sightings()) {
+        const auto* row = dynamic_cast<const MissionCardPanel*>(seen.object);
+        if (row && seen.label.starts_with(rowPrefix) && wanted(*row->_card)) return press(seen.label);
+    }
+    require(false, fmt::format("find the {} on the board", rowPrefix));
+}
+
+void Pilot::takeCard(const CardFilter& wanted) {
+    tapCard("offer", wanted);
+    press("MissionAcceptYes");
+}
+
+void Pilot::handInCard(const CardFilter& wanted) {
+    tapCard("mission", wanted);
+    press("MissionAcceptReward");
+}

@@ -1,0 +1,159 @@
+// What the pilot is paid for: fighting, scanning and mining.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Numbers.h"
+#include "playtest/Pilot.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/Game.h"
+#include "rules/common/Main.h"
+#include "rules/goods/GoodsType.h"
+#include "rules/save/Save.h"
+#include "world/Universe.h"
+#include "world/particles/CargoBox.h"
+#include "world/planets/AsteroidSpace.h"
+#include "world/planets/PlanetManager.h"
+#include "world/planets/PlanetSputAst.h"
+#include "world/render/SpaceParticalsSystem.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
+
+using namespace ButtonNames;
+
+namespace {
+
+constexpr double kLongestFightSeconds = 600, kLongestTaskSeconds = 60;
+
+Ship* Npc(std::string_view name) {
+    return Universe::getInstance()->shipsManager->FindNPC(name);
+}
+
+PlanetManager& Planets() {
+    return *Universe::getInstance()->planetManager;
+}
+
+double OffTheNose(double bearing) {
+    return std::abs(std::remainder(bearing - Pilot::ship().Heading(), kTwoPi));
+}
+
+CargoBox* BoxOf(const GoodsType* goods) {
+    const auto found = std::ranges::find_if(CargoBox::Boxes, [goods](const CargoBox* box) {
+        return !box->killMe && box->rendered && box->_cargoType == goods->_typeName;
+    });
+    return found == CargoBox::Boxes.end() ? nullptr : found->get();
+}
+
+/// The nearest that still yields. A rock's position is its offset from the ship.
+const AsteroidSpace* RockToWork() {
+    const AsteroidSpace* best = nullptr;
+    for (const AsteroidSpace* rock : SpaceParticalsSystem::_instance->asteroids()) {
+        if (!rock->visible || rock->availableMaterials == 0) continue;
+        if (!best || rock->SquaredDistanceTo(0, 0) < best->SquaredDistanceTo(0, 0)) best = rock;
+    }
+    return best;
+}
+
+}  // namespace
+
+void Pilot::arm() {
+    backToFlight();
+    if (!ship().AttackMode) press(BUTTON_ACTION_ATTACK);
+}
+
+void Pilot::fight(std::string_view name, const Condition& enough) {
+    constexpr double kRoundSeconds = 10;
+    require(waitFor([&] { return Npc(name) != nullptr; }, kLongestTaskSeconds), "find " + std::string(name));
+    const Ref<Ship> enemy = Npc(name);
+    const auto over = [&] { return !enemy->IsAlive() || (enough && enough()); };
+    const auto attacking = [&] {
+        return ship().TargetShip() == enemy.get() && ship().AttackMode && !ship().IsManual();
+    };
+
+    for (double seconds = 0; !over(); seconds += kRoundSeconds) {
+        require(seconds < kLongestFightSeconds, "defeat " + enemy->Name);
+        if (!attacking()) {
+            select(*enemy);
+            arm();
+            if (ship().TargetShip() == enemy.get()) useShipMenu(BUTTON_ACTION_AUTOPILOT);
+        }
+        if (attacking()) {
+            waitFor([&] { return over() || !attacking(); }, kRoundSeconds);
+        } else {
+            steer([&] { return ship().AngleTo(*enemy); }, over, kRoundSeconds / 4);
+        }
+    }
+    listen();
+}
+
+void Pilot::fightByHand(std::string_view name) {
+    const Ref<Ship> enemy = Npc(name);
+    require(enemy.get() != nullptr, "find " + std::string(name));
+    backToFlight();
+    const auto aimAndFire = [&] {
+        holdFire();
+        return ship().AngleTo(*enemy);
+    };
+    const bool won = steer(
+        aimAndFire, [&] { return !enemy->IsAlive(); }, kLongestFightSeconds);
+    releaseFire();
+    require(won, "defeat " + enemy->Name);
+}
+
+void Pilot::scan(std::string_view planet) {
+    const SystemObjects& bodies = Planets().systemObjects;
+    const auto body = std::ranges::find(bodies, planet, [](const auto& each) { return each->fullName; });
+    require(body != bodies.end(), "find the planet " + std::string(planet));
+    openMenuOf(*(*body)->obj, BUTTON_ACTION_PLANET_SCAN);
+    press(BUTTON_ACTION_PLANET_SCAN);
+    require(waitFor([] { return !Planets().scanInProcess; }, kLongestTaskSeconds), "finish the scan");
+}
+
+void Pilot::mine(const GoodsType* mineral, int count) {
+    constexpr int kMostShifts = 60;
+    constexpr double kCruisingSpeed = 40;
+    const SystemObjects& bodies = Planets().systemObjects;
+    const auto belt = std::ranges::find_if(bodies, [mineral](const auto& body) {
+        return body->type->IsBelt() && std::ranges::count(body->_prop_Materials, mineral) > 0;
+    });
+    require(belt != bodies.end(), "find a belt with " + mineral->_typeName);
+    const double middle = ((*belt)->orbitFrom + (*belt)->orbitTo) / 2 * screen::systemScale;
+    const auto toBelt = [&] { return ship().AngleTo(0, 0) + (std::hypot(ship().x, ship().y) < middle ? kPi : 0); };
+    const auto inBelt = [&] {
+        return PlanetManager::currentAsteroidBelt == *belt && PlanetManager::currentAsteroidBeltDistance == 0;
+    };
+
+    backToFlight();
+    for (int shift = 0; Game::save->_cargo->GetCargoTypeCount(mineral) < count; ++shift) {
+        require(shift < kMostShifts, "mine " + mineral->_typeName);
+        if (BoxOf(mineral)) {
+            collect(mineral);
+        } else if (inBelt()) {
+            workRocks([&] { return BoxOf(mineral) || !inBelt(); });
+        } else {
+            creep(toBelt, inBelt, kCruisingSpeed / (1 + shift));
+        }
+    }
+}
+
+/// Rocks come into view only as the ship moves, so with none at hand it cruises along the belt.
+void Pilot::workRocks(const Condition& until) {
+    constexpr double kNearestAim = 55, kFarthestAim = 280, kOnTarget = 0.15, kProspectingSpeed = 1.5;
+    const auto work = [&] {
+        if (until()) return true;
+        const AsteroidSpace* rock = RockToWork();
+        const double bearing = rock ? std::atan2(rock->y, rock->x) : ship().AngleTo(0, 0) + kPi / 2;
+        const double range = rock ? std::hypot(rock->x, rock->y) : 0;
+        const bool aimed = range > kNearestAim && range < kFarthestAim && OffTheNose(bearing) < kOnTarget;
+        aimed || ship().speed > kProspectingSpeed ? releaseStick() : holdStick(bearing);
+        if (aimed) holdFire();
+        return false;
+    };
+    waitFor(work, kLongestTaskSeconds);
+    stop();
+}
+
+void Pilot::collect(const GoodsType* goods) {
+    const WeakRef<CargoBox> box = BoxOf(goods);
+    select(*box.get());
+    waitFor([&] { return !IsAlive(box.get()) || ship().targetObject.get() != box.get(); }, kLongestTaskSeconds);
+}
