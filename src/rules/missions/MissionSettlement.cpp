@@ -39,6 +39,11 @@ void CreditCareer(const MissionCard& mission, std::int64_t credits) {
 
 }  // namespace
 
+bool IsHeld(const MissionCard& mission) {
+    return std::ranges::any_of(Game::save->_progress.missions,
+                               [&](const auto& held) { return held.get() == &mission; });
+}
+
 Reward HandInMission(Ref<MissionCard> mission) {
     Save& save = *Game::save;
     const MissionTraits& traits = MissionTraits::Of(*mission);

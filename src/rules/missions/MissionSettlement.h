@@ -5,6 +5,9 @@
 #include "rules/career/MissionCard.h"
 #include "rules/common/Reward.h"
 
+/// Whether the live save still has it. The world runs on behind the screens, and may end a mission that one shows.
+bool IsHeld(const MissionCard& mission);
+
 /// Pays the reward or takes the donation, tells the stories and saves the game.
 Reward HandInMission(Ref<MissionCard> mission);
 /// Costs the reputation that the mission would have brought. Its goods stay aboard.

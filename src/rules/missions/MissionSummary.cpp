@@ -49,12 +49,13 @@ std::string TargetLine(const MissionCard& card) {
     if (card.Type == MissionType::RescueMission) {
         return Field("MissionCoords", DBs::GetAreaCoords(card.TargetSystem->Name));
     }
-    const std::string system = fmt::format("{} ({} ly)  ", card.TargetSystem->Name, toInt(card.Distance));
+    const std::string system =
+        card.HasTargetSystem() ? fmt::format("{} ({} ly)  ", card.TargetSystem->Name, toInt(card.Distance)) : "-  ";
     if (card.Type == MissionType::PirateHunt) {
         return Field("SystemNameHeader", system) + " " + Field("SystemObjectsTypeShip", card.TargetShipType->Name());
     }
     if (IsOneOf(card, MissionType::Tourist, MissionType::BugHunt)) return Field("SystemNameHeader", system);
-    return Address(system, card.TargetStation->Name);
+    return Address(system, card.HasTargetStation() ? card.TargetStation->Name : "-");
 }
 
 std::string DestinationLine(const MissionCard& card, bool accepted, bool fulfilled) {

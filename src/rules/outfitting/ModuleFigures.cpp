@@ -19,6 +19,11 @@ double FloorToHundredths(double value) {
     return std::floor(value * 100) / 100;
 }
 
+/// A figure that the catalogue works out may end in the noise of binary arithmetic.
+std::string InFull(double value) {
+    return numberText(std::round(value * 10'000) / 10'000);
+}
+
 std::string UnitSuffix(const std::string& key) {
     const std::string* unit = lang::Find("Unit_" + key);
     return unit ? " " + *unit : "";
@@ -68,7 +73,7 @@ std::vector<ModuleFigure> CompareFigures(const BaseModule& row, const Module* in
             const double boosted = AddUpgradeBoost(installed->upgrade, key, std::get<double>(old->value));
             figures.push_back(CompareNumbers(key, FloorToHundredths(std::get<double>(value)), boosted));
         } else {
-            figures.push_back({key, numberText(std::get<double>(value)) + UnitSuffix(key)});
+            figures.push_back({key, InFull(std::get<double>(value)) + UnitSuffix(key)});
         }
     }
     return figures;

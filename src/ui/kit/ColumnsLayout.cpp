@@ -21,8 +21,10 @@ ColumnsLayout::ColumnsLayout(int columns, Align vertical, Align horizontal)
     }
 }
 
-Ref<ColumnsLayout> ColumnsLayout::ForScreen() {
-    return makeRef<ColumnsLayout>(Game::save_settings->_settings2.landscape ? 2 : 1);
+Ref<ColumnsLayout> ColumnsLayout::ForScreen(const Nodes& nodes) {
+    auto columns = makeRef<ColumnsLayout>(kit::Columns(2, 1));
+    for (const auto& node : nodes) columns->deal(node);
+    return columns;
 }
 
 void ColumnsLayout::addChildToColumn(Ref<DisplayObject> child, int column) {
@@ -31,4 +33,8 @@ void ColumnsLayout::addChildToColumn(Ref<DisplayObject> child, int column) {
 
 void ColumnsLayout::deal(Ref<DisplayObject> child) {
     addChildToColumn(std::move(child), dealt_++ % layout().count);
+}
+
+int kit::Columns(int landscape, int portrait) {
+    return Game::save_settings->_settings2.landscape ? landscape : portrait;
 }

@@ -10,8 +10,8 @@ public:
     explicit ColumnsLayout(int columns = 1, engine::Align vertical = engine::Align::Justify,
                            engine::Align horizontal = engine::Align::Justify);
 
-    /// Two columns in the landscape layout, else one.
-    static Ref<ColumnsLayout> ForScreen();
+    /// Two columns in the landscape layout, else one. The nodes are dealt out to them.
+    static Ref<ColumnsLayout> ForScreen(const engine::Nodes& nodes = {});
 
     /// A column that is not there counts as the first.
     void addChildToColumn(Ref<engine::DisplayObject> child, int column);
@@ -22,3 +22,10 @@ private:
     std::vector<Ref<engine::LayoutGroup>> columns_;
     int dealt_ = 0;
 };
+
+namespace kit {
+
+/// The number of columns that goes with the chosen layout.
+int Columns(int landscape, int portrait);
+
+}  // namespace kit

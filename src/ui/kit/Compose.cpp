@@ -48,6 +48,10 @@ std::string Price(std::int64_t credits) {
     return StringSupport::PriceAddDots(credits, " CR");
 }
 
+std::string Whole(double figure) {
+    return numberText(std::floor(figure));
+}
+
 std::string Tenths(double figure) {
     return numberText(std::floor(figure * 10) / 10);
 }

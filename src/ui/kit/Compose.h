@@ -22,6 +22,8 @@ using Texts = std::vector<std::string>;
 void Play(const EffectsSound* sound);
 /// "20,000 CR".
 std::string Price(std::int64_t credits);
+/// Rounded down: "12".
+std::string Whole(double figure);
 /// Cut to one decimal: "12", "12.5".
 std::string Tenths(double figure);
 

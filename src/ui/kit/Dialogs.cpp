@@ -1,6 +1,7 @@
 #include "ui/kit/Dialogs.h"
 
 #include "rules/common/lang.h"
+#include "world/sound/EffectsSound.h"
 
 using namespace engine;
 
@@ -22,6 +23,11 @@ void Ask(std::string title, std::string question, Action onYes, const AlertStyle
 
 void Tell(std::string title, std::string message, Choice button) {
     Choose(std::move(title), std::move(message), {std::move(button)});
+}
+
+void TellRefusal(std::string title, std::string reason, Choice button) {
+    Play(EffectsSound::error);
+    Tell(std::move(title), std::move(reason), std::move(button));
 }
 
 Ref<Toast> ShowPopup(Ref<Control> content) {

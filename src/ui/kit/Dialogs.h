@@ -31,6 +31,8 @@ void Choose(std::string title, std::string message, std::vector<Choice> choices,
 /// Yes or No.
 void Ask(std::string title, std::string question, Action onYes, const AlertStyle& style = {});
 void Tell(std::string title, std::string message, Choice button = {"OkButton"});
+/// The same with the error sound: it says why something cannot be done.
+void TellRefusal(std::string title, std::string reason, Choice button = {"OkButton"});
 
 /// Shows a panel over the current view until its handle is closed.
 Ref<engine::Toast> ShowPopup(Ref<engine::Control> content);

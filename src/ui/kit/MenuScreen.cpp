@@ -84,8 +84,7 @@ void MenuScreen::tell(std::string title, std::string message, kit::Choice button
 }
 
 void MenuScreen::refuse(std::string_view title, std::string_view reason, std::string_view button) {
-    kit::Play(EffectsSound::error);
-    tell(text(title), text(reason), {button});
+    kit::TellRefusal(text(title), text(reason), {button});
 }
 
 kit::Action MenuScreen::keepingAlive(kit::Action action) {

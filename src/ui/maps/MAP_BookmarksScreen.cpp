@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Numbers.h"
+#include "rules/common/Events.h"
 #include "rules/galaxy/GalaxyFrame.h"
 #include "ui/HandOver.h"
 #include "ui/kit/ColumnsLayout.h"
@@ -18,13 +19,12 @@ void MAP_BookmarksScreen::initialize() {
     setBackButton("MenuReturn", goAway());
     if (!NewBookmark::newBookmarkStarName.empty()) OfferNewBookmark();
     DrawMarks();
+    listen(Events::BOOKMARK_SELECTED, [this](int index) { onBookmarkSelect(index); });
 }
 
 void MAP_BookmarksScreen::OfferNewBookmark() {
-    if (bookmarks.Has(NewBookmark::newBookmarkStarName)) {
-        Play(EffectsSound::error);
-        return tell(text("BookmarkExistH"), text("BookmarkExistT"));
-    }
+    if (bookmarks.Has(NewBookmark::newBookmarkStarName))
+        return TellRefusal(text("BookmarkExistH"), text("BookmarkExistT"));
     append(Padded({4, 4, 4, 4},
                   Paragraph(text("SelectedSystemBookmark") + NewBookmark::newBookmarkStarName, {.size = 12})));
     bookmarkNameNewInput = append(makeRef<SearchField>(text("BTN_ADD_PROMT_BOOKMARK")));
@@ -34,10 +34,7 @@ void MAP_BookmarksScreen::OfferNewBookmark() {
 }
 
 void MAP_BookmarksScreen::onAdd() {
-    if (bookmarks.IsFull()) {
-        Play(EffectsSound::error);
-        return tell(text("BOOKMARK_TOO_MANY_header"), text("BOOKMARK_TOO_MANY_text"));
-    }
+    if (bookmarks.IsFull()) return TellRefusal(text("BOOKMARK_TOO_MANY_header"), text("BOOKMARK_TOO_MANY_text"));
     if (alreadyAdded) return;
     Play(EffectsSound::button);
     alreadyAdded = bookmarks.Add({NewBookmark::newBookmarkStarName, bookmarkNameNewInput->text(),
@@ -70,7 +67,8 @@ Ref<TapRow> MAP_BookmarksScreen::BookmarkItem(size_t index) {
         Line(place, {.size = 11, .color = blue}),
         Line(bookmark.Description, {.size = 9, .color = blue, .alpha = 0.7}),
     });
-    return TappableRow(bookmark.Name, blue, [this, index] { onBookmarkSelect(index); }, {Fill(lines)});
+    return TappableRow(bookmark.Name, blue, [index] { bus.emit(Events::BOOKMARK_SELECTED, static_cast<int>(index)); },
+                       {Fill(lines)});
 }
 
 void MAP_BookmarksScreen::onBookmarkSelect(size_t index) {

@@ -18,15 +18,14 @@ std::string SlotLabel(const Modules& modules, int slot) {
     return fmt::format("[{}] {} {}", modules.ModulesSizeMax.at(slot), row.ModuleSubTypeName(), row.ModuleClassName());
 }
 
+std::string IntegrityText(double fraction) {
+    return fmt::format("{}%", toInt(fraction * 100));
+}
+
 std::string IntegrityText(const Module& module) {
-    return fmt::format("{}%", toInt(module.integrityPercent() * 100));
+    return IntegrityText(module.integrityPercent());
 }
 
 Ref<kit::FittedIcon> ModuleIcon(const BaseModule* row, double side, kit::Ink tint, double alpha) {
     return kit::Icon(kit::InterfacePicture(row ? row->category->_typeName : "moduleNone"), side, tint, alpha);
-}
-
-Ref<kit::CellRow> TableRow(const kit::Texts& texts) {
-    const kit::TextStyle style{.align = engine::HAlign::Center, .capitals = true};
-    return kit::OnGround(kit::RowGround(TextColorScreens::White, 0.12), kit::ValueRow(texts, style));
 }

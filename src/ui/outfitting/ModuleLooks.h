@@ -16,9 +16,8 @@ std::string ModuleMention(const BaseModule& row);
 /// "[3] Shield Generator 2D": the size of the slot, and what it holds.
 std::string SlotLabel(const Modules& modules, int slot);
 /// "83%".
+std::string IntegrityText(double fraction);
 std::string IntegrityText(const Module& module);
 
 /// The icon of the row's category, or for null that of an empty slot.
 Ref<kit::FittedIcon> ModuleIcon(const BaseModule* row, double side, kit::Ink tint = {}, double alpha = 1);
-/// A line of a table, in capitals.
-Ref<kit::CellRow> TableRow(const kit::Texts& texts);

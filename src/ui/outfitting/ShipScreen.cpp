@@ -1,7 +1,5 @@
 #include "ui/outfitting/ShipScreen.h"
 
-#include "rules/common/Game.h"
-#include "rules/save/SettingsSave.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 
@@ -23,8 +21,4 @@ ShipInfo& ShipScreen::info() const {
 
 Modules& ShipScreen::modules() const {
     return *ship_->modules;
-}
-
-int ShipScreen::Columns(int landscape, int portrait) {
-    return Game::save_settings->_settings2.landscape ? landscape : portrait;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/kit/ColumnsLayout.h"
 #include "ui/kit/MenuScreen.h"
 
 class Modules;
@@ -34,9 +35,6 @@ protected:
             if (HasShip()) handler(arguments...);
         };
     }
-
-    /// The number of a grid's columns in the chosen layout.
-    static int Columns(int landscape, int portrait);
 
 private:
     void initialize() final;

@@ -81,7 +81,7 @@ AddGuardPanel::AddGuardPanel() : ships(StationGuards::Candidates()) {
 
 void AddGuardPanel::Confirm(int choice) {
     if (!StationGuards::Post(ships.at(choice))) {
-        return RefuseOrder(text("OwnStationGuardsHeader"), text("OwnStationGuardsH8"));
+        return TellRefusal(text("OwnStationGuardsHeader"), text("OwnStationGuardsH8"));
     }
     Play(EffectsSound::menuClick);
 }
@@ -98,7 +98,7 @@ OwnStationChangeType::OwnStationChangeType() {
 }
 
 void OwnStationChangeType::Confirm(int choice) {
-    if (!StationOrders::ChangeLook(looks.at(choice))) return RefuseOrder({}, text("OwnStationTypeH5"));
+    if (!StationOrders::ChangeLook(looks.at(choice))) return TellRefusal({}, text("OwnStationTypeH5"));
     Play(EffectsSound::infoSound);
     Tell({}, text("OwnStationTypeH4"));
     Play(EffectsSound::menuClick);

@@ -41,11 +41,6 @@ void ShowNeedRepair() {
     Play(EffectsSound::error);
 }
 
-void RefuseOrder(std::string title, std::string reason, Choice button) {
-    Play(EffectsSound::error);
-    Tell(std::move(title), std::move(reason), std::move(button));
-}
-
 OwnStationSubSystemPanel::OwnStationSubSystemPanel(const StationSubsystem& shown)
     : TapRow(TextColorScreens::Blue, [this] { processUpgradePrepare(); }), subsystem(shown) {
     name = subsystem.nameKey;
@@ -83,15 +78,15 @@ void OwnStationSubSystemPanel::processUpgrade() {
 void OwnStationSubSystemPanel::Explain(SubsystemRefusal refusal) const {
     switch (refusal) {
         case SubsystemRefusal::QuestRequired:
-            return RefuseOrder(text("QuestRequiredHeader"), text("QuestRequiredContent"));
+            return TellRefusal(text("QuestRequiredHeader"), text("QuestRequiredContent"));
         case SubsystemRefusal::TooLittleTrade:
-            return RefuseOrder(text("OwnStationUpgrTradeH4"),
+            return TellRefusal(text("OwnStationUpgrTradeH4"),
                                fmt::format("{}{}{}{}", text("OwnStationUpgrTradeH5"), toInt(OwnStation()._tradeExp),
                                            text("OwnStationUpgrTradeH6"), subsystem.TradeNeeded()));
         case SubsystemRefusal::AtMaximum:
-            return RefuseOrder(text("OwnStationSubSysMaxUpgHd"), text("OwnStationSubSysMaxUpgH1"));
+            return TellRefusal(text("OwnStationSubSysMaxUpgHd"), text("OwnStationSubSysMaxUpgH1"));
         case SubsystemRefusal::TooPoor:
-            return RefuseOrder(text("OwnStationSubSysMaxUpgHd"),
+            return TellRefusal(text("OwnStationSubSysMaxUpgHd"),
                                text("OwnStationSubSysMaxUpgH2") + std::to_string(subsystem.upgradeCost()));
         case SubsystemRefusal::None: return;
     }

@@ -11,8 +11,6 @@ enum class SubsystemRefusal;
 
 /// The assistant's reminder that nothing works until the station is repaired.
 void ShowNeedRepair();
-/// An alert with the error sound.
-void RefuseOrder(std::string title, std::string reason, kit::Choice button = {"OkButton"});
 
 /// A subsystem with its level. A tap offers the next one.
 class OwnStationSubSystemPanel : public kit::TapRow {

@@ -86,8 +86,7 @@ Nodes OwnStationScreen::RepairBlock() {
 Nodes OwnStationScreen::WarpBlock() {
     const Ref<RoutePoint>& target = GalaxyMap::_instance->PointSelected;
     const Texts figures{std::to_string(OwnStation().SS_warpJumpDistance()) + " ly",
-                        numberText(std::floor(StationOrders::GetNextJump() * 10) / 10) + " ly",
-                        target ? target->name : ""};
+                        Tenths(StationOrders::GetNextJump()) + " ly", target ? target->name : ""};
     const auto button = TextButton("OwnStationWarpHeader", [this] { onWarpBTN(); });
     button->name = "WarpStation";
     return {TableHead({"OwnStationWarpHdr7", "OwnStationWarpHdr8", "OwnStationWarpHdr9"}),
@@ -160,5 +159,5 @@ void OwnStationScreen::ShowRoutes() {
 
 void OwnStationScreen::ShowAccounts() {
     tradeFigures->cell(Balance).setText(Price(Game::save->_cargo->balance));
-    tradeFigures->cell(Experience).setText(numberText(std::floor(OwnStation()._tradeExp)));
+    tradeFigures->cell(Experience).setText(Whole(OwnStation()._tradeExp));
 }

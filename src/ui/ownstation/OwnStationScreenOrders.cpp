@@ -34,11 +34,11 @@ void OwnStationScreen::Warp() {
     if (result != Result::Damaged) Play(EffectsSound::button);
     switch (result) {
         case Result::Damaged: return ShowNeedRepair();
-        case Result::NoTarget: return RefuseOrder(text("OwnStationWarpHeader"), text("OwnStationWarpHdr4"));
+        case Result::NoTarget: return TellRefusal(text("OwnStationWarpHeader"), text("OwnStationWarpHdr4"));
         case Result::TooFar:
-            return RefuseOrder(text("OwnStationWarpHdr1"),
+            return TellRefusal(text("OwnStationWarpHdr1"),
                                fmt::format("{}{} ly", text("OwnStationWarpHdr2"), OwnStation().SS_warpJumpDistance()));
-        case Result::Occupied: return RefuseOrder(text("OwnStationWarpHdr1"), text("OwnStationCantWarpToSysWS"));
+        case Result::Occupied: return TellRefusal(text("OwnStationWarpHdr1"), text("OwnStationCantWarpToSysWS"));
         case Result::AlreadyThere: return;
         case Result::Done: break;
     }
@@ -90,7 +90,7 @@ void OwnStationScreen::ReturnGuard(int guard) {
     if (!IsGuard(guard)) return;
     const Ref<ShipData> ship = OwnStation()._guards[guard];
     if (!StationGuards::Return(guard)) {
-        return RefuseOrder(text("OwnStationGuardsH11"), text("OwnStationGuardsH12"), kUnderstood);
+        return TellRefusal(text("OwnStationGuardsH11"), text("OwnStationGuardsH12"), kUnderstood);
     }
     OwnStationManger::Recall(*ship);
     Play(EffectsSound::btn_click);
@@ -101,7 +101,7 @@ void OwnStationScreen::RepairGuard(int guard) {
     if (!IsGuard(guard)) return;
     if (!StationGuards::Repair(guard)) {
         const std::string price = std::to_string(toInt(StationGuards::RepairPrice(guard)));
-        return RefuseOrder(text("OwnStationGuardsH13"), text("OwnStationGuardsH14") + price, kUnderstood);
+        return TellRefusal(text("OwnStationGuardsH13"), text("OwnStationGuardsH14") + price, kUnderstood);
     }
     Play(EffectsSound::repairOnStation);
     ShowGuards();

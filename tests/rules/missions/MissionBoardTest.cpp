@@ -51,6 +51,12 @@ TEST_F(BoardRules, OnlyOffersAreLockedByReputation) {
     EXPECT_FALSE(MissionSummary::Of(*card, false, kHome).locked);
 }
 
+TEST_F(BoardRules, AnOfferWithoutATargetNamesNoPlace) {
+    MissionCard offer;
+    offer.SetTerms(MissionType::Mining, ReputationLevel::LowLevel);
+    EXPECT_EQ(MissionSummary::Of(offer, false, kHome).destination, "System: -   Station: -");
+}
+
 TEST_F(BoardRules, AcceptingStartsTheClockAndSaves) {
     AcceptMission(*Card(MissionType::Courier), kHome);
     MissionCard& mission = *save()._progress.missions.at(0);

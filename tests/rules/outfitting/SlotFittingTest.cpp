@@ -163,14 +163,15 @@ TEST_F(SlotFittingTest, FiguresShowTheDirectionAndColourItsWorth) {
     old.shown = {{"damage", 100.0}, {"reg", 0.0}};
     BaseModule offer = old;
     offer.mass = 12.5;
-    offer.shown = {{"damage", 87.7}, {"reg", 1.0}, {"fighters", 0.125}};
+    offer.shown = {{"damage", 87.7}, {"reg", 1.0}, {"fighters", 0.125}, {"ammoPack", 0.1 + 0.2}};
     const auto figures = CompareFigures(offer, Module::setModule(&old));
 
     using Change = ModuleFigure::Change;
     for (const ModuleFigure& expected : {ModuleFigure{"mass", "12.5 (+25%) t", Change::Worse},
                                          {"damage", "87.7 (-13%)", Change::Worse},
                                          {"reg", "1 (+100%) MJ/s", Change::Better},
-                                         {"fighters", "0.125", Change::None}}) {
+                                         {"fighters", "0.125", Change::None},
+                                         {"ammoPack", "0.3", Change::None}}) {
         const auto figure = std::ranges::find(figures, expected.key, &ModuleFigure::key);
         ASSERT_NE(figure, figures.end());
         EXPECT_EQ(figure->value, expected.value);

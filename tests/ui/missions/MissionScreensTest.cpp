@@ -9,10 +9,14 @@
 #include "rules/common/lang.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
+#include "rules/goods/CraftMaterial.h"
 #include "rules/quests/QuestSettings.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
 #include "rules/ships/Fleet.h"
+#include "rules/ships/ShipInfo.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
 
 namespace {
 
@@ -73,6 +77,15 @@ TEST_F(MissionScreens, ACourierJobIsTakenLookedUpAndHandedIn) {
     )");
 }
 
+TEST_F(MissionScreens, AMissionThatEndsBehindTheBoardIsNotPaid) {
+    missions() = {Courier("Frontier Lab", "Cooper City")};
+    DockAt("Cooper City");
+    game.run("set balance 0\ntap BUTTON_SCREEN_PORT_MISSIONS");
+    missions().clear();
+    game.run("tap mission0\nexpect balance == 0");
+    EXPECT_FALSE(game.sees("mission0"));
+}
+
 TEST_F(MissionScreens, OpeningTheTargetsBarPaysASmuggler) {
     const auto job = missions().emplace_back(Courier("Frontier Lab", "Cooper City"));
     job->Type = MissionType::TransferGoods;
@@ -128,6 +141,8 @@ TEST_F(MissionScreens, AQuestFromTheBarIsAbandonedInTheLog) {
     EXPECT_EQ(Fleet::hired.size(), 1u);
     EXPECT_NE(Game::save->_quests.questsActiveID[0], kNoQuest);
 
+    ShipsManager::player_ship->info->SetHull(0);
+    ASSERT_TRUE(game.waitUntil([] { return !ShipsManager::LivePlayer(); }, 5)) << "the log needs no ship";
     game.run(R"(
         set action BUTTON_SCREEN_MISSIONS_SHIP
         tap quest0
@@ -155,6 +170,10 @@ TEST_F(MissionScreens, FinishedOnlineTasksPayOnce) {
         EXPECT_FALSE(game.sees("MissionAcceptReward"));
     }
     EXPECT_EQ(Game::save->_cargo->balance, task.rewardCR + ExpeditionProcessor::RewardCredits);
+    for (const CraftMaterial* material : task.rewardMaterials) {
+        EXPECT_GE(Game::save->_extra.materials.at(material->_id), DailyTask::MaterialUnits);
+    }
+    EXPECT_EQ(Game::save->_modulesStorage.Station, std::vector<std::string>{"Frontier Lab"});
 }
 
 }  // namespace

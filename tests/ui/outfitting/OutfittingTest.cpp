@@ -42,6 +42,34 @@ TEST_F(OutfittingTest, AStoredModuleIsBroughtHereAndFitted) {
     EXPECT_EQ(Game::save->_modulesStorage.Station, std::vector<std::string>{"Cooper City"});
 }
 
+TEST_F(OutfittingTest, AWornModulesSheetShowsAWholePercentage) {
+    Module& laser = *modules().At(8);
+    laser.integrity = laser.integrityMax * 5 / 6;
+    dockAt("Cooper City", "BUTTON_MODULESSHOP");
+    game.run(R"(tap "module8"
+                tap "ModuleParamBTN")");
+    EXPECT_EQ(std::ranges::count(game.sightings(), "83%", &Sighting::label), 1);
+}
+
+TEST_F(OutfittingTest, AShipWithoutAPaintLayerIsOfferedNoPaint) {
+    ShipsManager::player_ship->_img_color = nullptr;
+    MarketMenu::_instance->Open(MarketMenu::SCREEN_REPAIR_ID);
+    game.frame();
+    EXPECT_TRUE(game.sees("DronesBuyBtn"));
+    EXPECT_FALSE(game.sees("preset1"));
+}
+
+TEST_F(OutfittingTest, TheRepairScreenOutlivesItsShip) {
+    modules().AddToSlotNew(RepairModule::FirstD, 14);
+    GameMenu::_instance->Open(GameMenu::SCREEN_REPAIR_MODULE_ID);
+    ShipsManager::player_ship->info->SetHull(0);
+    ASSERT_TRUE(game.waitUntil([] { return !ShipsManager::LivePlayer(); }, 5));
+    game.tap("MakeRepairParts");
+    EXPECT_FALSE(game.sees("RepairNotEnoughMaterialsHeader"));
+    game.tap("MenuClose");
+    EXPECT_FALSE(GameMenu::_instance->visible);
+}
+
 TEST_F(OutfittingTest, TheEngineerRaisesAnUpgradeToItsCapAndAnotherKindStartsAgain) {
     game.set("materials", "2");
     dockAt("Frontier Lab", "BUTTON_ENGINEER_SCREEN");

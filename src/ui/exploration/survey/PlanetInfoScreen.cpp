@@ -17,8 +17,8 @@ constexpr engine::Color kAtmosphereInk = 0x51ADD2;
 constexpr engine::Color kCompositionInk = 0xE1974F;
 constexpr engine::Color kMaterialsInk = 0x80BD7E;
 
-Ref<CellRow> Fact(const std::string& label, const std::string& value, Ink ink = {}) {
-    return ValueRow({label, value}, kCaption.sized(9).colored(ink));
+Ref<CellRow> Fact(std::string_view labelKey, const std::string& value) {
+    return TableRow({text(labelKey), value});
 }
 
 /// A row for each share, of which the first carries the label.
@@ -27,7 +27,7 @@ Ref<engine::LayoutGroup> ScanResults(std::string_view labelKey, Texts shares, In
     if (shares.empty() || !(scanned || isStar)) shares = {text(scanned ? "AtmosphereNotExist" : "ScanReq")};
     auto group = Column({}, 0);
     std::string label = text(labelKey);
-    for (const std::string& share : shares) group->append(Fact(std::exchange(label, ""), share, ink));
+    for (const std::string& share : shares) group->append(TableRow({std::exchange(label, ""), share}, ink));
     return group;
 }
 
@@ -35,16 +35,14 @@ Ref<engine::LayoutGroup> FactsTable(const PlanetConfig& body) {
     const bool isStar = body.type->IsStar();
     return Column(
         {CaptionRow({text("planetInfoParam"), text("planetInfoValue")}),
-         Fact(text("PlanetInfoName"), body.fullName.empty() ? body.shortName : body.fullName),
-         Fact(text("PlanetInfoType"), body.type->Name()),
-         Fact(text("PlanetInfoTemp"), std::to_string(body.temperature) + "K"),
-         isStar ? nullptr : Fact(text("planetInfoGravity"), BodyFacts::Gravity(body.gravity)),
-         Fact(text("PlanetInfoVolcanism"), body._prop_Vulcanism->Name()),
-         Fact(text("PlanetInfoAtmosphereType"), body._prop_AtmosphereType->Name()),
+         Fact("PlanetInfoName", body.fullName.empty() ? body.shortName : body.fullName),
+         Fact("PlanetInfoType", body.type->Name()), Fact("PlanetInfoTemp", std::to_string(body.temperature) + "K"),
+         isStar ? nullptr : Fact("planetInfoGravity", BodyFacts::Gravity(body.gravity)),
+         Fact("PlanetInfoVolcanism", body._prop_Vulcanism->Name()),
+         Fact("PlanetInfoAtmosphereType", body._prop_AtmosphereType->Name()),
          ScanResults("PlanetInfoAtmosphere", BodyFacts::Shares(body._prop_Atmosphere), kAtmosphereInk, isStar),
          ScanResults("PlanetInfoComposition", BodyFacts::Shares(body._prop_Composition), kCompositionInk, isStar),
-         ScanResults("PlanetInfoMaterials", BodyFacts::Shares(body._prop_CraftMaterials), kMaterialsInk, isStar)},
-        0);
+         ScanResults("PlanetInfoMaterials", BodyFacts::Shares(body._prop_CraftMaterials), kMaterialsInk, isStar)});
 }
 
 }  // namespace
@@ -56,7 +54,6 @@ void PlanetInfoScreen::initialize() {
 
     const Ref<PlanetConfig> body = std::exchange(InspectedBody::objectInfo, nullptr);
     if (!body) return;
-    const auto columns = append(ColumnsLayout::ForScreen());
-    columns->deal(Column({SectionHeader(text("PlanetInfoDescription")), Note(body->type->Description())}));
-    columns->deal(FactsTable(*body));
+    const auto description = Column({SectionHeader(text("PlanetInfoDescription")), Note(body->type->Description())});
+    append(ColumnsLayout::ForScreen({description, FactsTable(*body)}));
 }

@@ -31,14 +31,16 @@ namespace {
 
 constexpr int kBarMusicLoops = 1000;
 constexpr double kMusicDamping = 3;
-constexpr double kGlassSide = 64;
+constexpr double kGlassSide = 80;
 
 /// A drink's name, picture and price. A tap orders it.
 Ref<engine::LayoutGroup> DrinkTile(const BarDrink& drink) {
     const TextStyle style = kCaption.sized(9);
-    auto tile = Column({OnGround(Ground("bg_tab_bg"), Padded({5, 3}, Line(text(drink.key), style))),
-                        Centered(Icon(SpritePicture(drink.key), kGlassSide)), Line(Price(drink.price), style)},
-                       8, {0, 0, 6, 0});
+    auto tile =
+        Column({OnGround(Ground("bg_tab_bg"), Padded({5, 3}, Line(text(drink.key), style))),
+                Centered(Icon(SpritePicture(drink.key), kGlassSide)), Line(Price(drink.price), style.sized(11))},
+               14, {0, 0, 10, 0});
+    tile->setBackground(RowGround(TextColorScreens::Blue));
     tile->name = drink.key;
     tile->touchGroup = true;
     OnTap(*tile, [&drink] { SendAction(std::string(drink.key)); });
@@ -64,9 +66,7 @@ void BarScreen::initialize() {
     });
     setBanner("bar");
 
-    const auto columns = append(ColumnsLayout::ForScreen());
-    columns->deal(Counter());
-    columns->deal(Patrons());
+    append(ColumnsLayout::ForScreen({Counter(), Patrons()}));
     ShowTalk();
 
     listen(Events::QUEST_SELECTED, [this] { onQuestSelected(); });
@@ -134,7 +134,7 @@ void BarScreen::onQuestSelected() {
 }
 
 void BarScreen::OfferQuest(const QuestSettings& quest) {
-    if (const auto refusal = CheckQuestOffer(quest)) return Refuse(*refusal);
+    if (const auto refusal = CheckQuestOffer(quest)) return TellRefusal(refusal->header, refusal->message);
     AskToAccept(
         text("MissionAcceptQuestion") + quest.QuestName, [this, &quest] { AcceptQuest(quest); },
         [this] { ChangeSubject(); });
@@ -161,7 +161,7 @@ void BarScreen::AcceptIllegalJob(const MissionCard& job) {
 
 void BarScreen::onMercenarySelected(int index) {
     const Fleet& pilot = *fleet.at(index);
-    if (const auto refusal = Mercenaries::CheckHiring(pilot)) return Refuse(*refusal);
+    if (const auto refusal = Mercenaries::CheckHiring(pilot)) return TellRefusal(refusal->header, refusal->message);
     AskToAccept(fmt::format("{} {} [{}]", text("MercenarAlertAccept"), pilot.Name, pilot.shipType->Name()),
                 [this, index] { Hire(index); });
 }
@@ -180,9 +180,4 @@ void BarScreen::AskToAccept(std::string question, Action onYes, Action onNo) {
     Play(EffectsSound::infoSound);
     choose(text("MissionAcceptHeader"), std::move(question),
            {{"MissionAcceptYes", std::move(onYes)}, {"MissionAcceptNo", std::move(onNo)}});
-}
-
-void BarScreen::Refuse(const JobRefusal& refusal) {
-    Play(EffectsSound::error);
-    tell(refusal.header, refusal.message);
 }

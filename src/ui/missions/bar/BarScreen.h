@@ -36,7 +36,6 @@ private:
     void Hire(int index);
 
     void AskToAccept(std::string question, kit::Action onYes, kit::Action onNo = {});
-    void Refuse(const JobRefusal& refusal);
 
     BarVisit visit;
     Ref<BandGauge> drunkBar;

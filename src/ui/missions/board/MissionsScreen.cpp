@@ -34,7 +34,7 @@ Ref<engine::LayoutGroup> Gauge(std::string_view reading, Ref<engine::Control> ba
 Ref<engine::LayoutGroup> CargoBar() {
     const int used = Game::save->_cargo->cargoTotal();
     const int capacity = ShipInfo::player ? ShipInfo::player->fullCargo() : 0;
-    return Gauge(fmt::format("{} / {}", used, capacity), makeRef<engine::ProgressBar>(0, capacity, used));
+    return Gauge(fmt::format("{} / {}", used, capacity), StockBar(used, capacity));
 }
 
 Ref<engine::LayoutGroup> ReputationBar(double reputation) {
@@ -126,6 +126,7 @@ void MissionsScreen::GoToMissionPoint(const MissionCard& offer) {
 }
 
 void MissionsScreen::Settle(const Ref<MissionCard>& mission, bool forceCompleted) {
+    if (!IsHeld(*mission)) return Draw();
     if (mission->Failed()) return WriteOff(mission, EffectsSound::infoSound);
     if (mission->Complete || forceCompleted) return HandIn(mission);
     if (mission->Story) return;
@@ -147,6 +148,7 @@ void MissionsScreen::HandIn(const Ref<MissionCard>& mission) {
 }
 
 void MissionsScreen::WriteOff(const Ref<MissionCard>& mission, const EffectsSound* sound) {
+    if (!IsHeld(*mission)) return Draw();
     const Reward loss = GiveUpMission(mission);
     Draw();
     Play(sound);

@@ -1,7 +1,5 @@
 #include "ui/missions/log/CareerTables.h"
 
-#include <cmath>
-
 #include "engine/core/Numbers.h"
 #include "rules/career/FactionInfo.h"
 #include "rules/career/Ranks.h"
@@ -48,8 +46,8 @@ Ref<engine::LayoutGroup> Factions() {
     auto table = Column({SectionHeader(text("FactionRepHeader")),
                          CaptionRow({text("FactionName"), text("FactionReput"), text("FactionRank")})});
     for (const FactionStatus& status : FactionInfo::GetStatus()) {
-        table->append(ValueRow({status.faction->Name(), numberText(std::floor(status.faction_reputation)),
-                                status.factionLevel()->Name()}));
+        table->append(
+            ValueRow({status.faction->Name(), Whole(status.faction_reputation), status.factionLevel()->Name()}));
     }
     return table;
 }

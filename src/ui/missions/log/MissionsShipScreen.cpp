@@ -114,7 +114,7 @@ void MissionsShipScreen::onMissionSelect(const Ref<MissionCard>& mission) {
 }
 
 void MissionsShipScreen::GiveUp(const Ref<MissionCard>& mission) {
-    if (std::ranges::count(Game::save->_progress.missions, mission) > 0) {
+    if (IsHeld(*mission)) {
         Play(EffectsSound::missionFailed);
         ShowReward(GiveUpMission(mission));
     }

@@ -5,6 +5,7 @@
 #include "rules/modules/Modules.h"
 #include "ui/HandOver.h"
 #include "ui/dialog/CharacterPanel.h"
+#include "ui/kit/Tables.h"
 #include "ui/outfitting/ModuleLooks.h"
 #include "ui/outfitting/engineer/UpgradePanel.h"
 #include "ui/station/MarketMenu.h"

@@ -12,6 +12,7 @@
 #include "rules/modules/ModuleUpgrades.h"
 #include "rules/save/Save.h"
 #include "ui/kit/ParamsPanel.h"
+#include "ui/kit/Tables.h"
 
 using namespace kit;
 
@@ -22,7 +23,7 @@ constexpr unsigned kTopLevel = ModuleUpgradeBoost::kMaxLevel;
 Ref<ParamsPanel> ListPanel(std::string_view headerKey, Ink color, const ModuleUpgradeBoostInfo& lines) {
     const auto panel = makeRef<ParamsPanel>();
     panel->SetValues(text(headerKey), color, lines.params, {lines.colors.begin(), lines.colors.end()});
-    return OnGround(RowGround(TextColorScreens::White, 0.12), Padded(3, panel));
+    return OnGround(Stripe(), Padded(3, panel));
 }
 
 /// None below the first level and above the last.

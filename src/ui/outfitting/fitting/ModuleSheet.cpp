@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/core/Numbers.h"
 #include "rules/common/lang.h"
 #include "rules/modules/BaseModule.h"
 #include "ui/kit/ColumnsLayout.h"
@@ -34,8 +33,7 @@ Ref<engine::LayoutGroup> ModuleSheet::Introduction(const BaseModule& row, const 
 }
 
 ModuleSheet::Facts ModuleSheet::FactsOf(std::string caption, const BaseModule& row, double integrity, double price) {
-    return {std::move(caption), ModuleMention(row), numberText(integrity * 100) + "%",
-            Price(static_cast<std::int64_t>(price))};
+    return {std::move(caption), ModuleMention(row), IntegrityText(integrity), Price(static_cast<std::int64_t>(price))};
 }
 
 Ref<engine::LayoutGroup> ModuleSheet::FactsTable(const std::vector<Facts>& columns) {
@@ -60,8 +58,5 @@ Ref<engine::LayoutGroup> ModuleSheet::FiguresTable(const std::vector<ModuleFigur
 }
 
 Ref<engine::LayoutGroup> ModuleSheet::Halves(const Nodes& first, const Nodes& second) {
-    const auto columns = ColumnsLayout::ForScreen();
-    columns->deal(Column(first, 4, {0, 2}));
-    columns->deal(Column(second, 4, {0, 2}));
-    return columns;
+    return ColumnsLayout::ForScreen({Column(first, 4, {0, 2}), Column(second, 4, {0, 2})});
 }

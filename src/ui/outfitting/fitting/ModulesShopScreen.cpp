@@ -1,27 +1,16 @@
 #include "ui/outfitting/fitting/ModulesShopScreen.h"
 
-#include <cmath>
-
-#include "engine/core/Numbers.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/modules/Modules.h"
-#include "rules/save/CargoData.h"
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
+#include "ui/kit/ShipFigures.h"
 #include "ui/outfitting/fitting/ModulePanel.h"
 #include "ui/outfitting/fitting/SelectedSlot.h"
 #include "ui/station/MarketMenu.h"
 
 using namespace kit;
-
-namespace {
-
-std::string WholeText(double value) {
-    return numberText(std::floor(value));
-}
-
-}  // namespace
 
 ModulesShopScreen::ModulesShopScreen() {
     setCloseButton("MenuClose", goTo(MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID));
@@ -42,16 +31,11 @@ void ModulesShopScreen::AddSummary() {
         captions.push_back(text(key));
         values.push_back(std::move(value));
     };
-    ShipInfo& ship = info();
-    column("ModuleSubTypeHull", WholeText(ship.HullMax));
-    column("ModuleSubTypeShields", WholeText(ship.ShieldMax) + " " + text("Unit_shields"));
-    column("MaxJumpRange", Tenths(ship.CalcJump(ship.FuelMax(), -1)) + " " + text("Unit_distanceYears"));
-    if (Columns(2, 1) > 1) {
-        const double now = ship.MassTotal + ship.cargo->cargoTotal() + ship.Fuel();
-        const double laden = ship.MassTotal + ship.fullCargo() + ship.FuelMax();
-        column("TotalMass", WholeText(now) + "/" + WholeText(laden) + " " + text("Unit_mass"));
-    }
-    column("HUD_Speed", Tenths(ship.SpeedMax) + " " + text("Unit_speed"));
+    column("ModuleSubTypeHull", ShipFigures::Hull(info()));
+    column("ModuleSubTypeShields", ShipFigures::Shields(info()));
+    column("MaxJumpRange", ShipFigures::JumpRange(info()));
+    if (Columns(2, 1) > 1) column("TotalMass", ShipFigures::Mass(info()));
+    column("HUD_Speed", ShipFigures::Speed(info()));
     append({CaptionRow(captions), ValueRow(values, {.size = 12, .align = engine::HAlign::Center, .capitals = true})});
 }
 

@@ -9,6 +9,7 @@
 #include "rules/goods/CraftMaterial.h"
 #include "rules/save/Save.h"
 #include "rules/station/Hold.h"
+#include "ui/kit/Tables.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 
@@ -44,11 +45,6 @@ Ref<TapRow> CargoPanel(int index, const MarketSource& entry) {
 
 Ref<engine::Label> StockFigures(int count, int capacity, const TextStyle& style) {
     return Line(fmt::format("{} / {}", count, capacity), style);
-}
-
-/// Full at or above the capacity.
-Ref<engine::ProgressBar> StockBar(int count, int capacity) {
-    return makeRef<engine::ProgressBar>(0, std::max(capacity, 1), std::min(count, std::max(capacity, 1)));
 }
 
 Ref<TapRow> MaterialPanel(const CraftMaterial& material) {

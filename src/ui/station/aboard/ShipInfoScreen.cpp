@@ -15,6 +15,7 @@
 #include "rules/station/PilotRecord.h"
 #include "ui/kit/ColumnsLayout.h"
 #include "ui/kit/ParamString.h"
+#include "ui/kit/ShipFigures.h"
 #include "ui/menus/GameMenu.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
@@ -31,10 +32,6 @@ struct InfoLine {
     std::string value;
 };
 
-std::string WithUnit(const std::string& figure, std::string_view unitKey) {
-    return figure + " " + text(unitKey);
-}
-
 std::string DegreesOf(double radians) {
     return Tenths(radians * 180 / std::numbers::pi);
 }
@@ -43,21 +40,19 @@ std::string DegreesOf(double radians) {
 std::vector<InfoLine> ShipLines(const Ship* ship) {
     if (!ship) return {};
     ShipInfo& info = *ship->info;
-    const auto whole = [](double figure) { return numberText(std::floor(figure)); };
-    const auto outOf = [&](double part, double most) { return WithUnit(whole(part) + "/" + whole(most), "Unit_mass"); };
-    const int load = info.cargo->cargoTotal();
+    using ShipFigures::WithUnit;
     // clang-format off
     return {
         {"SystemObjectsTypeShip", info.type->Name()},
-        {"ModuleSubTypeHull",     whole(info.HullMax)},
-        {"ModuleSubTypeShields",  WithUnit(whole(info.ShieldMax), "Unit_shields")},
-        {"MaxJumpRange",          WithUnit(Tenths(info.CalcJump(info.FuelMax(), -1)), "Unit_distanceYears")},
-        {"MarketSellBuyCargo",    outOf(load, info.fullCargo())},
+        {"ModuleSubTypeHull",     ShipFigures::Hull(info)},
+        {"ModuleSubTypeShields",  ShipFigures::Shields(info)},
+        {"MaxJumpRange",          ShipFigures::JumpRange(info)},
+        {"MarketSellBuyCargo",    ShipFigures::Cargo(info)},
         {"Acceleration",          WithUnit(Tenths(info.Acceleration), "Unit_acceleration")},
-        {"MaxSpeed",              WithUnit(Tenths(info.SpeedMax), "Unit_speed")},
+        {"MaxSpeed",              ShipFigures::Speed(info)},
         {"RotationSpeed",         WithUnit(DegreesOf(ship->rotationInertMax), "Unit_rotation")},
         {"RotationAcceleration",  WithUnit(DegreesOf(info.Rotation), "Unit_rotationAcceleration")},
-        {"TotalMass",             outOf(info.MassTotal + load + info.Fuel(), info.MassTotal + info.fullCargo() + info.FuelMax())},
+        {"TotalMass",             ShipFigures::Mass(info)},
     };
     // clang-format on
 }
