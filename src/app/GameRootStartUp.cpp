@@ -132,7 +132,6 @@ void GameRoot::QueueAssets() {
 
 void GameRoot::CompleteStartUp() {
     Game::HELP_SPRITES = assets().atlas("help");
-    Game::DISPLACEMENT_SPRITES = assets().atlas("displacmentTextures");
     LoadVectorSprites();
     loading->Destroy();
     loading = nullptr;
@@ -175,7 +174,7 @@ void GameRoot::disposing() {
     Game::SoundManager = nullptr;
     sound.reset();
     Game::keyboard = nullptr;
-    Game::MAIN_SPRITES = Game::HELP_SPRITES = Game::DISPLACEMENT_SPRITES = Game::VECTOR_SPRITES_LANDING = nullptr;
+    Game::MAIN_SPRITES = Game::HELP_SPRITES = Game::VECTOR_SPRITES_LANDING = nullptr;
     for (const VectorAtlas& atlas : kVectorAtlases) *atlas.field = nullptr;
     instance = nullptr;
 }

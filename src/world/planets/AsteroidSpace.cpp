@@ -7,6 +7,7 @@
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Interval.h"
 #include "engine/core/Numbers.h"
 #include "engine/input/Touch.h"
 #include "rules/common/Events.h"
@@ -100,11 +101,7 @@ void AsteroidSpace::Mine(double dt, const GameObject& ship) {
     miningTime += dt * miningPower;
     miningPower = std::max(miningPower - dt, 0.0);
 
-    particleTimer += dt;
-    if (particleTimer > kSmokeInterval) {
-        particleTimer = std::fmod(particleTimer, kSmokeInterval);
-        Smoke(ship);
-    }
+    if (intervalPassed(particleTimer, dt, kSmokeInterval)) Smoke(ship);
     if (miningTime > globalSettings::miningOneItemSec && availableMaterials > 0) {
         miningTime = 0;
         --availableMaterials;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Interval.h"
 #include "engine/display/GpuTexture.h"
 #include "rules/common/Game.h"
 #include "rules/common/Gradientmaker.h"
@@ -53,14 +54,6 @@ void LowerPlanetQuality() {
     double& quality = Game::save_settings->_settings.graphics_planets_displ;
     quality = std::min(quality, 0.5);
     Game::save_settings->SaveSettings();
-}
-
-/// Adds `dt` to the timer and says whether an interval is over; the timer keeps the remainder.
-bool IntervalPassed(double& timer, double dt, double interval) {
-    timer += dt;
-    if (timer <= interval) return false;
-    timer = std::fmod(timer, interval);
-    return true;
 }
 
 bool ThrowsFlares(const PlanetType* type) {
@@ -201,7 +194,7 @@ void PlanetNew::Update(double dt) {
 
 void PlanetNew::EmitJets(double dt) {
     neutronAngle += neutronAngleSpeed * dt;
-    if (!IntervalPassed(neutronParTime, dt, kJetInterval)) return;
+    if (!intervalPassed(neutronParTime, dt, kJetInterval)) return;
     if (planetType == PlanetType::StarN_Quark) neutronBaseAngle += 0.03;
 
     const Point centre{parent()->x, parent()->y};
@@ -227,7 +220,7 @@ void PlanetNew::AddAccretionDisk() {
 }
 
 void PlanetNew::ThrowFlares(double dt) {
-    if (!IntervalPassed(neutronParTime, dt, kFlareInterval)) return;
+    if (!intervalPassed(neutronParTime, dt, kFlareInterval)) return;
     const double angle = prevFlareAngle += Rndm::float_(kPi / 4, 1.5 * kPi);
     const double radius = planetSize / 2.1;
     Particles().AddStarTailPart(angle, parent()->x + radius * std::cos(angle), parent()->y + radius * std::sin(angle),

@@ -5,10 +5,12 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
+#include "rules/common/Main.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/save/Save.h"
 #include "ui/maps/MapMenu.h"
 #include "ui/maps/MiniMap.h"
+#include "ui/maps/PlanetArrowInactive.h"
 #include "ui/maps/galaxy/GalaxyMapView.h"
 #include "ui/maps/system/PlanetSystemMap.h"
 #include "world/Universe.h"
@@ -141,6 +143,18 @@ TEST_F(Maps, TheSystemMapSetsTheDestinationAndHidesWhatIsUndiscovered) {
     game.run("set action BUTTON_SCREEN_SYSTEM_OBJECTS_MAP\nset system Isar");
     EXPECT_FALSE(map.visible);
     EXPECT_EQ(map.zoom(), 1);
+}
+
+TEST_F(Maps, TheEdgePointersLinesStayOnTheScreenAndOffItsArrow) {
+    const auto pointer = makeRef<PlanetArrowInactive>();
+    for (int degrees = 0; degrees < 360; degrees += 3) {
+        pointer->Set(degrees * kPi / 180, "Atom 412 ls", "SHLD: 100% HULL: 100% Robotics", 50);
+        for (const int line : {1, 2}) {
+            const engine::Rect words = pointer->childAt(line)->bounds();
+            EXPECT_TRUE(words.intersected(pointer->childAt(0)->bounds()).empty()) << degrees;
+            EXPECT_LE(std::max(-words.x, words.right()), screen::width / 2.0) << degrees;
+        }
+    }
 }
 
 TEST_F(Maps, TapsStepTheRadarThroughItsScales) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/assets/TextureAtlas.h"
+#include "engine/core/Interval.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "rules/common/ButtonNames.h"
@@ -40,14 +41,6 @@ Ref<Image> BackgroundStar(Point area) {
     star->setColor(Rndm::pick(kPalette));
     star->blend = Blend::Add;
     return star;
-}
-
-/// Adds to a timer and says whether a period has passed.
-bool Elapses(double& timer, double dt, double period) {
-    timer += dt;
-    if (timer <= period) return false;
-    timer = std::fmod(timer, period);
-    return true;
 }
 
 }  // namespace
@@ -198,8 +191,8 @@ void PlanetSystemMap::Update(double dt) {
     selection->Update(dt / kSquareSeconds);
     const Ship* player = ShipsManager::player_ship;
     if (!IsAlive(player) || !player->modules || !player->modules->isSensorsOn()) return;
-    if (Elapses(sinceShipsSought, dt, kSearchPeriod)) MarkNewShips();
-    if (Elapses(sinceMarkersMoved, dt, kMarkerPeriod)) MoveMarkers();
+    if (intervalPassed(sinceShipsSought, dt, kSearchPeriod)) MarkNewShips();
+    if (intervalPassed(sinceMarkersMoved, dt, kMarkerPeriod)) MoveMarkers();
 }
 
 void PlanetSystemMap::MarkNewShips() {
