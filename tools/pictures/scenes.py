@@ -1,4 +1,6 @@
 """The help screen's illustrations and the station screens' banners, composed from the game's own pictures."""
+from PIL import ImageFilter
+
 from paint import *
 
 BLUE, GREEN, GOLD, RED = "#6fcbff", "#5fd68a", "#ffc857", "#ff5a4d"
@@ -108,9 +110,9 @@ def market(p):
 
 
 def bar(p):
-    for at, drink in enumerate(["Whiskey", "Vodka", "Bourbon", "EnergyDrink"] * 2):
-        p.place(f"BarDrink{drink}", 110 + at * 150, 115, 130)
-    p.bar(0, 180, 1280, 1, "#4a2c1c", 20)
+    for at in range(22):
+        colour = ("#ffb45a", "#ff6fa8", "#7fd0ff")[at % 3]
+        p.add(f'<circle cx="{30 + at * 58}" cy="{60 + at * 37 % 90}" r="{14 + at * 7 % 17}" fill="{colour}" opacity="0.45"/>')
 
 
 HELP = {"combat": combat, "missions": missions, "threeSystems": power, "cargoSystem": trade, "bounty": bounty, "blackHole": exploring,
@@ -134,4 +136,6 @@ def help_and_banners():
         compose(picture := Picture(*BANNER_SIZE))
         picture.save(f"images/menuExtraAsset/menuImages/{name}.png", sky(40 + seed * 2, *BANNER_SIZE, colour, "#2c4a88") * 1.5)
         path = target(f"images/menuExtraAsset/menuImages/{name}.png")
-        save(path, np.asarray(Image.open(path).convert("RGB")) / 255, smoothstep(1, -0.2, grid(*BANNER_SIZE)[1]))
+        # Text stands over a banner, so it is out of focus and its highlights are held down.
+        soft = np.asarray(Image.open(path).convert("RGB").filter(ImageFilter.GaussianBlur(4))) / 255
+        save(path, soft / (1 + 1.3 * soft.max(axis=2, keepdims=True)), smoothstep(1, -0.2, grid(*BANNER_SIZE)[1]))

@@ -49,8 +49,9 @@ std::string TargetLine(const MissionCard& card) {
     if (card.Type == MissionType::RescueMission) {
         return Field("MissionCoords", DBs::GetAreaCoords(card.TargetSystem->Name));
     }
-    const std::string system =
-        card.HasTargetSystem() ? fmt::format("{} ({} ly)  ", card.TargetSystem->Name, toInt(card.Distance)) : "-  ";
+    const std::string system = card.HasTargetSystem()
+                                   ? fmt::format("{} ({} ly)  ", card.TargetSystem->Name, toInt(card.Distance))
+                                   : "- ( - ly)  ";
     if (card.Type == MissionType::PirateHunt) {
         return Field("SystemNameHeader", system) + " " + Field("SystemObjectsTypeShip", card.TargetShipType->Name());
     }

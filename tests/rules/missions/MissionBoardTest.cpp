@@ -54,7 +54,7 @@ TEST_F(BoardRules, OnlyOffersAreLockedByReputation) {
 TEST_F(BoardRules, AnOfferWithoutATargetNamesNoPlace) {
     MissionCard offer;
     offer.SetTerms(MissionType::Mining, ReputationLevel::LowLevel);
-    EXPECT_EQ(MissionSummary::Of(offer, false, kHome).destination, "System: -   Station: -");
+    EXPECT_EQ(MissionSummary::Of(offer, false, kHome).destination, "System: - ( - ly)   Station: -");
 }
 
 TEST_F(BoardRules, AcceptingStartsTheClockAndSaves) {
