@@ -12,6 +12,7 @@
 #include "rules/galaxy/DBs.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/quests/MainStory.h"
+#include "rules/ships/ShipInfo.h"
 #include "rules/save/Save.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
