@@ -2,7 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <vector>
+
 #include "engine/core/Faults.h"
+#include "engine/storage/Files.h"
 #include "rules/common/Main.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
@@ -54,4 +60,75 @@ TEST_F(Lang, EnglishNamesAllGoodsMaterialsAchievementsAndBoards) {
     for (const auto* material : CraftMaterial::enum_) EXPECT_NE(text("Material" + material->_typeName), "");
     for (const auto* achievement : Achievement::all) EXPECT_NE(achievement->Name(), achievement->Description());
     for (const auto* board : Leaderboard::all) EXPECT_NE(board->Name(), board->Description());
+}
+
+namespace {
+
+using TextFile = std::vector<std::pair<std::string, std::string>>;
+
+/// The names and texts of a shipped language file, in its order; empty when it does not parse as such.
+TextFile ReadShipped(const std::string& path, std::string& fault) {
+    const nlohmann::json file = nlohmann::json::parse(engine::files::read(path).content, nullptr, false);
+    TextFile texts;
+    if (!file.is_array()) {
+        fault = "is no list of texts";
+        return texts;
+    }
+    for (const nlohmann::json& entry : file) {
+        if (!entry.is_object() || !entry.contains("Name") || !entry.contains("Text") || !entry["Name"].is_string() ||
+            !entry["Text"].is_string()) {
+            fault = "has an entry without a Name and a Text: " + entry.dump();
+            return {};
+        }
+        texts.emplace_back(entry["Name"].get<std::string>(), entry["Text"].get<std::string>());
+    }
+    return texts;
+}
+
+std::string_view Lead(std::string_view text) {
+    return text.substr(0, std::min(text.find_first_not_of(" \n\t"), text.size()));
+}
+
+std::string_view Tail(std::string_view text) {
+    const size_t last = text.find_last_not_of(" \n\t");
+    return last == std::string_view::npos ? text : text.substr(last + 1);
+}
+
+}  // namespace
+
+// Code joins values straight to many texts, so a lost blank runs words together; a missing key falls back to
+// English unnoticed, and a text that English leaves empty must stay empty.
+TEST(ShippedLanguages, MatchEnglishKeyForKeyAndKeepItsBlanksAndEmptyTexts) {
+    std::string fault;
+    const std::string folder = RulesTest::AssetsFolder();
+    const TextFile englishList = ReadShipped(folder + "/lang_en.json", fault);
+    ASSERT_EQ(fault, "");
+    const std::map<std::string, std::string> english(englishList.begin(), englishList.end());
+    ASSERT_EQ(english.size(), englishList.size()) << "English names a key twice";
+
+    int checked = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("lang_") || file.path().extension() != ".json" || name == "lang_en.json") continue;
+        ++checked;
+        SCOPED_TRACE(name);
+        const TextFile texts = ReadShipped(file.path().string(), fault);
+        EXPECT_EQ(fault, "");
+        std::map<std::string, int> seen;
+        for (const auto& [key, text] : texts) {
+            if (++seen[key] == 2) ADD_FAILURE() << "names " << key << " twice";
+            const auto found = english.find(key);
+            if (found == english.end()) {
+                ADD_FAILURE() << "has " << key << ", which English lacks";
+                continue;
+            }
+            const std::string& original = found->second;
+            EXPECT_EQ(text.empty(), original.empty()) << key << ": \"" << text << "\"";
+            if (text.empty() || original.empty()) continue;
+            EXPECT_EQ(Lead(text), Lead(original)) << key << " starts with other blanks: \"" << text << "\"";
+            EXPECT_EQ(Tail(text), Tail(original)) << key << " ends with other blanks: \"" << text << "\"";
+        }
+        for (const auto& [key, text] : english) EXPECT_TRUE(seen.contains(key)) << "lacks " << key;
+    }
+    EXPECT_GT(checked, 0) << "no language besides English is shipped";
 }
