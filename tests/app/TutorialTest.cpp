@@ -26,6 +26,9 @@ using namespace ButtonNames;
 class Tutorial : public testing::Test {
 protected:
     void holdStickUntil(int step, double offTheNose) {
+        // A finished lesson forgets the buttons held for it, and the stick lets go of them only at the ship's next
+        // systems tick, so the pilot lets go of the stick for a moment, as a player does between lessons.
+        game.wait(1.1);
         pilot.listen();
         pilot.steer([&] { return Pilot::ship().Heading() + offTheNose; },
                     [&] { return WorldState::mainStoryID >= step; }, 30);

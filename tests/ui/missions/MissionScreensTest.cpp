@@ -142,6 +142,7 @@ TEST_F(MissionScreens, AQuestFromTheBarIsAbandonedInTheLog) {
     EXPECT_NE(Game::save->_quests.questsActiveID[0], kNoQuest);
 
     ShipsManager::player_ship->info->SetHull(0);
+    ShipsManager::player_ship->killMe = true;
     ASSERT_TRUE(game.waitUntil([] { return !ShipsManager::LivePlayer(); }, 5)) << "the log needs no ship";
     game.run(R"(
         set action BUTTON_SCREEN_MISSIONS_SHIP

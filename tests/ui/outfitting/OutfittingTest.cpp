@@ -63,6 +63,7 @@ TEST_F(OutfittingTest, TheRepairScreenOutlivesItsShip) {
     modules().AddToSlotNew(RepairModule::FirstD, 14);
     GameMenu::_instance->Open(GameMenu::SCREEN_REPAIR_MODULE_ID);
     ShipsManager::player_ship->info->SetHull(0);
+    ShipsManager::player_ship->killMe = true;
     ASSERT_TRUE(game.waitUntil([] { return !ShipsManager::LivePlayer(); }, 5));
     game.tap("MakeRepairParts");
     EXPECT_FALSE(game.sees("RepairNotEnoughMaterialsHeader"));

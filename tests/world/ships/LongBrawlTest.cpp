@@ -76,6 +76,9 @@ protected:
         Player().info->SetFuel(Player().info->FuelMax());
         Player().SetVelocity(0, 0);
         Player().info->MASS_LOCK_maxWeight = 0;
+        // A worn drive may fail to jump, and the fights and jumps before wear it.
+        Module& drive = Player().modules->Core(Slot::DeepSpaceDrive);
+        drive.integrity = drive.integrityMax;
         PlotShortJump();
         ShipsManager::jumpOut = true;
         Endure([&] { return WorldState::currSystemName != left && !ShipsManager::warpIn; }, 90);
