@@ -1,14 +1,19 @@
 #include "rules/common/lang.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/Faults.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Typefaces.h"
 #include "rules/common/Main.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
@@ -131,4 +136,37 @@ TEST(ShippedLanguages, MatchEnglishKeyForKeyAndKeepItsBlanksAndEmptyTexts) {
         for (const auto& [key, text] : english) EXPECT_TRUE(seen.contains(key)) << "lacks " << key;
     }
     EXPECT_GT(checked, 0) << "no language besides English is shipped";
+}
+
+TEST_F(Lang, TheFontsOfEachShippedLanguageDrawEveryCharacterOfItsTexts) {
+    const std::string defaultConsoleFont = Main::Console2_name;
+    const int defaultConsolePlus = Main::ConsoleFontSizePlus;
+    int languages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder())) {
+        const std::string name = entry.path().stem().string();
+        if (!name.starts_with("lang_") || entry.path().extension() != ".json") continue;
+        ++languages;
+        const auto file = nlohmann::json::parse(engine::files::read(entry.path().string()).content);
+        Main::Console2_name = defaultConsoleFont;
+        Code() = name.substr(std::string_view("lang_").size());
+        lang::Init([&](const std::string& wanted) { return wanted == name ? &file : nullptr; });
+        ASSERT_EQ("lang_" + Code(), name);
+
+        std::set<std::string> undrawn;
+        for (const engine::Font font : {engine::Font::Ui, engine::fontNamed(Main::Console2_name)}) {
+            for (const auto& [key, words] : lang::dic) {
+                for (const char32_t character : utf8Decode(words)) {
+                    if (character < U' ' || engine::Typefaces::instance().glyph(font, false, character).index != 0) {
+                        continue;
+                    }
+                    undrawn.insert(fmt::format("{} U+{:04X} in {}", utf8Encode(std::u32string(1, character)),
+                                               static_cast<std::uint32_t>(character), key));
+                }
+            }
+        }
+        EXPECT_THAT(undrawn, testing::IsEmpty()) << name;
+    }
+    EXPECT_GE(languages, 1);
+    Main::Console2_name = defaultConsoleFont;
+    Main::ConsoleFontSizePlus = defaultConsolePlus;
 }
