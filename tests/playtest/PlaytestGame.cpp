@@ -166,6 +166,25 @@ void hireWingman(std::uint32_t seed) {
                              false);
 }
 
+/// A ship of that model and role ahead of the player, who takes it as his target.
+void spawnRival(std::string_view order) {
+    const auto words = split(order, ":");
+    const double distance = words.size() > 2 ? numberOf(words[2]) : 150;
+    ShipSpawn spawn;
+    spawn.Name = fmt::format("Rival {}", world().shipsManager->shipsNPC.size());
+    spawn.shipModel = known(ShipType::FindAny(words.front()), words.front());
+    spawn.shipBehaivor =
+        words.size() > 1 && !words[1].empty() ? known(NPCType::GetTypeByName(words[1]), words[1]) : NPCType::Enemy;
+    spawn.distanceFromPlayer = distance;
+    spawn.warpEffect = false;
+    spawn.linkRequest = true;
+    bus.emit(Events::SPAWN_SHIP, spawn);
+    if (!spawn.shipLink) throw PlaytestFailure("no ship was made");
+    spawn.shipLink->MoveTo(player());
+    spawn.shipLink->MoveAlong(player().Heading(), distance);
+    player().targetObject = spawn.shipLink;
+}
+
 void changeShip(std::string_view model) {
     const engine::Point place{player().x, player().y};
     ShipsManager::MakePlayerShip(known(ShipType::FindAny(model), model));
@@ -213,12 +232,22 @@ void stageEvent(std::string_view key) {
     bus.emit(Events::CREATE_SYSTEM_EVENT, event);
 }
 
-/// Arrives there as from a jump, so that the system has its events.
-void arriveIn(std::string_view name) {
+GalaxyMap& setDirectRoute(std::string_view name) {
     const RealStar* star = known(DBs::GetSystem(name), name);
     GalaxyMap& map = *GalaxyMap::_instance;
     map.MoveToPoint(star->x_pixel, star->y_pixel);
     map.SetDirectRoute(map.PointCurrent, map.PointSelected->Clone());
+    return map;
+}
+
+/// A route of one leg from here, as if the player had picked the star on the map.
+void planRoute(std::string_view name) {
+    setDirectRoute(name).AnnounceRoute();
+}
+
+/// Arrives there as from a jump, so that the system has its events.
+void arriveIn(std::string_view name) {
+    setDirectRoute(name);
     bus.emit(Events::WARPED);
     bus.emit(Events::WAPR_END);
 }
@@ -264,6 +293,7 @@ const Arrangement kArrangements[] = {
     {"wingman",        "SEED",          [](Word, Word value) { hireWingman(toUint(numberOf(value))); }},
     {"karma",          "N",             [](Word, Word value) { Game::save->_extra.karma = toInt(numberOf(value)); }},
     {"system",         "NAME",          [](Word, Word value) { moveToSystem(value); }},
+    {"route",          "NAME (one leg from here)", [](Word, Word value) { planRoute(value); }},
     {"arrive",         "NAME | own (as from a jump)", [](Word, Word value) { arriveIn(value == "own" ? OwnStation()._systemName : value); }},
     {"event",          "KIND",          [](Word, Word value) { stageEvent(value); }},
     {"ownStation",     "repaired | parkedShip", [](Word, Word value) { value == "repaired" ? repairOwnStation() : parkAtOwnStation(); }},
@@ -276,6 +306,7 @@ const Arrangement kArrangements[] = {
     {"ship.hull",      "POINTS",        [](Word, Word value) { player().info->SetHull(numberOf(value)); }},
     {"ship.fuel",      "TONS",          [](Word, Word value) { player().info->SetFuel(numberOf(value)); }},
     {"ship",           "MODEL",         [](Word, Word value) { changeShip(value); }},
+    {"rival",          "MODEL[:ROLE[:DISTANCE]] (ahead of the player, as his target)", [](Word, Word value) { spawnRival(value); }},
     {"module",         "CATEGORY:CLASS", fitModule},
     {"slot.",          "CATEGORY:CLASS", fitModule},
     {"cargo.",         "COUNT",          setCargo},
