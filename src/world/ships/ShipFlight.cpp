@@ -161,7 +161,10 @@ double Ship::RunEngines(double dt) {
     const auto dampSpin = [&] {
         if (rotationInert != 0) rotationInert -= std::copysign(turnStep, rotationInert);
     };
-    const bool drifts = IsManual() && !Settings().gameplay_assist && !ShipsManager::MANUAL_BRAKE && speed >= 1;
+    // Unassisted, a ship at speed drifts on when its engines are cut and turns on one engine without braking.
+    const bool unassisted = IsManual() && !Settings().gameplay_assist && !ShipsManager::MANUAL_BRAKE;
+    const bool drifts = unassisted && speed >= 1;
+    const bool turnsFreely = unassisted && speed > 1;
 
     double brake = 0;
     if (BothEnginesOn()) {
@@ -172,7 +175,7 @@ double Ship::RunEngines(double dt) {
     } else if (AnyEngineOn()) {
         if (LeftEngineOn && rotationInert < spinLimit) rotationInert += turnStep;
         if (RightEngineOn && rotationInert > -spinLimit) rotationInert -= turnStep;
-        if (!drifts) brake = IsManual() && Controls().stickControl ? kBrakeTurningByStick : kBrakeTurning;
+        if (!turnsFreely) brake = IsManual() && Controls().stickControl ? kBrakeTurningByStick : kBrakeTurning;
     } else if (!drifts) {
         dampSpin();
         brake = kBrakeIdle;
