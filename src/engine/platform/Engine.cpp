@@ -1,6 +1,7 @@
 #include "engine/platform/Engine.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -157,6 +158,10 @@ void Engine::draw() {
     }
     parts_->paintStage({nullptr, {area.x, size.y - area.bottom(), area.width, area.height}});
     parts_->window.present();
+}
+
+void Engine::finish() {
+    glFinish();
 }
 
 PixelBuffer Engine::screenshot() {

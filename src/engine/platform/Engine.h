@@ -53,6 +53,8 @@ public:
     /// At frame rate 0 it only takes in window events.
     void step(double seconds);
     void draw();
+    /// Waits until the GPU has done all that was asked of it.
+    void finish();
     /// Draws and reads the picture back.
     PixelBuffer screenshot();
     DrawStats drawStats() const;

@@ -1,0 +1,297 @@
+// vorthane-bench: plays the real game at 1280 x 720 with default settings, drawing every frame in software, and prints
+// one JSON object of what it measured. "cpu" figures are the main thread's own time for a frame (the update and the
+// building of the draw calls); the rasteriser's threads are not counted. "ms" figures without "cpu" are wall time.
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameRoot.h"
+#include "engine/platform/Engine.h"
+#include "playtest/Pilot.h"
+#include "playtest/Playtest.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/WorldState.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "rules/galaxy/RealStar.h"
+#include "rules/quests/MainStory.h"
+#include "rules/save/Save.h"
+#include "rules/save/SettingsSave.h"
+#include "rules/ships/NPCType.h"
+#include "rules/ships/ShipInfo.h"
+#include "rules/ships/ShipLevel.h"
+#include "rules/ships/ShipType.h"
+#include "world/Universe.h"
+#include "world/planets/PlanetManager.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace ButtonNames;
+
+const Clock::time_point kLaunch = Clock::now();
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> samples, double fraction) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    const auto at = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(at, samples.size() - 1)];
+}
+
+double rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+/// What frames cost while a scene plays.
+struct Frames {
+    std::vector<double> cpu;
+    std::vector<double> wall;
+};
+
+class Bench {
+public:
+    Bench() : game(PlaytestOptions{}), pilot(game) {}
+
+    nlohmann::json run() {
+        nlohmann::json figures;
+        game.engine().draw();
+        figures["startup_ms"] = rounded(millisecondsSince(kLaunch));
+        figures["load_ms"] = rounded(load());
+        figures["flight_cpu_p99_ms"] = rounded(percentile(play(10).cpu, 0.99));
+        figures["jump_ms"] = rounded(jumpIntoSol());
+        figures["screen_open_ms"] = rounded(slowestScreen());
+        figures["map_cpu_p99_ms"] = rounded(percentile(onTheMap().cpu, 0.99));
+        figures["route_ms"] = rounded(route());
+        figures["save_ms"] = rounded(lateSave());
+
+        const Frames battle = fight(30);
+        figures["battle_cpu_p99_ms"] = rounded(percentile(battle.cpu, 0.99));
+        figures["battle_frame_p50_ms"] = rounded(percentile(battle.wall, 0.5));
+        figures["battle120_cpu_p99_ms"] = rounded(percentile(fight(120).cpu, 0.99));
+        figures["surface_cpu_p99_ms"] = rounded(percentile(onTheSurface().cpu, 0.99));
+
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        figures["peak_rss_mb"] = rounded(static_cast<double>(usage.ru_maxrss) / 1024);
+        return figures;
+    }
+
+private:
+    /// One frame, drawn, with the GPU's work finished so that the wall time is the whole frame's.
+    void frame(Frames* into = nullptr) {
+        const auto wallStart = Clock::now();
+        const double cpuStart = threadCpuMilliseconds();
+        game.frame();
+        game.engine().draw();
+        const double cpu = threadCpuMilliseconds() - cpuStart;
+        game.engine().finish();
+        if (into) {
+            into->cpu.push_back(cpu);
+            into->wall.push_back(millisecondsSince(wallStart));
+        }
+    }
+
+    Frames play(double seconds, const std::function<void()>& eachFrame = {}) {
+        Frames frames;
+        for (long count = std::lround(seconds * 60); count > 0; --count) {
+            if (eachFrame) eachFrame();
+            frame(&frames);
+        }
+        return frames;
+    }
+
+    /// From a chosen save, past the lessons, to the first frame drawn in flight.
+    double load() {
+        const Ref<Save> save = makeRef<Save>();
+        save->_progress.storyQuestID = MainStory::CampaignStart;
+        const auto start = Clock::now();
+        GameRoot::instance->LoadUniverse(save);
+        frame();
+        const double elapsed = millisecondsSince(start);
+        game.wait(2);
+        game.readDialogs();
+        return elapsed;
+    }
+
+    /// The worst frame of a jump from Alpha Centauri into Sol, whose system has 15 bodies.
+    double jumpIntoSol() {
+        game.set("arrive", "Alpha Centauri");
+        game.wait(3);
+        game.readDialogs();
+        const RealStar* sol = DBs::GetSystem("Sol");
+        pilot.plotRoute({sol->x_pixel, sol->y_pixel});
+        pilot.stop();
+        ShipsManager::jumpOut = true;
+        Frames frames;
+        for (int count = 0; count < 60 * 30 && WorldState::currSystemName != "Sol"; ++count) frame(&frames);
+        for (int count = 0; count < 60 * 2; ++count) frame(&frames);
+        if (WorldState::currSystemName != "Sol") throw PlaytestFailure("the jump into Sol did not happen");
+        bodiesInSol = Universe::getInstance()->planetManager->systemObjects.size();
+        game.readDialogs();
+        return std::ranges::max(frames.wall);
+    }
+
+    /// The station screens, each opened from the station's menu.
+    double slowestScreen() {
+        game.set("near", "station");
+        double slowest = 0;
+        for (const ActionName screen :
+             {BUTTON_SCREEN_PORT_MARKET, BUTTON_SCREEN_PORT_SHIPYARD, BUTTON_SCREEN_PORT_MISSIONS,
+              BUTTON_SCREEN_PORT_SERVICE, BUTTON_SCREEN_PORT_BAR, BUTTON_SCREEN_PORT_DISCOVERIES}) {
+            pilot.dockAt(GalaxyMapStation());
+            const auto start = Clock::now();
+            game.tap(screen);
+            frame();
+            slowest = std::max(slowest, millisecondsSince(start));
+            pilot.backToFlight();
+        }
+        return slowest;
+    }
+
+    static std::string GalaxyMapStation() { return DBs::GetStations(WorldState::currSystemName).at(0)->Name; }
+
+    /// The galaxy map, dragged about.
+    Frames onTheMap() {
+        pilot.backToFlight();
+        game.tap(BUTTON_SCREEN_GALAXY_MAP);
+        game.wait(1);
+        Frames frames;
+        const engine::Point centre{355, 200};
+        for (int drag = 0; drag < 8; ++drag) {
+            const double dx = drag % 2 ? 120 : -120;
+            game.engine().injectFingerDown(1, centre);
+            for (int step = 1; step <= 30; ++step) {
+                game.engine().injectFingerMove(1, {centre.x + dx * step / 30, centre.y + dx * step / 60});
+                frame(&frames);
+            }
+            game.engine().injectFingerUp(1, {centre.x + dx, centre.y + dx / 2});
+            frame(&frames);
+        }
+        pilot.backToFlight();
+        return frames;
+    }
+
+    /// A plan across a thousand light years, for a ship that jumps 35 at a time.
+    double route() {
+        GalaxyMap& map = *GalaxyMap::_instance;
+        constexpr double kPixels = 1000 / 43.74;
+        map.MoveToPoint(map.PointCurrent->secXf, map.PointCurrent->secYf - kPixels);
+        const double range = ShipsManager::player_ship->info->JumpMaxFullFuel;
+        ShipsManager::player_ship->info->JumpMaxFullFuel = 35;
+        const auto start = Clock::now();
+        map.calculatePath();
+        const double elapsed = millisecondsSince(start);
+        ShipsManager::player_ship->info->JumpMaxFullFuel = range;
+        routeJumps = map.route.size() - 1;
+        map.route.clear();
+        return elapsed;
+    }
+
+    /// Encoding a save that has been to 5,000 systems; writing it to disk is not counted.
+    double lateSave() {
+        auto& scans = Game::save->_scan;
+        for (std::uint32_t system = 1; system <= 5000; ++system) {
+            scans.Visited.push_back({.systemId = system << 8, .discovered = 0xFFFF, .scanned = 0xFF});
+        }
+        const auto start = Clock::now();
+        const auto bytes = Save::CreateByteSave(*Game::save);
+        const double elapsed = millisecondsSince(start);
+        if (!bytes) throw PlaytestFailure("the late save could not be encoded");
+        return elapsed;
+    }
+
+    /// Ships of both sides around the player, who cannot die, in deep space.
+    Frames fight(int ships) {
+        auto& manager = *Universe::getInstance()->shipsManager;
+        manager.DestroyNPC();
+        Ship& player = *ShipsManager::player_ship;
+        player.setPosition(60000, 0);
+        for (int index = 0; index < ships - 1; ++index) {
+            ShipSpawn request;
+            request.Name = fmt::format("Bench {}", index);
+            request.shipModel = index % 3 ? ShipType::WASP : ShipType::ION;
+            request.shipLevel = ShipLevel::Level3;
+            request.warpEffect = false;
+            request.linkRequest = true;
+            request.shipBehaivor = index % 2 ? NPCType::Enemy : NPCType::Ally;
+            bus.emit(Events::SPAWN_SHIP, request);
+            const double angle = index * 2.4;
+            request.shipLink->setPosition(player.x + std::cos(angle) * (200 + index * 6),
+                                          player.y + std::sin(angle) * (200 + index * 6));
+        }
+        const auto keepAlive = [&] {
+            if (Ship* live = ShipsManager::LivePlayer()) {
+                live->info->SetHull(live->info->HullMax);
+                live->info->Temperature = 20;
+            }
+        };
+        play(5, keepAlive);
+        Frames frames = play(10, keepAlive);
+        manager.DestroyNPC();
+        game.wait(1);
+        return frames;
+    }
+
+    /// The rover driven along for a while.
+    Frames onTheSurface() {
+        game.set("arrive", "Sol");
+        game.wait(2);
+        game.readDialogs();
+        game.set("landed", "RockPlanet");
+        game.wait(3);
+        game.engine().injectKey(engine::Key::Right, true);
+        Frames frames = play(10);
+        game.engine().injectKey(engine::Key::Right, false);
+        return frames;
+    }
+
+    Playtest game;
+    Pilot pilot;
+
+public:
+    size_t bodiesInSol = 0;
+    size_t routeJumps = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) {
+        fmt::print(
+            "Usage: vorthane-bench\nPlays the game at 1280x720, drawing in software, and prints its figures as "
+            "one JSON object.\n");
+        return std::string(argv[1]) == "--help" ? 0 : 2;
+    }
+    try {
+        Bench bench;
+        nlohmann::json figures = bench.run();
+        figures["sol_bodies"] = bench.bodiesInSol;
+        figures["route_jumps"] = bench.routeJumps;
+        std::cout << figures.dump() << '\n';
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "vorthane-bench: {}\n", failure.what());
+        return 1;
+    }
+}
