@@ -77,7 +77,8 @@ std::optional<Point> reachablePoint(DisplayObject& object) {
 
 Playtest::Playtest(const PlaytestOptions& options)
     : dataDir_(options.dataDir.empty() ? makeThrowawayFolder() : options.dataDir),
-      ownsDataDir_(options.dataDir.empty()) {
+      ownsDataDir_(options.dataDir.empty()),
+      seed_(options.seed) {
     static bool played = false;
     if (std::exchange(played, true)) throw PlaytestFailure("one game to a process: run game tests through ctest");
 
@@ -104,6 +105,7 @@ Engine& Playtest::engine() {
 }
 
 void Playtest::frame() {
+    ++frames_;
     Clock::advance(kFrameSeconds * 1000);
     engine().step(kFrameSeconds);
 }

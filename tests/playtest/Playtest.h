@@ -74,6 +74,11 @@ public:
     /// Where `tap` would touch that thing.
     engine::Point locate(std::string_view label);
     void drag(engine::Point from, engine::Point to, double seconds = 0.3);
+    /// Plays at random for that long, from the seed: taps, drags, keys and loads. A new game starts whenever the
+    /// title shows. Fails on a fault, or when the player's ship has a position or speed that is no number.
+    void monkey(double seconds);
+    /// Game time since the start, by the virtual clock.
+    double playedSeconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
 
     // Looking
 
@@ -108,5 +113,7 @@ private:
 
     std::string dataDir_;
     bool ownsDataDir_ = false;
+    std::uint64_t seed_ = 1;
+    long frames_ = 0;
     std::unique_ptr<Launcher> launcher_;
 };

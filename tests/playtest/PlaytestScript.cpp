@@ -150,6 +150,8 @@ const Command kCommands[] = {
      [](Playtest& game, const Words&) { game.readDialogs(); }},
     {"set",     "PATH VALUE",       "arranges a situation (see below)",
      [](Playtest& game, const Words& words) { game.set(words[1], words[2]); }},
+    {"monkey",  "SECONDS",          "plays at random from the seed: taps, drags, keys and loads",
+     [](Playtest& game, const Words& words) { game.monkey(words.number(1)); }},
     {"shot",    "FILE",             "writes a PNG",
      [](Playtest& game, const Words& words) { game.shot(words[1]); }},
 };
