@@ -24,6 +24,7 @@ constexpr int kFontSize = 9;
 constexpr int kHeaderHeight = 12;
 constexpr int kButtonGap = 10;
 constexpr Color kHeaderColor = 0xFFFF9900;
+/// The width that a line is wrapped for allows this much for each column.
 constexpr double kColumnWidth = 6.5;
 constexpr double kSnapDistance = 0.05;
 constexpr int symbolsPerSec = 15;
@@ -111,7 +112,9 @@ void DialogBoard::SetDialog(const DialogText& line) {
     _header->setText(line.Name.empty() ? line.character->Name() : line.Name);
 
     const double textWidth = screen::width - 3 * Margin - _portraitWidth - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT;
-    TextToPrint = Wrap(line.text, toInt(textWidth / kColumnWidth));
+    // Lines are counted in columns of 6.5 units, but a wider font would run past the screen's edge.
+    const double column = std::max(kColumnWidth, engine::measureText("0", _body->text_field->format()).x);
+    TextToPrint = Wrap(line.text, toInt(textWidth / column));
     TextToPrintLen = utf8Length(TextToPrint);
     FitToText();
     _typed = 0;
