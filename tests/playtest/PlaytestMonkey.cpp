@@ -2,6 +2,7 @@
 // impossible numbers, not for progress.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -54,11 +55,13 @@ void Playtest::monkey(double seconds) {
             for (Sighting& seen : sightings()) {
                 if (seen.isName) buttons.push_back(std::move(seen));
             }
-            if (!buttons.empty()) {
-                const Sighting& pick = buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(draw)];
+            // A finger misses what is covered or off the screen, so try a few until one is reached.
+            std::shuffle(buttons.begin(), buttons.end(), draw);
+            for (size_t tried = 0; tried < std::min<size_t>(buttons.size(), 6); ++tried) {
                 try {
-                    tap(*pick.object);
-                } catch (const PlaytestFailure&) {  // Covered or off the screen: a finger would miss it too.
+                    tap(*buttons[tried].object);
+                    break;
+                } catch (const PlaytestFailure&) {
                 }
             }
         } else if (chance(0.3)) {
@@ -71,7 +74,7 @@ void Playtest::monkey(double seconds) {
             wait(between(0.02, 1.5));
             engine().injectKey(key, false);
             frame();
-        } else if (chance(0.15) && !ShipsManager::warpOut && !ShipsManager::warpIn) {
+        } else if (chance(0.05) && !ShipsManager::warpOut && !ShipsManager::warpIn) {
             const int slot = std::uniform_int_distribution<int>(0, Save::kAutoSlots + Save::kManualSlots - 1)(draw);
             Save::MakeLive(Save::LoadGame(slot));
             Universe::getInstance()->ReLoadGame();
