@@ -4,10 +4,13 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Numbers.h"
+#include "engine/core/Parallel.h"
 
 namespace engine {
 namespace {
@@ -57,10 +60,28 @@ bool GpuTexture::onCard() const {
     return context_ == currentContext;
 }
 
-void GpuTexture::upload() {
-    if (onCard()) return;
+PixelBuffer GpuTexture::cardPixels() {
     PixelBuffer picture = source_ ? std::exchange(source_, nullptr)() : PixelBuffer(width_, height_);
     for (Color& pixel : picture.pixels()) pixel = withRedAndBlueSwapped(premultiplied(pixel));
+    return picture;
+}
+
+void GpuTexture::paint(std::span<GpuTexture* const> textures) {
+    std::vector<GpuTexture*> unpainted;
+    for (GpuTexture* texture : textures) {
+        if (texture->source_ && !texture->onCard() && !texture->painted_) unpainted.push_back(texture);
+    }
+    // The largest first, so that no thread is left with a large one at the end.
+    std::ranges::stable_sort(unpainted, std::greater{}, [](const GpuTexture* texture) {
+        return static_cast<long>(texture->width_) * texture->height_;
+    });
+    parallelFor(static_cast<int>(unpainted.size()),
+                [&](int i) { unpainted[i]->painted_ = unpainted[i]->cardPixels(); });
+}
+
+void GpuTexture::upload() {
+    if (onCard()) return;
+    PixelBuffer picture = painted_ ? *std::exchange(painted_, std::nullopt) : cardPixels();
 
     context_ = currentContext;
     framebuffer_ = stencil_ = 0;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 
 #include "engine/core/Ref.h"
 #include "engine/display/PixelBuffer.h"
@@ -35,6 +37,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    /// Makes the pixels of these textures from their sources, all at once on all cores, so that their uploads only
+    /// hand them to the card. Textures that are on the card or have no source are left alone.
+    static void paint(std::span<GpuTexture* const> textures);
     /// Gives the card the pixels now. Throws TextureRefused.
     void upload();
     void bind(int unit, Smoothing smoothing);
@@ -46,11 +51,14 @@ public:
 
 private:
     bool onCard() const;
+    /// The pixels as the card takes them.
+    PixelBuffer cardPixels();
 
     int width_;
     int height_;
     Kind kind_;
     std::function<PixelBuffer()> source_;
+    std::optional<PixelBuffer> painted_;
     int context_ = 0;
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;

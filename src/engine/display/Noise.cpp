@@ -36,33 +36,48 @@ double fade(double t) {
     return t * t * t * (t * (t * 6 - 15) + 10);
 }
 
+/// Where a grid column falls in an octave's lattice; the same on every row.
+struct LatticeColumn {
+    int column;
+    double across;
+    double blendX;
+};
+
 /// One layer of noise: a lattice of gradients that wraps around the grid.
 struct Octave {
     int columns;
     int rows;
     double amplitude;
     std::uint32_t seed;
+    std::vector<LatticeColumn> lattice = {};
+
+    void placeColumns(const NoiseSettings& grid) {
+        const double shiftX = (seed >> 8 & 0xFF) / 256.0;
+        const double step = static_cast<double>(columns) / grid.width;
+        lattice.resize(grid.width);
+        for (int x = 0; x < grid.width; ++x) {
+            const double atX = (x + 0.5) * step + shiftX;
+            const int column = static_cast<int>(atX);
+            lattice[x] = {column, atX - column, fade(atX - column)};
+        }
+    }
 
     void addToRow(int y, const NoiseSettings& grid, std::vector<double>& sums) const {
         // The noise is 0 on every lattice point, so each octave's lattice is shifted off the others'.
         const double atY = (y + 0.5) * rows / grid.height + (seed & 0xFF) / 256.0;
-        const double shiftX = (seed >> 8 & 0xFF) / 256.0;
         const int row = static_cast<int>(atY);
         const double down = atY - row;
         const double blendY = fade(down);
-        const double step = static_cast<double>(columns) / grid.width;
 
         int column = -1;
         std::array<Point, 4> corners;
         for (int x = 0; x < grid.width; ++x) {
-            const double atX = (x + 0.5) * step + shiftX;
-            if (column != static_cast<int>(atX)) {
-                column = static_cast<int>(atX);
+            const auto [cell, across, blendX] = lattice[x];
+            if (column != cell) {
+                column = cell;
                 for (int i = 0; i < 4; ++i)
                     corners[i] = gradientAt(seed, (column + i % 2) % columns, (row + i / 2) % rows);
             }
-            const double across = atX - column;
-            const double blendX = fade(across);
             const auto between = [](double a, double b, double t) { return a + (b - a) * t; };
             const double top = between(dot(corners[0], {across, down}), dot(corners[1], {across - 1, down}), blendX);
             const double bottom =
@@ -87,6 +102,7 @@ std::vector<std::uint8_t> gradientNoise(const NoiseSettings& settings) {
         octaves.push_back({cellsAlong(settings.width, settings.periodX) << level,
                            cellsAlong(settings.height, settings.periodY) << level, kGain / (1 << level),
                            mixed(mixed(settings.seed) + level + 1)});
+        octaves.back().placeColumns(settings);
     }
 
     std::vector<std::uint8_t> grid(static_cast<std::size_t>(settings.width) * settings.height);

@@ -72,12 +72,21 @@ void PlanetManager::MakePlanets(const PlanetType* starType, uint32_t seed, const
     for (int index = 0; index < std::ssize(systemObjects); ++index) {
         if (!systemObjects[index]->type->IsBelt()) AddBody(index, systemName);
     }
+    PaintBodies();
     RecallDiscoveries(ScanRecordOf(seed, cellX, cellY));
     for (const Ref<PlanetConfig>& object : systemObjects) {
         if (object->obj) object->obj->planet->neutronBaseAngle = Rndm::integer(0, kTwoPi);
     }
     Announce();
     initialized = true;
+}
+
+void PlanetManager::PaintBodies() const {
+    std::vector<PlanetNew*> bodies;
+    for (const Ref<PlanetConfig>& object : systemObjects) {
+        if (object->obj) bodies.push_back(object->obj->planet.get());
+    }
+    PlanetNew::PaintTogether(bodies);
 }
 
 void PlanetManager::AddBody(int index, const std::string& systemName) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void AddBody(int index, const std::string& systemName);
+    void PaintBodies() const;
     void LightHaloFromNeighbour(int index);
     void RecallDiscoveries(const VisitedStarSystem* scanRecord);
     void Announce();

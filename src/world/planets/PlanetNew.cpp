@@ -84,6 +84,24 @@ PlanetNew::PlanetNew(const PlanetType* type, int temperature, int rings, const s
     }
 }
 
+void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies) {
+    std::vector<GpuTexture*> textures;
+    for (const PlanetNew* body : bodies) {
+        for (const Globe* layer : {body->planetImage.get(), body->atmosphereImage.get()}) {
+            if (layer) textures.push_back(&layer->texture()->gpu());
+        }
+    }
+    GpuTexture::paint(textures);
+    for (GpuTexture* texture : textures) {
+        try {
+            texture->upload();
+        } catch (const TextureRefused& refusal) {
+            reportFault("painting a planet", refusal.what());
+            LowerPlanetQuality();
+        }
+    }
+}
+
 void PlanetNew::AddLayers(const std::string& bodyName) {
     Ref<Texture> surface = CatalogueTexture(bodyName);
     if (!surface) surface = StripOf(*this, BodyPainter::Surface);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/display/Image.h"
@@ -21,6 +22,10 @@ public:
     /// `rings` is the ring image, 0 for none or -1 to leave it to chance. A `newSeed` other than 0 replaces `seed`.
     PlanetNew(const PlanetType* type, int temperature, int rings, const std::string& bodyName = "",
               uint32_t newSeed = 0, int forceSize = -1);
+
+    /// Paints the textures of these bodies together on all cores and hands them to the card, so that no body holds
+    /// up a frame when it first comes into view.
+    static void PaintTogether(std::span<PlanetNew* const> bodies);
 
     void Update(double dt) override;
     void Destroy() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "engine/core/Numbers.h"
 #include "engine/display/Noise.h"
@@ -43,6 +44,9 @@ Recipe RecipeOf(WarpMap map) {
 }  // namespace
 
 const WarpField& WarpField::Of(WarpMap map) {
+    // Bodies are painted on several threads at once.
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
     static std::map<WarpMap, WarpField> fields;
     auto found = fields.find(map);
     if (found == fields.end()) found = fields.emplace(map, WarpField(map)).first;
