@@ -69,21 +69,37 @@ struct Octave {
         const double down = atY - row;
         const double blendY = fade(down);
 
-        int column = -1;
-        std::array<Point, 4> corners;
-        for (int x = 0; x < grid.width; ++x) {
-            const auto [cell, across, blendX] = lattice[x];
-            if (column != cell) {
-                column = cell;
-                for (int i = 0; i < 4; ++i)
-                    corners[i] = gradientAt(seed, (column + i % 2) % columns, (row + i / 2) % rows);
+        // The run of grid columns within one lattice cell shares its four corners.
+        for (int x = 0; x < grid.width;) {
+            const int column = lattice[x].column;
+            std::array<Point, 4> corners;
+            for (int i = 0; i < 4; ++i) corners[i] = gradientAt(seed, (column + i % 2) % columns, (row + i / 2) % rows);
+            const std::array<double, 4> rowParts{corners[0].y * down, corners[1].y * down, corners[2].y * (down - 1),
+                                                 corners[3].y * (down - 1)};
+            int end = x;
+            while (end < grid.width && lattice[end].column == column) ++end;
+            if (grid.fractal) {
+                addCell<true>(x, end, corners, rowParts, blendY, sums);
+            } else {
+                addCell<false>(x, end, corners, rowParts, blendY, sums);
             }
-            const auto between = [](double a, double b, double t) { return a + (b - a) * t; };
-            const double top = between(dot(corners[0], {across, down}), dot(corners[1], {across - 1, down}), blendX);
+            x = end;
+        }
+    }
+
+    template <bool fractal>
+    void addCell(int from, int to, const std::array<Point, 4>& corners, const std::array<double, 4>& rowParts,
+                 double blendY, std::vector<double>& sums) const {
+        const auto between = [](double a, double b, double t) { return a + (b - a) * t; };
+        for (int x = from; x < to; ++x) {
+            const double across = lattice[x].across;
+            const double blendX = lattice[x].blendX;
+            const double top =
+                between(corners[0].x * across + rowParts[0], corners[1].x * (across - 1) + rowParts[1], blendX);
             const double bottom =
-                between(dot(corners[2], {across, down - 1}), dot(corners[3], {across - 1, down - 1}), blendX);
+                between(corners[2].x * across + rowParts[2], corners[3].x * (across - 1) + rowParts[3], blendX);
             const double value = between(top, bottom, blendY);
-            sums[x] += amplitude * (grid.fractal ? value : std::abs(value));
+            sums[x] += amplitude * (fractal ? value : std::abs(value));
         }
     }
 };
