@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/common/Rndm.h"
+#include "rules/common/lang.h"
 
 void CharacterType::Init() {
     // clang-format off
@@ -42,6 +43,12 @@ void CharacterType::Init() {
         {YanaSeest,    {"Yana Seest",    "char_YanaSeest"}},
     });
     // clang-format on
+}
+
+std::string CharacterType::ShownName() const {
+    if (this == Assistant) return textOr("TutorialBotName", _typeName);
+    if (this == PoliceForces) return textOr("SystemSecurityName", _typeName);
+    return _typeName;
 }
 
 const std::string& CharacterType::GetImage() const {

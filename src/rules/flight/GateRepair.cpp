@@ -38,7 +38,7 @@ bool CanPay(const CargoData& cargo) {
 
 DialogText AssistantLine(std::string words) {
     const CharacterType* assistant = CharacterType::Assistant;
-    return {.text = std::move(words), .character = assistant, .showTimeSec = 2, .Name = assistant->Name()};
+    return {.text = std::move(words), .character = assistant, .showTimeSec = 2, .Name = assistant->ShownName()};
 }
 
 }  // namespace

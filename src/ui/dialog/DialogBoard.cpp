@@ -109,7 +109,7 @@ void DialogBoard::SetDialog(const DialogText& line) {
         return;
     }
     ShowPortrait(*line.character);
-    _header->setText(line.Name.empty() ? line.character->Name() : line.Name);
+    _header->setText(line.Name.empty() ? line.character->ShownName() : line.Name);
 
     const double textWidth = screen::width - 3 * Margin - _portraitWidth - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT;
     // Lines are counted in columns of 6.5 units, but a wider font would run past the screen's edge.

@@ -162,7 +162,7 @@ DialogText Encounter::NpcLine(std::string_view key, std::string answers) const {
 }
 
 DialogText Encounter::PoliceLine(std::string_view key) {
-    return {text(key), CharacterType::PoliceForces, kLineSeconds, CharacterType::PoliceForces->Name()};
+    return {text(key), CharacterType::PoliceForces, kLineSeconds, CharacterType::PoliceForces->ShownName()};
 }
 
 void Encounter::PayCredits(int credits) {

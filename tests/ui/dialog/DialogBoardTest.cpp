@@ -75,4 +75,22 @@ TEST_F(Dialogs, AQuestionStaysUntilItIsAnswered) {
     EXPECT_EQ(completions, 1);
 }
 
+class SpanishDialogs : public testing::Test {
+protected:
+    SpanishDialogs() { game.newGame(true); }
+
+    Playtest game{{.lang = "es"}};
+};
+
+TEST_F(SpanishDialogs, TheAssistantAndThePoliceSpeakUnderTheirNamesInThePlayersLanguage) {
+    const std::pair<const CharacterType*, std::string> speakers[] = {
+        {CharacterType::Assistant, "Asistente"}, {CharacterType::PoliceForces, "Seguridad del Sistema"}};
+    for (const auto& [speaker, name] : speakers) {
+        bus.emit(Events::SHOW_DIALOG, std::vector{DialogText{"Hola.", speaker, 0}});
+        EXPECT_TRUE(game.waitUntil([&] { return game.sees(name); }, 3)) << speaker->Name();
+        EXPECT_FALSE(game.sees(speaker->Name()));
+        game.wait(3);
+    }
+}
+
 }  // namespace
