@@ -118,12 +118,12 @@ SpaceBackground::SpaceBackground(int width, int height, int border)
 
 Ref<RenderTexture> SpaceBackground::Draw(std::uint32_t seed, int density, std::span<const std::uint32_t> keyColours,
                                          int steps, double nebulaAlpha) {
-    Clear();
+    RemoveImage();
     const Point size{SizeX + 2.0 * bgExtraBorders, SizeY + 2.0 * bgExtraBorders};
     double scale = std::min(LongestSide() / std::max(size.x, size.y), 1.0);
     const auto gradient = Gradientmaker::MakeGradient(keyColours, steps);
-    const auto canvas = MakeCanvas(size, scale);
-    if (!canvas || (!keyColours.empty() && gradient.empty())) return makeRef<RenderTexture>(kBlankSize, kBlankSize);
+    const auto canvas = !keyColours.empty() && gradient.empty() ? nullptr : Canvas(size, scale);
+    if (!canvas) return makeRef<RenderTexture>(kBlankSize, kBlankSize);
 
     Rndm::reseed(seed);
     if (!gradient.empty()) DrawNebula(*canvas, seed, gradient, bgExtraBorders, nebulaAlpha);
@@ -159,10 +159,28 @@ void SpaceBackground::RemoveFilter() {
     displacmentFilter.reset();
 }
 
-void SpaceBackground::Clear() {
+// Making a texture of this size takes longer than all the drawing, so a jump reuses the last one.
+Ref<RenderTexture> SpaceBackground::Canvas(Point size, double& scale) {
+    if (_texture && scale == askedScale) {
+        scale = madeScale;
+        _texture->clear();
+        return _texture;
+    }
+    askedScale = scale;
+    _texture = MakeCanvas(size, scale);
+    madeScale = scale;
+    return _texture;
+}
+
+void SpaceBackground::RemoveImage() {
     RemoveFilter();
     if (_img) _img->dispose();
     _img.reset();
+}
+
+void SpaceBackground::Clear() {
+    RemoveImage();
+    _texture.reset();
 }
 
 void SpaceBackground::Destroy() {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/display/Container.h"
+#include "engine/display/Geometry.h"
 
 namespace engine {
 class DisplacementFilter;
@@ -34,9 +35,16 @@ public:
     void Destroy();
 
 private:
+    /// A cleared texture for the backdrop at `scale`, which it may lower; null if the card takes none.
+    Ref<engine::RenderTexture> Canvas(engine::Point size, double& scale);
+    void RemoveImage();
+
     int SizeX;
     int SizeY;
     int bgExtraBorders;
+    Ref<engine::RenderTexture> _texture;
+    double askedScale = 0;  ///< The scale that `_texture` was made for,
+    double madeScale = 0;   ///< and the one that the card took.
     Ref<engine::Image> _img;
     Ref<engine::DisplacementFilter> displacmentFilter;
     engine::Point lensOffset;  ///< From the point given to the map's corner.
