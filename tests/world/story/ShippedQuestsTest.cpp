@@ -57,6 +57,18 @@ bool CanHappen(const std::string& action, const std::set<std::string>& ships) {
     return std::ranges::count(plain, action) > 0;
 }
 
+/// A pilot who has no station could never go on from such a step.
+bool NeedsOwnStation(const std::string& action) {
+    using namespace ButtonNames;
+    return action == BUTTON_ACTION_CLICK_STATION_ + "OWN" || action == BUTTON_OWNSTATION_UPGRADE_BAR ||
+           action == BUTTON_OWNSTATION_UPGRADE_TRADE;
+}
+
+/// Only a station's own bar holds a quest back until the player's station is repaired.
+bool WaitsForOwnStation(const QuestSettings& quest) {
+    return quest.OwnStationRequired && !quest.isRandomStationQuest && !quest.isRandomSpaceQuest;
+}
+
 /// The loader replaces a misspelt key by a default without a word, so what it loaded is compared with the file.
 void ExpectKeysWereUnderstood(const nlohmann::json& written, const StoryPart& step) {
     for (size_t i = 0; i < step.dialogText.size(); ++i) {
@@ -118,7 +130,11 @@ TEST_P(ShippedQuestsTest, NameOnlyWhatExistsAndCanBeFinished) {
             ExpectKeysWereUnderstood(file["questParts"][index++], step);
             for (const ShipSpawn& ship : step.shipSpawn) ships.insert(ship.Name);
             for (const ShipControl& order : step.shipControl) EXPECT_TRUE(ships.contains(order.ShipName));
-            EXPECT_TRUE(CanHappen(step.buttons_task.front(), ships)) << step.buttons_task.front();
+            const std::string& awaited = step.buttons_task.front();
+            EXPECT_TRUE(CanHappen(awaited, ships)) << awaited;
+            if (NeedsOwnStation(awaited)) {
+                EXPECT_TRUE(WaitsForOwnStation(quest)) << "offered to pilots without a station";
+            }
         }
         Walk(quest, true);
         Walk(quest, false);
