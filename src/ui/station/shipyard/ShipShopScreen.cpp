@@ -16,6 +16,9 @@ namespace {
 
 constexpr double kShopPictureSide = 48;
 constexpr double kShopFiguresWidth = 24;
+constexpr double kShopGap = 6;
+/// The part of a row, beside the picture, that the name and the price take.
+constexpr double kShopNameShare = 58;
 
 struct ShopColors {
     const TextColorScreens *ground, *name, *price, *figures;
@@ -27,9 +30,14 @@ ShopColors ShopColorsOf(const ShipType& model) {
     return {Color::Blue, Color::Blue, Color::Gold, Color::Green};
 }
 
+/// Lines that stay level with those of the column beside them when one of them has to shrink.
 Ref<engine::Control> FigureColumn(const Texts& lines, const TextStyle& style) {
     const auto column = Column({}, 1);
-    for (const std::string& line : lines) column->append(Line(line, style));
+    for (const std::string& line : lines) {
+        const auto label = Line(line, style);
+        label->setMinSize({0, engine::measureNode(*Line("0", style)).height});
+        column->append(label);
+    }
     return column;
 }
 
@@ -45,12 +53,16 @@ Ref<engine::Control> ShipBuyPanel(int index, const ShipType& model) {
                                       {.size = 8, .color = colors.figures, .align = engine::HAlign::Right});
     figures->setMinSize({kShopFiguresWidth, 0});
 
-    return TappableRow(
-        model._typeName, colors.ground, [index] { bus.emit(Events::SHIP_TO_BUY_SELECTED, int{index}); },
-        {ShipIcon(model, kShopPictureSide, colors.name),
-         Fill(Column({Line(name, {.size = 11, .color = colors.name}), Line(price, {.size = 9, .color = colors.price})},
-                     4)),
-         captions, figures});
+    // The figures keep to the right edge and give way first in a narrow row, so that the name can wrap and the
+    // price stays on one line at one size on every row.
+    auto keyFigures = makeRef<engine::LayoutGroup>(engine::Layout::row(kShopGap, engine::Align::End));
+    keyFigures->append({captions, figures});
+    return TappableRow(model._typeName, colors.ground, [index] { bus.emit(Events::SHIP_TO_BUY_SELECTED, int{index}); },
+                       {ShipIcon(model, kShopPictureSide, colors.name),
+                        Percent(kShopNameShare, Column({Paragraph(name, {.size = 11, .color = colors.name}),
+                                                        Line(price, {.size = 9, .color = colors.price})},
+                                                       4)),
+                        Percent(100 - kShopNameShare, keyFigures)});
 }
 
 }  // namespace
