@@ -1,5 +1,6 @@
 #include "rules/common/CharacterType.h"
 
+#include <algorithm>
 #include <array>
 
 #include "rules/common/Rndm.h"
@@ -46,8 +47,18 @@ void CharacterType::Init() {
 }
 
 std::string CharacterType::ShownName() const {
+    const auto isOneOf = [this](std::initializer_list<const CharacterType*> rows) {
+        return std::ranges::find(rows, this) != rows.end();
+    };
     if (this == Assistant) return textOr("TutorialBotName", _typeName);
     if (this == PoliceForces) return textOr("SystemSecurityName", _typeName);
+    if (this == DailyTask) return textOr("DailyTaskHeader", _typeName);
+    if (this == Expedition) return textOr("ExpeditionTaskHeader", _typeName);
+    if (this == Informant) return textOr("InformantName", _typeName);
+    if (this == Henry) return textOr("HenryHafmanName", _typeName);
+    if (this == Automaton) return textOr("ShipTypeAutomaton", _typeName);
+    if (isOneOf({Pirate1, Pirate2, Pirate3, Pirate4, Pirate5, Pirate6})) return textOr("CharacterPirate", "Pirate");
+    if (isOneOf({Tourist1, Tourist2, Tourist3, Tourist4})) return textOr("CharacterTourist", "Tourist");
     return _typeName;
 }
 

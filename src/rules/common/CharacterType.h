@@ -11,8 +11,8 @@ struct CharacterType {
     std::string _textureName;  ///< The portrait in the characters atlas.
 
     const std::string& Name() const { return _typeName; }
-    /// The name over the character's lines: the assistant and the police speak under their names in the player's
-    /// language, everyone else under the key.
+    /// The name over the character's lines, in the player's language. Those who have a name of their own in the story
+    /// speak under it, pirates and tourists under what they are, everyone else under the key.
     std::string ShownName() const;
     /// The portrait's name. Takes one seeded draw, as a pick among the character's portraits (each has one).
     const std::string& GetImage() const;

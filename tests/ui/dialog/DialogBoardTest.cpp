@@ -82,9 +82,13 @@ protected:
     Playtest game{{.lang = "es"}};
 };
 
-TEST_F(SpanishDialogs, TheAssistantAndThePoliceSpeakUnderTheirNamesInThePlayersLanguage) {
+TEST_F(SpanishDialogs, SpeakersWithoutANameOfTheirOwnAreNamedInThePlayersLanguage) {
     const std::pair<const CharacterType*, std::string> speakers[] = {
-        {CharacterType::Assistant, "Asistente"}, {CharacterType::PoliceForces, "Seguridad del Sistema"}};
+        {CharacterType::Assistant, "Asistente"},
+        {CharacterType::PoliceForces, "Seguridad del Sistema"},
+        {CharacterType::Pirate4, "Pirata"},
+        {CharacterType::Tourist2, "Turista"},
+    };
     for (const auto& [speaker, name] : speakers) {
         bus.emit(Events::SHOW_DIALOG, std::vector{DialogText{"Hola.", speaker, 0}});
         EXPECT_TRUE(game.waitUntil([&] { return game.sees(name); }, 3)) << speaker->Name();
