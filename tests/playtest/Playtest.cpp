@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/Launcher.h"
+#include "engine/audio/SoundMixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/display/Stage.h"
@@ -89,6 +90,7 @@ Playtest::Playtest(const PlaytestOptions& options)
     launcher_ = std::make_unique<Launcher>(
         LaunchOptions{.width = options.width, .height = options.height, .dataDir = dataDir_, .headless = true});
     if (!options.lang.empty()) Game::save_settings->_settings.lang = options.lang;
+    if (options.hearing) SoundMixer::defaultOutput = SoundMixer::Output::Loopback;
     if (!waitUntil([this] { return launcher_->started(); }, kLongestStartUpSeconds)) {
         throw PlaytestFailure("the title screen never came");
     }

@@ -30,6 +30,8 @@ struct PlaytestOptions {
     /// Empty for the language of the data folder's settings, which is English in a new one.
     std::string lang;
     std::uint64_t seed = 1;
+    /// Mixes the game's sound into a buffer, where `SoundMixer::capture` reads it, instead of playing nothing.
+    bool hearing = false;
 };
 
 /// A step of a playtest could not be done.

@@ -47,6 +47,12 @@ std::vector<float> SoundMixer::render(double seconds) {
     return mix;
 }
 
+std::vector<float> SoundMixer::capture(double seconds) {
+    std::vector<float> mix(static_cast<size_t>(seconds * kLoopbackRate) * 2);
+    if (device_) device_->render(mix);
+    return mix;
+}
+
 void SoundMixer::advance(double seconds) {
     std::vector<Sound*> finished;
     for (auto& [name, group] : groups_) group.advance(seconds, finished);

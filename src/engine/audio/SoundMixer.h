@@ -36,6 +36,8 @@ public:
     void update();
     /// Loopback only: runs for that long and returns the mix as interleaved stereo samples.
     std::vector<float> render(double seconds);
+    /// Loopback only: the mix of the next stretch of that length as `update` runs it, as interleaved stereo samples.
+    std::vector<float> capture(double seconds);
 
     bool isSilent() const { return !device_; }
 
