@@ -29,11 +29,16 @@ std::string TitleSuffix(const MissionCard& card) {
     if (IsOneOf(card, MissionType::TransferGoods, MissionType::FindGoods, MissionType::Mining) && card.TargetGoods) {
         return fmt::format(" {}{}{}", card.TargetGoodsCount, text("MissionOfWord"), card.TargetGoods->Name());
     }
-    if (IsOneOf(card, MissionType::CaravanHunt, MissionType::BugHunt)) {
+    // A card without a place names none, rather than ending on "to" or "in".
+    if (IsOneOf(card, MissionType::CaravanHunt, MissionType::BugHunt) && card.HasTargetSystem()) {
         return text("MissionInWord") + card.TargetSystem->Name;
     }
-    if (card.Type == MissionType::Tourist) return text("MissionToWord") + card.TargetSystem->Name;
-    if (card.Type == MissionType::Courier) return text("MissionToWord") + card.TargetStation->Name;
+    if (card.Type == MissionType::Tourist && card.HasTargetSystem()) {
+        return text("MissionToWord") + card.TargetSystem->Name;
+    }
+    if (card.Type == MissionType::Courier && card.HasTargetStation()) {
+        return text("MissionToWord") + card.TargetStation->Name;
+    }
     return card.Type == MissionType::RescueMission ? " " : "";
 }
 

@@ -55,6 +55,11 @@ TEST_F(BoardRules, AnOfferWithoutATargetNamesNoPlace) {
     MissionCard offer;
     offer.SetTerms(MissionType::Mining, ReputationLevel::LowLevel);
     EXPECT_EQ(MissionSummary::Of(offer, false, kHome).destination, "System: - ( - ly)   Station: -");
+
+    for (const MissionType* type : {MissionType::Tourist, MissionType::Courier, MissionType::BugHunt}) {
+        offer.SetTerms(type, ReputationLevel::LowLevel);
+        EXPECT_EQ(MissionSummary::Of(offer, false, kHome).title, type->_description) << type->_typeName;
+    }
 }
 
 TEST_F(BoardRules, AcceptingStartsTheClockAndSaves) {
