@@ -1,0 +1,63 @@
+// Damaged saves, quest files and world mods, as far as they load, made the live game and played at random for a few
+// seconds each. VORTHANE_PLAYED_MUTANTS sets how many (a few by default) and VORTHANE_MUTANT_SEED the first seed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/ObjectStore.h"
+#include "playtest/Playtest.h"
+#include "rules/common/Game.h"
+#include "rules/mods/PlayerMods.h"
+#include "rules/save/Save.h"
+#include "rules/save/SettingsSave.h"
+#include "support/Mutator.h"
+#include "support/RulesTest.h"
+#include "world/Universe.h"
+
+namespace {
+
+namespace files = engine::files;
+using nlohmann::json;
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+json ReadJson(const std::string& path) {
+    return json::parse(files::read(path).content);
+}
+
+TEST(MutatedGames, WhatStillLoadsCanBePlayed) {
+    Playtest game;
+    game.newGame(true);
+    game.wait(10);
+    ASSERT_TRUE(Game::save->SaveGame(Save::kAutoSlots));
+    const std::string slotPath = engine::ObjectStore("VT2_3").path();
+    const engine::Bytes slot = engine::toBytes(files::read(slotPath).content);
+    const std::string assets = RulesTest::AssetsFolder();
+    const json quests[] = {ReadJson(assets + "/questsen/Quest100002.json"),
+                           ReadJson(assets + "/questsen/Quest100010.json")};
+    const json world = ReadJson(assets + "/../docs/example-mod/StarsStations.json");
+    Game::save_settings->_mods.isStarsOn = true;
+
+    const std::uint64_t count = FromEnvironment("VORTHANE_PLAYED_MUTANTS", 10);
+    const std::uint64_t firstSeed = FromEnvironment("VORTHANE_MUTANT_SEED", 1);
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + count; ++seed) {
+        SCOPED_TRACE("mutant " + std::to_string(seed));
+        Mutator mutator(seed);
+        ASSERT_TRUE(files::write(slotPath, engine::toContent(mutator.bytes(slot))));
+        ASSERT_TRUE(files::write(files::dataPath("Quest1.json"), mutator.text(quests[mutator.below(2)])));
+        ASSERT_TRUE(files::write(files::dataPath(PlayerMods::kWorldModFile), mutator.text(world)));
+        PlayerMods::LoadMods();
+
+        if (!Universe::getInstance()) game.newGame(true);
+        Save::MakeLive(Save::LoadGame(Save::kAutoSlots));
+        Universe::getInstance()->ReLoadGame();
+        game.monkey(3);
+    }
+}
+
+}  // namespace
