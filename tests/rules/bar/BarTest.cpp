@@ -1,3 +1,6 @@
+#include <set>
+#include <utility>
+
 #include "rules/bar/BarVisit.h"
 #include "rules/bar/IllegalJobs.h"
 #include "rules/bar/Mercenaries.h"
@@ -5,6 +8,8 @@
 #include "rules/common/Rndm.h"
 #include "rules/common/SystemSafety.h"
 #include "rules/common/lang.h"
+#include "rules/quests/BarRumor.h"
+#include "rules/save/SettingsSave.h"
 #include "support/MissionTest.h"
 
 namespace {
@@ -33,6 +38,19 @@ protected:
         return offers;
     }
 };
+
+TEST_F(BarRules, ABarHearsGlobalRumoursAndItsOwnInThePlayersLanguage) {
+    const std::vector<BarRumor> loaded = std::exchange(Game::Rumors, {});
+    const std::string& lang = Game::save_settings->_settings.lang;
+    Game::Rumors = {{"elsewhere", false, "Abyss Station", lang},
+                    {"here", false, kHome, lang},
+                    {"everywhere", true, "", lang},
+                    {"foreign", true, "", lang + "x"}};
+    std::set<std::string> heard;
+    for (int i = 0; i < 40; ++i) heard.insert(BarRumor::Draw(kHome)->text);
+    EXPECT_EQ(heard, (std::set<std::string>{"here", "everywhere"}));
+    Game::Rumors = loaded;
+}
 
 TEST_F(BarRules, MixingUpwardsMakesDrunker) {
     BarVisit visit(kHome, 0, 0);
