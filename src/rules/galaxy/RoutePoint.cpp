@@ -6,7 +6,8 @@
 #include "rules/galaxy/GalaxyFrame.h"
 
 bool MarkerInfo::hasStations() const {
-    return realStar && !DBs::GetStations(Name).empty();
+    if (!knownStations) knownStations = realStar && !DBs::GetStations(Name).empty();
+    return *knownStations;
 }
 
 RoutePoint::RoutePoint(int cellX, int cellY, double pixelX, double pixelY, std::string starName,

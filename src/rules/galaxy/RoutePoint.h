@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct MarkerInfo {
     bool realStar = false;  ///< From the catalogue.
     const NebulaItem* Nebula = nullptr;
 
-    /// Whether the system has catalogue stations.
+    /// Whether the system has catalogue stations. Looked up once: a marker asks for its ring and each badge.
     bool hasStations() const;
+    /// The answer of `hasStations`, once it has been looked up.
+    mutable std::optional<bool> knownStations = std::nullopt;
 };
 
 /// A point of a route, the player's position or the map's selection. Points are shared: the world may rename and
