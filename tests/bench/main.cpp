@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "app/GameRoot.h"
+#include "engine/assets/AtlasPacker.h"
+#include "engine/display/Image.h"
+#include "engine/display/Stage.h"
 #include "engine/platform/Engine.h"
 #include "playtest/Pilot.h"
 #include "playtest/Playtest.h"
@@ -274,6 +277,33 @@ public:
     size_t routeJumps = 0;
 };
 
+/// 2,000 sprites of one atlas that move every frame, on a bare engine: what they cost the main thread a frame, and in
+/// how many draw calls.
+nlohmann::json movingSprites() {
+    using namespace engine;
+    Engine engine({.title = "", .width = 1280, .height = 720, .headless = true, .assetsFolder = ""});
+    const auto atlas =
+        packAtlas({Picture::fromPixels("a", {8, 8, 0xFFFFFFFF}), Picture::fromPixels("b", {16, 4, 0xFF80C0FF})});
+    std::vector<Ref<Image>> sprites;
+    for (int i = 0; i < 2000; ++i) sprites.push_back(stage().add<Image>(atlas->texture(i % 2 ? "a" : "b")));
+    std::vector<double> cpu;
+    for (int frame = 0; frame < 300; ++frame) {
+        const double cpuStart = threadCpuMilliseconds();
+        engine.step(1.0 / 60);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            const double turn = 0.01 * static_cast<double>(frame + i);
+            sprites[i]->setPosition(640 + 300 * std::cos(turn), 360 + 200 * std::sin(1.3 * turn));
+            sprites[i]->setRotation(turn);
+        }
+        engine.draw();
+        cpu.push_back(threadCpuMilliseconds() - cpuStart);
+        engine.finish();
+    }
+    return {{"sprites2000_cpu_p50_ms", rounded(percentile(cpu, 0.5))},
+            {"sprites2000_cpu_p99_ms", rounded(percentile(cpu, 0.99))},
+            {"sprites2000_draw_calls", engine.drawStats().drawCalls}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -284,10 +314,14 @@ int main(int argc, char** argv) {
         return std::string(argv[1]) == "--help" ? 0 : 2;
     }
     try {
-        Bench bench;
-        nlohmann::json figures = bench.run();
-        figures["sol_bodies"] = bench.bodiesInSol;
-        figures["route_jumps"] = bench.routeJumps;
+        nlohmann::json figures;
+        {
+            Bench bench;
+            figures = bench.run();
+            figures["sol_bodies"] = bench.bodiesInSol;
+            figures["route_jumps"] = bench.routeJumps;
+        }
+        figures.update(movingSprites());
         std::cout << figures.dump() << '\n';
         return 0;
     } catch (const std::exception& failure) {

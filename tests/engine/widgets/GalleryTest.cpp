@@ -14,27 +14,41 @@
 namespace engine {
 namespace {
 
-struct Exhibit {
+struct Script {
     std::string name;
-    int width;
-    int height;
     std::string word;
     std::string phrase;
     std::string sentence;
 };
 
-void PrintTo(const Exhibit& exhibit, std::ostream* out) {
-    *out << exhibit.name;
-}
-
-const Exhibit kExhibits[] = {
-    {"Latin", 1280, 720, "Market", "Repair all modules",
+const Script kScripts[] = {
+    {"Latin", "Market", "Repair all modules",
      "The station buys medicines at a premium, and asks no questions about where they came from."},
-    {"Cyrillic", 2400, 1080, "Рынок", "Отремонтировать все повреждённые модули",
+    {"Cyrillic", "Рынок", "Отремонтировать все повреждённые модули",
      "Станция покупает медикаменты по высокой цене и не спрашивает, откуда они взялись."},
-    {"Chinese", 1280, 720, "市场", "修理全部模块",
+    {"Chinese", "市场", "修理全部模块",
      "空间站高价收购药品，而且从不过问这些药品究竟是从哪里运来的，也不记录卖家的名字。"},
 };
+
+/// A laptop's window and a wide phone's screen.
+const Point kScreens[] = {{1280, 720}, {2400, 1080}};
+
+struct Exhibit : Script {
+    int width;
+    int height;
+};
+
+std::vector<Exhibit> exhibits() {
+    std::vector<Exhibit> all;
+    for (const Script& script : kScripts) {
+        for (const Point size : kScreens) all.push_back({script, static_cast<int>(size.x), static_cast<int>(size.y)});
+    }
+    return all;
+}
+
+void PrintTo(const Exhibit& exhibit, std::ostream* out) {
+    *out << exhibit.name << exhibit.width;
+}
 
 class GalleryTest : public WidgetTest, public testing::WithParamInterface<Exhibit> {
 protected:
@@ -79,7 +93,8 @@ protected:
     void look(const std::string& view) {
         const PixelBuffer picture = engine.screenshot();
         if (const char* folder = std::getenv("VORTHANE_GALLERY")) {
-            EXPECT_TRUE(picture.savePng(std::string(folder) + "/" + GetParam().name + "-" + view + ".png"));
+            EXPECT_TRUE(picture.savePng(std::string(folder) + "/" + GetParam().name + std::to_string(GetParam().width) +
+                                        "-" + view + ".png"));
         }
         for (const VisibleText& shown : stage().visibleTexts()) {
             const Rect lines = dynamic_cast<TextField&>(*shown.object).textBounds();
@@ -111,8 +126,8 @@ TEST_P(GalleryTest, EveryTextFitsItsControl) {
     look("alert");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, GalleryTest, testing::ValuesIn(kExhibits),
-                         [](const auto& exhibit) { return exhibit.param.name; });
+INSTANTIATE_TEST_SUITE_P(Scripts, GalleryTest, testing::ValuesIn(exhibits()),
+                         [](const auto& exhibit) { return exhibit.param.name + std::to_string(exhibit.param.width); });
 
 }  // namespace
 }  // namespace engine
