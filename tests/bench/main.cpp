@@ -307,15 +307,17 @@ nlohmann::json movingSprites() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
+    const bool spritesOnly = argc == 2 && std::string(argv[1]) == "--sprites";
+    if (argc > 1 && !spritesOnly) {
         fmt::print(
-            "Usage: vorthane-bench\nPlays the game at 1280x720, drawing in software, and prints its figures as "
-            "one JSON object.\n");
+            "Usage: vorthane-bench [--sprites]\nPlays the game at 1280x720, drawing in software, and prints its "
+            "figures "
+            "as one JSON object. --sprites measures only 2,000 moving sprites.\n");
         return std::string(argv[1]) == "--help" ? 0 : 2;
     }
     try {
         nlohmann::json figures;
-        {
+        if (!spritesOnly) {
             Bench bench;
             figures = bench.run();
             figures["sol_bodies"] = bench.bodiesInSol;
