@@ -2,6 +2,7 @@
 // pictures.
 #include <cstdlib>
 
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Lists.h"
 #include "engine/widgets/Overlay.h"
 #include "engine/widgets/PanelScreen.h"
@@ -65,6 +66,15 @@ protected:
         screen->body().setLayout(Layout::column(8));
         screen->body().add<TabBar>(std::vector{texts.word, texts.phrase, texts.word}, 1);
         addControls(*screen->body().add<LayoutGroup>(Layout::columns(3, 8)));
+
+        const auto row = screen->body().add<LayoutGroup>(Layout::row(8));
+        const auto note = row->add<Label>("<font color=\"#6FCBFF\"><b>" + texts.word + "</b></font> " + texts.sentence);
+        note->setMarkup(true);
+        note->setBackground(theme::kShade, 0.8);
+        note->setPadding(6);
+        note->setPercentWidth(60);
+        row->add<Label>(texts.sentence, theme::text(HAlign::Right, theme::kTextSize, theme::kQuietText))
+            ->setPercentWidth(40);
 
         const auto list = screen->body().add<ListView>();
         list->addRow(texts.phrase, "100%");
