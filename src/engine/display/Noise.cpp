@@ -36,29 +36,27 @@ double fade(double t) {
     return t * t * t * (t * (t * 6 - 15) + 10);
 }
 
-/// Where a grid column falls in an octave's lattice; the same on every row.
-struct LatticeColumn {
-    int column;
-    double across;
-    double blendX;
-};
-
 /// One layer of noise: a lattice of gradients that wraps around the grid.
 struct Octave {
     int columns;
     int rows;
     double amplitude;
     std::uint32_t seed;
-    std::vector<LatticeColumn> lattice = {};
+    /// Where each grid column falls in the lattice, the same on every row: the lattice column, the way across
+    /// it and the blend there.
+    std::vector<int> cells = {};
+    std::vector<double> acrosses = {};
+    std::vector<double> blends = {};
 
     void placeColumns(const NoiseSettings& grid) {
         const double shiftX = (seed >> 8 & 0xFF) / 256.0;
         const double step = static_cast<double>(columns) / grid.width;
-        lattice.resize(grid.width);
         for (int x = 0; x < grid.width; ++x) {
             const double atX = (x + 0.5) * step + shiftX;
             const int column = static_cast<int>(atX);
-            lattice[x] = {column, atX - column, fade(atX - column)};
+            cells.push_back(column);
+            acrosses.push_back(atX - column);
+            blends.push_back(fade(atX - column));
         }
     }
 
@@ -71,13 +69,13 @@ struct Octave {
 
         // The run of grid columns within one lattice cell shares its four corners.
         for (int x = 0; x < grid.width;) {
-            const int column = lattice[x].column;
+            const int column = cells[x];
             std::array<Point, 4> corners;
             for (int i = 0; i < 4; ++i) corners[i] = gradientAt(seed, (column + i % 2) % columns, (row + i / 2) % rows);
             const std::array<double, 4> rowParts{corners[0].y * down, corners[1].y * down, corners[2].y * (down - 1),
                                                  corners[3].y * (down - 1)};
             int end = x;
-            while (end < grid.width && lattice[end].column == column) ++end;
+            while (end < grid.width && cells[end] == column) ++end;
             if (grid.fractal) {
                 addCell<true>(x, end, corners, rowParts, blendY, sums);
             } else {
@@ -91,15 +89,19 @@ struct Octave {
     void addCell(int from, int to, const std::array<Point, 4>& corners, const std::array<double, 4>& rowParts,
                  double blendY, std::vector<double>& sums) const {
         const auto between = [](double a, double b, double t) { return a + (b - a) * t; };
+        const double c0 = corners[0].x, c1 = corners[1].x, c2 = corners[2].x, c3 = corners[3].x;
+        const double r0 = rowParts[0], r1 = rowParts[1], r2 = rowParts[2], r3 = rowParts[3];
+        // Plain pointers that do not alias let the compiler keep the loop tight.
+        const double* __restrict acrossAt = acrosses.data();
+        const double* __restrict blendAt = blends.data();
+        double* __restrict sumAt = sums.data();
         for (int x = from; x < to; ++x) {
-            const double across = lattice[x].across;
-            const double blendX = lattice[x].blendX;
-            const double top =
-                between(corners[0].x * across + rowParts[0], corners[1].x * (across - 1) + rowParts[1], blendX);
-            const double bottom =
-                between(corners[2].x * across + rowParts[2], corners[3].x * (across - 1) + rowParts[3], blendX);
+            const double across = acrossAt[x];
+            const double blendX = blendAt[x];
+            const double top = between(c0 * across + r0, c1 * (across - 1) + r1, blendX);
+            const double bottom = between(c2 * across + r2, c3 * (across - 1) + r3, blendX);
             const double value = between(top, bottom, blendY);
-            sums[x] += amplitude * (fractal ? value : std::abs(value));
+            sumAt[x] += amplitude * (fractal ? value : std::abs(value));
         }
     }
 };
