@@ -115,8 +115,8 @@ OwnStationGuardsPanel::OwnStationGuardsPanel(int guard)
     const ShipType* model = ShipType::GetTypeByName(key);
     const CombatRanks* rank = StationGuards::GetGuardRank(guard);
     const std::string condition =
-        fmt::format("{}{}% Rank: {}", text("OwnStationGuardsH9"), std::floor(OwnStation()._guardsDamage[guard] * 100),
-                    rank ? rank->Name() : text("NoneGuardRank"));
+        fmt::format("{}{}% {}{}", text("OwnStationGuardsH9"), std::floor(OwnStation()._guardsDamage[guard] * 100),
+                    text("OwnStationGuardsRank"), rank ? rank->Name() : text("NoneGuardRank"));
     append({Icon(model ? ShipPicture(*model) : nullptr, 36, {}, 0.8),
             TitleOverDetail(model ? model->Name() : key, condition)});
 }
