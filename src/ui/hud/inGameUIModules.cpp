@@ -95,7 +95,10 @@ void ToggleAutoDrones(Ship& ship) {
 
 void ToggleSilentMode(Ship& ship) {
     const bool silent = ship.silentMode = !ship.silentMode;
-    if (silent) {
+    // Only a shield generator is switched off; a ship without one has no shields to break.
+    const int shieldSlot = ship.info->ShieldsId();
+    const Module* generator = shieldSlot > 0 ? ship.modules->At(shieldSlot) : nullptr;
+    if (silent && generator && generator->as<Shields>()) {
         ship.info->SetShield(0);
         ship.info->SetShieldIsBroken(true);
     }

@@ -123,6 +123,11 @@ void CargoBoxPanel::SetButtonCount(size_t count) {
         buttons.front()->dispose();
         buttons.erase(buttons.begin());
     }
-    double place = -(static_cast<double>(count) - 1) / 2;
-    for (const auto& button : buttons) button->x = place++ * (button->width() + kButtonGap);
+    // Two buttons sit evenly about the origin; three reach a gap further right, and one sits a little to the left.
+    const double buttonWidth = 2.0 * (kButtonSize + kBoxButtonRim);
+    double place = -(static_cast<double>(count) * buttonWidth + kButtonGap) / 2 + buttonWidth / 2;
+    for (const auto& button : buttons) {
+        button->x = place;
+        place += buttonWidth + kButtonGap;
+    }
 }
