@@ -116,6 +116,7 @@ void FleetScreen::DrawPanels() {
 void FleetScreen::onSlotSelected(int index) {
     if (index < 0 || index >= std::ssize(FleetManager::fleet)) return;
     const Ref<Fleet> wingman = FleetManager::fleet[index];
+    if (!wingman) return;
     const Ship* ship = ShipOf(*wingman);
     if (!ship) return OfferDismissal(wingman);
 

@@ -49,6 +49,10 @@ void GarageScreen::Draw() {
     clear();
     append(ValueRow({text("SystemObjectsTypeShip"), text("MarketSellBuyBalanceChange")}, kValue.sized(11)));
     const auto& ships = Game::save->_ships;
+    for (const Ref<ShipData>& ship : ships) {
+        // A ship that was parked nowhere counts as left at the first station of the game.
+        if (ship && ship->Station.empty()) ship->Station = "Thunder Station";
+    }
     for (int index = 0; index < std::ssize(ships); ++index) append({GarageShipPanelItem(index, ships[index])});
     Garage::NoteCollection();
 }
