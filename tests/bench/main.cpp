@@ -1,6 +1,7 @@
 // vorthane-bench: plays the real game at 1280 x 720 with default settings, drawing every frame in software, and prints
 // one JSON object of what it measured. "cpu" figures are the main thread's own time for a frame (the update and the
-// building of the draw calls); the rasteriser's threads are not counted. "ms" figures without "cpu" are wall time.
+// building of the draw calls): neither the rasteriser's threads nor the driver's work on the main thread are counted.
+// "ms" figures without "cpu" are wall time.
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -14,6 +15,7 @@
 
 #include "app/GameRoot.h"
 #include "engine/assets/AtlasPacker.h"
+#include "engine/display/DriverTime.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Engine.h"
@@ -74,7 +76,7 @@ struct Frames {
 
 class Bench {
 public:
-    Bench() : game(PlaytestOptions{}), pilot(game) {}
+    Bench() : game(PlaytestOptions{}), pilot(game) { engine::DriverTime::setCounting(true); }
 
     nlohmann::json run() {
         nlohmann::json figures;
@@ -104,10 +106,10 @@ private:
     /// One frame, drawn, with the GPU's work finished so that the wall time is the whole frame's.
     void frame(Frames* into = nullptr) {
         const auto wallStart = Clock::now();
-        const double cpuStart = threadCpuMilliseconds();
+        const double cpuStart = threadCpuMilliseconds() - engine::DriverTime::milliseconds();
         game.frame();
         game.engine().draw();
-        const double cpu = threadCpuMilliseconds() - cpuStart;
+        const double cpu = threadCpuMilliseconds() - engine::DriverTime::milliseconds() - cpuStart;
         game.engine().finish();
         if (into) {
             into->cpu.push_back(cpu);

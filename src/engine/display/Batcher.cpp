@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/DriverTime.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,7 @@ void Batcher::flush() {
     if (!indices_.empty()) {
         if (texture_) texture_->bind(0, smoothing_);
         if (effect_ && effect_->map) effect_->map->bind(1, Smoothing::Bilinear);
+        const DriverTime::Scope driver;
         bindCanvas(false);
         applyStencil();
         applyShader();
@@ -89,6 +91,7 @@ void Batcher::flush() {
 
 void Batcher::clearColor(Color color) {
     flush();
+    const DriverTime::Scope driver;
     bindCanvas(false);
     const Color stored = premultiplied(color);
     const Vec4 channels =
@@ -99,6 +102,7 @@ void Batcher::clearColor(Color color) {
 
 void Batcher::clearStencil() {
     flush();
+    const DriverTime::Scope driver;
     bindCanvas(true);
     glClear(GL_STENCIL_BUFFER_BIT);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Parallel.h"
+#include "engine/display/DriverTime.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,7 @@ void GpuTexture::upload() {
     if (onCard()) return;
     PixelBuffer picture = painted_ ? *std::exchange(painted_, std::nullopt) : cardPixels();
 
+    const DriverTime::Scope driver;
     context_ = currentContext;
     framebuffer_ = stencil_ = 0;
     minFilter_ = 0;
@@ -107,6 +109,7 @@ void GpuTexture::upload() {
 
 void GpuTexture::bind(int unit, Smoothing smoothing) {
     upload();
+    const DriverTime::Scope driver;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
@@ -122,6 +125,7 @@ void GpuTexture::bind(int unit, Smoothing smoothing) {
 
 void GpuTexture::bindAsTarget(bool withStencil) {
     upload();
+    const DriverTime::Scope driver;
     mipmapsFresh_ = false;
     const bool isNew = framebuffer_ == 0;
     if (isNew) glGenFramebuffers(1, &framebuffer_);
@@ -136,6 +140,7 @@ void GpuTexture::bindAsTarget(bool withStencil) {
 
 void GpuTexture::writeCoverage(int x, int y, int columns, int rows, const std::uint8_t* bytes) {
     upload();
+    const DriverTime::Scope driver;
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, GL_RED, GL_UNSIGNED_BYTE, bytes);
