@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,10 @@ Engine* running = nullptr;
 constexpr Color kOpaque = 0xFF000000;
 /// A stall, or a stay in the background, counts as no longer than this.
 constexpr double kLongestFrame = 0.25;
+/// Pictures are large and mostly short-lived: from this size on, each has memory of its own that goes back to the
+/// system when it is freed. Left to itself the allocator raises the bound as it goes, and the heaps of the drawing
+/// threads then keep every page that a picture once held.
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 /// Draws into the offscreen picture, which has the size that the window had at the start.
 Surface paintOffscreen(Engine::Parts& parts) {
@@ -77,6 +82,7 @@ void Engine::Parts::paintStage(const Surface& surface) {
 
 Engine::Engine(const EngineOptions& options) {
     if (running) throw std::logic_error("an engine is running already");
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     parts_ = std::make_unique<Parts>(*this, options);
     running = this;
 }
