@@ -74,20 +74,26 @@ std::vector<Page> layOut(std::vector<Picture> pictures, double contentScale) {
     return pages;
 }
 
+/// Fills the cell with the picture, whose edges repeat into the margin. Cells do not overlap.
+void place(const PixelBuffer& picture, const Cell& cell, PixelBuffer& sheet) {
+    if (picture.empty()) return;
+    const int inner = std::min(picture.width(), cell.width - kMargin);
+    std::vector<Color>& pixels = sheet.pixels();
+    for (int y = 0; y < cell.height && cell.y + y < sheet.height(); ++y) {
+        const Color* from =
+            &picture.pixels()[static_cast<std::size_t>(std::clamp(y - kMargin, 0, picture.height() - 1)) *
+                              picture.width()];
+        Color* to = &pixels[static_cast<std::size_t>(cell.y + y) * sheet.width() + cell.x];
+        std::fill(to, to + kMargin, from[0]);
+        std::copy(from, from + inner, to + kMargin);
+        std::fill(to + kMargin + inner, to + cell.width, from[picture.width() - 1]);
+    }
+}
+
 PixelBuffer compose(const Page& page, double contentScale) {
     PixelBuffer sheet(page.width, page.height);
-    const std::vector<PixelBuffer> drawn = drawAll(page.pictures, contentScale);
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const PixelBuffer& picture = drawn[i];
-        const Cell& cell = page.cells[i];
-        for (int y = 0; y < cell.height && !picture.empty(); ++y) {
-            const int row = std::clamp(y - kMargin, 0, picture.height() - 1);
-            for (int x = 0; x < cell.width; ++x) {
-                sheet.setPixel(cell.x + x, cell.y + y,
-                               picture.pixel(std::clamp(x - kMargin, 0, picture.width() - 1), row));
-            }
-        }
-    }
+    drawEach(page.pictures, contentScale,
+             [&](std::size_t i, const PixelBuffer& picture) { place(picture, page.cells[i], sheet); });
     return sheet;
 }
 

@@ -136,15 +136,19 @@ int pixelLength(int nominal, double contentScale) {
 
 std::vector<PixelBuffer> drawAll(const std::vector<Picture>& pictures, double contentScale) {
     std::vector<PixelBuffer> drawn(pictures.size());
+    drawEach(pictures, contentScale, [&](std::size_t i, PixelBuffer pixels) { drawn[i] = std::move(pixels); });
+    return drawn;
+}
+
+void drawEach(const std::vector<Picture>& pictures, double contentScale,
+              const std::function<void(std::size_t, PixelBuffer)>& use) {
     forEachReporting(
         pictures.size(),
         [&](int i) {
             const Picture& picture = pictures[i];
-            drawn[i] =
-                picture.draw(pixelLength(picture.width, contentScale), pixelLength(picture.height, contentScale));
+            use(i, picture.draw(pixelLength(picture.width, contentScale), pixelLength(picture.height, contentScale)));
         },
         [&](std::size_t i) { return "picture " + pictures[i].name; });
-    return drawn;
 }
 
 }  // namespace engine

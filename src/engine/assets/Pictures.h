@@ -29,6 +29,9 @@ PixelBuffer rasteriseSvg(const std::string& path, int width, int height);
 
 /// Draws them on all cores, at `contentScale` pixels for each nominal unit. A broken one is reported and left blank.
 std::vector<PixelBuffer> drawAll(const std::vector<Picture>& pictures, double contentScale);
+/// The same, handing each drawing to `use(index, pixels)` on the thread that drew it, so that it need not be kept.
+void drawEach(const std::vector<Picture>& pictures, double contentScale,
+              const std::function<void(std::size_t, PixelBuffer)>& use);
 /// The pixels that a nominal length takes.
 int pixelLength(int nominal, double contentScale);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,23 @@ constexpr GLenum kWorkUnit = GL_TEXTURE2;
 
 constexpr Color withRedAndBlueSwapped(Color color) {
     return argb(alphaOf(color), blueOf(color), greenOf(color), redOf(color));
+}
+
+/// Premultiplies the pixels and puts them in the card's byte order; a large picture on all cores.
+void prepareForCard(PixelBuffer& picture) {
+    constexpr std::size_t kShare = std::size_t{1} << 18;
+    std::vector<Color>& pixels = picture.pixels();
+    const auto shares = static_cast<int>((pixels.size() + kShare - 1) / kShare);
+    const auto prepare = [&](int share) {
+        const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(share * kShare);
+        const auto last = pixels.begin() + static_cast<std::ptrdiff_t>(std::min(pixels.size(), (share + 1) * kShare));
+        for (auto pixel = first; pixel != last; ++pixel) *pixel = withRedAndBlueSwapped(premultiplied(*pixel));
+    };
+    if (shares > 1) {
+        parallelFor(shares, prepare);
+    } else if (shares == 1) {
+        prepare(0);
+    }
 }
 
 [[noreturn]] void refuse(int width, int height) {
@@ -63,7 +81,7 @@ bool GpuTexture::onCard() const {
 
 PixelBuffer GpuTexture::cardPixels() {
     PixelBuffer picture = source_ ? std::exchange(source_, nullptr)() : PixelBuffer(width_, height_);
-    for (Color& pixel : picture.pixels()) pixel = withRedAndBlueSwapped(premultiplied(pixel));
+    prepareForCard(picture);
     return picture;
 }
 
