@@ -128,6 +128,7 @@ void GpuTexture::upload() {
 void GpuTexture::bind(int unit, Smoothing smoothing) {
     upload();
     const DriverTime::Scope driver;
+    writePending();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
@@ -144,6 +145,7 @@ void GpuTexture::bind(int unit, Smoothing smoothing) {
 void GpuTexture::bindAsTarget(bool withStencil) {
     upload();
     const DriverTime::Scope driver;
+    writePending();
     mipmapsFresh_ = false;
     const bool isNew = framebuffer_ == 0;
     if (isNew) glGenFramebuffers(1, &framebuffer_);
@@ -157,11 +159,18 @@ void GpuTexture::bindAsTarget(bool withStencil) {
 }
 
 void GpuTexture::writeCoverage(int x, int y, int columns, int rows, const std::uint8_t* bytes) {
-    upload();
-    const DriverTime::Scope driver;
+    pending_.push_back({x, y, columns, rows, {bytes, bytes + static_cast<std::ptrdiff_t>(columns) * rows}});
+}
+
+void GpuTexture::writePending() {
+    if (pending_.empty()) return;
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, GL_RED, GL_UNSIGNED_BYTE, bytes);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const CoverageWrite& write : std::exchange(pending_, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, write.x, write.y, write.columns, write.rows, GL_RED, GL_UNSIGNED_BYTE,
+                        write.bytes.data());
+    }
 }
 
 PixelBuffer GpuTexture::read(const Rect& region) {

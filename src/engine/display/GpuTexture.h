@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/display/PixelBuffer.h"
@@ -45,7 +46,8 @@ public:
     void bind(int unit, Smoothing smoothing);
     /// Makes it the target of drawing.
     void bindAsTarget(bool withStencil);
-    /// Overwrites a rectangle of a `Coverage` texture with tightly packed rows.
+    /// Overwrites a rectangle of a `Coverage` texture with tightly packed rows, by the time it is next used. Writes are
+    /// given to the card together, since each one that follows drawing from the texture waits for that drawing.
     void writeCoverage(int x, int y, int columns, int rows, const std::uint8_t* bytes);
     PixelBuffer read(const Rect& region);
 
@@ -53,6 +55,12 @@ private:
     bool onCard() const;
     /// The pixels as the card takes them.
     PixelBuffer cardPixels();
+    void writePending();
+
+    struct CoverageWrite {
+        int x, y, columns, rows;
+        std::vector<std::uint8_t> bytes;
+    };
 
     int width_;
     int height_;
@@ -65,6 +73,7 @@ private:
     unsigned stencil_ = 0;
     int minFilter_ = 0;
     bool mipmapsFresh_ = false;
+    std::vector<CoverageWrite> pending_;
 };
 
 }  // namespace engine
