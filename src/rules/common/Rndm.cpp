@@ -17,6 +17,14 @@ std::uint32_t TableEntry(std::uint32_t seed, std::uint32_t index) {
     return static_cast<std::uint32_t>((bits ^ (bits >> 31)) >> 32);
 }
 
+double TableDraw(std::uint32_t seed, std::uint32_t pointer) {
+    return (TableEntry(seed, pointer) * 0.999999999999998 + 1e-15) / 4294967295.0;
+}
+
+std::uint32_t Advanced(std::uint32_t pointer, std::uint64_t draws) {
+    return static_cast<std::uint32_t>((std::uint64_t{pointer} + draws % kTableSize) % kTableSize);
+}
+
 }  // namespace
 
 void Rndm::setSeed(std::uint32_t seed) {
@@ -29,8 +37,8 @@ void Rndm::reseed(std::uint32_t seed) {
 }
 
 double Rndm::random() {
-    _pointer = static_cast<std::uint32_t>((std::uint64_t{_pointer} + 1) % kTableSize);
-    return (TableEntry(_seed, _pointer) * 0.999999999999998 + 1e-15) / 4294967295.0;
+    _pointer = Advanced(_pointer, 1);
+    return TableDraw(_seed, _pointer);
 }
 
 double Rndm::float_(double from, double to) {
@@ -39,6 +47,14 @@ double Rndm::float_(double from, double to) {
 
 int Rndm::integer(double from, double to) {
     return toInt(std::floor(float_(from, to)));
+}
+
+int Rndm::integerAhead(std::uint64_t ahead, double from, double to) {
+    return toInt(std::floor(TableDraw(_seed, Advanced(_pointer, ahead)) * (to - from) + from));
+}
+
+void Rndm::skip(std::uint64_t draws) {
+    _pointer = Advanced(_pointer, draws);
 }
 
 std::uint32_t Rndm::u_integer() {

@@ -31,6 +31,11 @@ public:
     static int integer(double to) { return integer(0, to); }
     /// A whole number in [0, 4294967292].
     static std::uint32_t u_integer();
+    /// What the `ahead`-th `integer(from, to)` from here gives (1 for the next), without drawing it. Threads may ask at
+    /// once, so that draws of a fixed order can be spread over them; `skip` then moves on past what they took.
+    static int integerAhead(std::uint64_t ahead, double from, double to);
+    /// Moves on as if `draws` had been drawn.
+    static void skip(std::uint64_t draws);
     static bool boolean(double chance = 0.5) { return random() < chance; }
     static int sign(double chance = 0.5) { return boolean(chance) ? 1 : -1; }
     static int bit(double chance = 0.5) { return boolean(chance) ? 1 : 0; }

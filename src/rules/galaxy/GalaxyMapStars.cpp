@@ -26,9 +26,8 @@ size_t CellIndex(int cellX, int cellY) {
     return static_cast<size_t>(cellY) * kMapSize + cellX;
 }
 
-/// Thins half of the cells, so that stars come in clumps and gaps. One draw.
-uint8_t Thinned(unsigned density) {
-    const int roll = Rndm::integer(0, 100);
+/// Thins half of the cells, so that stars come in clumps and gaps. `roll` is one draw of [0, 100).
+uint8_t Thinned(unsigned density, int roll) {
     if (density <= 3 || roll >= 50) return static_cast<uint8_t>(density);
     const double divisor = roll < 10 ? 3 : roll < 30 ? 2 : 1.5;
     return static_cast<uint8_t>(density / divisor);
@@ -135,12 +134,15 @@ void GalaxyMap::makeDistributionMap(const engine::PixelBuffer& density, const en
     Rndm::reseed(0);
     densityMap.resize(CellIndex(0, kMapSize));
     starClassMap.resize(densityMap.size());
-    for (int y = 0; y < kMapSize; ++y) {
+    // One draw for each cell, in the order of the cells, so the rows can go to all cores.
+    parallelFor(kMapSize, [&](int y) {
         for (int x = 0; x < kMapSize; ++x) {
-            densityMap[CellIndex(x, y)] = Thinned(engine::blueOf(density.pixel(x, y)));
-            starClassMap[CellIndex(x, y)] = zones.pixel(x, y);
+            const size_t cell = CellIndex(x, y);
+            densityMap[cell] = Thinned(engine::blueOf(density.pixel(x, y)), Rndm::integerAhead(cell + 1, 0, 100));
+            starClassMap[cell] = zones.pixel(x, y);
         }
-    }
+    });
+    Rndm::skip(densityMap.size());
 
     // Each block is represented by its last pixel.
     bgBrightnessMap.clear();
