@@ -1,7 +1,8 @@
 // vorthane-bench: plays the real game at 1280 x 720 with default settings, drawing every frame in software, and prints
 // one JSON object of what it measured. "cpu" figures are the main thread's own time for a frame (the update and the
 // building of the draw calls): neither the rasteriser's threads nor the driver's work on the main thread are counted.
-// "ms" figures without "cpu" are wall time.
+// "ms" figures without "cpu" are wall time; those that the machine's other work may disturb have a "cpu" twin, the main
+// thread's own time for the same span.
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -57,6 +58,11 @@ double threadCpuMilliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The main thread's processor time without the driver's share.
+double ownCpuMilliseconds() {
+    return threadCpuMilliseconds() - engine::DriverTime::milliseconds();
+}
+
 double percentile(std::vector<double> samples, double fraction) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
@@ -68,6 +74,12 @@ double rounded(double value) {
     return std::round(value * 100) / 100;
 }
 
+/// What a step took, on the clock and on the main thread.
+struct Span {
+    double wall = 0;
+    double cpu = 0;
+};
+
 /// What frames cost while a scene plays.
 struct Frames {
     std::vector<double> cpu;
@@ -76,16 +88,23 @@ struct Frames {
 
 class Bench {
 public:
-    Bench() : game(PlaytestOptions{}), pilot(game) { engine::DriverTime::setCounting(true); }
+    Bench() : game(PlaytestOptions{}), pilot(game) {}
 
     nlohmann::json run() {
         nlohmann::json figures;
         game.engine().draw();
         figures["startup_ms"] = rounded(millisecondsSince(kLaunch));
-        figures["load_ms"] = rounded(load());
+        figures["startup_cpu_ms"] = rounded(ownCpuMilliseconds());
+        const Span loading = load();
+        figures["load_ms"] = rounded(loading.wall);
+        figures["load_cpu_ms"] = rounded(loading.cpu);
         figures["flight_cpu_p99_ms"] = rounded(percentile(play(10).cpu, 0.99));
-        figures["jump_ms"] = rounded(jumpIntoSol());
-        figures["screen_open_ms"] = rounded(slowestScreen());
+        const Span jump = jumpIntoSol();
+        figures["jump_ms"] = rounded(jump.wall);
+        figures["jump_cpu_ms"] = rounded(jump.cpu);
+        const Span screen = slowestScreen();
+        figures["screen_open_ms"] = rounded(screen.wall);
+        figures["screen_open_cpu_ms"] = rounded(screen.cpu);
         figures["map_cpu_p99_ms"] = rounded(percentile(onTheMap().cpu, 0.99));
         figures["route_ms"] = rounded(route());
         figures["save_ms"] = rounded(lateSave());
@@ -106,10 +125,10 @@ private:
     /// One frame, drawn, with the GPU's work finished so that the wall time is the whole frame's.
     void frame(Frames* into = nullptr) {
         const auto wallStart = Clock::now();
-        const double cpuStart = threadCpuMilliseconds() - engine::DriverTime::milliseconds();
+        const double cpuStart = ownCpuMilliseconds();
         game.frame();
         game.engine().draw();
-        const double cpu = threadCpuMilliseconds() - engine::DriverTime::milliseconds() - cpuStart;
+        const double cpu = ownCpuMilliseconds() - cpuStart;
         game.engine().finish();
         if (into) {
             into->cpu.push_back(cpu);
@@ -127,20 +146,21 @@ private:
     }
 
     /// From a chosen save, past the lessons, to the first frame drawn in flight.
-    double load() {
+    Span load() {
         const Ref<Save> save = makeRef<Save>();
         save->_progress.storyQuestID = MainStory::CampaignStart;
         const auto start = Clock::now();
+        const double cpuStart = ownCpuMilliseconds();
         GameRoot::instance->LoadUniverse(save);
         frame();
-        const double elapsed = millisecondsSince(start);
+        const Span elapsed{millisecondsSince(start), ownCpuMilliseconds() - cpuStart};
         game.wait(2);
         game.readDialogs();
         return elapsed;
     }
 
     /// The worst frame of a jump from Alpha Centauri into Sol, whose system has 15 bodies.
-    double jumpIntoSol() {
+    Span jumpIntoSol() {
         game.set("arrive", "Alpha Centauri");
         game.wait(3);
         game.readDialogs();
@@ -154,21 +174,23 @@ private:
         if (WorldState::currSystemName != "Sol") throw PlaytestFailure("the jump into Sol did not happen");
         bodiesInSol = Universe::getInstance()->planetManager->systemObjects.size();
         game.readDialogs();
-        return std::ranges::max(frames.wall);
+        return {std::ranges::max(frames.wall), std::ranges::max(frames.cpu)};
     }
 
     /// The station screens, each opened from the station's menu.
-    double slowestScreen() {
+    Span slowestScreen() {
         game.set("near", "station");
-        double slowest = 0;
+        Span slowest;
         for (const ActionName screen :
              {BUTTON_SCREEN_PORT_MARKET, BUTTON_SCREEN_PORT_SHIPYARD, BUTTON_SCREEN_PORT_MISSIONS,
               BUTTON_SCREEN_PORT_SERVICE, BUTTON_SCREEN_PORT_BAR, BUTTON_SCREEN_PORT_DISCOVERIES}) {
             pilot.dockAt(GalaxyMapStation());
             const auto start = Clock::now();
+            const double cpuStart = ownCpuMilliseconds();
             game.tap(screen);
             frame();
-            slowest = std::max(slowest, millisecondsSince(start));
+            slowest.wall = std::max(slowest.wall, millisecondsSince(start));
+            slowest.cpu = std::max(slowest.cpu, ownCpuMilliseconds() - cpuStart);
             pilot.backToFlight();
         }
         return slowest;
@@ -290,7 +312,7 @@ nlohmann::json movingSprites() {
     for (int i = 0; i < 2000; ++i) sprites.push_back(stage().add<Image>(atlas->texture(i % 2 ? "a" : "b")));
     std::vector<double> cpu;
     for (int frame = 0; frame < 300; ++frame) {
-        const double cpuStart = threadCpuMilliseconds();
+        const double cpuStart = ownCpuMilliseconds();
         engine.step(1.0 / 60);
         for (size_t i = 0; i < sprites.size(); ++i) {
             const double turn = 0.01 * static_cast<double>(frame + i);
@@ -298,7 +320,7 @@ nlohmann::json movingSprites() {
             sprites[i]->setRotation(turn);
         }
         engine.draw();
-        cpu.push_back(threadCpuMilliseconds() - cpuStart);
+        cpu.push_back(ownCpuMilliseconds() - cpuStart);
         engine.finish();
     }
     return {{"sprites2000_cpu_p50_ms", rounded(percentile(cpu, 0.5))},
@@ -318,6 +340,7 @@ int main(int argc, char** argv) {
         return std::string(argv[1]) == "--help" ? 0 : 2;
     }
     try {
+        engine::DriverTime::setCounting(true);
         nlohmann::json figures;
         if (!spritesOnly) {
             Bench bench;
