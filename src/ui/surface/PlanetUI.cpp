@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Numbers.h"
@@ -21,6 +22,15 @@ constexpr double kButtonWidth = 58;
 constexpr double btnScale = 0.5;
 constexpr double btn_margin = 15;
 constexpr engine::Color kScannerAmber = 0xFFFFBA00;
+constexpr double kButtonInset = kButtonWidth / 2 + btn_margin;
+
+/// Centred on the screen where it fits between the engines button and the left button; on a narrower screen it moves
+/// left into that gap rather than run under the pair of buttons on the right.
+double ScannerX(double width) {
+    const double gapStart = Main::_SHIFT_LEFT + kButtonInset + kButtonWidth / 2 + btn_margin;
+    const double gapEnd = screen::width - Main::_SHIFT_RIGHT - kButtonInset - kButtonWidth * 1.5 - btn_margin * 2;
+    return std::max(std::min((screen::width - width) / 2, gapEnd - width), gapStart);
+}
 
 /// Rounded down, but not for a mere rounding error: 0.58 is 58.
 int WholeHundredths(double value) {
@@ -39,19 +49,17 @@ PlanetUI::PlanetUI() {
     messages->y = btn_margin + Main::_SHIFT_TOP;
     AddBars();
     Scanner = add<PlanetSurfaceScanner>(PlanetSurfaceManager::kSegmentsHeld, kScannerAmber);
-    Scanner->setPosition((screen::width - Scanner->width()) / 2,
-                         screen::height - Scanner->height() - Main::_SHIFT_BOTTOM);
+    Scanner->setPosition(ScannerX(Scanner->width()), screen::height - Scanner->height() - Main::_SHIFT_BOTTOM);
 }
 
 void PlanetUI::AddButtons() {
     using namespace ButtonNames;
-    constexpr double kInset = kButtonWidth / 2 + btn_margin;
-    const double left = kInset + Main::_SHIFT_LEFT;
-    const double right = screen::width - kInset - Main::_SHIFT_RIGHT;
+    const double left = kButtonInset + Main::_SHIFT_LEFT;
+    const double right = screen::width - kButtonInset - Main::_SHIFT_RIGHT;
     const double besideRight = right - kButtonWidth - btn_margin;
-    const double top = kInset + Main::_SHIFT_TOP;
+    const double top = kButtonInset + Main::_SHIFT_TOP;
     const double middle = (screen::height - kButtonWidth) / 2;
-    const double bottom = screen::height - kInset - Main::_SHIFT_BOTTOM;
+    const double bottom = screen::height - kButtonInset - Main::_SHIFT_BOTTOM;
 
     const struct {
         ActionName action;
