@@ -110,6 +110,9 @@ void Playtest::frame() {
     ++frames_;
     Clock::advance(kFrameSeconds * 1000);
     engine().step(kFrameSeconds);
+    // The window's loop presents every frame, which hands the driver what the step asked of it. Without that, the
+    // driver would keep every texture dropped since the last picture.
+    engine().finish();
 }
 
 void Playtest::wait(double seconds) {

@@ -1,12 +1,30 @@
 // Ships die in the middle of everything. This is mostly for the sanitizers, and for the fault count of the test main.
+// The long run of jumps, deaths and reloads also watches the allocator's live bytes.
+#include <malloc.h>
+
+#include <cstdlib>
+
 #include "EmptySpaceTest.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/modules/ModuleRows.h"
 #include "world/particles/CargoBox.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/FleetManager.h"
+#include "world/story/DialogManager.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+std::size_t LiveBytes() {
+    return __sanitizer_get_current_allocated_bytes();
+}
+#else
+std::size_t LiveBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+#endif
 
 class LongBrawlTest : public EmptySpaceTest {
 protected:
@@ -58,6 +76,7 @@ protected:
             [&] {
                 Player().info->SetHull(1e6);
                 Player().info->Temperature = 20;
+                if (DialogView::_isOpened && game.sees("answer")) game.tap("answer");  // Whatever an encounter asks.
                 if (++frames % 60 == 0 && !CargoBox::Boxes.empty())
                     Particles().AddCargoDrone(Player(), *CargoBox::Boxes.back(), 10, false);
                 return until();
@@ -120,6 +139,49 @@ TEST_F(LongBrawlTest, JumpsDeathsAndReloadsLeaveNoShipBehind) {
 
     EXPECT_GT(deaths, 20);
     for (const auto& ship : everyone) EXPECT_FALSE(ship) << ship->Name << " is still held";
+}
+
+}  // namespace
+
+namespace {
+
+/// VORTHANE_SOAK_JUMPS sets the jumps (a few dozen by default); a tenth of that many deaths and reloads come between.
+/// A figure is the least of ten jumps' live bytes, each taken a second after arriving, so that what a jump holds for
+/// a moment, such as pictures on their way to the card, does not count.
+TEST_F(LongBrawlTest, JumpsDeathsAndReloadsLeaveMemoryWhereItStood) {
+    const char* jumpsSet = std::getenv("VORTHANE_SOAK_JUMPS");
+    const int jumps = std::max(jumpsSet ? std::atoi(jumpsSet) : 40, 30);
+    constexpr int kSettled = 20, kWindow = 10;
+    ASSERT_TRUE(Game::save->SaveGame(Save::kAutoSlots));
+
+    std::size_t settled = SIZE_MAX, last = SIZE_MAX, highest = 0;
+    int deaths = 0, reloads = 0;
+    for (int jump = 1; jump <= jumps; ++jump) {
+        messages.clear();  // What the fixture records would grow too.
+        spoken.clear();
+        actions.clear();
+        Park(Player(), 0, 0);  // Out of the star's pull, which holds a drive back.
+        ASSERT_NO_FATAL_FAILURE(JumpAway()) << "jump " << jump;
+        if (jump % 10 == 3) {
+            ASSERT_NO_FATAL_FAILURE(Die());
+            ++deaths;
+        }
+        if (jump % 10 == 7) {
+            ASSERT_TRUE(Game::save->SaveGame(Save::kAutoSlots));
+            Reload();
+            ++reloads;
+        }
+        Endure([] { return false; }, 1);
+        const std::size_t live = LiveBytes();
+        highest = std::max(highest, live);
+        if (jump > kSettled - kWindow && jump <= kSettled) settled = std::min(settled, live);
+        if (jump > jumps - kWindow) last = std::min(last, live);
+        if (jump % 50 == 0) std::cout << "after " << jump << " jumps: " << live / 1024 << " KiB live\n";
+    }
+    std::cout << jumps << " jumps, " << deaths << " deaths, " << reloads << " reloads: " << settled / 1024
+              << " KiB live after " << kSettled << " jumps, " << last / 1024 << " KiB at the end, " << highest / 1024
+              << " KiB at most\n";
+    EXPECT_LE(static_cast<double>(last), static_cast<double>(settled) * 1.1);
 }
 
 }  // namespace
