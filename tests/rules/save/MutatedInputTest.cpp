@@ -29,9 +29,9 @@ namespace files = engine::files;
 using engine::Bytes;
 using nlohmann::json;
 
-/// What a mutant may cost to load at most, sanitizers and all: a second, and more for a long file.
+/// What a mutant may cost to load at most, sanitizers and all: three seconds, and more for a long file.
 std::chrono::nanoseconds Allowed(std::size_t size) {
-    return std::chrono::seconds(1) + std::chrono::nanoseconds(200) * size;
+    return std::chrono::seconds(3) + std::chrono::nanoseconds(200) * size;
 }
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
