@@ -23,9 +23,10 @@ constexpr double kAfterburnerThrust = 1.75;
 constexpr double kGrowthPerSecond = 10 * Ship::shipBaseScale;
 constexpr double kAimPointDistance = 13 * globalSettings::shipAttackDistanceScale * screen::systemScale;
 
-// Degrees off the stick at which the ship begins and ends a turn.
+// Degrees off the stick at which the ship begins and ends a turn. A turn ends closer than it begins, or the ship
+// could never point nearer the stick than where a turn ends.
 constexpr double kStickTurnBegins = 10;
-constexpr double kStickTurnEnds = 15;
+constexpr double kStickTurnEnds = 2;
 
 double TowardsZero(double value, double step) {
     return std::copysign(std::max(std::abs(value) - std::abs(step), 0.0), value);
