@@ -13,6 +13,10 @@
 #include "rules/flight/Refusals.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
+#include "rules/modules/ModuleRows.h"
+#include "rules/outfitting/SlotFitting.h"
+#include "rules/ships/ShipInfo.h"
+#include "rules/ships/ShipType.h"
 #include "ui/exploration/objects/SystemObjectPanel.h"
 #include "ui/maps/system/PlanetSystemMap.h"
 #include "ui/missions/common/MissionCardPanel.h"
@@ -206,4 +210,46 @@ void Pilot::takeCard(const CardFilter& wanted) {
 void Pilot::handInCard(const CardFilter& wanted) {
     tapCard("mission", wanted);
     press("MissionAcceptReward");
+}
+
+void Pilot::buyModule(std::string_view station, const BaseModule& row) {
+    ShipInfo& info = *ship().info;
+    const auto fits = [&](int slot) {
+        const SlotFitting fitting(info, slot, std::string(station));
+        const ModuleSubType* core = fitting.moduleSubTypeRestriction();
+        return fitting.moduleRestriction()->Accepts(row.type) && (!core || core == row.category) &&
+               fitting.CheckRow(row) == FitRefusal::None;
+    };
+    const auto holds = [&](int slot) { return SlotFitting(info, slot, std::string(station)).Installed(); };
+    int chosen = -1;
+    const int slots = info.modules->SlotCount();
+    for (int slot = 0; slot < slots && chosen < 0; ++slot) {
+        if (fits(slot) && !holds(slot)) chosen = slot;
+    }
+    for (int slot = 0; slot < slots && chosen < 0; ++slot) {
+        if (fits(slot) && holds(slot)->Type()->category == row.category) chosen = slot;
+    }
+    for (int slot = 0; slot < slots && chosen < 0; ++slot) {
+        if (fits(slot) && !SlotFitting(info, slot, std::string(station)).moduleSubTypeRestriction()) chosen = slot;
+    }
+    require(chosen >= 0, "find a slot for " + row.category->_typeName + row.mClassName);
+    visit(station, BUTTON_SCREEN_PORT_SHIPYARD);
+    press("BUTTON_MODULESSHOP");
+    press(fmt::format("module{}", chosen));
+    press(row.category->_typeName + row.mClassName);
+    press("ShipPurchase");
+    for (const char* answer : {"SellOldModuleAnswer", "YesAnswer"}) {
+        if (offers(answer)) press(answer);
+    }
+    const Module* fitted = SlotFitting(*ship().info, chosen, std::string(station)).Installed();
+    require(fitted && fitted->Type() == &row, "buy " + row.category->_typeName + row.mClassName);
+}
+
+void Pilot::buyShip(std::string_view station, const ShipType& model) {
+    visit(station, BUTTON_SCREEN_PORT_SHIPYARD);
+    press(BUTTON_SHIPSHOP);
+    press(model._typeName);
+    press("ShipPurchase");
+    press("BuyNewShipSellOld");
+    require(ship().type == &model, "buy a " + model._typeName);
 }

@@ -10,9 +10,11 @@
 
 #include "playtest/Playtest.h"
 
+struct BaseModule;
 class GameObject;
 class MissionCard;
 class Ship;
+struct ShipType;
 struct GoodsType;
 struct PlanetConfig;
 
@@ -56,6 +58,11 @@ public:
     void takeCard(const CardFilter& wanted);
     /// Hands in the first such mission on the open board and accepts the reward.
     void handInCard(const CardFilter& wanted);
+    /// Buys the module at the station's shop and fits it: into an empty slot that takes it if there is one, or else
+    /// in place of a module of its kind, or of any module that is no core one. The old one is sold.
+    void buyModule(std::string_view station, const BaseModule& row);
+    /// Buys that model at the station's shipyard and flies it from there, selling the old ship.
+    void buyShip(std::string_view station, const ShipType& model);
 
     // Flight (PilotFlight.cpp)
 

@@ -9,6 +9,8 @@
 #include "rules/common/Main.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
+#include "rules/galaxy/PlanetConfig.h"
+#include "rules/galaxy/PlanetType.h"
 #include "rules/ships/ShipInfo.h"
 #include "ui/maps/galaxy/GalaxyMapView.h"
 #include "ui/maps/system/PlanetSystemMap.h"
@@ -166,14 +168,15 @@ void Pilot::travelTo(Point star) {
 
 /// Early, because the next systems may have neither a station nor a star to scoop from.
 void Pilot::refuelIfLow() {
-    constexpr double kReserve = 0.6;
+    constexpr double kReserve = 0.9;
     const ShipInfo& info = *ship().info;
     if (info.Fuel() > info.FuelMax() * kReserve) return;
-    if (info.FuelScoopIndex >= 0 && GalaxyMap::_instance->PointCurrent->star->fuel) return scoop();
+    // A station's pump is safer than the star's heat.
     const auto& stations = StationsManager::_instance->stations;
     const auto nearest =
         std::ranges::min_element(stations, {}, [](const auto& station) { return ship().SquaredDistanceTo(*station); });
-    if (nearest != stations.end()) service((*nearest)->Name);
+    if (nearest != stations.end()) return service((*nearest)->Name);
+    if (info.FuelScoopIndex >= 0 && GalaxyMap::_instance->PointCurrent->star->fuel) scoop();
 }
 
 void Pilot::scoop() {
@@ -181,26 +184,39 @@ void Pilot::scoop() {
     constexpr double kScoopingHeight = 360, kCoolHeight = 580;
     constexpr double kTooHot = 90, kCoolEnough = 65, kCreepingSpeed = 2, kFullEnough = 0.98;
     constexpr int kMostPasses = 20;
-    const Ref<PlanetSputAst> star = Universe::getInstance()->planetManager->systemObjects.front()->obj;
-    const auto within = [&](double height) {
-        return std::sqrt(ship().SquaredDistanceTo(*star)) < std::hypot(height, star->planet->planetSize / 2.0);
+    std::vector<Ref<PlanetSputAst>> stars;
+    for (const auto& body : Universe::getInstance()->planetManager->systemObjects) {
+        if (body->type->IsStar() && body->obj) stars.push_back(body->obj);
+    }
+    require(!stars.empty(), "find a star to scoop from");
+    const Ref<PlanetSputAst> star = stars.front();
+    // Away from the middle of all the stars, so that leaving one does not bring the ship into another's heat.
+    Point middle;
+    for (const auto& each : stars) middle = middle + Point{each->x, each->y} * (1.0 / double(stars.size()));
+    const auto within = [&](const PlanetSputAst& body, double height) {
+        return std::sqrt(ship().SquaredDistanceTo(body)) < std::hypot(height, body.planet->planetSize / 2.0);
+    };
+    const auto cool = [&] {
+        return ship().info->Temperature < kCoolEnough &&
+               std::ranges::none_of(stars, [&](const auto& each) { return within(*each, kCoolHeight); });
     };
     const auto full = [] { return ship().info->Fuel() >= ship().info->FuelMax() * kFullEnough; };
 
     stop();
     for (int pass = 0; !full(); ++pass) {
         require(pass < kMostPasses, "scoop a full tank");
-        creep([&] { return ship().AngleTo(*star); }, [&] { return within(kScoopingHeight); }, kCreepingSpeed);
+        creep([&] { return ship().AngleTo(*star); }, [&] { return within(*star, kScoopingHeight); }, kCreepingSpeed);
         waitFor([&] { return full() || ship().info->Temperature > kTooHot; }, kLongestFlightSeconds);
-        creep([&] { return star->AngleTo(ship()); }, [&] { return !within(kCoolHeight); }, kCreepingSpeed);
-        waitFor([] { return ship().info->Temperature < kCoolEnough; }, kLongestStopSeconds);
+        creep([&] { return std::atan2(ship().y - middle.y, ship().x - middle.x); }, cool, kCreepingSpeed);
     }
 }
 
 void Pilot::creep(const std::function<double()>& bearing, const Condition& until, double speed) {
+    // A star's pull may carry the ship off its way faster than the limit: then it fights back at any speed.
     const auto advance = [&] {
         if (until()) return true;
-        ship().speed < speed ? holdStick(bearing()) : releaseStick();
+        const double drift = std::abs(std::remainder(std::atan2(ship().speedY, ship().speedX) - bearing(), kTwoPi));
+        ship().speed<speed || drift> kPi / 4 ? holdStick(bearing()) : releaseStick();
         return false;
     };
     require(waitFor(advance, kLongestFlightSeconds), "get there by hand");

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "playtest/Pilot.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/Save.h"
+#include "ui/hud/panels/CargoBoxPanel.h"
 #include "world/Universe.h"
 #include "world/particles/CargoBox.h"
 #include "world/planets/AsteroidSpace.h"
@@ -122,7 +124,8 @@ void Pilot::mine(const GoodsType* mineral, int count) {
         return PlanetManager::currentAsteroidBelt == *belt && PlanetManager::currentAsteroidBeltDistance == 0;
     };
 
-    backToFlight();
+    // The laser fires only with the weapons out.
+    arm();
     for (int shift = 0; Game::save->_cargo->GetCargoTypeCount(mineral) < count; ++shift) {
         require(shift < kMostShifts, "mine " + mineral->_typeName);
         if (BoxOf(mineral)) {
@@ -144,7 +147,10 @@ void Pilot::workRocks(const Condition& until) {
         const double bearing = rock ? std::atan2(rock->y, rock->x) : ship().AngleTo(0, 0) + kPi / 2;
         const double range = rock ? std::hypot(rock->x, rock->y) : 0;
         const bool aimed = range > kNearestAim && range < kFarthestAim && OffTheNose(bearing) < kOnTarget;
-        aimed || ship().speed > kProspectingSpeed ? releaseStick() : holdStick(bearing);
+        // Within reach, it turns onto the rock at a crawl, as a heavy ship cannot turn fast while it moves.
+        const bool inReach = range > kNearestAim && range < kFarthestAim;
+        const double fastest = inReach ? kProspectingSpeed / 4 : kProspectingSpeed;
+        aimed || ship().speed > fastest ? releaseStick() : holdStick(bearing);
         if (aimed) holdFire();
         return false;
     };
@@ -152,8 +158,39 @@ void Pilot::workRocks(const Condition& until) {
     stop();
 }
 
+/// Taps the box's button at the top of the screen, which points the ship at it, and flies over it. The buttons are
+/// for the nearest boxes, so the pilot first draws near the box if it has none.
 void Pilot::collect(const GoodsType* goods) {
-    const WeakRef<CargoBox> box = BoxOf(goods);
-    select(*box.get());
-    waitFor([&] { return !IsAlive(box.get()) || ship().targetObject.get() != box.get(); }, kLongestTaskSeconds);
+    constexpr double kApproachSpeed = 3;
+    constexpr size_t kShownLength = 7;
+    const std::string name = goods->Name();
+    const std::string shown = utf8Length(name) > kShownLength ? utf8Substr(name, 0, kShownLength) + "." : name;
+    const auto button = [&]() -> engine::Container* {
+        for (const Sighting& seen : game.sightings()) {
+            engine::Container* parent = seen.object->parent();
+            if (seen.label == shown && dynamic_cast<CargoBoxButton*>(parent)) return parent;
+        }
+        return nullptr;
+    };
+    const auto targeted = [goods]() -> CargoBox* {
+        auto* box = ship().targetObject.as<CargoBox>();
+        return box && !box->killMe && box->_cargoType == goods->_typeName ? box : nullptr;
+    };
+    const WeakRef<CargoBox> wanted = BoxOf(goods);
+    const auto gone = [](const WeakRef<CargoBox>& box) { return !IsAlive(box.get()) || box->killMe; };
+
+    releaseFire();
+    if (!button()) {
+        creep([&] { return gone(wanted) ? ship().Heading() : ship().AngleTo(*wanted.get()); },
+              [&] { return gone(wanted) || button(); }, kApproachSpeed);
+    }
+    stop();
+    if (engine::Container* shownButton = button()) {
+        game.tap(*shownButton);
+        game.wait(kSettleSeconds);
+    }
+    if (!targeted()) return;
+    const WeakRef<CargoBox> box = targeted();
+    creep([&] { return gone(box) ? ship().Heading() : ship().AngleTo(*box.get()); }, [&] { return gone(box); },
+          kApproachSpeed);
 }

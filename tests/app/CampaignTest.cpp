@@ -1,0 +1,105 @@
+// The campaign, from the end of the lessons on, played by input as its objectives ask. Only money is arranged, and
+// with it the player buys a warship. At checkpoints the game is read back from the save on disk and played on.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include "playtest/Pilot.h"
+#include "rules/career/MissionCard.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/Game.h"
+#include "rules/common/WorldState.h"
+#include "rules/common/lang.h"
+#include "rules/goods/GoodsType.h"
+#include "rules/modules/ModuleRows.h"
+#include "rules/quests/MainStory.h"
+#include "rules/save/Save.h"
+#include "rules/ships/ShipType.h"
+#include "world/Universe.h"
+#include "world/ships/Ship.h"
+#include "world/stations/StationsManager.h"
+
+namespace {
+
+using namespace ButtonNames;
+
+bool IsStory(const MissionCard& card) {
+    return card.Story;
+}
+
+class Campaign : public testing::Test {
+protected:
+    /// The money arranged for the warship and its fittings.
+    static constexpr int kSavings = 130'000'000;
+
+    void SetUp() override {
+        game.newGame(true);
+        ASSERT_EQ(WorldState::mainStoryID, MainStory::CampaignStart);
+    }
+
+    /// Loads the slot that the game last saved to, as the load screen does, and checks that the story and the ship
+    /// came back from the file.
+    void restartFromSave() {
+        pilot.backToFlight();
+        const int step = WorldState::mainStoryID;
+        const std::string system = WorldState::currSystemName;
+        const ShipType* model = Pilot::ship().type;
+        const Ref<Save> saved = Save::LoadGame(Game::save->_slot);
+        ASSERT_TRUE(saved);
+        Save::MakeLive(saved);
+        Universe::getInstance()->ReLoadGame();
+        game.wait(1);
+        pilot.listen();
+        EXPECT_EQ(WorldState::mainStoryID, step);
+        EXPECT_EQ(WorldState::currSystemName, system);
+        EXPECT_EQ(Pilot::ship().type, model);
+    }
+
+    void buyWarship() {
+        game.set("balance", std::to_string(kSavings));
+        const std::string shipyard = StationsManager::_instance->stations.at(0)->Name;
+        pilot.buyShip(shipyard, *ShipType::CARDINAL);
+        pilot.backToFlight();
+    }
+
+    void courierJob() {
+        pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.takeCard(IsStory);
+        pilot.awaitStoryStep(36);
+        pilot.visit("Tsar Station", BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.handInCard(IsStory);
+        pilot.awaitStoryStep(37);
+    }
+
+    void miningJob() {
+        pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.takeCard(IsStory);
+        pilot.awaitStoryStep(38);
+        pilot.buyModule("Meridian City", *MiningWeapon::FirstD);
+        pilot.backToFlight();
+        pilot.mine(GoodsType::Diamonds, 1);
+        pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.handInCard(IsStory);
+        pilot.awaitStoryStep(39);
+    }
+
+    void delivery() {
+        pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.takeCard(IsStory);
+        pilot.awaitStoryStep(40);
+        pilot.visit("Lem Hub", BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.handInCard(IsStory);
+        pilot.awaitStoryStep(41);
+    }
+
+    Playtest game;
+    Pilot pilot{game};
+};
+
+TEST_F(Campaign, MarcussJobsArePlayedAndSurviveARestart) {
+    buyWarship();
+    courierJob();
+    restartFromSave();
+    EXPECT_TRUE(Game::save->_progress.missions.empty());
+}
+
+}  // namespace
