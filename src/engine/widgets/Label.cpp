@@ -66,16 +66,19 @@ Size Label::measureContent(double widthLimit) {
 }
 
 void Label::arrange(const Rect& content) {
-    fit(*field_, {content.width, content.height});
-    field_->setPosition(content.x, content.y);
-    field_->setSize(content.width, content.height);
+    const Size kept = fit(*field_, {content.width, content.height});
+    // A caption set in smaller letters sits in the middle of the line it keeps.
+    const double lift = std::max(0.0, std::min(kept.height, content.height) - linesOf(*field_).height) / 2;
+    field_->setPosition(content.x, content.y + lift);
+    field_->setSize(content.width, content.height - lift);
 }
 
 Size Label::fit(TextField& field, Size room) const {
     field.setMarkup(markup_);
     field.setFormat(format_);
     field.setWordWrap(false);
-    const double unwrapped = linesOf(field).width;
+    const Size natural = linesOf(field);
+    const double unwrapped = natural.width;
     const double smallest = format_.size * kSmallestScale;
     const auto sizeToFit = [&](double textWidth) {
         return std::floor(format_.size * room.width / textWidth / kSizeStep) * kSizeStep;
@@ -93,8 +96,11 @@ Size Label::fit(TextField& field, Size room) const {
         size -= kSizeStep;
         field.setFontSize(size);
     }
-    // A label that had to give way keeps all its room, so that it fits the same way when it is placed.
-    return {std::min(unwrapped, room.width), linesOf(field).height};
+    // A label that had to give way keeps all its room, so that it fits the same way when it is placed. A caption
+    // keeps the height of its full-size line, so that the cells of a row stay level when one of them shrinks.
+    const double height = linesOf(field).height;
+    const bool keepsLine = fit_ == Fit::Shrink && natural.height <= room.height + kTolerance;
+    return {std::min(unwrapped, room.width), keepsLine ? std::max(height, natural.height) : height};
 }
 
 }  // namespace engine

@@ -75,5 +75,12 @@ TEST_F(LayoutTest, ACellShrinksBeforeItWrapsAndKeepsLongWordsWhole) {
     EXPECT_EQ(linesAt("Грузоподъёмность", Label::Fit::Wrap, 0.7), 1);
 }
 
+TEST_F(LayoutTest, ACaptionInSmallerLettersKeepsItsRowLevel) {
+    const auto cells = arranged(Layout::columns(2, 10, Align::Start),
+                                {makeRef<Label>("Vodka", theme::text(), Label::Fit::Shrink),
+                                 makeRef<Label>("Energy drink cans", theme::text(), Label::Fit::Shrink)});
+    EXPECT_EQ(cells[0].height, cells[1].height);
+}
+
 }  // namespace
 }  // namespace engine
