@@ -80,7 +80,9 @@ bool GpuTexture::onCard() const {
 }
 
 PixelBuffer GpuTexture::cardPixels() {
-    PixelBuffer picture = source_ ? std::exchange(source_, nullptr)() : PixelBuffer(width_, height_);
+    // Transparent pixels read the same either way.
+    if (!source_) return {width_, height_};
+    PixelBuffer picture = std::exchange(source_, nullptr)();
     prepareForCard(picture);
     return picture;
 }
