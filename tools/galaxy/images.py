@@ -41,6 +41,7 @@ class Galaxy:
         self.radius = radius = np.hypot(dx, dy) + 1e-3
         along = dx * np.cos(BAR_ANGLE) + dy * np.sin(BAR_ANGLE)
         across = dy * np.cos(BAR_ANGLE) - dx * np.sin(BAR_ANGLE)
+        self.along, self.across = along, across
         # Clouds are read in a frame that is wound up with the arms, which draws them out along the orbits.
         twist = 1.5 * np.log(radius / 200 + 0.35)
         wx, wy = dx * np.cos(twist) + dy * np.sin(twist), dy * np.cos(twist) - dx * np.sin(twist)
@@ -73,15 +74,23 @@ def paint_picture(path):
     """Clouds only: the map enlarges the picture some hundred times, which would turn single stars into blots."""
     x, y = pixel_grid()
     galaxy = Galaxy(x * PICTURE_SCALE + PICTURE_ORIGIN[0], y * PICTURE_SCALE + PICTURE_ORIGIN[1])
+    along, across = galaxy.along, galaxy.across
 
     def tinted(field, *colour):
         return field[..., None] * np.array(colour)
 
+    # The density's bar and bulge are soft, and painted as bright they would merge into one round glow. The picture
+    # draws the bar slimmer and squarer around a small nucleus, with a dust lane along each leading edge.
+    bar = np.exp(-((along / 200) ** 2 + (across / 48) ** 2) ** 1.3)
+    nucleus = np.exp(-(np.hypot(along / 1.35, across) / 20) ** 1.05)
+    reach = np.abs(along) / 200
+    lanes = (np.exp(-((across - np.sign(along) * 24 * np.minimum(reach, 1.2)) / 8) ** 2)
+             * smoothstep(0.25, 0.5, reach) * smoothstep(1.25, 0.9, reach))
     light = (tinted(galaxy.disc * np.exp(0.14 * galaxy.clumps), 0.36, 0.37, 0.52)
              + tinted(galaxy.young, 0.80, 1.22, 2.05)
              + tinted(galaxy.knots * np.sqrt(galaxy.disc), 1.15, 0.36, 0.62)
-             + tinted(galaxy.bar, 1.15, 0.82, 0.48) + tinted(galaxy.bulge, 3.2, 2.6, 1.8))
-    light = light * np.exp(-tinted(galaxy.dust, 1.05, 1.45, 1.85))
+             + tinted(bar, 1.72, 1.23, 0.72) + tinted(nucleus, 1.6, 1.3, 0.9) + tinted(galaxy.bulge, 0.8, 0.62, 0.42))
+    light = light * np.exp(-tinted(galaxy.dust + 0.65 * lanes, 1.05, 1.45, 1.85))
     save(255 * (1 - np.exp(-light * 1.15)) ** 0.92, path, quality=97, subsampling=0)
 
 
