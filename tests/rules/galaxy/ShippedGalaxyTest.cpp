@@ -291,7 +291,6 @@ TEST_F(ShippedGalaxy, BeltsHoldEveryCommonMineralAndWhatTheStoryAsksFor) {
 }
 
 TEST_F(ShippedGalaxy, TheStartShipCanPlanEveryStageOfTheStoryBothWays) {
-    constexpr double kRange = kStartShipRange / GalaxyFrame::yearsInPixel;
     const std::vector<std::string> stops{"Sol",      "Sirius",         "Sol",      "Ross 720",     "Eta Serpentis",
                                          "Ross 720", "Alpha Centauri", "LHS 2447", "Wolf 359",     "LTT 6774",
                                          "Wolf 359", "LP 104-2",       "Wolf 851", "Zeta Aquilae", "Altair",
@@ -299,20 +298,26 @@ TEST_F(ShippedGalaxy, TheStartShipCanPlanEveryStageOfTheStoryBothWays) {
     const auto isDry = [](const Ref<RoutePoint>& stop) {
         return !stop->star->fuel && DBs::GetStations(stop->name).empty();
     };
-    for (size_t i = 1; i < stops.size(); ++i) {
-        for (const auto& [from, to] : {std::pair{stops[i - 1], stops[i]}, std::pair{stops[i], stops[i - 1]}}) {
-            const Route route = PlanRoute(*Listed(from), *Listed(to), {kRange, kRange, kRange});
-            EXPECT_EQ(route.back()->name, to) << "from " << from;
-            const auto stranded =
-                std::ranges::adjacent_find(route, [&](const auto& a, const auto& b) { return isDry(a) && isDry(b); });
-            EXPECT_TRUE(stranded == route.end()) << "no fuel between " << from << " and " << to;
+    // The stages are built of 7 ly legs, and the start ship jumps 7.3 to 7.9 ly: each range makes the planner pick
+    // other hops.
+    for (const double lightYears : {kStartShipRange, 7.3, 7.6, 7.9}) {
+        const double range = lightYears / GalaxyFrame::yearsInPixel;
+        for (size_t i = 1; i < stops.size(); ++i) {
+            for (const auto& [from, to] : {std::pair{stops[i - 1], stops[i]}, std::pair{stops[i], stops[i - 1]}}) {
+                SCOPED_TRACE(lightYears);
+                const Route route = PlanRoute(*Listed(from), *Listed(to), {range, range, range});
+                EXPECT_EQ(route.back()->name, to) << "from " << from;
+                const auto stranded = std::ranges::adjacent_find(
+                    route, [&](const auto& a, const auto& b) { return isDry(a) && isDry(b); });
+                EXPECT_TRUE(stranded == route.end()) << "no fuel between " << from << " and " << to;
+            }
         }
     }
 }
 
 TEST_F(ShippedGalaxy, ThePlannerLeadsAnExplorerToEveryFarPlace) {
-    std::set<std::string> goals{"Sagittarius A*",   "Betelgeuse", "Antares",   "Mu Cephei", "VV Cephei",
-                                "VY Canis Majoris", "KY Cygni",   "RW Cephei", "Erebus",    "Aurora"};
+    std::set<std::string> goals{"Sagittarius A*", "Betelgeuse", "Antares", "Mu Cephei", "VV Cephei", "VY Canis Majoris",
+                                "KY Cygni",       "RW Cephei",  "Erebus",  "Aurora",    "R CrA"};
     goals.insert(kHuntSystems.begin(), kHuntSystems.end());
     goals.insert(kGateSystems.begin(), kGateSystems.end());
     for (const Engineer* engineer : Engineer::enum_) goals.insert(engineer->SystemName);
@@ -327,6 +332,14 @@ TEST_F(ShippedGalaxy, ThePlannerLeadsAnExplorerToEveryFarPlace) {
     for (const std::string& goal : goals) {
         const Ref<RoutePoint> end = FlyTowards(*Listed(goal), kExplorerRange);
         EXPECT_EQ(end->name, goal) << end->DistanceTo(*Listed(goal)) * GalaxyFrame::yearsInPixel << " ly short";
+    }
+    // The map labels landmarks, and a pilot who heads for one finds a star in its cell at the end of the way.
+    for (const MapMarkerItem& landmark : DBs::MAP_MARKERS) {
+        const std::vector<MarkerInfo> stars = GalaxyMap::GetStars(toInt(GalaxyFrame::yearToPixelX(landmark.x)),
+                                                                  toInt(GalaxyFrame::yearToPixelY(landmark.y)));
+        ASSERT_FALSE(stars.empty()) << landmark.Name;
+        const RoutePoint goal(stars.front());
+        EXPECT_EQ(FlyTowards(goal, kExplorerRange)->name, goal.name) << landmark.Name;
     }
 }
 
