@@ -293,7 +293,8 @@ void MakeRocky(PlanetBody& body, const BodyRequest& request) {
     DrawGround(body, BodyPalettes::Rocky());
     const Option& option = options.at(DrawSkyOption(4, request.forceClouds));
     look.tint = option.tint;
-    look.tintWeight = option.gases.empty() ? 0 : 0.3;
+    look.tintWeight = 0.3;
+    if (option.gases.empty()) look.tintWeight = look.cloudThreshold = 0;
     SetAtmosphere(body, option.kind, option.gases);
     body._prop_CraftMaterials = option.materials;
     body._prop_Composition = {{C::Rock, 0.87}, {C::Metal, 0.13}};

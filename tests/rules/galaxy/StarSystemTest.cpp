@@ -176,4 +176,43 @@ TEST_F(Bodies, NamesRingsAndForcedCloudsOverrideChance) {
     }
 }
 
+TEST_F(Bodies, WorldsWithoutAirKeepTheirMaterialsAndExportTheirSky) {
+    int airless[3] = {};
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        const PlanetBody rocky = PlanetBody::Generate({.type = P::planetRocky, .seed = seed});
+        if (rocky._prop_Atmosphere.empty()) {
+            ++airless[0];
+            EXPECT_EQ(rocky.look.tintWeight, 0);
+            EXPECT_EQ(rocky.look.cloudThreshold, 0);
+            EXPECT_EQ(rocky._prop_AtmosAlpha, 0);
+        } else {
+            EXPECT_EQ(rocky._prop_AtmosAlpha, 0.3);
+            EXPECT_EQ(rocky._prop_CraftMaterials.size(), 3u);
+        }
+
+        const PlanetBody metal = PlanetBody::Generate({.type = P::planetHighMetal, .seed = seed});
+        EXPECT_EQ(metal._prop_CraftMaterials.size(), 3u);
+        if (metal._prop_Atmosphere.empty()) {
+            ++airless[1];
+            // Lost its air, or never had any and keeps the tint weight from before the rules.
+            const bool lost = metal.look.cloudAlpha == 0;
+            EXPECT_EQ(metal._prop_AtmosAlpha, lost ? 0 : 0.4);
+            EXPECT_EQ(metal._prop_AtmosphereType, AtmosphereType::No_Atmosphere);
+        }
+
+        const PlanetBody icy = PlanetBody::Generate({.type = P::planetIcy, .seed = seed});
+        EXPECT_EQ(icy._prop_AtmosAlpha, 0.4);
+        EXPECT_THAT(icy._prop_AtmosColor, testing::AnyOf(0xFFF5D8F5, 0xFFDAD0B8, 0xFFC1E7F9));
+        if (icy._prop_Atmosphere.empty()) ++airless[2];
+    }
+    for (const int count : airless) EXPECT_GT(count, 30);
+
+    const auto iceShare = [](int kelvin) {
+        const PlanetBody body = PlanetBody::Generate({.type = P::planetAmmonia, .temperature = kelvin, .seed = 7});
+        return body._prop_Composition.size() == 4 ? body._prop_Composition.back().percent : 0.0;
+    };
+    EXPECT_DOUBLE_EQ(iceShare(100), 1.2);
+    EXPECT_EQ(iceShare(250), 0);
+}
+
 }  // namespace
