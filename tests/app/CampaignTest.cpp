@@ -29,7 +29,7 @@ bool IsStory(const MissionCard& card) {
 class Campaign : public testing::Test {
 protected:
     /// The money arranged for the warship and its fittings.
-    static constexpr int kSavings = 130'000'000;
+    static constexpr int kSavings = 130'000'000, kExtraGuns = 4;
 
     void SetUp() override {
         game.newGame(true);
@@ -58,6 +58,7 @@ protected:
         game.set("balance", std::to_string(kSavings));
         const std::string shipyard = StationsManager::_instance->stations.at(0)->Name;
         pilot.buyShip(shipyard, *ShipType::CARDINAL);
+        for (int gun = 0; gun < kExtraGuns; ++gun) pilot.buyModule(shipyard, *PulseLaserWeapon::ThirdD);
         pilot.backToFlight();
     }
 
@@ -74,7 +75,7 @@ protected:
         pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
         pilot.takeCard(IsStory);
         pilot.awaitStoryStep(38);
-        pilot.buyModule("Meridian City", *MiningWeapon::FirstD);
+        pilot.buyModule("Meridian City", *MiningWeapon::SecondD);
         pilot.backToFlight();
         pilot.mine(GoodsType::Diamonds, 1);
         pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
@@ -91,15 +92,39 @@ protected:
         pilot.awaitStoryStep(41);
     }
 
+    void evasWitness() {
+        pilot.travelTo("LHS 2447");
+        pilot.awaitStoryStep(43, 60);
+        pilot.listen();
+        pilot.awaitStoryStep(44, 60);
+        pilot.fight(text("MercenaryName"));
+        pilot.awaitStoryStep(45);
+        pilot.dockAt("Manson Orbital");
+        pilot.awaitStoryStep(47);
+    }
+
+    void henry() {
+        pilot.backToFlight();
+        pilot.travelTo("LTT 6774");
+        pilot.awaitStoryStep(48, 60);
+        pilot.fight(text("HenryHafmanName"));
+        pilot.awaitStoryStep(49);
+    }
+
     Playtest game;
     Pilot pilot{game};
 };
 
-TEST_F(Campaign, MarcussJobsArePlayedAndSurviveARestart) {
+TEST_F(Campaign, IsPlayedByInputAndGoesOnFromTheSaveOnDisk) {
     buyWarship();
     courierJob();
     restartFromSave();
     EXPECT_TRUE(Game::save->_progress.missions.empty());
+    miningJob();
+    delivery();
+    evasWitness();
+    restartFromSave();
+    henry();
 }
 
 }  // namespace

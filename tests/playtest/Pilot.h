@@ -91,6 +91,8 @@ public:
     void fight(std::string_view name, const Condition& enough = {});
     /// The same by stick and fire button.
     void fightByHand(std::string_view name);
+    /// Fights whoever is attacking the ship, nearest first, until nobody is.
+    void defend();
     /// Flies to the planet of that proper name and scans it.
     void scan(std::string_view planet);
     /// Works the nearest belt that has the mineral until the hold has that many units. Needs a mining laser.

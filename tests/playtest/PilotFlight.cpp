@@ -160,6 +160,7 @@ void Pilot::travelTo(Point star) {
     const GalaxyMap& map = *GalaxyMap::_instance;
     for (int jumps = 0; !IsAt(*map.PointCurrent, star); ++jumps) {
         require(jumps < kMostJumps, "reach the end of the route");
+        defend();
         refuelIfLow();
         if (map.route.size() < 2 || !IsAt(*map.route.back(), star)) plotRoute(star);
         jump();

@@ -87,6 +87,24 @@ void Pilot::fight(std::string_view name, const Condition& enough) {
     listen();
 }
 
+void Pilot::defend() {
+    constexpr int kMostFoes = 20;
+    const auto nearestFoe = []() -> Ship* {
+        Ship* nearest = nullptr;
+        for (const Ref<Ship>& other : Universe::getInstance()->shipsManager->shipsNPC) {
+            if (!other->IsAlive() || !other->TargetsPlayer() || !other->AttackMode) continue;
+            if (!nearest || ship().SquaredDistanceTo(*other) < ship().SquaredDistanceTo(*nearest))
+                nearest = other.get();
+        }
+        return nearest;
+    };
+    for (int foes = 0; nearestFoe(); ++foes) {
+        require(foes < kMostFoes, "fight off the attackers");
+        const Ref<Ship> foe = nearestFoe();
+        fight(foe->Name, [foe] { return !foe->TargetsPlayer(); });
+    }
+}
+
 void Pilot::fightByHand(std::string_view name) {
     const Ref<Ship> enemy = Npc(name);
     require(enemy.get() != nullptr, "find " + std::string(name));
@@ -128,6 +146,7 @@ void Pilot::mine(const GoodsType* mineral, int count) {
     arm();
     for (int shift = 0; Game::save->_cargo->GetCargoTypeCount(mineral) < count; ++shift) {
         require(shift < kMostShifts, "mine " + mineral->_typeName);
+        defend();
         if (BoxOf(mineral)) {
             collect(mineral);
         } else if (inBelt()) {
@@ -158,8 +177,8 @@ void Pilot::workRocks(const Condition& until) {
     stop();
 }
 
-/// Taps the box's button at the top of the screen, which points the ship at it, and flies over it. The buttons are
-/// for the nearest boxes, so the pilot first draws near the box if it has none.
+/// Taps the box's button at the top of the screen, and the ship fetches the box. The buttons are for the nearest
+/// boxes, so the pilot first draws near the box if it has none.
 void Pilot::collect(const GoodsType* goods) {
     constexpr double kApproachSpeed = 3;
     constexpr size_t kShownLength = 7;
@@ -172,12 +191,8 @@ void Pilot::collect(const GoodsType* goods) {
         }
         return nullptr;
     };
-    const auto targeted = [goods]() -> CargoBox* {
-        auto* box = ship().targetObject.as<CargoBox>();
-        return box && !box->killMe && box->_cargoType == goods->_typeName ? box : nullptr;
-    };
-    const WeakRef<CargoBox> wanted = BoxOf(goods);
     const auto gone = [](const WeakRef<CargoBox>& box) { return !IsAlive(box.get()) || box->killMe; };
+    const WeakRef<CargoBox> wanted = BoxOf(goods);
 
     releaseFire();
     if (!button()) {
@@ -185,12 +200,12 @@ void Pilot::collect(const GoodsType* goods) {
               [&] { return gone(wanted) || button(); }, kApproachSpeed);
     }
     stop();
-    if (engine::Container* shownButton = button()) {
-        game.tap(*shownButton);
-        game.wait(kSettleSeconds);
-    }
-    if (!targeted()) return;
-    const WeakRef<CargoBox> box = targeted();
-    creep([&] { return gone(box) ? ship().Heading() : ship().AngleTo(*box.get()); }, [&] { return gone(box); },
-          kApproachSpeed);
+    engine::Container* shownButton = button();
+    if (!shownButton) return;
+    game.tap(*shownButton);
+    game.wait(kSettleSeconds);
+    auto* target = ship().targetObject.as<CargoBox>();
+    require(target && target->_cargoType == goods->_typeName, "make a box of " + goods->_typeName + " the target");
+    const WeakRef<CargoBox> box = target;
+    require(waitFor([&] { return gone(box); }, kLongestTaskSeconds), "fetch the " + goods->_typeName);
 }
