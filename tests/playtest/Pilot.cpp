@@ -9,12 +9,15 @@
 #include "engine/display/Stage.h"
 #include "rules/career/MissionCard.h"
 #include "rules/common/ButtonNames.h"
+#include "rules/common/Game.h"
 #include "rules/common/WorldState.h"
 #include "rules/flight/Refusals.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
+#include "rules/goods/GoodsType.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/outfitting/SlotFitting.h"
+#include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
 #include "ui/exploration/objects/SystemObjectPanel.h"
@@ -252,4 +255,18 @@ void Pilot::buyShip(std::string_view station, const ShipType& model) {
     press("ShipPurchase");
     press("BuyNewShipSellOld");
     require(ship().type == &model, "buy a " + model._typeName);
+}
+
+void Pilot::buyGoods(std::string_view station, const GoodsType& goods, int count) {
+    constexpr int kMostUnits = 500;
+    CargoData& hold = *Game::save->_cargo;
+    const int wanted = hold.GetCargoTypeCount(&goods) + count;
+    visit(station, BUTTON_SCREEN_PORT_MARKET);
+    press(goods._typeName);
+    for (int units = 0; hold.GetCargoTypeCount(&goods) < wanted; ++units) {
+        require(units < kMostUnits, "buy " + goods._typeName);
+        press("plus");
+        press("apply");
+    }
+    backToFlight();
 }

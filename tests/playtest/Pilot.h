@@ -63,6 +63,8 @@ public:
     void buyModule(std::string_view station, const BaseModule& row);
     /// Buys that model at the station's shipyard and flies it from there, selling the old ship.
     void buyShip(std::string_view station, const ShipType& model);
+    /// Buys that many units at the station's market, one at a time, and closes it.
+    void buyGoods(std::string_view station, const GoodsType& goods, int count);
 
     // Flight (PilotFlight.cpp)
 
