@@ -1,10 +1,15 @@
 // Damaged saves, quest files and world mods, as far as they load, made the live game and played at random for a few
-// seconds each. VORTHANE_PLAYED_MUTANTS sets how many (a few by default) and VORTHANE_MUTANT_SEED the first seed.
+// seconds each; and damaged settings, with which the game starts. VORTHANE_PLAYED_MUTANTS sets how many of each (a few
+// by default) and VORTHANE_MUTANT_SEED the first seed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Faults.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "playtest/Playtest.h"
@@ -14,6 +19,7 @@
 #include "rules/save/SettingsSave.h"
 #include "support/Mutator.h"
 #include "support/RulesTest.h"
+#include "support/TempDataFolder.h"
 #include "world/Universe.h"
 
 namespace {
@@ -57,6 +63,55 @@ TEST(MutatedGames, WhatStillLoadsCanBePlayed) {
         Save::MakeLive(Save::LoadGame(Save::kAutoSlots));
         Universe::getInstance()->ReLoadGame();
         game.monkey(3);
+    }
+}
+
+/// Settings are read once, at the start, so each damaged store starts a game of its own, in a child process: the
+/// game's state lives in statics, which allow one game in a process's life.
+TEST(MutatedGames, DamagedSettingsStillStartAGame) {
+    std::string sound;
+    {
+        const TempDataFolder folder;
+        SettingsSave settings;
+        settings._settings.lang = "en";
+        settings._settings.gameplay_zoom = 0.2;
+        settings._settings2.UIScale = 1.5;
+        settings._settings3.SetBindValueByButtonName("BTN_A", "BUTTON_96");
+        settings._settings4.settingsLightingQuality = 2;
+        ASSERT_TRUE(settings.SaveSettings());
+        sound = files::read(engine::ObjectStore("VT2_settings4").path()).content;
+    }
+
+    const std::uint64_t count = FromEnvironment("VORTHANE_PLAYED_MUTANTS", 4);
+    const std::uint64_t firstSeed = FromEnvironment("VORTHANE_MUTANT_SEED", 1);
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + count; ++seed) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            int status = 0;
+            try {
+                const TempDataFolder folder;
+                Mutator mutator(seed);
+                files::write(engine::ObjectStore("VT2_settings4").path(),
+                             engine::toContent(mutator.bytes(engine::toBytes(sound))));
+                Playtest game({.dataDir = folder.path(), .seed = seed});
+                game.newGame(true);
+                game.monkey(3);
+                for (const std::string& fault : takeFaults()) {
+                    std::cerr << "settings mutant " << seed << ": " << fault << "\n";
+                    status = 2;
+                }
+            } catch (const std::exception& error) {
+                std::cerr << "settings mutant " << seed << ": " << error.what() << "\n";
+                status = 3;
+            }
+            std::cerr.flush();
+            _exit(status);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "settings mutant " << seed << " ended with " << status;
     }
 }
 

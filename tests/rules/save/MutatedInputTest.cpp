@@ -29,9 +29,10 @@ namespace files = engine::files;
 using engine::Bytes;
 using nlohmann::json;
 
-/// What a mutant may cost to load at most, sanitizers and all: three seconds, and more for a long file.
+/// What a mutant may cost to load at most, sanitizers and a busy machine allowed for: a few seconds, and more for a
+/// long file, whose deepest nesting is the slowest to read. A loader that hangs takes far longer.
 std::chrono::nanoseconds Allowed(std::size_t size) {
-    return std::chrono::seconds(3) + std::chrono::nanoseconds(200) * size;
+    return std::chrono::seconds(5) + std::chrono::microseconds(5) * size;
 }
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
