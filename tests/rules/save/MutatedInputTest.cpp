@@ -4,6 +4,8 @@
 // VORTHANE_MUTANTS sets how many mutants of each kind are tried (a few hundred by default) and VORTHANE_MUTANT_SEED
 // the first seed. The sanitizers' allocation cap in the test main turns a count read from the data into a failure.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Faults.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "rules/galaxy/DBs.h"
@@ -53,6 +56,9 @@ struct InputKind {
     const char* name;
     /// Damaged as JSON documents rather than as bytes.
     bool isJson;
+    /// What it loads stays for the run, so each mutant is loaded in a child process of its own, into what was there
+    /// before any mutant.
+    bool staysForTheRun;
     std::function<std::vector<std::string>()> seeds;
     /// Loads the content and checks that what came of it can be used and saved again.
     std::function<void(const std::string& content)> load;
@@ -65,9 +71,10 @@ void ExpectUsable(const Save& game) {
 }
 
 const InputKind kKinds[] = {
-    {"SaveStream", false, [] { return std::vector{engine::toContent(Save::CreateByteSave(*PlayedGame(123)).value())}; },
+    {"SaveStream", false, false,
+     [] { return std::vector{engine::toContent(Save::CreateByteSave(*PlayedGame(123)).value())}; },
      [](const std::string& content) { ExpectUsable(*Save::GetSaveFromBytes(engine::toBytes(content)).save); }},
-    {"SaveSlot", false,
+    {"SaveSlot", false, false,
      [] {
          PlayedGame(123)->SaveGame(Save::kAutoSlots, false);
          return std::vector{files::read(StoreFile("VT2_3")).content};
@@ -80,7 +87,7 @@ const InputKind kKinds[] = {
          SaveSlots slots;
          EXPECT_TRUE(slots.At(0));
      }},
-    {"Backup", false,
+    {"Backup", false, false,
      [] {
          BackupSave::SaveToFile(std::vector{PlayedGame(1)}, "player");
          return std::vector{files::read(files::dataPath("Save1.SOL")).content};
@@ -91,7 +98,7 @@ const InputKind kKinds[] = {
          for (const auto& decoded : found.saves)
              if (decoded) ExpectUsable(*decoded->save);
      }},
-    {"Settings", false,
+    {"Settings", false, false,
      [] {
          SettingsSave& settings = *Game::save_settings;
          settings._settings.lang = "ru";
@@ -107,7 +114,7 @@ const InputKind kKinds[] = {
          settings->_settings3.GetBindValueByButtonName("BTN_A");
          EXPECT_TRUE(settings->SaveSettings());
      }},
-    {"QuestFile", true,
+    {"QuestFile", true, false,
      [] {
          std::vector<std::string> quests;
          for (const auto& entry : std::filesystem::directory_iterator(RulesTest::AssetsFolder() + "/questsen"))
@@ -121,7 +128,7 @@ const InputKind kKinds[] = {
          QuestSettings::BarOffers("Thunder Station", 0, 0);
          StoryMod::DropPlayerQuests();
      }},
-    {"WorldMod", true,
+    {"WorldMod", true, true,
      [] {
          return std::vector{files::read(RulesTest::AssetsFolder() + "/../docs/example-mod/StarsStations.json").content};
      },
@@ -159,7 +166,21 @@ TEST_P(MutatedInput, LoadsOrIsSkippedInBoundedTimeAndMemory) {
         const std::string mutant = kind.isJson ? mutator.text(documents[from])
                                                : engine::toContent(mutator.bytes(engine::toBytes(seeds[from])));
         const auto start = std::chrono::steady_clock::now();
-        kind.load(mutant);
+        if (kind.staysForTheRun) {
+            const pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) {
+                kind.load(mutant);
+                const bool failed = HasFailure() || !takeFaults().empty();
+                std::fflush(stdout);
+                _exit(failed ? 1 : 0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the loader ended with " << status;
+        } else {
+            kind.load(mutant);
+        }
         const auto took = std::chrono::steady_clock::now() - start;
         slowest = std::max(slowest, took);
         ASSERT_FALSE(HasFatalFailure()) << kind.name << " mutant " << seed;
