@@ -316,6 +316,7 @@ const Arrangement kArrangements[] = {
     {"rank.trade",     "POINTS",        [](Word, Word value) { Game::save->_progress.tradeProgress = numberOf(value); }},
     {"rank.battle",    "POINTS",        [](Word, Word value) { Game::save->_progress.battleProgress = numberOf(value); }},
     {"rank.discovery", "POINTS",        [](Word, Word value) { Game::save->_progress.discoveryProgress = numberOf(value); }},
+    {"arenaLevel",     "LEVEL",         [](Word, Word value) { Game::save->_extra.arenaLVL = toInt(numberOf(value)); }},
     {"reputation.",    "POINTS MORE",   [](Word station, Word value) { Game::save->_progress.AddStationReputation(station, numberOf(value)); }},
     {"stickControl",   "0 | 1",         [](Word, Word value) { Game::save_settings->_settings2.stickControl = value == "1"; }},
     {"action",         "NAME (sent as if it had happened)", [](Word, Word value) { SendAction(std::string(value)); }},
