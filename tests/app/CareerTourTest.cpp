@@ -1,6 +1,13 @@
 // A career away from the story, played through the game by input: each test one of a pilot's trades. Money, ships
 // and standing with a station are arranged where they are not what is tried.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
 
 #include "playtest/GameTest.h"
 #include "playtest/Pilot.h"
@@ -11,6 +18,7 @@
 #include "rules/goods/GoodsType.h"
 #include "rules/save/CargoData.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveSlots.h"
 
 namespace {
 
@@ -59,6 +67,74 @@ TEST_F(Career, ErrandsAreRunBetweenSolAndSirius) {
     EXPECT_GT(Balance(), before - given);
     EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(GoodsType::BasicMedicines), 0);
     EXPECT_TRUE(Game::save->_progress.missions.empty());
+}
+
+/// Plays one session on that data folder in a process of its own, as a player who quits the game and starts it again,
+/// and fails when the session did.
+void PlaySession(const std::string& dataDir, const std::function<void(Playtest&, Pilot&)>& session) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool played = false;
+        try {
+            Playtest game({.dataDir = dataDir});
+            Pilot pilot{game};
+            session(game, pilot);
+            played = !testing::Test::HasFailure();
+        } catch (const std::exception& failure) {
+            std::cerr << failure.what() << '\n';
+        }
+        std::_Exit(played ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "a session failed";
+}
+
+void SaveToFirstSlot(Pilot& pilot) {
+    pilot.backToFlight();
+    pilot.press(BUTTON_ACTION_BOTTOM_MENU);
+    pilot.press(BUTTON_ACTION_QUICKSAVE);
+    pilot.press("slot1");
+    pilot.press("ManualSaveBTN");
+    pilot.press("YesAnswer");
+}
+
+void LoadFirstSlot(Playtest& game, Pilot& pilot) {
+    pilot.press("slot1");
+    pilot.press("MenuLoadBTN");
+    game.run("expect screen == flight within 10");
+}
+
+TEST(CareerBackups, CarryTheManualSavesOutAndBackIn) {
+    char folder[] = "/tmp/vorthane-backups-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string dataDir = folder;
+
+    PlaySession(dataDir, [](Playtest& game, Pilot& pilot) {
+        game.newGame(true);
+        game.set("balance", "123456");
+        SaveToFirstSlot(pilot);
+    });
+    PlaySession(dataDir, [](Playtest& game, Pilot& pilot) {
+        pilot.press("MenuPlayBTN");
+        pilot.press("SaveBackupBTN");
+        LoadFirstSlot(game, pilot);
+        EXPECT_EQ(Balance(), 123456);
+        game.set("balance", "7");
+        SaveToFirstSlot(pilot);
+    });
+    {
+        Playtest game({.dataDir = dataDir});
+        Pilot pilot{game};
+        EXPECT_EQ(SaveSlots().At(0)->_cargo->balance, 7U);
+        pilot.press("MenuPlayBTN");
+        pilot.press("LoadBackupBTN");
+        pilot.press("YesAnswer");
+        LoadFirstSlot(game, pilot);
+        EXPECT_EQ(Balance(), 123456);
+    }
+    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace
