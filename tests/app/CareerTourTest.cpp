@@ -14,6 +14,7 @@
 #include "rules/career/MissionCard.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Game.h"
+#include "rules/common/WorldState.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/CargoData.h"
@@ -67,6 +68,14 @@ TEST_F(Career, ErrandsAreRunBetweenSolAndSirius) {
     EXPECT_GT(Balance(), before - given);
     EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(GoodsType::BasicMedicines), 0);
     EXPECT_TRUE(Game::save->_progress.missions.empty());
+}
+
+TEST_F(Career, PassesAGate) {
+    // Where the gates stand and their repair are arranged: the passage is what is tried.
+    game.set("system", "Wolf 1462");
+    game.set("gates", "repaired");
+    pilot.passGate();
+    EXPECT_EQ(WorldState::currSystemName, "Isar");
 }
 
 /// Plays one session on that data folder in a process of its own, as a player who quits the game and starts it again,

@@ -149,8 +149,11 @@ void Pilot::select(const GameObject& object) {
     useShipMenu(BUTTON_SCREEN_SYSTEM_OBJECTS);
     press(isContact ? "SystemObjectsObjectHeader" : "SystemObjectsHeaderStarSystem");
     listen();
+    // A row is known by any text in it, since some things, such as a gate, have no name of their own.
     for (const Sighting& seen : game.sightings()) {
-        const auto* row = dynamic_cast<const SystemObjectPanel*>(seen.object);
+        const engine::DisplayObject* part = seen.object;
+        while (part && !dynamic_cast<const SystemObjectPanel*>(part)) part = part->parent();
+        const auto* row = static_cast<const SystemObjectPanel*>(part);
         if (!row || row->targetObject.get() != &object) continue;
         game.tap(*seen.object);
         return game.wait(kSettleSeconds);

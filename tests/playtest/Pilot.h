@@ -84,6 +84,8 @@ public:
     /// Plans a route and jumps along it, taking on fuel as needed. A catalogue star by name, or any by its map pixel.
     void travelTo(std::string_view system);
     void travelTo(engine::Point star);
+    /// Flies through the system's repaired gate to the other end.
+    void passGate();
     /// Fills the tank at the main star.
     void scoop();
 

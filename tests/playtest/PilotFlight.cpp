@@ -7,6 +7,7 @@
 #include "playtest/Pilot.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Main.h"
+#include "rules/common/WorldState.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/PlanetConfig.h"
@@ -20,6 +21,7 @@
 #include "world/planets/PlanetSputAst.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
+#include "world/stations/Gates.h"
 #include "world/stations/StationsManager.h"
 
 using namespace ButtonNames;
@@ -221,5 +223,38 @@ void Pilot::creep(const std::function<double()>& bearing, const Condition& until
         return false;
     };
     require(waitFor(advance, kLongestFlightSeconds), "get there by hand");
+    stop();
+}
+
+void Pilot::passGate() {
+    constexpr double kRunUp = 1500, kLookAhead = 300, kLeadFrames = 60, kPassingShare = 0.5, kLongestRunSeconds = 120;
+    require(StationsManager::_instance->gate != nullptr, "find a gate");
+    const Ref<Gates> gate = StationsManager::_instance->gate;
+    const std::string from = WorldState::currSystemName;
+    // The gate stands on the line from the star to its partner, and takes ships that fly fast along that line.
+    const double outward = std::atan2(gate->y, gate->x);
+    const Point axis{std::cos(outward), std::sin(outward)}, side{-axis.y, axis.x};
+    const auto along = [&] { return (ship().x - gate->x) * axis.x + (ship().y - gate->y) * axis.y; };
+    // Turns towards the line, by where the drift will have taken the ship.
+    const auto alongTheLine = [&](double way) {
+        const double off = (ship().x - gate->x) * side.x + (ship().y - gate->y) * side.y;
+        const double drift = ship().speedX * side.x + ship().speedY * side.y;
+        return outward + (way > 0 ? -1 : 1) * std::atan2(off + drift * kLeadFrames, kLookAhead) + (way > 0 ? 0 : kPi);
+    };
+
+    flyTo(*gate);
+    require(steer([&] { return alongTheLine(-1); }, [&] { return along() < -kRunUp; }, kLongestRunSeconds),
+            "take a run-up to the gate");
+    stop();
+    // Slowly, so that the ship goes where it points: the gate wants only a third of the top speed. The ship turns only
+    // while the stick is held.
+    const auto run = [&] {
+        if (WorldState::currSystemName != from) return true;
+        ship().speed < ship().info->SpeedMax* kPassingShare ? holdStick(alongTheLine(1)) : releaseStick();
+        return false;
+    };
+    const bool through = waitFor(run, kLongestRunSeconds);
+    releaseStick();
+    require(through, "pass the gate of " + from);
     stop();
 }
