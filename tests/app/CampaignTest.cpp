@@ -37,7 +37,7 @@ protected:
     }
 
     /// Loads the slot that the game last saved to, as the load screen does, and checks that the story and the ship
-    /// came back from the file.
+    /// came back from the file. The story saves at its checkpoints, so this is called at one.
     void restartFromSave() {
         pilot.backToFlight();
         const int step = WorldState::mainStoryID;
@@ -59,6 +59,7 @@ protected:
         const std::string shipyard = StationsManager::_instance->stations.at(0)->Name;
         pilot.buyShip(shipyard, *ShipType::CARDINAL);
         for (int gun = 0; gun < kExtraGuns; ++gun) pilot.buyModule(shipyard, *PulseLaserWeapon::ThirdD);
+        pilot.buyModule(shipyard, *HullReinforcement::FiveD);
         pilot.backToFlight();
     }
 
@@ -111,6 +112,15 @@ protected:
         pilot.awaitStoryStep(49);
     }
 
+    void tetra() {
+        pilot.scan("Tetra");
+        pilot.awaitStoryStep(50);
+        pilot.scan("Tetra");
+        pilot.awaitStoryStep(51);
+        pilot.service("Manson Orbital");
+        pilot.awaitStoryStep(52);
+    }
+
     Playtest game;
     Pilot pilot{game};
 };
@@ -125,6 +135,9 @@ TEST_F(Campaign, IsPlayedByInputAndGoesOnFromTheSaveOnDisk) {
     evasWitness();
     restartFromSave();
     henry();
+    restartFromSave();
+    tetra();
+    EXPECT_EQ(WorldState::mainStoryID, 52);
 }
 
 }  // namespace

@@ -169,6 +169,8 @@ void Pilot::openMenuOf(GameObject& object, std::string_view button) {
         flyTo(object);
         // The ship menu may lie over it.
         if (offers(BUTTON_SCREEN_SPECS)) tapInSpace(ship());
+        // An answered attack arms the weapons again, and they would fire at the station.
+        disarm();
         if (!tapInSpace(object)) game.wait(1);
         if (game.sees("FinePayBTN")) settlePayments();
     }
@@ -215,7 +217,10 @@ void Pilot::takeCard(const CardFilter& wanted) {
 
 void Pilot::handInCard(const CardFilter& wanted) {
     tapCard("mission", wanted);
-    press("MissionAcceptReward");
+    // The story may go on at once, and its next lines wait behind the reward.
+    game.tap("MissionAcceptReward");
+    game.wait(kSettleSeconds);
+    listen();
 }
 
 void Pilot::buyModule(std::string_view station, const BaseModule& row) {

@@ -124,6 +124,8 @@ private:
     void pullMap(engine::Point by);
     void refuelIfLow();
     void arm();
+    /// Stows the weapons, which would otherwise fire at whatever is the target, a planet or a station too.
+    void disarm();
     void workRocks(const Condition& until);
     void collect(const GoodsType* goods);
 

@@ -98,6 +98,7 @@ void Pilot::flyTo(const GameObject& object) {
     const auto arrived = [&] { return GameObject::Distance(ship(), object) <= kArrivedWithin; };
     for (int attempt = 0; !arrived(); ++attempt) {
         require(attempt < kFlightAttempts, "reach " + object.Name);
+        disarm();
         select(object);
         useShipMenu(BUTTON_ACTION_AUTOPILOT);
         waitFor([&] { return ship().IsManual() || (ship().speed == 0 && arrived()); }, kLongestFlightSeconds);

@@ -62,6 +62,15 @@ void Pilot::arm() {
     if (!ship().AttackMode) press(BUTTON_ACTION_ATTACK);
 }
 
+void Pilot::disarm() {
+    constexpr int kWeaponGroups = 4;
+    backToFlight();
+    for (int presses = 0; ship().AttackMode; ++presses) {
+        require(presses < kWeaponGroups, "stow the weapons");
+        press(BUTTON_ACTION_ATTACK);
+    }
+}
+
 void Pilot::fight(std::string_view name, const Condition& enough) {
     constexpr double kRoundSeconds = 10;
     require(waitFor([&] { return Npc(name) != nullptr; }, kLongestTaskSeconds), "find " + std::string(name));
@@ -85,23 +94,28 @@ void Pilot::fight(std::string_view name, const Condition& enough) {
         }
     }
     listen();
+    disarm();
 }
 
 void Pilot::defend() {
     constexpr int kMostFoes = 20;
+    // Badly hurt, the pilot flies on rather than fights.
+    constexpr double kFitToFight = 0.5;
+    const auto fit = [] { return ship().info->Hull() >= ship().info->HullMax * kFitToFight; };
     const auto nearestFoe = []() -> Ship* {
         Ship* nearest = nullptr;
         for (const Ref<Ship>& other : Universe::getInstance()->shipsManager->shipsNPC) {
             if (!other->IsAlive() || !other->TargetsPlayer() || !other->AttackMode) continue;
-            if (!nearest || ship().SquaredDistanceTo(*other) < ship().SquaredDistanceTo(*nearest))
+            if (!nearest || ship().SquaredDistanceTo(*other) < ship().SquaredDistanceTo(*nearest)) {
                 nearest = other.get();
+            }
         }
         return nearest;
     };
-    for (int foes = 0; nearestFoe(); ++foes) {
+    for (int foes = 0; fit() && nearestFoe(); ++foes) {
         require(foes < kMostFoes, "fight off the attackers");
         const Ref<Ship> foe = nearestFoe();
-        fight(foe->Name, [foe] { return !foe->TargetsPlayer(); });
+        fight(foe->Name, [&] { return !foe->TargetsPlayer() || !fit(); });
     }
 }
 
