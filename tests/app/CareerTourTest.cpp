@@ -15,11 +15,16 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Game.h"
 #include "rules/common/WorldState.h"
+#include "rules/encounters/ArenaLevels.h"
+#include "rules/encounters/StarSystemEvent.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/CargoData.h"
 #include "rules/save/Save.h"
 #include "rules/save/SaveSlots.h"
+#include "world/encounters/EventManager.h"
+#include "world/ships/Ship.h"
+#include "world/stations/EventPoint.h"
 
 namespace {
 
@@ -76,6 +81,25 @@ TEST_F(Career, PassesAGate) {
     game.set("gates", "repaired");
     pilot.passGate();
     EXPECT_EQ(WorldState::currSystemName, "Isar");
+}
+
+TEST_F(Career, WinsARatingBattle) {
+    game.set("ship", "Gladiator");
+    const std::uint32_t before = Game::save->_cargo->balance;
+    pilot.travelTo(ArenaLevels::Active()->systemName);
+    const auto arena = std::ranges::find(EventManager::events, StarSystemEventType::Arena,
+                                         [](const auto& event) { return event->type; });
+    ASSERT_NE(arena, EventManager::events.end());
+    const Ref<StarSystemEvent> battle = *arena;
+
+    pilot.answerWith("QuestCancelYes");
+    pilot.flyTo(*battle->point);
+    ASSERT_TRUE(pilot.waitFor([&] { return !battle->pirateLink.empty(); }, 30));
+    for (const Ref<Ship>& bot : StarSystemEvent::Ships(battle->pirateLink)) {
+        if (bot->IsAlive()) pilot.fight(bot->Name);
+    }
+    EXPECT_TRUE(pilot.waitFor([] { return Game::save->_extra.arenaLVL == 1; }, 10));
+    EXPECT_GT(Game::save->_cargo->balance, before);
 }
 
 /// Plays one session on that data folder in a process of its own, as a player who quits the game and starts it again,

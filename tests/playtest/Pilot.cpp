@@ -61,7 +61,9 @@ void Pilot::listen(std::string_view answer) {
         releaseStick();
         releaseFire();
         game.readDialogs();
-        if (game.sees("answer")) game.tap(!answer.empty() && game.sees(answer) ? answer : "answer");
+        if (!game.sees("answer")) continue;
+        const std::string_view wanted = answer.empty() ? std::string_view(standingAnswer) : answer;
+        game.tap(!wanted.empty() && game.sees(wanted) ? wanted : "answer");
     }
 }
 

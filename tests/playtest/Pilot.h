@@ -30,8 +30,11 @@ public:
 
     // Screens (Pilot.cpp)
 
-    /// Reads the dialog board to its end. A question gets `answer` if it offers that, or else its first answer.
+    /// Reads the dialog board to its end. A question gets `answer` if it offers that, or else the standing answer if it
+    /// offers that, or else its first answer.
     void listen(std::string_view answer = {});
+    /// Sets the answer that every skill gives from now on where a question offers it; empty for none.
+    void answerWith(std::string_view answer) { standingAnswer = answer; }
     /// Listens, taps the thing with that text, key or name, and lets the screen settle.
     void press(std::string_view label);
     /// Lets time pass, listening, and returns whether the condition came true in that many seconds.
@@ -132,4 +135,5 @@ private:
     Playtest& game;
     bool stickHeld = false;
     bool fireHeld = false;
+    std::string standingAnswer;
 };
