@@ -9,6 +9,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/WorldState.h"
 #include "rules/common/lang.h"
+#include "rules/galaxy/DBs.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/quests/MainStory.h"
@@ -59,6 +60,7 @@ protected:
         const std::string shipyard = StationsManager::_instance->stations.at(0)->Name;
         pilot.buyShip(shipyard, *ShipType::CARDINAL);
         for (int gun = 0; gun < kExtraGuns; ++gun) pilot.buyModule(shipyard, *PulseLaserWeapon::ThirdD);
+        pilot.buyModule(shipyard, *PulseLaserWeapon::SecondD);
         pilot.buyModule(shipyard, *HullReinforcement::FiveD);
         pilot.backToFlight();
     }
@@ -121,6 +123,21 @@ protected:
         pilot.awaitStoryStep(52);
     }
 
+    /// Any jump will do; the pilot makes the first of the way to Sol.
+    void jumpAnywhere() {
+        const RealStar& sol = *DBs::GetSystem("Sol");
+        pilot.backToFlight();
+        pilot.plotRoute({sol.x_pixel, sol.y_pixel});
+        pilot.jump();
+    }
+
+    void marcus() {
+        jumpAnywhere();
+        pilot.awaitStoryStep(54, 60);
+        pilot.fight(text("DragTraderName"));
+        pilot.awaitStoryStep(55);
+    }
+
     Playtest game;
     Pilot pilot{game};
 };
@@ -137,7 +154,8 @@ TEST_F(Campaign, IsPlayedByInputAndGoesOnFromTheSaveOnDisk) {
     henry();
     restartFromSave();
     tetra();
-    EXPECT_EQ(WorldState::mainStoryID, 52);
+    marcus();
+    restartFromSave();
 }
 
 }  // namespace
