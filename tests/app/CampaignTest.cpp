@@ -138,6 +138,13 @@ protected:
         pilot.awaitStoryStep(55);
     }
 
+    void edmondAnger() {
+        pilot.travelTo("LP 104-2");
+        pilot.awaitStoryStep(56, 60);
+        pilot.service("Mark-01 Outpost");
+        pilot.awaitStoryStep(57);
+    }
+
     Playtest game;
     Pilot pilot{game};
 };
@@ -156,6 +163,7 @@ TEST_F(Campaign, IsPlayedByInputAndGoesOnFromTheSaveOnDisk) {
     tetra();
     marcus();
     restartFromSave();
+    edmondAnger();
 }
 
 }  // namespace

@@ -170,16 +170,18 @@ void Pilot::travelTo(Point star) {
     }
 }
 
-/// Early, because the next systems may have neither a station nor a star to scoop from.
+/// Early, because the next systems may have neither a station nor a star to scoop from. A station also mends a hull
+/// that the last fight left weak.
 void Pilot::refuelIfLow() {
-    constexpr double kReserve = 0.9;
+    constexpr double kReserve = 0.9, kSoundHull = 0.7;
     const ShipInfo& info = *ship().info;
-    if (info.Fuel() > info.FuelMax() * kReserve) return;
+    if (info.Fuel() > info.FuelMax() * kReserve && info.Hull() > info.HullMax * kSoundHull) return;
     // A station's pump is safer than the star's heat.
     const auto& stations = StationsManager::_instance->stations;
     const auto nearest =
         std::ranges::min_element(stations, {}, [](const auto& station) { return ship().SquaredDistanceTo(*station); });
     if (nearest != stations.end()) return service((*nearest)->Name);
+    if (info.Fuel() > info.FuelMax() * kReserve) return;
     if (info.FuelScoopIndex >= 0 && GalaxyMap::_instance->PointCurrent->star->fuel) scoop();
 }
 
