@@ -65,34 +65,34 @@ protected:
         pilot.backToFlight();
     }
 
-    void courierJob() {
+    /// Takes Marcus's next job at Meridian City, which moves the story to `taken`, and hands it in where it goes.
+    void takeStoryJob(int taken) {
         pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
         pilot.takeCard(IsStory);
-        pilot.awaitStoryStep(36);
-        pilot.visit("Tsar Station", BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.awaitStoryStep(taken);
+    }
+    void handInStoryJob(std::string_view station, int paid) {
+        pilot.visit(station, BUTTON_SCREEN_PORT_MISSIONS);
         pilot.handInCard(IsStory);
-        pilot.awaitStoryStep(37);
+        pilot.awaitStoryStep(paid);
+    }
+
+    void courierJob() {
+        takeStoryJob(36);
+        handInStoryJob("Tsar Station", 37);
     }
 
     void miningJob() {
-        pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
-        pilot.takeCard(IsStory);
-        pilot.awaitStoryStep(38);
+        takeStoryJob(38);
         pilot.buyModule("Meridian City", *MiningWeapon::SecondD);
         pilot.backToFlight();
         pilot.mine(GoodsType::Diamonds, 1);
-        pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
-        pilot.handInCard(IsStory);
-        pilot.awaitStoryStep(39);
+        handInStoryJob("Meridian City", 39);
     }
 
     void delivery() {
-        pilot.visit("Meridian City", BUTTON_SCREEN_PORT_MISSIONS);
-        pilot.takeCard(IsStory);
-        pilot.awaitStoryStep(40);
-        pilot.visit("Lem Hub", BUTTON_SCREEN_PORT_MISSIONS);
-        pilot.handInCard(IsStory);
-        pilot.awaitStoryStep(41);
+        takeStoryJob(40);
+        handInStoryJob("Lem Hub", 41);
     }
 
     void evasWitness() {

@@ -20,6 +20,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Engine.h"
+#include "playtest/Battle.h"
 #include "playtest/Pilot.h"
 #include "playtest/Playtest.h"
 #include "rules/common/ButtonNames.h"
@@ -251,22 +252,7 @@ private:
     /// Ships of both sides around the player, who cannot die, in deep space.
     Frames fight(int ships) {
         auto& manager = *Universe::getInstance()->shipsManager;
-        manager.DestroyNPC();
-        Ship& player = *ShipsManager::player_ship;
-        player.setPosition(60000, 0);
-        for (int index = 0; index < ships - 1; ++index) {
-            ShipSpawn request;
-            request.Name = fmt::format("Bench {}", index);
-            request.shipModel = index % 3 ? ShipType::WASP : ShipType::ION;
-            request.shipLevel = ShipLevel::Level3;
-            request.warpEffect = false;
-            request.linkRequest = true;
-            request.shipBehaivor = index % 2 ? NPCType::Enemy : NPCType::Ally;
-            bus.emit(Events::SPAWN_SHIP, request);
-            const double angle = index * 2.4;
-            request.shipLink->setPosition(player.x + std::cos(angle) * (200 + index * 6),
-                                          player.y + std::sin(angle) * (200 + index * 6));
-        }
+        StageBattle(ships - 1);
         const auto keepAlive = [&] {
             if (Ship* live = ShipsManager::LivePlayer()) {
                 live->info->SetHull(live->info->HullMax);

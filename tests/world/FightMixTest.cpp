@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "playtest/Battle.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -20,23 +21,9 @@ namespace {
 TEST(FightMix, AMinuteOfBattleIsHeardAndNeverClipped) {
     Playtest game({.hearing = true});
     game.newGame(true);
-    Universe::getInstance()->shipsManager->DestroyNPC();
+    const std::vector<Ref<Ship>> cast = StageBattle(16);
     Ship& player = *ShipsManager::player_ship;
-    player.setPosition(60000, 0);
-    Ref<Ship> enemy;
-    for (int index = 0; index < 16; ++index) {
-        ShipSpawn request;
-        request.Name = "Brawler " + std::to_string(index);
-        request.shipModel = index % 3 ? ShipType::WASP : ShipType::ION;
-        request.shipLevel = ShipLevel::Level3;
-        request.warpEffect = false;
-        request.linkRequest = true;
-        request.shipBehaivor = index % 2 ? NPCType::Enemy : NPCType::Ally;
-        bus.emit(Events::SPAWN_SHIP, request);
-        request.shipLink->setPosition(player.x + std::cos(index * 2.4) * (150 + index * 10),
-                                      player.y + std::sin(index * 2.4) * (150 + index * 10));
-        if (index % 2) enemy = request.shipLink;
-    }
+    const Ref<Ship>& enemy = cast.at(1);
     player.Attack(enemy);
 
     double peak = 0, energy = 0;
