@@ -280,3 +280,12 @@ void Pilot::buyGoods(std::string_view station, const GoodsType& goods, int count
     }
     backToFlight();
 }
+
+void Pilot::hail(std::string_view station) {
+    require(StationHere(station) != nullptr, fmt::format("find the station {}", station));
+    backToFlight();
+    flyTo(*StationHere(station));
+    disarm();
+    require(tapInSpace(*StationHere(station)), fmt::format("tap the station {}", station));
+    listen();
+}

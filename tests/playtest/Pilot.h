@@ -68,6 +68,9 @@ public:
     void buyShip(std::string_view station, const ShipType& model);
     /// Buys that many units at the station's market, one at a time, and closes it.
     void buyGoods(std::string_view station, const GoodsType& goods, int count);
+    /// Flies to the station in this system and taps it once, leaving open whatever that shows: its menu, or the fines
+    /// to pay.
+    void hail(std::string_view station);
 
     // Flight (PilotFlight.cpp)
 

@@ -1,0 +1,194 @@
+// The rest of a career, played through the game by input: the screens one by one, the engineers, the sale of
+// exploration data, a landing with the rover and the player's own station. Money, ships, materials and standing are
+// arranged where they are not what is tried.
+//
+// With VORTHANE_TOUR_SHOTS naming a folder, every screen the tour opens is also written there as a picture.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Strings.h"
+#include "playtest/GameTest.h"
+#include "playtest/Pilot.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/Game.h"
+#include "rules/common/lang.h"
+#include "rules/goods/GoodsType.h"
+#include "rules/save/CargoData.h"
+#include "rules/save/Save.h"
+#include "ui/maps/system/PlanetSystemMap.h"
+
+namespace {
+
+using namespace ButtonNames;
+
+/// Keys that read like wording of their own, such as "Cargo", could show rightly as their text's neighbour; a key
+/// with a hump or an underscore in it never should.
+bool LooksLikeAKey(const std::string& key) {
+    for (size_t at = 1; at < key.size(); ++at) {
+        const auto before = static_cast<unsigned char>(key[at - 1]), here = static_cast<unsigned char>(key[at]);
+        if (here == '_' || std::isdigit(here) || (std::islower(before) && std::isupper(here))) return true;
+    }
+    return false;
+}
+
+/// The language keys by how they would show if a screen printed one in place of its text: as written, and in
+/// capitals for the headers that upper-case what they are given.
+const std::map<std::string, std::string, std::less<>>& KeysAsShown() {
+    static const auto shown = [] {
+        std::map<std::string, std::string, std::less<>> keys;
+        for (const auto& [key, wording] : lang::dic) {
+            if (key == wording || !LooksLikeAKey(key)) continue;
+            keys.emplace(key, key);
+            if (toUpperCase(key) != toUpperCase(wording)) keys.emplace(toUpperCase(key), key);
+        }
+        return keys;
+    }();
+    return shown;
+}
+
+/// Fails on a text that shows a language key instead of its wording, and keeps a picture of the screen if asked to.
+void Look(Playtest& game, std::string_view where) {
+    for (const Sighting& seen : game.sightings()) {
+        if (seen.isName) continue;
+        const auto key = KeysAsShown().find(trimmed(seen.label));
+        EXPECT_EQ(key, KeysAsShown().end()) << where << " shows the key " << key->second << " as " << seen.label;
+    }
+    if (const char* folder = std::getenv("VORTHANE_TOUR_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        game.shot((std::filesystem::path(folder) / (std::string(where) + ".png")).string());
+    }
+}
+
+/// Taps the button and checks that the screen of that id is the one on show, and looks at it.
+void Opens(Playtest& game, Pilot& pilot, std::string_view button, std::string_view screen) {
+    pilot.press(button);
+    const std::string shown = game.valueAt("screen").get<std::string>();
+    if (shown != screen) {
+        for (const Sighting& seen : game.sightings())
+            std::cerr << (seen.isName ? "  name " : "  text ") << seen.label << '\n';
+    }
+    ASSERT_EQ(shown, screen) << "after a tap on " << button;
+    Look(game, screen);
+}
+
+class Works : public GameTest {
+protected:
+    void opens(std::string_view button, std::string_view screen) { Opens(game, pilot, button, screen); }
+
+    Pilot pilot{game};
+};
+
+TEST(CareerScreens, TheTitleOpensEachOfItsScreens) {
+    Playtest game;
+    Pilot pilot{game};
+    const auto opens = [&](std::string_view button, std::string_view screen) { Opens(game, pilot, button, screen); };
+    Look(game, "MAIN_SCREEN_ID");
+    opens("MenuSettingsBTN", "SETTINGS_SCREEN_ID");
+    opens("GamePadSetUp", "SCREEN_GAMEPAD_ID");
+    opens("MenuReturn", "SETTINGS_SCREEN_ID");
+    opens("MenuReturn", "MAIN_SCREEN_ID");
+    opens("MenuCreditsBTN", "CREDITS_SCREEN_ID");
+    opens("MenuReturn", "MAIN_SCREEN_ID");
+    opens("MenuModsBTN", "MODS_SCREEN_ID");
+    opens("MenuReturn", "MAIN_SCREEN_ID");
+    opens("MenuPlayBTN", "LOAD_SLOTS_SCREEN_ID");
+}
+
+TEST_F(Works, FlightOpensEachOfItsScreens) {
+    for (const auto& [item, screen] : {std::pair{BUTTON_ACTION_HELP, "SCREEN_HELP_HEADERS_ID"},
+                                       {BUTTON_ACTION_SETTINGS, "SCREEN_SETTINGS_COMBO_ID"},
+                                       {BUTTON_ACTION_ACHIVES, "SCREEN_ACHIVES_ID"},
+                                       {BUTTON_ACTION_QUICKSAVE, "SCREEN_MANUAL_SAVES_ID"}}) {
+        pilot.backToFlight();
+        pilot.press(BUTTON_ACTION_BOTTOM_MENU);
+        opens(item, screen);
+        if (item == BUTTON_ACTION_SETTINGS) opens("GamePadSetUp", "SCREEN_GAMEPAD_ID");
+    }
+
+    for (const auto& [item, screen] : {std::pair{BUTTON_SCREEN_MODULES, "SCREEN_MODULES_ID"},
+                                       {BUTTON_SCREEN_SYSTEM_OBJECTS, "SCREEN_OBJECTs_ID"},
+                                       {BUTTON_SCREEN_CARGO, "SCREEN_CARGO_ID"},
+                                       {BUTTON_SCREEN_MISSIONS_SHIP, "SCREEN_SHIP_MISSIONS_ID"},
+                                       {BUTTON_SCREEN_FLEET_SHIP, "SCREEN_FLEET_ID"},
+                                       {BUTTON_SCREEN_SPECS, "SCREEN_INFO_ID"}}) {
+        pilot.openShipMenu();
+        opens(item, screen);
+    }
+
+    opens("DiscoveredPlanetsStars", "SCREEN_DISCOVERIES_PLANETS_ID");
+    opens("MenuReturn", "SCREEN_INFO_ID");
+    opens("Arena_LevelsBTN", "SCREEN_RATING_BATTLES_ID");
+
+    game.set("module", "RepairModule:1D");
+    pilot.backToFlight();
+    pilot.press(BUTTON_ACTION_SHOW_EXTERNAL);
+    opens(BUTTON_SCREEN_REPAIR_SHIP, "SCREEN_REPAIR_MODULE_ID");
+
+    pilot.backToFlight();
+    opens(BUTTON_SCREEN_GALAXY_MAP, "galaxyMap");
+    opens(BUTTON_SCREEN_GALAXY_MAP_FILTERS, "FILTER_SCREEN_ID");
+    pilot.backToFlight();
+    opens(BUTTON_SCREEN_GALAXY_MAP, "galaxyMap");
+    opens(BUTTON_SCREEN_MAP_BOOKMARKS, "BOOKMARKS_SCREEN_ID");
+    pilot.backToFlight();
+    pilot.openShipMenu();
+    pilot.press(BUTTON_SCREEN_SYSTEM_OBJECTS_MAP);
+    EXPECT_TRUE(PlanetSystemMap::_instance->visible);
+    Look(game, "systemMap");
+}
+
+TEST_F(Works, AStationOpensEachOfItsScreens) {
+    game.set("balance", "5000000");
+    constexpr std::string_view kStation = "Thunder Station";
+    pilot.dockAt(kStation);
+    Look(game, "SCREEN_STATION_ID");
+    for (const auto& [item, screen] : {std::pair{BUTTON_SCREEN_PORT_MARKET, "SCREEN_MARKET_SHOP_ID"},
+                                       {BUTTON_SCREEN_PORT_MISSIONS, "SCREEN_MISSIONS_ID"},
+                                       {BUTTON_SCREEN_PORT_SERVICE, "SCREEN_REPAIR_ID"},
+                                       {BUTTON_SCREEN_PORT_DISCOVERIES, "SCREEN_DISCOVERIES_ID"},
+                                       {BUTTON_SCREEN_PORT_BAR, "SCREEN_BAR_ID"},
+                                       {BUTTON_SCREEN_PORT_SHIPYARD, "SCREEN_SHIP_MODULES_GARAGE_ID"}}) {
+        pilot.dockAt(kStation);
+        opens(item, screen);
+    }
+    opens(BUTTON_SHIPSHOP, "SCREEN_SHIP_SHOP_ID");
+    opens("Delver", "SCREEN_SHIP_SHOP_OVERVIEW_ID");
+    opens("MenuReturn", "SCREEN_SHIP_SHOP_ID");
+    opens("MenuClose", "SCREEN_SHIP_MODULES_GARAGE_ID");
+    opens(BUTTON_MODULESSHOP, "SCREEN_MODULES_SHOP_ID");
+    opens("module0", "SCREEN_MODULES_SHOP_AVAILABLE_ID");
+    opens("FromStorageModules", "SCREEN_MODULES_STORAGE_AVAILABLE_ID");
+    opens("MenuReturn", "SCREEN_MODULES_SHOP_AVAILABLE_ID");
+    opens("HullReinforced", "SCREEN_MODULES_SHOP_BUY_ID");
+    opens("MenuReturn", "SCREEN_MODULES_SHOP_AVAILABLE_ID");
+    opens("MenuReturn", "SCREEN_MODULES_SHOP_ID");
+    opens("module8", "SCREEN_MODULES_SHOP_AVAILABLE_ID");
+    opens("ModuleParamBTN", "SCREEN_MODULES_MODULE_INFO_ID");
+    opens("MenuReturn", "SCREEN_MODULES_SHOP_AVAILABLE_ID");
+    opens("MenuReturn", "SCREEN_MODULES_SHOP_ID");
+    opens("MenuClose", "SCREEN_SHIP_MODULES_GARAGE_ID");
+    opens(BUTTON_GARAGE_SCREEN, "SCREEN_GARAGE_ID");
+    opens("MenuReturn", "SCREEN_SHIP_MODULES_GARAGE_ID");
+    opens(BUTTON_RESCUE_SCREEN, "SCREEN_RESCUE_SERVICE_ID");
+
+    pilot.visit(kStation, BUTTON_SCREEN_PORT_MARKET);
+    const auto goods =
+        std::ranges::find_if(GoodsType::enum_, [&](const GoodsType* each) { return game.sees(each->_typeName); });
+    ASSERT_NE(goods, GoodsType::enum_.end());
+    opens((*goods)->_typeName, "SCREEN_BUY_SELL_ID");
+
+    pilot.backToFlight();
+    game.set("fine", "500");
+    pilot.hail(kStation);
+    ASSERT_EQ(game.valueAt("screen"), "SCREEN_PAYMENTS_ID");
+    Look(game, "SCREEN_PAYMENTS_ID");
+}
+
+}  // namespace
