@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <string>
 
 #include "engine/core/Strings.h"
@@ -19,10 +20,18 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
+#include "rules/exploration/DataSale.h"
+#include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
+#include "rules/modules/Module.h"
+#include "rules/modules/ModuleSubType.h"
 #include "rules/save/CargoData.h"
 #include "rules/save/Save.h"
+#include "rules/ships/ShipInfo.h"
 #include "ui/maps/system/PlanetSystemMap.h"
+#include "world/Universe.h"
+#include "world/planets/PlanetManager.h"
+#include "world/ships/Ship.h"
 
 namespace {
 
@@ -189,6 +198,77 @@ TEST_F(Works, AStationOpensEachOfItsScreens) {
     pilot.hail(kStation);
     ASSERT_EQ(game.valueAt("screen"), "SCREEN_PAYMENTS_ID");
     Look(game, "SCREEN_PAYMENTS_ID");
+}
+
+/// The power plant's output as the modules screen shows it, after the power in use.
+std::string PowerShown(Playtest& game, Pilot& pilot) {
+    const std::string of = " " + text("ModulePowerUsingOf") + " ";
+    pilot.useShipMenu(BUTTON_SCREEN_MODULES);
+    for (const Sighting& seen : game.sightings()) {
+        const size_t at = seen.label.find(of);
+        if (!seen.isName && at != std::string::npos && contains(seen.label, " MW")) return seen.label.substr(at);
+    }
+    ADD_FAILURE() << "the modules screen shows no power figure";
+    return {};
+}
+
+TEST_F(Works, AnEngineerUpgradesThePowerPlant) {
+    game.set("ship", "Delver");
+    game.set("materials", "1");
+    const std::string before = PowerShown(game, pilot);
+    const Module& plant =
+        *std::ranges::find(Pilot::ship().info->modules->ModulesBlocks, ModuleSubType::PowerPlant,
+                           [](const Ref<Module>& each) { return each ? each->Type()->category : nullptr; })
+             ->get();
+
+    pilot.visit("Mark-01 Outpost", BUTTON_SCREEN_PORT_SHIPYARD);
+    opens(BUTTON_ENGINEER_SCREEN, "SCREEN_ENGINEER_ID");
+    pilot.press("PowerPlantGen");
+    pilot.press("ModOverrideYes");
+    EXPECT_EQ(plant.upgradeType(), 1U);
+    EXPECT_EQ(plant.level(), 1U);
+    EXPECT_EQ(Game::save->_extra.materials.at(CraftMaterial::HeatExchanger->_id), 0);
+    Look(game, "SCREEN_ENGINEER_ID");
+
+    // The next level wants the same materials again, and there are none left.
+    pilot.press("PowerPlantGen");
+    EXPECT_TRUE(game.sees("ModNoRes"));
+    pilot.press("OkButton");
+    EXPECT_EQ(plant.level(), 1U);
+
+    const std::string after = PowerShown(game, pilot);
+    EXPECT_NE(after, before);
+}
+
+std::uint32_t UnsoldValue() {
+    const auto& values = Game::save->_scan.FreshDataValue;
+    return std::accumulate(values.begin(), values.end(), 0U);
+}
+
+TEST_F(Works, SellsTheDataOfAFarSystem) {
+    // Far from Sol nothing is known yet. The journey there is arranged; what the pilot finds is not.
+    game.set("arrive", "Zanesh");
+    ASSERT_TRUE(pilot.waitFor([] { return UnsoldValue() > 0; }, 10)) << "the star was not discovered";
+    const std::uint32_t found = UnsoldValue();
+    const auto& bodies = Universe::getInstance()->planetManager->systemObjects;
+    const auto planet = std::ranges::find_if(bodies, [](const auto& body) { return body->type->IsPlanet(); });
+    ASSERT_NE(planet, bodies.end());
+    pilot.scan((*planet)->fullName);
+    EXPECT_GT(UnsoldValue(), found) << "the scan paid nothing";
+
+    const DataSale quote = DataSale::Quote();
+    ASSERT_GT(quote.profit, 0U);
+    const std::int64_t before = Game::save->_cargo->balance;
+    const double progress = Game::save->_progress.discoveryProgress;
+    pilot.visit("Chawla Bastion", BUTTON_SCREEN_PORT_DISCOVERIES);
+    ASSERT_EQ(game.valueAt("screen"), "SCREEN_DISCOVERIES_ID");
+    Look(game, "SCREEN_DISCOVERIES_ID");
+    pilot.press("SellDiscoveriesBTN");
+    Look(game, "DiscoveriesSaleResult");
+    pilot.press("MissionAcceptReward");
+    EXPECT_EQ(Game::save->_cargo->balance, before + quote.profit);
+    EXPECT_EQ(Game::save->_progress.discoveryProgress, progress + quote.profit);
+    EXPECT_EQ(UnsoldValue(), 0U);
 }
 
 }  // namespace
