@@ -262,11 +262,6 @@ void Assets::addTexture(std::string name, Ref<Texture> texture) {
     state_->texturesChanged();
 }
 
-void Assets::removeTexture(std::string_view name) {
-    state_->loose.remove(name);
-    state_->texturesChanged();
-}
-
 Ref<TextureAtlas> Assets::findAtlas(std::string_view name) const {
     const auto found = std::ranges::find_if(state_->atlases, [&](const auto& entry) { return entry.first == name; });
     return found != state_->atlases.end() ? found->second : nullptr;
@@ -275,10 +270,6 @@ Ref<TextureAtlas> Assets::findAtlas(std::string_view name) const {
 Ref<TextureAtlas> Assets::atlas(std::string_view name) const {
     const Ref<TextureAtlas> found = findAtlas(name);
     return found ? found : makeRef<TextureAtlas>();
-}
-
-void Assets::addAtlas(std::string name, Ref<TextureAtlas> atlas) {
-    state_->setAtlas(name, std::move(atlas));
 }
 
 void Assets::removeAtlas(std::string_view name) {
@@ -303,14 +294,6 @@ std::optional<std::string> Assets::document(std::string_view name) const {
 
 std::optional<std::string> Assets::soundPath(std::string_view name) const {
     return optionalOf(lookUp(state_->sounds, name));
-}
-
-std::vector<std::string> Assets::soundNames(std::string_view prefix) const {
-    return namesBeginning(state_->sounds, prefix);
-}
-
-void Assets::removeSound(std::string_view name) {
-    state_->sounds.erase(std::string(name));
 }
 
 }  // namespace engine

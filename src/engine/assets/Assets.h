@@ -41,13 +41,11 @@ public:
     /// By prefix over the loose textures and all atlases, as `TextureAtlas::textures` picks them.
     Textures textures(std::string_view prefix) const;
     void addTexture(std::string name, Ref<Texture> texture);
-    void removeTexture(std::string_view name);
 
     /// Null when there is none.
     Ref<TextureAtlas> findAtlas(std::string_view name) const;
     /// Never null: for a missing atlas an empty one, whose pictures are reported as they are asked for.
     Ref<TextureAtlas> atlas(std::string_view name) const;
-    void addAtlas(std::string name, Ref<TextureAtlas> atlas);
     void removeAtlas(std::string_view name);
 
     /// Null when there is none; valid until it is removed or replaced.
@@ -60,8 +58,6 @@ public:
     std::optional<std::string> document(std::string_view name) const;
 
     std::optional<std::string> soundPath(std::string_view name) const;
-    std::vector<std::string> soundNames(std::string_view prefix = {}) const;
-    void removeSound(std::string_view name);
 
 private:
     struct State;

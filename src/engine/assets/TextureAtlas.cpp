@@ -30,10 +30,6 @@ void TextureAtlas::merge(const TextureAtlas& other) {
     for (const auto& [name, texture] : other.textures_) add(name, texture);
 }
 
-void TextureAtlas::remove(std::string_view name) {
-    textures_.erase(std::string(name));
-}
-
 Textures TextureAtlas::picture(std::string_view name) const {
     if (const auto exact = textures_.find(name); exact != textures_.end()) return {exact->second};
     const std::string stem = std::string(name) + '_';

@@ -20,7 +20,6 @@ public:
     void add(std::string name, Ref<Texture> texture);
     /// Adds all of another atlas's textures, in place of those of the same names.
     void merge(const TextureAtlas& other);
-    void remove(std::string_view name);
 
     /// The texture of exactly that name, else the first frame of the picture of that name, else null.
     Ref<Texture> find(std::string_view name) const;

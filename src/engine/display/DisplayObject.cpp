@@ -28,7 +28,6 @@ struct DisplayObject::Extras {
     Ref<DisplayObject> mask;
     std::optional<Rect> clip;
     Signal<TouchEvent&> touched;
-    Signal<> addedToStage;
     Subscriptions touchHandlers;
     Subscriptions frameHandlers;
     Subscriptions kept;
@@ -114,7 +113,6 @@ void DisplayObject::setOnStage(bool onStage) {
     if (std::exchange(onStage_, onStage) == onStage) return;
     if (onStage) {
         addedToStage();
-        if (extras_) extras_->addedToStage.emit();
     } else {
         removedFromStage();
     }
@@ -189,14 +187,6 @@ void DisplayObject::onFrame(std::function<void(double)> handler) {
     extras().frameHandlers += frameHandlers().on([this, handler = std::move(handler)](double seconds) {
         if (onStage_) guarded("frame handler", [&] { handler(seconds); });
     });
-}
-
-void DisplayObject::clearFrameHandlers() {
-    if (extras_) extras_->frameHandlers.clear();
-}
-
-void DisplayObject::onAddedToStage(std::function<void()> handler) {
-    extras().addedToStage.connect(std::move(handler));
 }
 
 void DisplayObject::keep(Subscription subscription) {

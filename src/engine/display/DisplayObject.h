@@ -116,9 +116,6 @@ public:
     /// Once a frame while the object is on the stage, hidden or not, with the seconds since the previous frame.
     /// Handlers of all objects run in the order of their registration.
     void onFrame(std::function<void(double)> handler);
-    void clearFrameHandlers();
-    /// Each time the object, or an ancestor, is put on the stage.
-    void onAddedToStage(std::function<void()> handler);
     /// Keeps a subscription until the object is disposed.
     void keep(Subscription subscription);
 

@@ -25,7 +25,6 @@ public:
 
     void clear();
     bool empty() const { return indices_.empty(); }
-    int numTriangles() const { return static_cast<int>(indices_.size() / 3); }
 
     /// The triangles (0, 1, 2) and (1, 3, 2). Shapes with a coordinate that is not finite are left out.
     void addQuad(const std::array<Point, 4>& corners, Color color, const std::array<double, 4>& alphas = {1, 1, 1, 1});

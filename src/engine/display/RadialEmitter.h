@@ -61,7 +61,6 @@ public:
     /// The living particles play out, unless they are cleared.
     void stop(bool clearParticles = false);
     void clear() { particles_.clear(); }
-    bool emitting() const { return emitting_; }
     int numParticles() const { return static_cast<int>(particles_.size()); }
     /// Any span at once, at no more cost than one lifetime.
     void advance(double seconds);

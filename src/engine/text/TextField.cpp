@@ -67,15 +67,6 @@ void TextField::setFontSize(double size) {
     change(format_.size, size);
 }
 
-void TextField::setBold(bool bold) {
-    change(format_.bold, bold);
-}
-
-void TextField::setAlign(HAlign align, VAlign verticalAlign) {
-    format_.align = align;
-    format_.verticalAlign = verticalAlign;
-}
-
 void TextField::setAutoSize(AutoSize autoSize) {
     change(autoSize_, autoSize);
 }

@@ -53,8 +53,6 @@ public:
     Color color() const { return rgbOf(format_.color); }
     void setColor(Color color) { format_.color = color; }
     void setFontSize(double size);
-    void setBold(bool bold);
-    void setAlign(HAlign align, VAlign verticalAlign = VAlign::Top);
 
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize autoSize);

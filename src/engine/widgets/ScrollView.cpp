@@ -43,11 +43,6 @@ double ScrollView::scrollOffset() {
     return motion_.offset();
 }
 
-double ScrollView::maxScrollOffset() {
-    validate();
-    return motion_.limit();
-}
-
 void ScrollView::scrollIntoView(const DisplayObject& node) {
     validate();
     const Rect box = stageTransform().inverted().apply(node.stageBounds());

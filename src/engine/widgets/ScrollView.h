@@ -19,7 +19,6 @@ public:
     /// Kept within the content at the next layout, so it may be set before the content is complete.
     void setScrollOffset(double offset);
     void scrollToEnd() { setScrollOffset(kUnlimited); }
-    double maxScrollOffset();
     /// Scrolls just far enough to show a descendant.
     void scrollIntoView(const DisplayObject& node);
     /// Whether a finger is moving the content.
