@@ -11,6 +11,7 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/Nebula.h"
 #include "rules/galaxy/PlanetType.h"
+#include "rules/quests/MainStory.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kSolCollapsesAtStep = 67;
 constexpr int kNewWorldCellX = 974;
 constexpr int kNewWorldCellY = 1682;
 constexpr double kTemperatureAfterLoad = 45;
@@ -65,7 +65,7 @@ void ChargeForNewShip() {
 
 void Universe::EnterSystem(RoutePoint& point) {
     const int storyStep = storyManager ? storyManager->storyQuestID : Game::save->_progress.storyQuestID;
-    if (point.name == "Sol" && storyStep >= kSolCollapsesAtStep) {
+    if (point.name == "Sol" && storyStep >= MainStory::BlackSol) {
         point.name = "Black Sol";
         point.star = PlanetType::BlackHole;
         point.security = SystemSafety::Anarchy;

@@ -3,6 +3,7 @@
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/PlanetType.h"
+#include "rules/quests/MainStory.h"
 #include "rules/ships/ShipInfo.h"
 #include "world/particles/CargoBox.h"
 #include "world/particles/ParticalsManager.h"
@@ -55,7 +56,7 @@ TEST_F(UniverseTest, ArrivalReplacesTheSystemSavesAndLateInTheStoryFindsSolColla
     EXPECT_TRUE(CargoBox::Boxes.empty());
     EXPECT_EQ(Save::LoadGame(Game::save->_slot)->_extra.lastVisitedSystem, elsewhere->name);
 
-    World().storyManager->storyQuestID = 67;
+    World().storyManager->storyQuestID = MainStory::BlackSol;
     JumpTo(sol);
     EXPECT_EQ(Universe::currSystemName, "Black Sol");
     EXPECT_EQ(Map().PointCurrent->star, PlanetType::BlackHole);

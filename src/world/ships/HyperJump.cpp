@@ -237,7 +237,7 @@ void HyperJump::Arrive(Ship& player) const {
     Sounds().play_effect(EffectsSound::warpStop);
 
     bus.emit(Events::WAPR_END);
-    SendAction("BUTTON_ACTION_WARP_END");
+    SendAction(ButtonNames::BUTTON_ACTION_WARP_END);
     SendAction(ButtonNames::BUTTON_ACTION_WARP_END_SYSTEM_ + GalaxyMap::_instance->PointCurrent->name);
     ShipsManager::inWarpTime = 0;
     if (ambushed) springAmbush(player);

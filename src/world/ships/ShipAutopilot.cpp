@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/common/ButtonNames.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/Save.h"
 #include "world/particles/CargoBox.h"
@@ -76,7 +77,7 @@ void Ship::TakeCargo(CargoBox& box, int amount) {
             bus.emit(Events::GOT_MINING_CARGO, MiningCargoInfo{goods, amount});
         }
     }
-    if (!box._isMaterial) SendAction("BUTTON_COLLECT_CARGO_" + box._cargoType);
+    if (!box._isMaterial) SendAction(ButtonNames::BUTTON_COLLECT_CARGO_ + box._cargoType);
     targetObject.reset();
 }
 
@@ -204,7 +205,7 @@ void Ship::TurnToAttack(const Approach& approach, double error, double dt) {
 
 void Ship::Arrive(GameObject& target) {
     SetEngines(false, false);
-    const auto announceStop = [&] { SendAction("BUTTON_SHIP_STOP_" + Name + "_at_" + target.Name); };
+    const auto announceStop = [&] { SendAction(ButtonNames::BUTTON_SHIP_STOP_ + Name + "_at_" + target.Name); };
 
     if (!IsBerth(&target)) {
         if (!AttackMode && prev_speed > 0.1 && speed <= 0.1 && From(&target)) announceStop();

@@ -1,4 +1,5 @@
 // A pirate sizes up the player's hold, demands the cargo, and goes for it once it is jettisoned.
+#include "rules/common/ButtonNames.h"
 #include "rules/common/Rndm.h"
 #include "rules/save/CargoData.h"
 #include "world/Universe.h"
@@ -64,7 +65,7 @@ bool Ship::ScanPlayerCargo(Ship& player) {
     wantTargetCargo = true;
     donePlayerCargoScan = true;
     scannerPlayerTime = ShipScan::kSeconds - 1;  // A later scan of the same hold takes only a second.
-    SendAction("BUTTON_SCANNED_ATTACKED_BY_PIRATE");
+    SendAction(ButtonNames::BUTTON_SCANNED_ATTACKED_BY_PIRATE);
     return true;
 }
 

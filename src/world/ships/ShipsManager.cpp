@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rules/common/ButtonNames.h"
 #include "rules/common/SystemSafety.h"
 #include "rules/input/StickControl.h"
 #include "rules/save/Save.h"
@@ -130,7 +131,7 @@ void ShipsManager::ReportPosition(const Ship& player, double dt) {
     if (updateCounterPos <= kPositionPeriod) return;
     updateCounterPos = 0;
     bus.emit(Events::SHIP_POSITION, engine::Point{player.x, player.y});
-    if (player.speed == 0 && prevPlayerSpeed != 0) SendAction("BUTTON_PLAYER_SHIP_STOP");
+    if (player.speed == 0 && prevPlayerSpeed != 0) SendAction(ButtonNames::BUTTON_PLAYER_SHIP_STOP);
     prevPlayerSpeed = player.speed;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Faults.h"
+#include "rules/common/ButtonNames.h"
 #include "rules/common/Rndm.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/save/Save.h"
@@ -136,7 +137,7 @@ void ShipsManager::onPlayerShipSpawnReq(std::optional<engine::Point> position) {
         ship->SetVelocity(kStartSpeed, ship->Heading());
     }
     AddObject(ship);
-    OnTap(*ship, [] { SendAction("BUTTON_ACTION_SHOW_SHIP_MENU"); });
+    OnTap(*ship, [] { SendAction(ButtonNames::BUTTON_ACTION_SHOW_SHIP_MENU); });
     RENDER->CAMERA_OBJECT = ship;
 }
 

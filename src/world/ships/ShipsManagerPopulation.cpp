@@ -58,7 +58,7 @@ void ShipsManager::onStationsChanged(const std::vector<Ref<StationBase>>& placed
     initialized = true;
     if (const RoutePoint* entered = NextOnRoute()) {
         SendAction(ButtonNames::BUTTON_ACTION_WARP_IN_SYSTEM_ + entered->name);
-        SendAction("BUTTON_ACTION_WARP_BEGIN");
+        SendAction(ButtonNames::BUTTON_ACTION_WARP_BEGIN);
     }
 }
 
@@ -153,7 +153,7 @@ void ShipsManager::SpringAmbush(Ship& player) {
     Sounds().play_effect(EffectsSound::IceCrack);
     giant.x = player.x - kReach + Rndm::integer(0, 2 * kReach);
     giant.y = player.y - kReach + Rndm::integer(0, 2 * kReach);
-    SendAction("BUTTON_WARP_ALIEN_HOOK");
+    SendAction(ButtonNames::BUTTON_WARP_ALIEN_HOOK);
 }
 
 void ShipsManager::RunNpcs(double elapsed) {
@@ -170,7 +170,7 @@ void ShipsManager::RunNpcs(double elapsed) {
         }
     }
     if (std::exchange(enemiesCountPrev, roles.enemiesCount) > 0 && roles.enemiesCount == 0)
-        SendAction("BUTTON_NO_ENEMY");
+        SendAction(ButtonNames::BUTTON_NO_ENEMY);
 }
 
 void ShipsManager::ReplaceNpc(const Ship& gone) {
