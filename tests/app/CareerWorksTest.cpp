@@ -24,6 +24,7 @@
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/modules/Module.h"
+#include "rules/modules/ModuleRows.h"
 #include "rules/modules/ModuleSubType.h"
 #include "rules/save/CargoData.h"
 #include "rules/save/Save.h"
@@ -269,6 +270,24 @@ TEST_F(Works, SellsTheDataOfAFarSystem) {
     EXPECT_EQ(Game::save->_cargo->balance, before + quote.profit);
     EXPECT_EQ(Game::save->_progress.discoveryProgress, progress + quote.profit);
     EXPECT_EQ(UnsoldValue(), 0U);
+}
+
+int MaterialsHeld() {
+    const auto& held = Game::save->_extra.materials;
+    return std::accumulate(held.begin(), held.end(), 0);
+}
+
+TEST_F(Works, LandsTheRoverAndBringsBackWhatItDrilled) {
+    game.set("ship", "Delver");
+    game.set("balance", "1000000");
+    pilot.buyModule("Thunder Station", *VehicleHangar::VehicleHangarTwo);
+    pilot.land("Venus");
+    Look(game, "surface");
+    pilot.drill();
+    pilot.drill();
+    pilot.takeOff();
+    EXPECT_EQ(MaterialsHeld(), 2);
+    Look(game, "backInFlight");
 }
 
 }  // namespace

@@ -107,6 +107,13 @@ public:
     void scan(std::string_view planet);
     /// Works the nearest belt that has the mineral until the hold has that many units. Needs a mining laser.
     void mine(const GoodsType* mineral, int count);
+    /// Flies to the planet of that proper name and lands the rover on it. Needs a vehicle hangar.
+    void land(std::string_view planet);
+    /// On the surface: drives on to a deposit that the scanner shows and drills it, until the planet has yielded one
+    /// more unit of a material.
+    void drill();
+    /// Holds the take-off button until the rover is back aboard.
+    void takeOff();
 
 private:
     static void require(bool done, std::string_view what);
@@ -134,6 +141,8 @@ private:
     void disarm();
     void workRocks(const Condition& until);
     void collect(const GoodsType* goods);
+    /// Holds a button of the surface game down for that long.
+    void holdOnSurface(std::string_view button, double seconds);
 
     Playtest& game;
     bool stickHeld = false;

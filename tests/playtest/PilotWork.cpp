@@ -1,6 +1,8 @@
 // What the pilot is paid for: fighting, scanning and mining.
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <optional>
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
@@ -19,12 +21,16 @@
 #include "world/render/SpaceParticalsSystem.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
+#include "world/surface/PlanetSurfaceManager.h"
+#include "world/surface/UniversePlanet.h"
 
 using namespace ButtonNames;
 
 namespace {
 
 constexpr double kLongestFightSeconds = 600, kLongestTaskSeconds = 60;
+/// Leaves the fingers of the stick and the fire button free.
+constexpr int kSurfaceFinger = 2;
 
 Ship* Npc(std::string_view name) {
     return Universe::getInstance()->shipsManager->FindNPC(name);
@@ -222,4 +228,65 @@ void Pilot::collect(const GoodsType* goods) {
     require(target && target->_cargoType == goods->_typeName, "make a box of " + goods->_typeName + " the target");
     const WeakRef<CargoBox> box = target;
     require(waitFor([&] { return gone(box); }, kLongestTaskSeconds), "fetch the " + goods->_typeName);
+}
+
+void Pilot::land(std::string_view planet) {
+    const SystemObjects& bodies = Planets().systemObjects;
+    const auto body = std::ranges::find(bodies, planet, [](const auto& each) { return each->fullName; });
+    require(body != bodies.end(), "find the planet " + std::string(planet));
+    openMenuOf(*(*body)->obj, BUTTON_ACTION_PLANET_LANDING);
+    press(BUTTON_ACTION_PLANET_LANDING);
+    require(UniversePlanet::getInstance() != nullptr, "land on " + std::string(planet));
+}
+
+void Pilot::holdOnSurface(std::string_view button, double seconds) {
+    const engine::Point spot = game.locate(button);
+    game.engine().injectFingerDown(kSurfaceFinger, spot);
+    game.wait(seconds);
+    game.engine().injectFingerUp(kSurfaceFinger, spot);
+    game.frame();
+}
+
+void Pilot::drill() {
+    // A drilling takes 2 s down and as long up again, and the rover must not move meanwhile.
+    constexpr double kDrillingSeconds = 4.5, kSettleSeconds = 1.5, kNudgeSeconds = 0.3;
+    constexpr int kMostNudges = 200;
+    const auto yield = [] {
+        const auto& held = Game::save->_extra.materials;
+        return std::accumulate(held.begin(), held.end(), 0);
+    };
+    const auto surface = [this]() -> UniversePlanet& {
+        require(UniversePlanet::getInstance() != nullptr, "stay on the surface");
+        return *UniversePlanet::getInstance();
+    };
+    // The scanner's cells, by their offset from the rover's: the nearest deposit, or none.
+    const auto nearestDeposit = [&]() -> std::optional<int> {
+        const auto& cells = surface().SURFACE_MANAGER->ResourcesCurrent;
+        std::optional<int> nearest;
+        for (int cell = 0; cell < static_cast<int>(cells.size()); ++cell) {
+            const int offset = cell - PlanetSurfaceManager::FloorPartsView;
+            if (cells.at(cell) > 0 && (!nearest || std::abs(offset) < std::abs(*nearest))) nearest = offset;
+        }
+        return nearest;
+    };
+    const int before = yield();
+    for (int nudges = 0; yield() == before; ++nudges) {
+        require(nudges < kMostNudges, "drill a deposit");
+        const std::optional<int> deposit = nearestDeposit();
+        if (deposit == 0) {
+            game.tap(BUTTON_PLANET_MINING);
+            game.wait(kDrillingSeconds);
+        } else {
+            holdOnSurface(deposit && *deposit < 0 ? BUTTON_PLANET_LEFT : BUTTON_PLANET_RIGHT, kNudgeSeconds);
+            game.wait(kSettleSeconds);
+        }
+    }
+}
+
+void Pilot::takeOff() {
+    constexpr double kHoldSeconds = 3.3;
+    require(UniversePlanet::getInstance() != nullptr, "be on a surface");
+    holdOnSurface(BUTTON_PLANET_TAKEOFF, kHoldSeconds);
+    require(waitFor([] { return UniversePlanet::getInstance() == nullptr; }, 1), "take off");
+    backToFlight();
 }
