@@ -14,18 +14,24 @@
 #include <numeric>
 #include <string>
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "playtest/GameTest.h"
 #include "playtest/Pilot.h"
+#include "rules/career/MarketGenerator.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
 #include "rules/exploration/DataSale.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/galaxy/StationDBItem.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/modules/Module.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/modules/ModuleSubType.h"
+#include "rules/ownstation/OwnStation.h"
+#include "rules/ownstation/TradeRoutes.h"
 #include "rules/save/CargoData.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
@@ -288,6 +294,70 @@ TEST_F(Works, LandsTheRoverAndBringsBackWhatItDrilled) {
     pilot.takeOff();
     EXPECT_EQ(MaterialsHeld(), 2);
     Look(game, "backInFlight");
+}
+
+/// Legal goods that some station within the traders' first reach buys, or null.
+const GoodsType* GoodsWithABuyer() {
+    constexpr double kFirstReach = 10;
+    LocateOwnStation();
+    const OwnStationData& own = OwnStation();
+    const auto buyers = DBs::GetNearestStations(own._systemName, own._secX, own._secY, kFirstReach);
+    for (const GoodsType* goods : GoodsType::enum_) {
+        if (std::ranges::find(GoodsType::enumNonLegal, goods) != GoodsType::enumNonLegal.end()) continue;
+        for (const StationDBItem* buyer : buyers) {
+            if (buyer->GoodsBuyingHigh == goods->_market || buyer->GoodsBuyingNeutral == goods->_market) return goods;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(Works, TheOwnStationIsRepairedThenSellsWhatItStores) {
+    constexpr int kStocked = 60;
+    OwnStationData& own = OwnStation();
+    const GoodsType* goods = GoodsWithABuyer();
+    ASSERT_NE(goods, nullptr) << "no station buys anything near " << own._systemName;
+    // What is arranged: a freighter, the money for the upgrade, the minerals for the repair and the goods to sell, and
+    // the story's leave for the traders.
+    game.set("ship", "Delver");
+    game.set("balance", "1000000");
+    game.set("questDone", "100040");
+    pilot.travelTo(own._systemName);
+    // A hold that full would not have made the journey.
+    for (const GoodsType* mineral :
+         {GoodsType::Bouxite, GoodsType::Coltan, GoodsType::Uraninite, GoodsType::Bromellite, GoodsType::Lepidolite}) {
+        game.set("cargo." + mineral->_typeName, "200");
+    }
+    game.set("cargo." + goods->_typeName, std::to_string(kStocked));
+    pilot.visit(own._stationName, BUTTON_SCREEN_OWNSTATION);
+    ASSERT_EQ(game.valueAt("screen"), "SCREEN_OWNSTATION_ID");
+    Look(game, "SCREEN_OWNSTATION_ID");
+    pilot.press("OwnStationRepairBtn");
+    EXPECT_TRUE(own.isRepaired());
+    EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(GoodsType::Uraninite), 190);
+
+    pilot.press("OwnStationUpgrTradeHdr");
+    pilot.press("StationSystemUpdYes");
+    EXPECT_EQ(own._level_traders, 1U);
+
+    pilot.press("OwnStationCargoH6");
+    pilot.press("PopupPicker");
+    pilot.press(goods->Name());
+    for (int units = 0; units < kStocked; ++units) pilot.press("plus");
+    Look(game, "OwnStationStorage");
+    pilot.press("PopupConfirm");
+    ASSERT_EQ(own.GetCargoTypeCount(goods), kStocked);
+    pilot.press("Sell" + goods->_typeName);
+    ASSERT_FALSE(TradeRoutes::routes.empty());
+    Look(game, "OwnStationTrade");
+
+    // The traders sell only while the player is away, every half minute.
+    const TradeRouteInfo route = TradeRoutes::routes.front();
+    const std::uint32_t before = Game::save->_cargo->balance;
+    pilot.travelTo(route.SystemName);
+    ASSERT_TRUE(pilot.waitFor([&] { return own._tradeExp > 0; }, 2 * TradeRoutes::tradeUpdateTime));
+    EXPECT_EQ(own.GetCargoTypeCount(goods), kStocked - toInt(own._tradeExp));
+    const double earned = own._tradeExp * goods->_basicCost * MarketGenerator::baseCost * route.demand;
+    EXPECT_NEAR(Game::save->_cargo->balance, before + earned, 1);
 }
 
 }  // namespace

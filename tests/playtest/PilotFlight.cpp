@@ -6,12 +6,15 @@
 #include "engine/platform/Engine.h"
 #include "playtest/Pilot.h"
 #include "rules/common/ButtonNames.h"
+#include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/common/WorldState.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/PlanetConfig.h"
 #include "rules/galaxy/PlanetType.h"
+#include "rules/ownstation/OwnStationData.h"
+#include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
 #include "ui/maps/galaxy/GalaxyMapView.h"
 #include "ui/maps/system/PlanetSystemMap.h"
@@ -176,11 +179,15 @@ void Pilot::refuelIfLow() {
     constexpr double kReserve = 0.9, kSoundHull = 0.7;
     const ShipInfo& info = *ship().info;
     if (info.Fuel() > info.FuelMax() * kReserve && info.Hull() > info.HullMax * kSoundHull) return;
-    // A station's pump is safer than the star's heat.
-    const auto& stations = StationsManager::_instance->stations;
-    const auto nearest =
-        std::ranges::min_element(stations, {}, [](const auto& station) { return ship().SquaredDistanceTo(*station); });
-    if (nearest != stations.end()) return service((*nearest)->Name);
+    // A station's pump is safer than the star's heat. The player's own station has none until its repair bay is built.
+    const OwnStationData& own = Game::save->_ownStation;
+    std::vector<StationBase*> pumps;
+    for (const auto& station : StationsManager::_instance->stations) {
+        if (station->Name != own._stationName || own._level_repairStation > 0) pumps.push_back(station.get());
+    }
+    const auto nearest = std::ranges::min_element(
+        pumps, {}, [](const StationBase* station) { return ship().SquaredDistanceTo(*station); });
+    if (nearest != pumps.end()) return service((*nearest)->Name);
     if (info.Fuel() > info.FuelMax() * kReserve) return;
     if (info.FuelScoopIndex >= 0 && GalaxyMap::_instance->PointCurrent->star->fuel) scoop();
 }
