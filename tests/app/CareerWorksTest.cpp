@@ -127,6 +127,17 @@ TEST_F(Works, FlightOpensEachOfItsScreens) {
         opens(item, screen);
         if (item == BUTTON_ACTION_SETTINGS) opens("GamePadSetUp", "SCREEN_GAMEPAD_ID");
     }
+    // The boards and the achievements open as windows over the ratings.
+    for (const ActionName board :
+         {BUTTON_LEADER_BOARD_SYSTEMS, BUTTON_LEADER_BOARD_PLANETS, BUTTON_LEADER_BOARD_BATTLES, BUTTON_ACHIVs}) {
+        pilot.backToFlight();
+        pilot.press(BUTTON_ACTION_BOTTOM_MENU);
+        pilot.press(BUTTON_ACTION_ACHIVES);
+        pilot.press(board);
+        EXPECT_TRUE(game.sees("MenuClose")) << board;
+        Look(game, board);
+        pilot.press("MenuClose");
+    }
 
     for (const auto& [item, screen] : {std::pair{BUTTON_SCREEN_MODULES, "SCREEN_MODULES_ID"},
                                        {BUTTON_SCREEN_SYSTEM_OBJECTS, "SCREEN_OBJECTs_ID"},
@@ -146,6 +157,10 @@ TEST_F(Works, FlightOpensEachOfItsScreens) {
     pilot.backToFlight();
     pilot.press(BUTTON_ACTION_SHOW_EXTERNAL);
     opens(BUTTON_SCREEN_REPAIR_SHIP, "SCREEN_REPAIR_MODULE_ID");
+
+    pilot.usePlanetMenu("Venus", BUTTON_SCREEN_PLANET_INFO);
+    ASSERT_EQ(game.valueAt("screen"), "SCREEN_PLANET_INFO_ID");
+    Look(game, "SCREEN_PLANET_INFO_ID");
 
     pilot.backToFlight();
     opens(BUTTON_SCREEN_GALAXY_MAP, "galaxyMap");

@@ -114,6 +114,8 @@ public:
     void drill();
     /// Holds the take-off button until the rover is back aboard.
     void takeOff();
+    /// Flies to the planet of that proper name and presses one of the buttons of its menu, by its action name.
+    void usePlanetMenu(std::string_view planet, std::string_view action);
 
 private:
     static void require(bool done, std::string_view what);

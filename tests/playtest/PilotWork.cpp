@@ -290,3 +290,11 @@ void Pilot::takeOff() {
     require(waitFor([] { return UniversePlanet::getInstance() == nullptr; }, 1), "take off");
     backToFlight();
 }
+
+void Pilot::usePlanetMenu(std::string_view planet, std::string_view action) {
+    const SystemObjects& bodies = Planets().systemObjects;
+    const auto body = std::ranges::find(bodies, planet, [](const auto& each) { return each->fullName; });
+    require(body != bodies.end(), "find the planet " + std::string(planet));
+    openMenuOf(*(*body)->obj, action);
+    press(action);
+}
