@@ -19,7 +19,7 @@ def bars():
     save(f"{MAIN}/pixelDirtGreen.png", rgb("#46c46e"), np.ones((4, 4)))
     _, y = grid(8, 64)
     save(f"{MAIN}/panelBG.png", lit(0.85 - 0.15 * y, "#0e1824"), smoothstep(-1.1, 0, y) * 0.85)
-    Scene(90, 36).add('<rect x="1" y="1" width="88" height="34" rx="6" fill="#09111b" fill-opacity=".9" stroke="#6fcbff" stroke-opacity=".4"/>').save(f"{MAIN}/blackPanel.png")
+    Scene(90, 36).add('<rect x="1" y="1" width="88" height="34" rx="6" fill="#09111b" stroke="#6fcbff" stroke-opacity=".4"/>').save(f"{MAIN}/blackPanel.png")
     Scene(60, 56).add('<path d="M2 4h4v46H2zM11 6l12 7-12 7z" fill="#fff"/>').save(f"{MAIN}/barBGSelection.png")
 
 

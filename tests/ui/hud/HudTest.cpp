@@ -1,5 +1,6 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/text/TextField.h"
 #include "playtest/GameTest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -175,5 +176,39 @@ TEST_F(HudTest, NewsWaitsItsTurnWhileAStatusLineIsUpdatedInPlace) {
     strip->Update(1.1);
     EXPECT_EQ(lines(), "Ybcd");
 }
+
+// The shields' reading stands left of the hull's on one line of the bar, which is shortest on a 4:3 screen; in every
+// language the two stay apart there, and do not read as one.
+class NarrowHud : public testing::TestWithParam<const char*> {
+protected:
+    NarrowHud() { game.newGame(true); }
+
+    /// Where the letters of that shown text lie on the stage.
+    engine::Rect lettersOf(const std::string& line) {
+        for (const Sighting& seen : game.sightings()) {
+            const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+            if (!field || seen.label != line) continue;
+            const double scale = seen.bounds.width / field->width();
+            const engine::Rect letters = field->textBounds();
+            return {seen.bounds.x + letters.x * scale, seen.bounds.y, letters.width * scale, seen.bounds.height};
+        }
+        ADD_FAILURE() << "not shown: " << line;
+        return {};
+    }
+
+    Playtest game{{.width = 1024, .height = 768, .lang = GetParam()}};
+};
+
+TEST_P(NarrowHud, KeepsTheShieldAndHullReadingsApart) {
+    ShipInfo& ship = *ShipsManager::player_ship->info;
+    ship.SetShield(ship.ShieldMax);
+    bus.emit(Events::SHIP_INFO, ship);
+    const engine::Rect shields = lettersOf(text("HUD_Shields") + " 100%");
+    const engine::Rect hull = lettersOf("100% " + text("HUD_Hull"));
+    constexpr double kGap = 10;  // more than a space of the readings' font, whose letters are 6.3 wide
+    EXPECT_GE(hull.x - shields.right(), kGap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NarrowHud, testing::Values("en", "ru", "pt", "es", "cn"));
 
 }  // namespace
