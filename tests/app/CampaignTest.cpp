@@ -30,7 +30,7 @@ bool IsStory(const MissionCard& card) {
 class Campaign : public testing::Test {
 protected:
     /// The money arranged for the warship and its fittings.
-    static constexpr int kSavings = 130'000'000, kExtraGuns = 4;
+    static constexpr int kSavings = 160'000'000, kExtraGuns = 4, kHeatsinks = 3;
 
     void SetUp() override {
         game.newGame(true);
@@ -38,9 +38,13 @@ protected:
     }
 
     /// Loads the slot that the game last saved to, as the load screen does, and checks that the story and the ship
-    /// came back from the file. The story saves at its checkpoints, so this is called at one.
+    /// came back from the file. The story saves at its checkpoints, so this is called at one. A ship that a fight has
+    /// left overheated saves its checkpoint only once it has cooled down, so the pilot waits for that.
     void restartFromSave() {
+        constexpr double kLongestCooling = 120;
         pilot.backToFlight();
+        ASSERT_TRUE(pilot.waitFor([] { return Game::save->_player.canSave; }, kLongestCooling));
+        game.wait(1);
         const int step = WorldState::mainStoryID;
         const std::string system = WorldState::currSystemName;
         const ShipType* model = Pilot::ship().type;
@@ -62,6 +66,8 @@ protected:
         for (int gun = 0; gun < kExtraGuns; ++gun) pilot.buyModule(shipyard, *PulseLaserWeapon::ThirdD);
         pilot.buyModule(shipyard, *PulseLaserWeapon::SecondD);
         pilot.buyModule(shipyard, *HullReinforcement::FiveD);
+        // The way from Anger's outpost to Wolf 851 has no station to refuel at.
+        pilot.buyModule(shipyard, *FuelScoop::FiveA);
         pilot.backToFlight();
     }
 
@@ -145,6 +151,43 @@ protected:
         pilot.awaitStoryStep(57);
     }
 
+    /// The outpost sells what the long fights ahead want: a stronger shield, and heat sinks against the heat that
+    /// the guns and the enemy's lasers build up.
+    void refit() {
+        pilot.buyModule("Mark-01 Outpost", *Shields::SixA);
+        for (int sink = 0; sink < kHeatsinks; ++sink) pilot.buyModule("Mark-01 Outpost", *Heatsink::HeatsinkE);
+        pilot.service("Mark-01 Outpost");
+    }
+
+    void newHorizon() {
+        pilot.travelTo("Wolf 851");
+        pilot.awaitStoryStep(58, 60);
+        pilot.visit("New Horizon", BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.awaitStoryStep(59);
+        pilot.takeCard(IsStory);
+        pilot.awaitStoryStep(60);
+        pilot.backToFlight();
+        pilot.mine(GoodsType::Coltan, 1);
+        handInStoryJob("New Horizon", 61);
+    }
+
+    void jackTrask() {
+        pilot.travelTo("Zeta Aquilae");
+        pilot.awaitStoryStep(62, 60);
+        pilot.travelTo("Altair");
+        pilot.awaitStoryStep(63, 60);
+        pilot.fight(text("JackTraskName"));
+        pilot.awaitStoryStep(64);
+    }
+
+    /// Chief Evans sends the pilot on; any jump begins the way, and he flies to the outpost.
+    void backToAnger() {
+        pilot.dockAt("Manson Orbital");
+        pilot.awaitStoryStep(65);
+        pilot.dockAt("Mark-01 Outpost");
+        pilot.awaitStoryStep(67);
+    }
+
     Playtest game;
     Pilot pilot{game};
 };
@@ -164,6 +207,12 @@ TEST_F(Campaign, IsPlayedByInputAndGoesOnFromTheSaveOnDisk) {
     marcus();
     restartFromSave();
     edmondAnger();
+    refit();
+    newHorizon();
+    restartFromSave();
+    jackTrask();
+    restartFromSave();
+    backToAnger();
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void Pilot::listen(std::string_view answer) {
         releaseStick();
         releaseFire();
         game.readDialogs();
-        if (!game.sees("answer")) continue;
+        if (!game.seesNamed("answer")) continue;
         const std::string_view wanted = answer.empty() ? std::string_view(standingAnswer) : answer;
         game.tap(!wanted.empty() && game.sees(wanted) ? wanted : "answer");
     }
@@ -234,13 +234,18 @@ void Pilot::buyModule(std::string_view station, const BaseModule& row) {
                fitting.CheckRow(row) == FitRefusal::None;
     };
     const auto holds = [&](int slot) { return SlotFitting(info, slot, std::string(station)).Installed(); };
+    const auto holdsKind = [&](int slot) { return holds(slot) && holds(slot)->Type()->category == row.category; };
     int chosen = -1;
     const int slots = info.modules->SlotCount();
+    // A ship carries only one of some kinds, and that one is replaced.
+    for (int slot = 0; slot < slots && chosen < 0 && row.singleton; ++slot) {
+        if (fits(slot) && holdsKind(slot)) chosen = slot;
+    }
     for (int slot = 0; slot < slots && chosen < 0; ++slot) {
         if (fits(slot) && !holds(slot)) chosen = slot;
     }
     for (int slot = 0; slot < slots && chosen < 0; ++slot) {
-        if (fits(slot) && holds(slot)->Type()->category == row.category) chosen = slot;
+        if (fits(slot) && holdsKind(slot)) chosen = slot;
     }
     for (int slot = 0; slot < slots && chosen < 0; ++slot) {
         if (fits(slot) && !SlotFitting(info, slot, std::string(station)).moduleSubTypeRestriction()) chosen = slot;

@@ -145,6 +145,8 @@ private:
     void collect(const GoodsType* goods);
     /// Holds a button of the surface game down for that long.
     void holdOnSurface(std::string_view button, double seconds);
+    /// Vents a heat sink when the guns and the enemy's lasers have made the ship too hot, as the hull burns then.
+    void cool();
 
     Playtest& game;
     bool stickHeld = false;

@@ -94,13 +94,25 @@ void Pilot::fight(std::string_view name, const Condition& enough) {
             if (ship().TargetShip() == enemy.get()) useShipMenu(BUTTON_ACTION_AUTOPILOT);
         }
         if (attacking()) {
-            waitFor([&] { return over() || !attacking(); }, kRoundSeconds);
+            waitFor(
+                [&] {
+                    cool();
+                    return over() || !attacking();
+                },
+                kRoundSeconds);
         } else {
             steer([&] { return ship().AngleTo(*enemy); }, over, kRoundSeconds / 4);
         }
     }
     listen();
     disarm();
+}
+
+void Pilot::cool() {
+    constexpr double kTooHot = 90;
+    const Ship& me = ship();
+    if (me.info->Temperature < kTooHot || me.HeatsinkActivated || me.info->heatCount < 1) return;
+    game.tap(BUTTON_ACTION_HEATSINK);
 }
 
 void Pilot::defend() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -190,6 +191,10 @@ std::vector<Sighting> Playtest::matches(std::string_view label) {
 
 bool Playtest::sees(std::string_view label) {
     return !matches(label).empty();
+}
+
+bool Playtest::seesNamed(std::string_view name) {
+    return std::ranges::any_of(sightings(), [name](const Sighting& seen) { return seen.isName && seen.label == name; });
 }
 
 void Playtest::shot(const std::string& file) {

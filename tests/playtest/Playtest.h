@@ -88,6 +88,8 @@ public:
     std::vector<Sighting> sightings();
     /// Whether something with that text, language key or name is shown.
     bool sees(std::string_view label);
+    /// Whether a touchable thing of that name is shown, whatever the texts say: "answer" is also a word in a line.
+    bool seesNamed(std::string_view name);
     void shot(const std::string& file);
     nlohmann::json state();
     /// The value at a path of `state`, such as "ship.speed" or "ships.0.name"; "ships.count" counts. Null if none.

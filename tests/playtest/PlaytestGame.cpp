@@ -397,7 +397,7 @@ void Playtest::readDialogs() {
         if (!waitUntil([] { return DialogView::_isOpened || DialogManager::dialogCount == 0; }, kLongestLineSeconds)) {
             throw PlaytestFailure("the dialog board is stuck");
         }
-        if (sees("answer")) return;
+        if (seesNamed("answer")) return;
         if (DialogView::_isOpened) tap(engine::Point{screen::width / 2.0, kOnTheBoard});
     }
 }

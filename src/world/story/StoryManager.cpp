@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
@@ -177,6 +178,10 @@ void StoryManager::FreeSlot() {
 // The clock
 
 void StoryManager::Update(double dt) {
+    if (owedSave && Game::save->_player.canSave) {
+        // Another game may have been loaded meanwhile, and owes nothing.
+        if (std::exchange(owedSave, nullptr) == Game::save.get()) Game::save->SaveGame();
+    }
     if (!storyTasks) return;
     guarded("story", [&] {
         Tick(dt);
@@ -269,7 +274,8 @@ void StoryManager::EnterStep(int index, Cause cause) {
     if (step->canSave) SaveProgress();
     if (cause == Cause::Action) {
         slowMo = step->slowMo;
-        Game::save->SaveGame();
+        const bool saved = Game::save->SaveGame();
+        owedSave = step->canSave && !saved && !Game::save->_player.canSave ? Game::save.get() : nullptr;
     }
     BringShips(steps, index);
 }

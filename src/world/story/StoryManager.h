@@ -8,6 +8,7 @@
 #include "rules/quests/StoryPart.h"
 #include "world/ManagerBase.h"
 
+class Save;
 struct QuestSettings;
 
 /// Runs one story, step by step, on the actions that pass over the bus. The world owns four: one for the main story
@@ -66,6 +67,9 @@ private:
     void FreeSlot();
 
     ActionHooker hooker;  ///< Subscribes before the engine does, so that an action is recorded before it is tested.
+    /// The live game that reached a checkpoint while saving was blocked (an overheated ship), and is saved as soon as
+    /// saving is allowed again; null when no save is owed.
+    const Save* owedSave = nullptr;
     bool initDialog = true;
     double timeAfterLastPoint = 0;
     double checkTimeIntervalTemp = 20;

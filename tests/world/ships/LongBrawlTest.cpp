@@ -76,7 +76,8 @@ protected:
             [&] {
                 Player().info->SetHull(1e6);
                 Player().info->Temperature = 20;
-                if (DialogView::_isOpened && game.sees("answer")) game.tap("answer");  // Whatever an encounter asks.
+                // Whatever an encounter asks.
+                if (DialogView::_isOpened && game.seesNamed("answer")) game.tap("answer");
                 if (++frames % 60 == 0 && !CargoBox::Boxes.empty())
                     Particles().AddCargoDrone(Player(), *CargoBox::Boxes.back(), 10, false);
                 return until();
