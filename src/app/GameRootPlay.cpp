@@ -68,7 +68,7 @@ void GameRoot::AddKeyboard() {
     constexpr double kGapBelow = 5;
     const auto keyboard = add<engine::SoftKeyboard>();
     keyboard->setWidth(screen::width_no_shifts);
-    keyboard->setPosition(Main::_SHIFT_LEFT, screen::height - keyboard->height() - kGapBelow - Main::_SHIFT_BOTTOM);
+    keyboard->setPosition(Main::SHIFT_LEFT, screen::height - keyboard->height() - kGapBelow - Main::SHIFT_BOTTOM);
     keyboard->visible = false;
     keyboard->keyReleased.connect(onKeyUp);
     Game::keyboard = keyboard;

@@ -78,11 +78,11 @@ void Launcher::FixScreenMetrics() {
     Main::_graphics_scale = std::min(width / Main::screenWidthDefault, height / Main::screenHeightDefault) /
                             Game::save_settings->_settings2.UIScale;
     // A window has no cutouts, so every edge keeps just the plain margin.
-    Main::_SHIFT_TOP = Main::_SHIFT_BOTTOM = Main::_SHIFT_LEFT = Main::_SHIFT_RIGHT = kEdgeMargin;
+    Main::SHIFT_TOP = Main::SHIFT_BOTTOM = Main::SHIFT_LEFT = Main::SHIFT_RIGHT = kEdgeMargin;
 
     screen::width = Main::screenWidth = toInt(width / Main::_graphics_scale);
     screen::height = Main::screenHeight = toInt(height / Main::_graphics_scale);
-    screen::width_no_shifts = toInt(screen::width - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT);
+    screen::width_no_shifts = toInt(screen::width - Main::SHIFT_LEFT - Main::SHIFT_RIGHT);
     screen::minSide = std::min(screen::width, screen::height);
     screen::maxSide = std::max(screen::width, screen::height);
     engine::stage().setStageSize(screen::width, screen::height);

@@ -30,7 +30,7 @@ loadScreen::loadScreen() {
 
     const TextFormat format{.font = fontNamed(Main::Console2_name), .size = 7.0 + Main::ConsoleFontSizePlus};
     loadText = add<TextField>(screen::width, 10 + Main::ConsoleFontSizePlus, "", format);
-    loadText->setPosition(Main::_SHIFT_LEFT + 5, Main::_SHIFT_TOP + 5);
+    loadText->setPosition(Main::SHIFT_LEFT + 5, Main::SHIFT_TOP + 5);
     loadText->setAlpha(0.7);
     SetPercent(0);
 }

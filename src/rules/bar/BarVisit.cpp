@@ -69,7 +69,7 @@ bool BarVisit::OfferIllegalJob() {
     if (Rndm::random() <= kNoIllegalJobChance) return false;
     const StationDBItem* station = DBs::GetStation(stationName);
     const RealStar* star = station ? DBs::GetSystem(station->system) : nullptr;
-    if (!star || star->security->_CopsCount <= 0) return false;
+    if (!star || star->security->_copsCount <= 0) return false;
 
     const auto offer = IllegalJobs::MakeOffer(star->Name, stationName);
     if (!offer) return false;

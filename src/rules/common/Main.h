@@ -25,7 +25,7 @@ struct Main {
     inline static int screenWidth = 480, screenHeight = 800;  ///< UI units.
     inline static double _graphics_scale = 0;                 ///< Pixels per UI unit.
     /// Margins that screens keep free, in UI units.
-    inline static double _SHIFT_TOP = 4, _SHIFT_BOTTOM = 2, _SHIFT_LEFT = 2, _SHIFT_RIGHT = 2;
+    inline static double SHIFT_TOP = 4, SHIFT_BOTTOM = 2, SHIFT_LEFT = 2, SHIFT_RIGHT = 2;
 
     /// The game is in the background and its frames are stopped.
     inline static bool PAUSE_GLOBAL = false;

@@ -8,8 +8,8 @@
 
 struct SystemSafety {
     std::string _typeName;
-    double _PiratesPercent;  ///< The share of pirates among ships of no given role, 0 to 1.
-    int _CopsCount;          ///< Police ships placed in a system with stations.
+    double _piratesPercent;  ///< The share of pirates among ships of no given role, 0 to 1.
+    int _copsCount;          ///< Police ships placed in a system with stations.
 
     std::string Name() const;
 

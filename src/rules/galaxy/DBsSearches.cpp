@@ -81,7 +81,7 @@ const StationDBItem* DBs::GetNextStation(std::string_view homeSystem, std::strin
     if (!home) return nullptr;
     const bool solAllowed = WorldState::mainStoryID <= kLastStepWithMissionsToSol;
     const Stations candidates = StationsWhere([&](const StationDBItem& station, const RealStar& star) {
-        return star.security->_CopsCount >= minPolice &&
+        return star.security->_copsCount >= minPolice &&
                star.SquaredDistanceTo(home->x, home->y) < maxDistance * maxDistance && station.Name != homeStation &&
                (solAllowed || station.system != "Sol") && (sameSystemAllowed || station.system != homeSystem);
     });

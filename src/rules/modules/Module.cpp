@@ -66,7 +66,7 @@ Ref<Module> Module::setModule(const BaseModule* row) {
 }
 
 Ref<Module> Module::Clone() const {
-    auto copy = setModule(_Type);
+    auto copy = setModule(_type);
     copy->integrity = integrity;
     copy->ammo = ammo;
     copy->totalAmmo = totalAmmo;
@@ -74,15 +74,15 @@ Ref<Module> Module::Clone() const {
     copy->fuel = fuel;
     copy->shields = shields;
     copy->shieldsIsBroken = shieldsIsBroken;
-    copy->SetIsOnManual(_IsOnManual);
-    copy->SetIsOnAuto(_IsOnAuto);
+    copy->SetIsOnManual(_isOnManual);
+    copy->SetIsOnAuto(_isOnAuto);
     copy->priority_and_level = priority_and_level;
     copy->weaponGroups = weaponGroups;
     return copy;
 }
 
 void Module::SetType(const BaseModule* row) {
-    _Type = row;
+    _type = row;
     if (!row) return;
     totalAmmo = row->newLoad.totalAmmo;
     ammo = row->newLoad.ammo;
@@ -91,14 +91,14 @@ void Module::SetType(const BaseModule* row) {
 }
 
 void Module::SetIsOnManual(bool on) {
-    _IsOnManual = on;
+    _isOnManual = on;
     if (on) return;
     CollapseShield();
     needReset = false;
 }
 
 void Module::SetIsOnAuto(bool on) {
-    _IsOnAuto = on;
+    _isOnAuto = on;
     if (!on) CollapseShield();
 }
 
@@ -168,7 +168,7 @@ ModuleParams Module::GetParamsIndividual() const {
 
 void Module::writeExternal(engine::ByteArray& out) const {
     out.writeUTF(row<BaseModule>().category->_typeName);
-    out.writeUTF(_Type->mClassName);
+    out.writeUTF(_type->mClassName);
     out.writeDouble(integrity);
     out.writeInt(ammo);
     out.writeShort(static_cast<uint16_t>(weaponGroups));
@@ -177,8 +177,8 @@ void Module::writeExternal(engine::ByteArray& out) const {
     out.writeDouble(fuel);
     out.writeDouble(shields);
     out.writeBoolean(shieldsIsBroken);
-    out.writeBoolean(_IsOnManual);
-    out.writeBoolean(_IsOnAuto);
+    out.writeBoolean(_isOnManual);
+    out.writeBoolean(_isOnAuto);
     out.writeUnsignedInt(priority_and_level);
 }
 

@@ -21,16 +21,16 @@ public:
     Ref<Module> Clone() const;
 
     /// The catalogue row; null once the module has been removed from its slot.
-    const BaseModule* Type() const { return _Type; }
+    const BaseModule* Type() const { return _type; }
     /// Also resets integrity and ammunition to the row's, unless the row is null.
     void SetType(const BaseModule* row);
-    bool Is(const ModuleSubType* category) const { return _Type && _Type->category == category; }
+    bool Is(const ModuleSubType* category) const { return _type && _type->category == category; }
 
     /// The row with its category's own figures, or null if the module is something else:
     /// `if (auto* rack = module->as<CargoRack>()) hold += rack->capacity;`
     template <class Row>
     const Row* as() const {
-        return _Type ? _Type->as<Row>() : nullptr;
+        return _type ? _type->as<Row>() : nullptr;
     }
     /// The same where the category is certain: `module->row<WeaponModule>().powerDraw`. Throws if it is another.
     template <class Row>
@@ -42,12 +42,12 @@ public:
     /// From 0 to 1.
     double integrityPercent() const { return integrityMax > 0 ? integrity / integrityMax : 0; }
 
-    bool IsOn() const { return _IsOnManual && _IsOnAuto; }
+    bool IsOn() const { return _isOnManual && _isOnAuto; }
     /// The player's switch, which the weapon groups also drive. Off collapses a shield and clears a jam.
-    bool IsOnManual() const { return _IsOnManual; }
+    bool IsOnManual() const { return _isOnManual; }
     void SetIsOnManual(bool on);
     /// The power manager's switch. Off collapses a shield.
-    bool IsOnAuto() const { return _IsOnAuto; }
+    bool IsOnAuto() const { return _isOnAuto; }
     void SetIsOnAuto(bool on);
 
     /// Groups are numbered 1 to 3; no module is in group 0.
@@ -109,7 +109,7 @@ private:
 
     void CollapseShield();
 
-    const BaseModule* _Type = nullptr;
-    bool _IsOnManual = true;
-    bool _IsOnAuto = true;
+    const BaseModule* _type = nullptr;
+    bool _isOnManual = true;
+    bool _isOnAuto = true;
 };

@@ -33,7 +33,7 @@ CharacterPanel::CharacterPanel(const CharacterType& character, const std::string
 
     const auto words = append(CreateVerticalLayout(Align::Start));
     const auto label = words->add<Label>(text, theme::text(HAlign::Left, 11, TextColorScreens::Blue->_color));
-    label->setWidth(screen::width * textShare - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT);
+    label->setWidth(screen::width * textShare - Main::SHIFT_LEFT - Main::SHIFT_RIGHT);
 }
 
 Ref<LayoutGroup> CharacterPanel::CreateVerticalLayout(Align horizontal) {

@@ -45,7 +45,7 @@ int Columns(const std::string& word) {
 DialogBoard::DialogBoard()
     : _portraitWidth(toInt(screen::minSide / 5.0 * (320.0 / Main::screenWidthDefault))),
       _portraitHeight(200 * _portraitWidth / 160) {
-    _background = add<Quad>(2.0 * screen::width, _portraitHeight + 2 * Margin + 15 + Main::_SHIFT_TOP, 0xFF000000);
+    _background = add<Quad>(2.0 * screen::width, _portraitHeight + 2 * Margin + 15 + Main::SHIFT_TOP, 0xFF000000);
     _background->x = -screen::width / 2.0;
     _background->setAlpha(0.8);
     _background->onTouch([this](TouchEvent& event) {
@@ -55,19 +55,19 @@ DialogBoard::DialogBoard()
     });
 
     _portrait = add<Image>();
-    _portrait->setPosition(Margin + Main::_SHIFT_LEFT, Margin + Main::_SHIFT_TOP);
+    _portrait->setPosition(Margin + Main::SHIFT_LEFT, Margin + Main::SHIFT_TOP);
     _portrait->touchable = false;
 
     const int fontSize = kFontSize + Main::ConsoleFontSizePlus;
-    const double textX = 2 * Margin + _portraitWidth + Main::_SHIFT_LEFT;
+    const double textX = 2 * Margin + _portraitWidth + Main::SHIFT_LEFT;
     _header = add<Text>("", fontSize, kHeaderColor, HAlign::Left, Main::Console2_name);
-    _header->setPosition(textX, Margin + Main::_SHIFT_TOP);
+    _header->setPosition(textX, Margin + Main::SHIFT_TOP);
     _body = add<Text>("", fontSize, 0xFFFFFFFF, HAlign::Left, Main::Console2_name);
-    _body->setPosition(textX, 2 * Margin + kHeaderHeight + Main::_SHIFT_TOP);
+    _body->setPosition(textX, 2 * Margin + kHeaderHeight + Main::SHIFT_TOP);
 
     for (Ref<DialogButton>& button : _buttons) {
-        button = add<DialogButton>(screen::width - 3 * Margin - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT);
-        button->x = Margin + Main::_SHIFT_LEFT;
+        button = add<DialogButton>(screen::width - 3 * Margin - Main::SHIFT_LEFT - Main::SHIFT_RIGHT);
+        button->x = Margin + Main::SHIFT_LEFT;
     }
 
     y = y_destination = y_Hide = -_background->height() - 2;
@@ -111,7 +111,7 @@ void DialogBoard::SetDialog(const DialogText& line) {
     ShowPortrait(*line.character);
     _header->setText(line.Name.empty() ? line.character->ShownName() : line.Name);
 
-    const double textWidth = screen::width - 3 * Margin - _portraitWidth - Main::_SHIFT_LEFT - Main::_SHIFT_RIGHT;
+    const double textWidth = screen::width - 3 * Margin - _portraitWidth - Main::SHIFT_LEFT - Main::SHIFT_RIGHT;
     // Lines are counted in columns of 6.5 units, but a wider font would run past the screen's edge.
     const double column = std::max(kColumnWidth, engine::measureText("0", _body->text_field->format()).x);
     TextToPrint = Wrap(line.text, toInt(textWidth / column));
@@ -141,7 +141,7 @@ void DialogBoard::ShowPortrait(const CharacterType& character) {
 void DialogBoard::FitToText() {
     _body->setText(TextToPrint);
     const double content = std::max<double>(_body->height() + kHeaderHeight, _portraitHeight);
-    const double height = std::min<double>(content + 2 * Margin + Main::_SHIFT_TOP, screen::height);
+    const double height = std::min<double>(content + 2 * Margin + Main::SHIFT_TOP, screen::height);
     _body->setText("");
 
     _background->setHeight(height);

@@ -51,11 +51,11 @@ namespace {
 constexpr double kEdgeInset = 25;
 
 double TopRow() {
-    return kEdgeInset + Main::_SHIFT_TOP;
+    return kEdgeInset + Main::SHIFT_TOP;
 }
 
 double RightColumn() {
-    return screen::width - kEdgeInset - Main::_SHIFT_RIGHT;
+    return screen::width - kEdgeInset - Main::SHIFT_RIGHT;
 }
 
 void Center(engine::DisplayObject& object) {
@@ -95,7 +95,7 @@ void inGameUI::Build() {
     Center(*arrow);
     arrow->setAlpha(0.5);
     arrow->touchable = false;
-    const int arrowShift = toInt(kButtonPitch + std::max(Main::_SHIFT_BOTTOM, Main::_SHIFT_RIGHT));
+    const int arrowShift = toInt(kButtonPitch + std::max(Main::SHIFT_BOTTOM, Main::SHIFT_RIGHT));
     pointer = std::make_unique<TargetPointer>(arrow, brackets, arrowShift);
     messages = AddForFlight<MessagePanel>();
     messages->y = powerBarsTop;
@@ -103,7 +103,7 @@ void inGameUI::Build() {
     AddEnginePads();
 
     miniMap = AddForFlight<MiniMap>(2 * canvasButtonD, 2 * canvasButtonD);
-    miniMap->setPosition(Main::_SHIFT_LEFT + 1, Main::_SHIFT_TOP + 1);
+    miniMap->setPosition(Main::SHIFT_LEFT + 1, Main::SHIFT_TOP + 1);
     AddBottomMenu();
     cargoPanel = AddForFlight<CargoBoxPanel>();
     cargoPanel->y = TopRow();
@@ -193,7 +193,7 @@ void inGameUI::AddEnginePads() {
         auto pad = AddForFlight<engine::Image>(kit::InterfacePicture("EngineButton"));
         pad->name = padName;
         pad->setSize(screen::width / 4.0, screen::height / 2.4);
-        pad->y = screen::height - pad->height() - Main::_SHIFT_BOTTOM;
+        pad->y = screen::height - pad->height() - Main::SHIFT_BOTTOM;
         pad->onTouch([this, side](engine::TouchEvent& event) { onTouchEngine(side, event); });
         return pad;
     };
@@ -282,14 +282,14 @@ void inGameUI::AddRoundMenus() {
 void inGameUI::AddStick() {
     const engine::Rect pad = leftEngineButton->bounds();
     Stick = AddForFlight<VirtualStick>();
-    Stick->initialX = pad.x + (Main::_SHIFT_LEFT > 0 ? pad.width / 1.5 : pad.width / 2 + Main::_SHIFT_LEFT);
+    Stick->initialX = pad.x + (Main::SHIFT_LEFT > 0 ? pad.width / 1.5 : pad.width / 2 + Main::SHIFT_LEFT);
     Stick->initialY = pad.y + pad.height / 2.9;
     Stick->setPosition(Stick->initialX, Stick->initialY);
 }
 
 void inGameUI::AddStatistics() {
     fpsCounter = add<engine::TextField>("fps: 00", hud::ConsoleFormat(7));
-    fpsCounter->setPosition(0, Main::_SHIFT_TOP);
+    fpsCounter->setPosition(0, Main::SHIFT_TOP);
     fpsCounter->setAlpha(0.7);
     fpsCounter->touchable = false;
 }

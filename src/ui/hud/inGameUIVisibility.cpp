@@ -89,7 +89,7 @@ void inGameUI::PlaceActionButtons(bool stickControl) {
 void inGameUI::SetTopButtons(bool mapShown) {
     const bool besideRadar = !mapShown && Game::save_settings->_settings2.minimap;
     mapBtn->x = borderOffset +
-                (besideRadar ? Main::_SHIFT_LEFT + 1 + 2.6 * canvasButtonD : Main::_SHIFT_LEFT + canvasButtonD / 2);
+                (besideRadar ? Main::SHIFT_LEFT + 1 + 2.6 * canvasButtonD : Main::SHIFT_LEFT + canvasButtonD / 2);
     if (mapShown) return;
     bottomMenu->x = bottomMenuBtn->x = mapBtn->x + kButtonPitch;
     externalBtn->x = bottomMenuBtn->x + kButtonPitch;

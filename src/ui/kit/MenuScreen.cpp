@@ -21,8 +21,8 @@ kit::Action WithSound(const EffectsSound* sound, kit::Action action) {
 
 MenuScreen::MenuScreen(std::string title) : PanelScreen(std::move(title)) {
     setBackground(theme::kGround);
-    setPadding({0, Main::_SHIFT_RIGHT, Main::_SHIFT_BOTTOM, Main::_SHIFT_LEFT});
-    body().setPadding({Main::_SHIFT_TOP, 4});
+    setPadding({0, Main::SHIFT_RIGHT, Main::SHIFT_BOTTOM, Main::SHIFT_LEFT});
+    body().setPadding({Main::SHIFT_TOP, 4});
     setGap(kDefaultGap);
 }
 

@@ -58,8 +58,8 @@ MiniMap::MiniMap(double width, double height)
     addChild(_shipMark);
 
     constexpr double kDotPitch = 7, kDotsBelow = 4;
-    double dotX = (ww - kDotPitch * (static_cast<double>(_ZoomDots.size()) - 1)) / 2;
-    for (Ref<Image>& dot : _ZoomDots) {
+    double dotX = (ww - kDotPitch * (static_cast<double>(_zoomDots.size()) - 1)) / 2;
+    for (Ref<Image>& dot : _zoomDots) {
         addChild(dot = hud::CenteredSprite("simpleSmoke", 0.3));
         dot->setPosition(std::exchange(dotX, dotX + kDotPitch), hh + kDotsBelow);
     }
@@ -78,7 +78,7 @@ void MiniMap::OnTap(TouchEvent& event) {
 
 void MiniMap::SetZoomDots() {
     double dotScale = kClosestScale;
-    for (const Ref<Image>& dot : _ZoomDots) {
+    for (const Ref<Image>& dot : _zoomDots) {
         dot->setAlpha(dotScale <= mapScale ? 0.7 : 0.2);
         dotScale *= 2;
     }

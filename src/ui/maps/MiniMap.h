@@ -36,5 +36,5 @@ private:
     Ref<engine::Image> _bg;
     Ref<engine::MeshBatch> _marks;
     Ref<engine::Image> _shipMark;
-    std::array<Ref<engine::Image>, 4> _ZoomDots;
+    std::array<Ref<engine::Image>, 4> _zoomDots;
 };

@@ -27,8 +27,8 @@ constexpr double kButtonInset = kButtonWidth / 2 + btn_margin;
 /// Centred on the screen where it fits between the engines button and the left button; on a narrower screen it moves
 /// left into that gap rather than run under the pair of buttons on the right.
 double ScannerX(double width) {
-    const double gapStart = Main::_SHIFT_LEFT + kButtonInset + kButtonWidth / 2 + btn_margin;
-    const double gapEnd = screen::width - Main::_SHIFT_RIGHT - kButtonInset - kButtonWidth * 1.5 - btn_margin * 2;
+    const double gapStart = Main::SHIFT_LEFT + kButtonInset + kButtonWidth / 2 + btn_margin;
+    const double gapEnd = screen::width - Main::SHIFT_RIGHT - kButtonInset - kButtonWidth * 1.5 - btn_margin * 2;
     return std::max(std::min((screen::width - width) / 2, gapEnd - width), gapStart);
 }
 
@@ -46,20 +46,20 @@ void ShowShare(ProgressBarColored& bar, const char* labelKey, double share) {
 PlanetUI::PlanetUI() {
     AddButtons();
     messages = add<MessagePanel>();
-    messages->y = btn_margin + Main::_SHIFT_TOP;
+    messages->y = btn_margin + Main::SHIFT_TOP;
     AddBars();
     Scanner = add<PlanetSurfaceScanner>(PlanetSurfaceManager::kSegmentsHeld, kScannerAmber);
-    Scanner->setPosition(ScannerX(Scanner->width()), screen::height - Scanner->height() - Main::_SHIFT_BOTTOM);
+    Scanner->setPosition(ScannerX(Scanner->width()), screen::height - Scanner->height() - Main::SHIFT_BOTTOM);
 }
 
 void PlanetUI::AddButtons() {
     using namespace ButtonNames;
-    const double left = kButtonInset + Main::_SHIFT_LEFT;
-    const double right = screen::width - kButtonInset - Main::_SHIFT_RIGHT;
+    const double left = kButtonInset + Main::SHIFT_LEFT;
+    const double right = screen::width - kButtonInset - Main::SHIFT_RIGHT;
     const double besideRight = right - kButtonWidth - btn_margin;
-    const double top = kButtonInset + Main::_SHIFT_TOP;
+    const double top = kButtonInset + Main::SHIFT_TOP;
     const double middle = (screen::height - kButtonWidth) / 2;
-    const double bottom = screen::height - kButtonInset - Main::_SHIFT_BOTTOM;
+    const double bottom = screen::height - kButtonInset - Main::SHIFT_BOTTOM;
 
     const struct {
         ActionName action;
@@ -86,7 +86,7 @@ void PlanetUI::AddBars() {
     constexpr double kInset = 5, kGap = 2;
     const int barWidth = screen::width / (screen::width < screen::height ? 3 : 5);
     progressFuel = add<ProgressBarColored>(ProgressBarColored::barOrangeName, barWidth, false);
-    progressFuel->setPosition(kInset + Main::_SHIFT_LEFT, kInset + Main::_SHIFT_TOP);
+    progressFuel->setPosition(kInset + Main::SHIFT_LEFT, kInset + Main::SHIFT_TOP);
     progressHull = add<ProgressBarColored>(ProgressBarColored::barBlueName, barWidth, false);
     progressHull->setPosition(progressFuel->x, progressFuel->y + progressFuel->height() + kGap);
 }

@@ -31,7 +31,7 @@ void CargoBox::UpdateParams(std::string_view texture, const GameObject* source, 
     _cargoType = key;
     _cargoCount = count;
     _isMaterial = texture == kMaterialTexture;
-    _DroneSended = false;
+    _droneSended = false;
     Boxes.emplace_back(this);
 }
 

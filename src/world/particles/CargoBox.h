@@ -25,7 +25,7 @@ public:
     std::string _cargoType;  ///< The key of the goods or of the material.
     int _cargoCount = 0;
     bool _isMaterial = false;
-    bool _DroneSended = false;  ///< A drone is on its way.
+    bool _droneSended = false;  ///< A drone is on its way.
     std::string textureName{kGoodsTexture};
 
 private:

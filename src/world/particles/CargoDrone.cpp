@@ -70,7 +70,7 @@ bool CargoDrone::FlyTo(const GameObject& goal, double dt) {
 
 void CargoDrone::Fetch(CargoBox& box, double dt) {
     const bool arrived = FlyTo(box, dt);
-    box._DroneSended = !arrived;
+    box._droneSended = !arrived;
     if (!arrived) return;
     _isMaterial = box._isMaterial;
     _cargoType = box._cargoType;
@@ -108,7 +108,7 @@ void CargoDrone::ReturnToHold(Ship& ship) const {
 
 void CargoDrone::Kill() {
     if (Module* controller = _parent && _parent->IsAlive() ? Controller(*_parent) : nullptr) ++controller->ammo;
-    if (IsAlive(_target)) _target->_DroneSended = false;
+    if (IsAlive(_target)) _target->_droneSended = false;
     _target.reset();
     _parent.reset();
     killMe = true;

@@ -166,7 +166,7 @@ void Ship::SendToCollectCargo(CargoBox* box, bool automatic) {
 
 /// Returns whether the drones see to the box, now or once one is back.
 bool Ship::SendDrone(CargoBox& box, Module& controller, bool automatic) {
-    if (box._DroneSended) return true;
+    if (box._droneSended) return true;
     if (info->cargo->GetCargoTypeCount(GoodsType::Drone) <= 0) {
         if (!automatic) ShowWarning(text("DronesStateNoDrones"), "noFreeSpace");
         return controller.ammo < controller.Type()->fullAmmo;

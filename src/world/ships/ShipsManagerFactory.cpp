@@ -152,7 +152,7 @@ Ship& ShipsManager::MakeSingleNPC(NpcOrder order) {
 const NPCType* ShipsManager::ChooseRole(const NPCType* wanted) const {
     const NPCType* role = wanted;
     if (!role) {
-        const double pirates = security->_PiratesPercent;
+        const double pirates = security->_piratesPercent;
         const double draw = unseededRandom();
         role = draw < pirates ? NPCType::Pirate : draw < (1 + pirates) / 2 ? NPCType::TraderNoWeapons : NPCType::Trader;
     }

@@ -84,7 +84,7 @@ void ShipsManager::MakeNPC() {
 void ShipsManager::MakePolice() {
     using T = ShipType;
     const std::array copsShips{T::CHASER, T::SCORPION, T::VERTEX, T::KLA8M, T::WASP, T::AVANT, T::VIKING, T::ZEUS};
-    for (int i = 0; i < security->_CopsCount; ++i) {
+    for (int i = 0; i < security->_copsCount; ++i) {
         MakeSingleNPC({Rndm::pick(copsShips), NPCType::LawForces, ShipLevel::Level5});
     }
     if (security == SystemSafety::Conflict && Rndm::integer(0, 10) < 3) {
@@ -179,7 +179,7 @@ void ShipsManager::ReplaceNpc(const Ship& gone) {
     Ship* newcomer = nullptr;
     if (gone.behaivor == NPCType::LawForces) newcomer = &MakeSingleNPC({.role = NPCType::LawForces, .warpIn = true});
 
-    const auto traffic = std::ranges::count_if(shipsNPC, IsTraffic) - security->_CopsCount;
+    const auto traffic = std::ranges::count_if(shipsNPC, IsTraffic) - security->_copsCount;
     if (gone.behaivor == NPCType::Pirate && security == SystemSafety::Conflict) {
         newcomer = &MakeSingleNPC({.role = NPCType::Pirate, .warpIn = true});
     } else if (traffic <= kTrafficPerStation * std::ssize(stations)) {

@@ -77,7 +77,7 @@ TEST_F(EffectsTest, LowQualityHalvesOrDropsTheFrequentEffects) {
 TEST_F(EffectsTest, AReusedBoxIsNewToThoseWhoHeldIt) {
     CargoBox* first = Particles().AddCargoBox(nullptr, 0, 0, "Fish", 3);
     const WeakRef<CargoBox> held = first;
-    first->_DroneSended = true;
+    first->_droneSended = true;
     Run(251, 0.1);
     EXPECT_TRUE(CargoBox::Boxes.empty());
 
@@ -85,7 +85,7 @@ TEST_F(EffectsTest, AReusedBoxIsNewToThoseWhoHeldIt) {
     Run(1);
     EXPECT_EQ(second, first);
     EXPECT_EQ(held.get(), nullptr);
-    EXPECT_TRUE(second->_isMaterial && !second->_DroneSended && !second->killMe);
+    EXPECT_TRUE(second->_isMaterial && !second->_droneSended && !second->killMe);
     EXPECT_EQ(second->textureName, "MaterialBox");
 }
 

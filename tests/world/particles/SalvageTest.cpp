@@ -71,7 +71,7 @@ TEST_F(DroneTest, EndsWithItsBoxAndGivesItsSlotBackOnce) {
     const int slots = FreeSlots();
     CargoBox& box = SendFor(1, false);
     Run(0.2);
-    EXPECT_TRUE(box._DroneSended);
+    EXPECT_TRUE(box._droneSended);
     box.killMe = true;
     Run(0.2);
     EXPECT_TRUE(Live<CargoDrone>().empty());

@@ -43,9 +43,9 @@ std::vector<Ref<CargoBox>> BoxesToCollect() {
     for (const Ref<CargoBox>& box : CargoBox::Boxes) {
         if (box->_cargoCount < 1) {
             box->killMe = true;
-            box->_DroneSended = false;
+            box->_droneSended = false;
         }
-        if (box->visible && !box->killMe && box->rendered && !box->_DroneSended) boxes.push_back(box);
+        if (box->visible && !box->killMe && box->rendered && !box->_droneSended) boxes.push_back(box);
     }
     return boxes;
 }

@@ -47,7 +47,7 @@ constexpr Measure kMeasures[] = {
 
 QuickPanel::QuickPanel() {
     constexpr double kButtonsAboveBottom = 28, kCountersAboveBottom = 12;
-    setPosition((Main::_SHIFT_LEFT + screen::width - Main::_SHIFT_RIGHT) / 2, screen::height - Main::_SHIFT_BOTTOM);
+    setPosition((Main::SHIFT_LEFT + screen::width - Main::SHIFT_RIGHT) / 2, screen::height - Main::SHIFT_BOTTOM);
     const double iconScale = kIconWidth / kit::SpritePicture(kMeasures[0].icon)->width();
     double place = -(std::size(kMeasures) - 1.0) / 2;
     for (const Measure& measure : kMeasures) {

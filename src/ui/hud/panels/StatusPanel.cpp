@@ -27,10 +27,10 @@ int Rounded(double value) {
 
 StatusPanel::StatusPanel()
     : fuelLenMax(screen::width / 2.7 - screen::width * 0.2 * 2 / 3),
-      rightEnd_(screen::width - img_screen_offset - Main::_SHIFT_RIGHT),
-      barTop_(screen::height - hud::kBarHeight - Main::_SHIFT_BOTTOM) {
+      rightEnd_(screen::width - img_screen_offset - Main::SHIFT_RIGHT),
+      barTop_(screen::height - hud::kBarHeight - Main::SHIFT_BOTTOM) {
     touchable = false;
-    const double left = img_screen_offset + Main::_SHIFT_LEFT;
+    const double left = img_screen_offset + Main::SHIFT_LEFT;
     const double right = rightEnd_ - fuelLenMax;
     const double lowerLine = barTop_ - hud::kLabelledBarTop - 1;
     const double upperLine = lowerLine - kLinePitch;

@@ -43,7 +43,7 @@ std::vector<Ref<Ship>> NearStrangers(const Ship& player) {
 }  // namespace
 
 enemiesControl::enemiesControl(int listWidth)
-    : SideList(listWidth, Main::_SHIFT_LEFT, -listWidth - 2), selection(hud::Bar("barBGSelection", {0, 0, 30, 28})) {
+    : SideList(listWidth, Main::SHIFT_LEFT, -listWidth - 2), selection(hud::Bar("barBGSelection", {0, 0, 30, 28})) {
     selection->visible = false;
     addChild(selection);
 }

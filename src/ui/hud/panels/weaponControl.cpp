@@ -36,7 +36,7 @@ bool IsInFlight(const Ship* ship) {
 }  // namespace
 
 weaponControl::weaponControl(int listWidth)
-    : SideList(listWidth, screen::width - listWidth - Main::_SHIFT_RIGHT, screen::width + 2) {
+    : SideList(listWidth, screen::width - listWidth - Main::SHIFT_RIGHT, screen::width + 2) {
     const double markWidth = listWidth / 3.0;
     double left = -2;
     for (auto& mark : GroupIndicators) {

@@ -88,7 +88,7 @@ void GalaxyMapView::AddReadouts() {
     addChild(currPosition = MapSelection(0x16B0FF, 0x1E86BC));
     const auto addJumpText = [this](int linesFromBottom) {
         auto line = maps::Caption("", 7, kInRange);
-        line->setPosition(Main::_SHIFT_LEFT, screen::height - linesFromBottom * (9 + Main::ConsoleFontSizePlus));
+        line->setPosition(Main::SHIFT_LEFT, screen::height - linesFromBottom * (9 + Main::ConsoleFontSizePlus));
         line->setAlpha(0.7);
         addChild(line);
         return line;
@@ -234,6 +234,6 @@ void GalaxyMapView::MovePointers() {
     maps::PutAt(*currPosition, camera.ToScreen(PixelOf(*map.PointCurrent)));
     infoPanel->visible = settled && camera.zoom > kPanelAboveZoom;
     // A long list of stations hangs down past the pointer rather than leave the screen.
-    const double highestTop = std::min(pointer.y, Main::_SHIFT_TOP);
+    const double highestTop = std::min(pointer.y, Main::SHIFT_TOP);
     infoPanel->setPosition(pointer.x + kPanelGap, std::max(pointer.y - infoPanel->height(), highestTop));
 }

@@ -26,7 +26,7 @@ MapGrid::MapGrid() : GridNavigation(add<MeshBatch>()) {
     GridNavigation->setAlpha(kAlpha);
     const double width = screen::width, height = screen::height;
     const int columns = Divisions(width, height), rows = Divisions(height, width);
-    const double labelTop = height - (12 + Main::ConsoleFontSizePlus + Main::_SHIFT_BOTTOM);
+    const double labelTop = height - (12 + Main::ConsoleFontSizePlus + Main::SHIFT_BOTTOM);
     for (int column = 0; column <= columns; ++column) {
         const double lineX = width * column / columns;
         GridNavigation->addRect({lineX - 0.5, 0, 1, height}, kWhite);
@@ -35,7 +35,7 @@ MapGrid::MapGrid() : GridNavigation(add<MeshBatch>()) {
     for (int row = 0; row <= rows; ++row) {
         const double lineY = height * row / rows;
         GridNavigation->addRect({0, lineY - 0.5, width, 1}, kWhite);
-        if (row > 0 && row < rows) rowLabels.push_back(AddLabel(Main::_SHIFT_LEFT, lineY));
+        if (row > 0 && row < rows) rowLabels.push_back(AddLabel(Main::SHIFT_LEFT, lineY));
     }
 }
 

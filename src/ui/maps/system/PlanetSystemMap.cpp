@@ -90,8 +90,8 @@ void PlanetSystemMap::AddButtons() {
     const auto close = add<CanvasButton>(kCloseAction, 20, "icon_map", 0.4, toUpperCase(text("MenuClose")));
     const auto select = add<CanvasButton>(kSelectAction, 20, "icon_route", 0.4, text("BTN_SetDestination"));
     const double inset = kMargin + close->width() / 2;
-    close->setPosition(inset + Main::_SHIFT_LEFT, inset + Main::_SHIFT_TOP);
-    select->setPosition(size.x - inset - Main::_SHIFT_RIGHT, close->y);
+    close->setPosition(inset + Main::SHIFT_LEFT, inset + Main::SHIFT_TOP);
+    select->setPosition(size.x - inset - Main::SHIFT_RIGHT, close->y);
     close->setAlpha(1);
     select->setAlpha(1);
 }

@@ -69,7 +69,7 @@ systemMapInfo::systemMapInfo(double width) {
     background->y = separator->y + kSeparatorHeight;
     PlanetInfo = AddLine("-", 8, width, background->y + kGap);
     CoordsText = AddLine("X: 00000 ls  Y: 00000 ls", 8, width, PlanetInfo->bounds().bottom() + kGap);
-    hhh = CoordsText->bounds().bottom() + kGap + Main::_SHIFT_BOTTOM;
+    hhh = CoordsText->bounds().bottom() + kGap + Main::SHIFT_BOTTOM;
     background->setSize(width, hhh - background->y);
 }
 

@@ -27,18 +27,18 @@ const char* RefusalKey(UpgradeVerdict verdict) {
 
 }  // namespace
 
-EngineerScreen::EngineerScreen() : ShipScreen(text("ModMenu")), _Engineer(Engineer::AtStation(SelectedStation::Name)) {
+EngineerScreen::EngineerScreen() : ShipScreen(text("ModMenu")), _engineer(Engineer::AtStation(SelectedStation::Name)) {
     setCloseButton("MenuClose", goTo(MarketMenu::SCREEN_SHIP_MODULES_GARAGE_ID));
 }
 
 EngineerScreen::~EngineerScreen() = default;
 
 void EngineerScreen::Build() {
-    if (!_Engineer) return;
-    append(makeRef<CharacterPanel>(*_Engineer->Character, _Engineer->Text(), _Engineer->ColorFilter()));
+    if (!_engineer) return;
+    append(makeRef<CharacterPanel>(*_engineer->Character, _engineer->Text(), _engineer->ColorFilter()));
     AddSkills();
     for (const Ref<Module>& module : modules().ModulesBlocks) {
-        if (module && _Engineer->LevelCap(module->Type()->category) > 0) AddTiles(module);
+        if (module && _engineer->LevelCap(module->Type()->category) > 0) AddTiles(module);
     }
     listen(Events::MODULE_UPGRADE_SELECTED, withShip([this](const UpgradeInfo& choice) { onSlotSelected(choice); }));
 }
@@ -46,7 +46,7 @@ void EngineerScreen::Build() {
 void EngineerScreen::AddSkills() {
     append(
         {SectionHeader(text("AvailableModsLabel")), CaptionRow({text("ModuleOverviewHeader"), text("MaxLevelLabel")})});
-    for (const auto& [category, levelCap] : _Engineer->upgrades)
+    for (const auto& [category, levelCap] : _engineer->upgrades)
         append(TableRow({category->Name(), std::to_string(levelCap)}));
 }
 
@@ -59,14 +59,14 @@ void EngineerScreen::AddTiles(const Ref<Module>& module) {
 }
 
 void EngineerScreen::onSlotSelected(const UpgradeInfo& choice) {
-    if (Refuse(_Engineer->CheckUpgrade(*choice.module, *choice.upgrade))) return;
+    if (Refuse(_engineer->CheckUpgrade(*choice.module, *choice.upgrade))) return;
     Play(EffectsSound::error);
     choose(text("ModOverrideH"), UpgradeQuestion(*choice.module, *choice.upgrade),
            {{"ModOverrideYes", withShip([this, choice] { Buy(choice); })}, {"ModOverrideNo"}});
 }
 
 void EngineerScreen::Buy(const UpgradeInfo& choice) {
-    if (Refuse(_Engineer->BuyUpgrade(*choice.module, *choice.upgrade, info()))) return;
+    if (Refuse(_engineer->BuyUpgrade(*choice.module, *choice.upgrade, info()))) return;
     Play(EffectsSound::moduleInstalled);
     for (const auto& panel : panels) panel->UpdateValues();
 }

@@ -25,6 +25,6 @@ private:
     /// Tells the player the reason, unless the upgrade is allowed, and returns whether it was refused.
     bool Refuse(UpgradeVerdict verdict);
 
-    const Engineer* _Engineer;
+    const Engineer* _engineer;
     std::vector<Ref<UpgradePanel>> panels;
 };
