@@ -20,13 +20,16 @@
 #include "playtest/Pilot.h"
 #include "rules/career/MarketGenerator.h"
 #include "rules/common/ButtonNames.h"
+#include "rules/common/CharacterType.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
 #include "rules/exploration/DataSale.h"
 #include "rules/galaxy/DBs.h"
+#include "rules/galaxy/RealStar.h"
 #include "rules/galaxy/StationDBItem.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
+#include "rules/modules/Engineer.h"
 #include "rules/modules/Module.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/modules/ModuleSubType.h"
@@ -69,12 +72,27 @@ const std::map<std::string, std::string, std::less<>>& KeysAsShown() {
     return shown;
 }
 
+/// The key that a shown text is, or that a word of it is, if any.
+const std::string* RawKeyIn(std::string_view shown) {
+    const auto keyOf = [](std::string_view word) -> const std::string* {
+        const auto key = KeysAsShown().find(word);
+        return key == KeysAsShown().end() ? nullptr : &key->second;
+    };
+    if (const std::string* key = keyOf(trimmed(shown))) return key;
+    constexpr std::string_view kBetweenWords = " \n\t:;,.!?()[]{}\"'";
+    for (size_t start = 0; start < shown.size();) {
+        const size_t end = std::min(shown.find_first_of(kBetweenWords, start), shown.size());
+        if (const std::string* key = keyOf(shown.substr(start, end - start))) return key;
+        start = end + 1;
+    }
+    return nullptr;
+}
+
 /// Fails on a text that shows a language key instead of its wording, and keeps a picture of the screen if asked to.
 void Look(Playtest& game, std::string_view where) {
     for (const Sighting& seen : game.sightings()) {
-        if (seen.isName) continue;
-        const auto key = KeysAsShown().find(trimmed(seen.label));
-        EXPECT_EQ(key, KeysAsShown().end()) << where << " shows the key " << key->second << " as " << seen.label;
+        const std::string* key = seen.isName ? nullptr : RawKeyIn(seen.label);
+        EXPECT_EQ(key, nullptr) << where << " shows the key " << *key << " in \"" << seen.label << '"';
     }
     if (const char* folder = std::getenv("VORTHANE_TOUR_SHOTS")) {
         std::filesystem::create_directories(folder);
@@ -243,7 +261,17 @@ TEST_F(Works, AnEngineerUpgradesThePowerPlant) {
                            [](const Ref<Module>& each) { return each ? each->Type()->category : nullptr; })
              ->get();
 
-    pilot.visit("Mark-01 Outpost", BUTTON_SCREEN_PORT_SHIPYARD);
+    // The galaxy map tells where the engineer works.
+    const Engineer& engineer = *Engineer::EdmondAnger;
+    const RealStar* star = DBs::GetSystem(engineer.SystemName);
+    ASSERT_NE(star, nullptr);
+    pilot.backToFlight();
+    pilot.press(BUTTON_SCREEN_GALAXY_MAP);
+    pilot.centerMapOn({star->x_pixel, star->y_pixel});
+    EXPECT_TRUE(game.sees(engineer.Character->Name()));
+    Look(game, "galaxyMapEngineer");
+
+    pilot.visit(engineer.StationName, BUTTON_SCREEN_PORT_SHIPYARD);
     opens(BUTTON_ENGINEER_SCREEN, "SCREEN_ENGINEER_ID");
     pilot.press("PowerPlantGen");
     pilot.press("ModOverrideYes");

@@ -168,6 +168,8 @@ void Pilot::openMenuOf(GameObject& object, std::string_view button) {
     for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
         backToFlight();
         if (attempt > 0 && offers(button)) return;
+        // Nobody docks under attack.
+        defend();
         flyTo(object);
         // The ship menu may lie over it.
         if (offers(BUTTON_SCREEN_SPECS)) tapInSpace(ship());
