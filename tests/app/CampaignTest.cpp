@@ -31,6 +31,8 @@ class Campaign : public testing::Test {
 protected:
     /// The money arranged for the warship and its fittings.
     static constexpr int kSavings = 160'000'000, kExtraGuns = 4, kHeatsinks = 3;
+    /// Where the story stands once its last step is done.
+    static constexpr int kPastTheLastStep = 71;
 
     void SetUp() override {
         game.newGame(true);
@@ -188,6 +190,48 @@ protected:
         pilot.awaitStoryStep(67);
     }
 
+    /// RT-01 flies a master's warship with a strong shield and lasers that heat whatever they hit. For that fight the
+    /// pilot is given a stronger ship: a flagship with turret guns, whose shells wear the hull down whichever way it
+    /// turns, heat sinks and armour plates.
+    void arrangeFlagship() {
+        struct Mounts {
+            int from, to;
+            const char* row;
+        };
+        // clang-format off
+        //                        first slot  past the last  module
+        constexpr Mounts kFit[] = {
+            {0,          1,             "Hull:Military"},
+            {8,          10,            "CannonWeapon:2E"},
+            {10,         15,            "CannonWeapon:3E"},
+            {15,         18,            "CannonWeapon:4E"},
+        };
+        // clang-format on
+        constexpr int kFlagshipHeatsinks = 6, kPlates = 4;
+        game.set("ship", ShipType::HYPERION->_typeName);
+        for (const auto& mounts : kFit) {
+            for (int slot = mounts.from; slot < mounts.to; ++slot) game.set(fmt::format("slot.{}", slot), mounts.row);
+        }
+        for (int sink = 0; sink < kFlagshipHeatsinks; ++sink) game.set("module", "Heatsink:1E");
+        for (int plate = 0; plate < kPlates; ++plate) game.set("module", "HullReinforcement:5D");
+    }
+
+    void rt01() {
+        pilot.travelTo("Sol");
+        pilot.awaitStoryStep(68, 60);
+        ASSERT_EQ(WorldState::currSystemName, "Black Sol");
+        pilot.fight(text("EvilRoboUnknowName"));
+        pilot.awaitStoryStep(69);
+    }
+
+    /// Any station will do, and after it any jump ends the story.
+    void theEnd() {
+        pilot.dockAt("Manson Orbital");
+        pilot.awaitStoryStep(70);
+        jumpAnywhere();
+        pilot.awaitStoryStep(kPastTheLastStep, 60);
+    }
+
     Playtest game;
     Pilot pilot{game};
 };
@@ -213,6 +257,10 @@ TEST_F(Campaign, IsPlayedByInputAndGoesOnFromTheSaveOnDisk) {
     jackTrask();
     restartFromSave();
     backToAnger();
+    arrangeFlagship();
+    rt01();
+    restartFromSave();
+    theEnd();
 }
 
 }  // namespace
