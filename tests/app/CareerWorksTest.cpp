@@ -3,6 +3,7 @@
 // arranged where they are not what is tried.
 //
 // With VORTHANE_TOUR_SHOTS naming a folder, every screen the tour opens is also written there as a picture.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -22,6 +23,7 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/CharacterType.h"
 #include "rules/common/Game.h"
+#include "rules/common/globalSettings.h"
 #include "rules/common/lang.h"
 #include "rules/exploration/DataSale.h"
 #include "rules/galaxy/DBs.h"
@@ -42,6 +44,9 @@
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/ships/Ship.h"
+#include "world/surface/Landing.h"
+#include "world/surface/PlanetCarsManager.h"
+#include "world/surface/UniversePlanet.h"
 
 namespace {
 
@@ -334,9 +339,21 @@ TEST_F(Works, LandsTheRoverAndBringsBackWhatItDrilled) {
     Look(game, "surface");
     pilot.drill();
     pilot.drill();
+    const double hull = UniversePlanet::getInstance()->CAR_MANAGER->hull;
     pilot.takeOff();
     EXPECT_EQ(MaterialsHeld(), 2);
-    Look(game, "backInFlight");
+    EXPECT_NEAR(VehicleModule()->integrityPercent(), hull / PlanetCarsManager::hull_max, 1e-9);
+
+    // The yield is in the hold's list of materials.
+    pilot.useShipMenu(BUTTON_SCREEN_CARGO);
+    pilot.press("MaterialScreenHeader");
+    Look(game, "SCREEN_CARGO_ID materials");
+    for (const CraftMaterial* material : CraftMaterial::enum_) {
+        const int held = Game::save->_extra.materials.at(material->_id);
+        if (held > 0) {
+            EXPECT_TRUE(game.sees(fmt::format("{} / {}", held, globalSettings::materialCountMax)));
+        }
+    }
 }
 
 /// Legal goods that some station within the traders' first reach buys, or null.
