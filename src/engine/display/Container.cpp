@@ -129,8 +129,13 @@ std::optional<SimpleShape> Container::simpleShape() const {
 }
 
 void Container::paint(Painter& painter) {
+    std::size_t first = children_.size();
+    while (first > 0) {
+        const DisplayObject& child = *children_[--first];
+        if (child.hidesSiblingsBelow && child.visible && child.alpha() >= 1) break;
+    }
     // By index, because a widget may catch up on its layout as it is painted.
-    for (std::size_t index = 0; index < children_.size(); ++index) {
+    for (std::size_t index = first; index < children_.size(); ++index) {
         DisplayObject& child = *children_[index];
         if (child.visible && !child.isMask()) painter.paint(child, child.transform());
     }

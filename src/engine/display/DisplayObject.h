@@ -42,6 +42,9 @@ public:
     double pivotY = 0;
     bool visible = true;
     bool touchable = true;
+    /// For a node that, shown at full opacity, paints over the whole of its parent with opaque pixels, as a full-screen
+    /// menu does: the siblings before it are then not painted, since none of their pixels would be seen.
+    bool hidesSiblingsBelow = false;
     Blend blend = Blend::Inherit;
     /// Optional: lets code and tests find the node.
     std::string name;

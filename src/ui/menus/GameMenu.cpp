@@ -17,6 +17,8 @@ using engine::route;
 
 GameMenu::GameMenu() : ScreenHost(Routes()) {
     _instance = this;
+    // Its screens are opaque menus: what lies below them is not drawn.
+    hidesSiblingsBelow = true;
 }
 
 std::vector<engine::ScreenRoute> GameMenu::Routes() {

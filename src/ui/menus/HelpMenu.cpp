@@ -7,6 +7,8 @@ using engine::route;
 
 HelpMenu::HelpMenu() : ScreenHost(Routes()) {
     _instance = this;
+    // Its screens are opaque menus: what lies below them is not drawn.
+    hidesSiblingsBelow = true;
 }
 
 std::vector<engine::ScreenRoute> HelpMenu::Routes() {

@@ -9,6 +9,8 @@ using engine::route;
 
 SettingsMenu::SettingsMenu() : ScreenHost(Routes()) {
     _instance = this;
+    // Its screens are opaque menus: what lies below them is not drawn.
+    hidesSiblingsBelow = true;
 }
 
 std::vector<engine::ScreenRoute> SettingsMenu::Routes() {

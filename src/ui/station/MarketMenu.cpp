@@ -26,6 +26,8 @@ using engine::route;
 
 MarketMenu::MarketMenu() : ScreenHost(Routes()) {
     _instance = this;
+    // Its screens are opaque menus: what lies below them is not drawn.
+    hidesSiblingsBelow = true;
 }
 
 std::vector<engine::ScreenRoute> MarketMenu::Routes() {

@@ -77,6 +77,36 @@ TEST_F(Drawing, ThousandsOfSpritesOfOneAtlasAreOneCall) {
     EXPECT_EQ(app.drawStats().filterPasses, 0);
 }
 
+TEST_F(Drawing, AnOpaqueCoverLeavesTheSiblingsBelowUnpainted) {
+    struct Case {
+        bool shown;
+        double alpha;
+        int filterPassesBelow;
+        Color expected;
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {true,  1.0, 0, kGreen},
+        {true,  0.5, 1, 0x808000},
+        {false, 1.0, 1, kRed},
+    };
+    // clang-format on
+    const auto below = root.add<Container>();
+    addQuad(*below, {0, 0, 200, 100}, kRed);
+    below->setFilter(makeRef<PixelateFilter>(4, 4));
+    const auto cover = root.add<Container>();
+    addQuad(*cover, {0, 0, 200, 100}, kGreen);
+    cover->hidesSiblingsBelow = true;
+    addQuad(root, {0, 0, 10, 10}, kBlue);
+    for (const Case& each : kCases) {
+        cover->visible = each.shown;
+        cover->setAlpha(each.alpha);
+        EXPECT_TRUE(shows(50, 50, each.expected)) << each.shown << " " << each.alpha;
+        EXPECT_EQ(app.drawStats().filterPasses, each.filterPassesBelow) << each.shown << " " << each.alpha;
+        EXPECT_TRUE(shows(5, 5, kBlue)) << "a later sibling is painted";
+    }
+}
+
 TEST_F(Drawing, PixelsStayExactTenMillionUnitsOut) {
     const auto layer = root.add<Container>();
     layer->setScale(4);
