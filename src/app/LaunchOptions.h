@@ -31,4 +31,6 @@ struct LaunchOptions {
     bool fullscreen = false;
     /// No window, no sound device and no real input.
     bool headless = false;
+    /// Atlas pages are drawn when first shown, as suits a test, instead of all while the game starts.
+    bool atlasPagesWhenShown = false;
 };

@@ -45,6 +45,7 @@ Launcher::Launcher(const LaunchOptions& options)
               .height = options.height,
               .fullscreen = options.fullscreen,
               .headless = options.headless,
+              .atlasPagesWhenShown = options.atlasPagesWhenShown,
               .assetsFolder = FindAssets()}) {
     if (!options.dataDir.empty()) engine::files::setDataFolder(options.dataDir);
     if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;

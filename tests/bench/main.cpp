@@ -89,7 +89,7 @@ struct Frames {
 
 class Bench {
 public:
-    Bench() : game(PlaytestOptions{}), pilot(game) {}
+    Bench() : game(PlaytestOptions{.atlasPagesAtStart = true}), pilot(game) {}
 
     nlohmann::json run() {
         nlohmann::json figures;

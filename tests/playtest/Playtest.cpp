@@ -88,8 +88,11 @@ Playtest::Playtest(const PlaytestOptions& options)
     setenv("LC_ALL", "C", 1);
     Clock::freeze(kWallClockAtStart);
     fixUnseededRandom(options.seed);
-    launcher_ = std::make_unique<Launcher>(
-        LaunchOptions{.width = options.width, .height = options.height, .dataDir = dataDir_, .headless = true});
+    launcher_ = std::make_unique<Launcher>(LaunchOptions{.width = options.width,
+                                                         .height = options.height,
+                                                         .dataDir = dataDir_,
+                                                         .headless = true,
+                                                         .atlasPagesWhenShown = !options.atlasPagesAtStart});
     if (!options.lang.empty()) Game::save_settings->_settings.lang = options.lang;
     if (options.hearing) SoundMixer::defaultOutput = SoundMixer::Output::Loopback;
     if (!waitUntil([this] { return launcher_->started(); }, kLongestStartUpSeconds)) {

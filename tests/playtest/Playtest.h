@@ -32,6 +32,8 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     /// Mixes the game's sound into a buffer, where `SoundMixer::capture` reads it, instead of playing nothing.
     bool hearing = false;
+    /// Draws every atlas page while the game starts, as the game itself does, instead of each when it is first shown.
+    bool atlasPagesAtStart = false;
 };
 
 /// A step of a playtest could not be done.

@@ -23,6 +23,10 @@ protected:
 
     /// Also the assets folder.
     TempDataFolder folder;
-    engine::Engine app{{.width = kWidth, .height = kHeight, .headless = true, .assetsFolder = folder.path()}};
+    engine::Engine app{{.width = kWidth,
+                        .height = kHeight,
+                        .headless = true,
+                        .atlasPagesWhenShown = true,
+                        .assetsFolder = folder.path()}};
     engine::Stage& root = engine::stage();
 };

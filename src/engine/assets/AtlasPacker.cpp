@@ -104,7 +104,7 @@ Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale) 
     for (const Page& page : layOut(std::move(pictures), contentScale)) {
         const auto gpu = makeRef<GpuTexture>(page.width, page.height, GpuTexture::Kind::Atlas,
                                              [page, contentScale] { return compose(page, contentScale); });
-        if (Engine::exists() && !Engine::current().headless()) gpu->bind(0, Smoothing::Bilinear);
+        if (Engine::exists() && !Engine::current().atlasPagesWhenShown()) gpu->bind(0, Smoothing::Bilinear);
         for (std::size_t i = 0; i < page.pictures.size(); ++i) {
             const Picture& picture = page.pictures[i];
             const Rect region{1.0 * page.cells[i].x + kMargin, 1.0 * page.cells[i].y + kMargin,

@@ -57,7 +57,11 @@ GlyphAtlas& glyphAtlas() {
 }
 
 Engine::Parts::Parts(Engine& owner, const EngineOptions& options)
-    : engine(owner), headless(options.headless), window(options), assets(options.assetsFolder) {
+    : engine(owner),
+      headless(options.headless),
+      atlasPagesWhenShown(options.atlasPagesWhenShown),
+      window(options),
+      assets(options.assetsFolder) {
     Typefaces::instance();
     stage->setStageSize(window.startSize().x, window.startSize().y);
     // The game does without controllers if they cannot be read.
@@ -110,8 +114,8 @@ bool Engine::exists() {
     return running != nullptr;
 }
 
-bool Engine::headless() const {
-    return parts_->headless;
+bool Engine::atlasPagesWhenShown() const {
+    return parts_->atlasPagesWhenShown;
 }
 
 void Engine::run() {

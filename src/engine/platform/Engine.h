@@ -22,6 +22,9 @@ struct EngineOptions {
     bool fullscreen = false;
     /// No window and no real input; links are only recorded.
     bool headless = false;
+    /// Each atlas page is drawn when it is first shown, instead of as it is packed: a test is spared the pages that it
+    /// never shows.
+    bool atlasPagesWhenShown = false;
     std::string assetsFolder;
 };
 
@@ -44,7 +47,7 @@ public:
     static Engine& current();
     static bool exists();
 
-    bool headless() const;
+    bool atlasPagesWhenShown() const;
 
     /// Runs frames until the window is closed or `quit` is called.
     void run();

@@ -32,6 +32,7 @@ struct Engine::Parts {
 
     Engine& engine;
     const bool headless;
+    const bool atlasPagesWhenShown;
     // First, because the others need its GL context to the end.
     Window window;
     Painter painter;
