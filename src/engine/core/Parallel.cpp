@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -9,36 +10,101 @@
 
 namespace {
 
-/// Set while a thread works on its share of a spread that has every core busy.
-thread_local bool coresBusy = false;
+/// One call of `parallelFor`: its pieces are taken by index, by the caller and by any worker that is free.
+struct Spread {
+    const std::function<void(int)>& work;
+    const int count;
+    std::atomic<int> next = 0;
+    std::atomic<int> done = 0;
+    std::exception_ptr failure;
+    std::once_flag failed;
+    /// Workers inside `drain`; guarded by the workers' mutex.
+    int visitors = 0;
+
+    /// Runs pieces until none is left to take.
+    void drain() {
+        int finished = 0;
+        for (int i = next++; i < count; i = next++, ++finished) {
+            try {
+                work(i);
+            } catch (const std::exception&) {
+                std::call_once(failed, [&] { failure = std::current_exception(); });
+            }
+        }
+        if (finished > 0) done += finished;
+    }
+    bool taken() const { return next >= count; }
+    bool finished() const { return done == count; }
+};
+
+/// Threads kept for the whole run, one for each core but the caller's, which sleep while there is nothing to spread.
+/// Starting threads for every call would cost more than many of the calls themselves.
+class Workers {
+public:
+    Workers() {
+        const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+        for (int i = 1; i < cores; ++i) threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+    }
+
+    ~Workers() {
+        {
+            const std::lock_guard lock(mutex_);
+            for (std::jthread& thread : threads_) thread.request_stop();
+        }
+        awake_.notify_all();
+    }
+
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    void run(Spread& spread) {
+        {
+            const std::lock_guard lock(mutex_);
+            open_.push_back(&spread);
+        }
+        awake_.notify_all();
+        spread.drain();
+        std::unique_lock lock(mutex_);
+        std::erase(open_, &spread);
+        // The last pieces may still be running on workers, and a worker may be about to find nothing left.
+        finished_.wait(lock, [&] { return spread.finished() && spread.visitors == 0; });
+    }
+
+private:
+    void serve(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (!stop.stop_requested()) {
+            // The latest spread first: it is usually one nested in a piece of an earlier one, which waits for it.
+            const auto open = std::find_if(open_.rbegin(), open_.rend(), [](Spread* each) { return !each->taken(); });
+            if (open == open_.rend()) {
+                awake_.wait(lock);
+                continue;
+            }
+            Spread& spread = **open;
+            ++spread.visitors;
+            lock.unlock();
+            spread.drain();
+            lock.lock();
+            if (--spread.visitors == 0 && spread.finished()) finished_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable awake_;
+    std::condition_variable finished_;
+    std::vector<Spread*> open_;
+    std::vector<std::jthread> threads_;
+};
 
 }  // namespace
 
 void parallelFor(int count, const std::function<void(int)>& work) {
-    if (coresBusy) {
-        for (int i = 0; i < count; ++i) work(i);
+    if (count <= 1) {
+        if (count == 1) work(0);
         return;
     }
-    std::atomic<int> next = 0;
-    std::exception_ptr failure;
-    std::once_flag failed;
-    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-    // Work that is spread again from inside a spread that fills the cores would only crowd them.
-    const bool fillsCores = count >= cores;
-    const auto drain = [&] {
-        coresBusy = fillsCores;
-        try {
-            for (int i = next++; i < count; i = next++) work(i);
-        } catch (const std::exception&) {
-            std::call_once(failed, [&] { failure = std::current_exception(); });
-        }
-        coresBusy = false;
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const int threads = std::min(count, cores);
-        for (int i = 1; i < threads; ++i) helpers.emplace_back(drain);
-        drain();
-    }
-    if (failure) std::rethrow_exception(failure);
+    static Workers workers;
+    Spread spread{work, count};
+    workers.run(spread);
+    if (spread.failure) std::rethrow_exception(spread.failure);
 }

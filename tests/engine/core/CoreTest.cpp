@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/core/EventBus.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Parallel.h"
 #include "engine/core/Strings.h"
 
 namespace {
@@ -88,3 +92,27 @@ TEST(Strings, CountCharactersAndSurviveMalformedBytes) {
 }
 
 }  // namespace
+
+TEST(Parallel, EveryPieceRunsOnceAlsoWhenPiecesSpreadAgain) {
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::atomic<int>> runs(64 * 64);
+        parallelFor(64, [&](int outer) { parallelFor(64, [&](int inner) { ++runs[outer * 64 + inner]; }); });
+        for (const std::atomic<int>& count : runs) ASSERT_EQ(count, 1) << "round " << round;
+    }
+}
+
+TEST(Parallel, AFailureComesBackAfterTheOtherPiecesHaveRun) {
+    std::atomic<int> ran = 0;
+    const auto failing = [&] {
+        parallelFor(200, [&](int i) {
+            if (i == 7) throw std::runtime_error("piece 7");
+            ++ran;
+        });
+    };
+    EXPECT_THROW(failing(), std::runtime_error);
+    EXPECT_EQ(ran, 199);
+    int alone = 0;
+    parallelFor(1, [&](int i) { alone += i + 1; });
+    parallelFor(0, [&](int) { alone += 10; });
+    EXPECT_EQ(alone, 1);
+}
