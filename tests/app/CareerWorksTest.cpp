@@ -138,6 +138,11 @@ TEST(CareerScreens, TheTitleOpensEachOfItsScreens) {
     opens("MenuModsBTN", "MODS_SCREEN_ID");
     opens("MenuReturn", "MAIN_SCREEN_ID");
     opens("MenuPlayBTN", "LOAD_SLOTS_SCREEN_ID");
+    pilot.press("MenuNewBTN");
+    game.tap("YesAnswer");
+    ASSERT_TRUE(game.waitUntil([&] { return game.valueAt("screen") == "LOADING_SCREEN_ID"; }, 1));
+    Look(game, "LOADING_SCREEN_ID");
+    EXPECT_TRUE(game.waitUntil([&] { return game.valueAt("screen") == "flight"; }, 5));
 }
 
 TEST_F(Works, FlightOpensEachOfItsScreens) {
@@ -394,6 +399,15 @@ TEST_F(Works, TheOwnStationIsRepairedThenSellsWhatItStores) {
     pilot.press("OwnStationRepairBtn");
     EXPECT_TRUE(own.isRepaired());
     EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(GoodsType::Uraninite), 190);
+
+    // The station's other windows open once it is whole.
+    for (const auto& [button, cancel] :
+         {std::pair{"OwnStationTypeH7", "OwnStationTypeH3"}, {"OwnStationGuardsH1", "OwnStationGuardsH5"}}) {
+        pilot.press(button);
+        ASSERT_TRUE(game.sees("PopupConfirm")) << button;
+        Look(game, button);
+        pilot.press(cancel);
+    }
 
     pilot.press("OwnStationUpgrTradeHdr");
     pilot.press("StationSystemUpdYes");
