@@ -329,6 +329,16 @@ TEST_F(Works, SellsTheDataOfAFarSystem) {
     EXPECT_EQ(Game::save->_cargo->balance, before + quote.profit);
     EXPECT_EQ(Game::save->_progress.discoveryProgress, progress + quote.profit);
     EXPECT_EQ(UnsoldValue(), 0U);
+
+    // What is left, the system's fresh and worthless entry, is not sold.
+    const std::uint32_t after = Game::save->_cargo->balance;
+    const size_t entries = Game::save->_scan.FreshData.size();
+    pilot.visit("Chawla Bastion", BUTTON_SCREEN_PORT_DISCOVERIES);
+    pilot.press("SellDiscoveriesBTN");
+    EXPECT_FALSE(game.sees("MissionAcceptReward"));
+    EXPECT_EQ(Game::save->_cargo->balance, after);
+    EXPECT_EQ(Game::save->_scan.FreshData.size(), entries);
+    Look(game, "SCREEN_DISCOVERIES_ID again");
 }
 
 int MaterialsHeld() {
