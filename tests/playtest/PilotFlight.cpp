@@ -218,9 +218,14 @@ void Pilot::scoop() {
     stop();
     for (int pass = 0; !full(); ++pass) {
         require(pass < kMostPasses, "scoop a full tank");
-        creep([&] { return ship().AngleTo(*star); }, [&] { return within(*star, kScoopingHeight); }, kCreepingSpeed);
-        waitFor([&] { return full() || ship().info->Temperature > kTooHot; }, kLongestFlightSeconds);
+        const auto tooHot = [] { return ship().info->Temperature > kTooHot; };
+        creep([&] { return ship().AngleTo(*star); }, [&] { return within(*star, kScoopingHeight) || tooHot(); },
+              kCreepingSpeed);
+        // Some stars burn a ship long before it is close enough to scoop: the pilot does without.
+        const bool hotFromAfar = !within(*star, kScoopingHeight);
+        if (!hotFromAfar) waitFor([&] { return full() || tooHot(); }, kLongestFlightSeconds);
         creep([&] { return std::atan2(ship().y - middle.y, ship().x - middle.x); }, cool, kCreepingSpeed);
+        if (hotFromAfar) return;
     }
 }
 

@@ -1,0 +1,231 @@
+// The mission kinds that send a pilot out into the galaxy: each is taken on a station's board, carried out by input
+// and handed in where it was taken. Money, ships and standing with a station are arranged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "playtest/GameTest.h"
+#include "playtest/Pilot.h"
+#include "rules/career/MissionCard.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/common/Events.h"
+#include "rules/common/Game.h"
+#include "rules/common/lang.h"
+#include "rules/encounters/StarSystemEvent.h"
+#include "rules/galaxy/DBs.h"
+#include "rules/modules/ModuleRows.h"
+#include "rules/save/CargoData.h"
+#include "rules/save/Save.h"
+#include "rules/ships/ShipInfo.h"
+#include "ui/missions/common/MissionCardPanel.h"
+#include "world/Universe.h"
+#include "world/encounters/EventManager.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
+#include "world/stations/EventPoint.h"
+
+// The folder is compiled as one unit, so this file's helpers keep to a namespace of their own.
+namespace far_missions {
+namespace {
+
+using namespace ButtonNames;
+
+MissionCards& Taken() {
+    return Game::save->_progress.missions;
+}
+
+std::int64_t Balance() {
+    return Game::save->_cargo->balance;
+}
+
+const MissionCard* TakenOf(const MissionType* kind) {
+    const auto found = std::ranges::find(Taken(), kind, &MissionCard::Type);
+    return found == Taken().end() ? nullptr : found->get();
+}
+
+/// The easiest offer first, and of those the nearest.
+double LowAndNear(const MissionCard& card) {
+    constexpr double kFartherThanAny = 1000;
+    return card.Level->_level * kFartherThanAny + card.Distance;
+}
+
+/// The nearest star with a station, from that system.
+std::string NextStar(const std::string& system) {
+    return DBs::GetNearestStationOnOtherSystem(*DBs::GetSystem(system))->system;
+}
+
+Pilot::CardFilter Kind(const MissionType* kind) {
+    return [kind](const MissionCard& card) { return card.Type == kind; };
+}
+
+class CareerMissions : public GameTest {
+protected:
+    Pilot pilot{game};
+
+    /// A ship with more guns and a fuel scoop, fitted in Sol. The default is of long range.
+    void fitOut(std::string_view model = "Nemesis") {
+        game.set("balance", "20000000");
+        game.set("ship", model);
+        pilot.buyModule("Thunder Station", *FuelScoop::ThirdA);
+        for (int gun = 0; gun < 3; ++gun) pilot.buyModule("Thunder Station", *PulseLaserWeapon::ThirdD);
+        pilot.buyModule("Thunder Station", *HullReinforcement::FiveD);
+        pilot.backToFlight();
+    }
+
+    /// The offers on the open board.
+    std::vector<const MissionCard*> offers() {
+        pilot.listen();
+        std::vector<const MissionCard*> cards;
+        for (const Sighting& seen : game.sightings()) {
+            const auto* row = dynamic_cast<const MissionCardPanel*>(seen.object);
+            if (row && seen.label.starts_with("offer")) cards.push_back(row->_card.get());
+        }
+        return cards;
+    }
+
+    /// Takes the offer of that kind that the filter likes best, the lowest being the best.
+    template <class Rank>
+    void takeBest(const MissionType* kind, Rank rank) {
+        const MissionCard* best = nullptr;
+        for (const MissionCard* card : offers()) {
+            if (card->Type == kind && (!best || rank(*card) < rank(*best))) best = card;
+        }
+        ASSERT_NE(best, nullptr) << "no " << kind->_typeName << " on the board";
+        pilot.takeCard([best](const MissionCard& card) { return &card == best; });
+        ASSERT_NE(TakenOf(kind), nullptr);
+    }
+
+    /// Docks at the station and takes the offer of that kind that ranks lowest. Each jump brings new offers, so
+    /// while the board has none the pilot flies to the next star and back.
+    template <class Rank>
+    void takeFromBoard(std::string_view station, const MissionType* kind, Rank rank) {
+        constexpr int kMostVisits = 6;
+        const std::string home(DBs::GetStation(station)->system);
+        const auto isOfKind = [kind](const MissionCard* card) { return card->Type == kind; };
+        pilot.visit(station, BUTTON_SCREEN_PORT_MISSIONS);
+        for (int visits = 1; std::ranges::none_of(offers(), isOfKind); ++visits) {
+            if (visits == kMostVisits) throw PlaytestFailure("no " + kind->_typeName + " on the board of " + home);
+            pilot.travelTo(NextStar(home));
+            pilot.visit(station, BUTTON_SCREEN_PORT_MISSIONS);
+        }
+        takeBest(kind, rank);
+    }
+
+    /// The encounter of the mission's target, if it waits at a marked place.
+    static Ref<StarSystemEvent> encounterOf(const MissionCard& mission) {
+        for (const auto& event : EventManager::events) {
+            const bool names = event->nameNPC == mission.TargetShipName || event->namePirate == mission.TargetShipName;
+            if (names && event->point) return event;
+        }
+        return nullptr;
+    }
+
+    static Ship* shipOf(const MissionCard& mission) {
+        return Universe::getInstance()->shipsManager->FindNPC(mission.TargetShipName);
+    }
+
+    /// Finds the mission's target in this system: it comes to the player, or else waits at a marked place, to which
+    /// the pilot flies until he has been hailed there and has answered.
+    Ship& meet(const MissionCard& mission) {
+        constexpr double kLongestApproachSeconds = 600;
+        pilot.stop();
+        if (!pilot.waitFor([&] { return shipOf(mission) || encounterOf(mission); }, 60)) {
+            throw PlaytestFailure("no sign of the target of the " + mission.Type->_typeName);
+        }
+        if (const Ref<StarSystemEvent> encounter = encounterOf(mission); encounter && !encounter->ended) {
+            pilot.select(*encounter->point);
+            pilot.useShipMenu(BUTTON_ACTION_AUTOPILOT);
+            pilot.waitFor([&] { return encounter->ended; }, kLongestApproachSeconds);
+        }
+        if (!pilot.waitFor([&] { return shipOf(mission) != nullptr; }, 30)) {
+            throw PlaytestFailure("the target of the " + mission.Type->_typeName + " did not show");
+        }
+        return *shipOf(mission);
+    }
+};
+
+TEST_F(CareerMissions, HuntsAPirateAndCarriesATourist) {
+    fitOut();
+    game.set("reputation.Thunder Station", "100");
+    pilot.visit("Thunder Station", BUTTON_SCREEN_PORT_MISSIONS);
+    takeBest(MissionType::PirateHunt, LowAndNear);
+    pilot.visit("Gagarin Port", BUTTON_SCREEN_PORT_MISSIONS);
+    takeBest(MissionType::Tourist, [](const MissionCard& card) { return card.Distance; });
+    const MissionCard& hunt = *TakenOf(MissionType::PirateHunt);
+    const MissionCard& tour = *TakenOf(MissionType::Tourist);
+    const int huntReward = hunt.Reward, tourReward = tour.Reward;
+
+    pilot.travelTo(hunt.TargetSystem->Name);
+    pilot.fight(meet(hunt).Name);
+    EXPECT_TRUE(pilot.waitFor([&] { return hunt.Complete; }, 5));
+
+    // On arrival he is asked whether to put the tourist off in a pod.
+    bool asked = false;
+    const Subscription question = bus.on(Events::SHOW_DIALOG, [&](const std::vector<DialogText>& lines) {
+        for (const DialogText& line : lines)
+            asked = asked || line.options.find(text("DontDropTourist")) != std::string::npos;
+    });
+    pilot.answerWith("DontDropTourist");
+    pilot.travelTo(tour.TargetSystem->Name);
+    EXPECT_TRUE(tour.Complete);
+    EXPECT_TRUE(pilot.waitFor([&] { return asked; }, 30)) << "the tourist was not asked about";
+    pilot.listen();
+    pilot.answerWith({});
+    EXPECT_FALSE(tour.Failed());
+
+    pilot.visit("Gagarin Port", BUTTON_SCREEN_PORT_MISSIONS);
+    std::int64_t before = Balance();
+    pilot.handInCard(Kind(MissionType::Tourist));
+    EXPECT_EQ(Balance() - before, tourReward);
+    pilot.visit("Thunder Station", BUTTON_SCREEN_PORT_MISSIONS);
+    before = Balance();
+    pilot.handInCard(Kind(MissionType::PirateHunt));
+    EXPECT_EQ(Balance() - before, huntReward);
+    EXPECT_TRUE(Taken().empty());
+}
+
+TEST_F(CareerMissions, FrightensAndKillsForThePirates) {
+    fitOut();
+    game.set("reputation.Jack Outpost", "100");
+    takeFromBoard("Jack Outpost", MissionType::Intimidate, LowAndNear);
+    takeFromBoard("Jack Outpost", MissionType::ContractMurder, LowAndNear);
+    const MissionCard& threat = *TakenOf(MissionType::Intimidate);
+    const MissionCard& murder = *TakenOf(MissionType::ContractMurder);
+    const int reward = threat.Reward + murder.Reward;
+
+    pilot.travelTo(threat.TargetSystem->Name);
+    // He gives in once his escort is gone and his hull nearly so.
+    constexpr double kSurrenderHull = 0.3;
+    pilot.answerWith("Ev_NpcActAnsw3");
+    const Ref<Ship> frightened = &meet(threat);
+    const Ref<StarSystemEvent> encounter = encounterOf(threat);
+    ASSERT_TRUE(encounter);
+    for (const Ref<Ship>& escort : StarSystemEvent::Ships(encounter->npcLink)) {
+        if (escort != frightened && escort->IsAlive()) pilot.fight(escort->Name);
+    }
+    // He stops firing at once, as a shot that lands after the surrender starts the fight again.
+    pilot.fight(frightened->Name,
+                [&] { return frightened->info->Hull() < frightened->info->HullMax * kSurrenderHull; });
+    EXPECT_TRUE(pilot.waitFor([&] { return threat.Complete; }, 5)) << "he did not give in";
+    EXPECT_TRUE(frightened->IsAlive());
+    pilot.defend();
+
+    pilot.travelTo(murder.TargetSystem->Name);
+    pilot.answerWith("Ev_NpcActAnsw2");
+    pilot.fight(meet(murder).Name);
+    EXPECT_TRUE(pilot.waitFor([&] { return murder.Complete; }, 5));
+    pilot.answerWith({});
+    pilot.defend();
+
+    pilot.visit("Jack Outpost", BUTTON_SCREEN_PORT_MISSIONS);
+    const std::int64_t before = Balance();
+    pilot.handInCard(Kind(MissionType::Intimidate));
+    pilot.handInCard(Kind(MissionType::ContractMurder));
+    EXPECT_EQ(Balance() - before, reward);
+    EXPECT_TRUE(Taken().empty());
+}
+
+}  // namespace
+}  // namespace far_missions
