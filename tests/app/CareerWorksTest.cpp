@@ -406,8 +406,10 @@ TEST_F(Works, TheOwnStationIsRepairedThenSellsWhatItStores) {
     pilot.visit(own._stationName, BUTTON_SCREEN_OWNSTATION);
     ASSERT_EQ(game.valueAt("screen"), "SCREEN_OWNSTATION_ID");
     Look(game, "SCREEN_OWNSTATION_ID");
+    EXPECT_TRUE(own.MsgStateGet(OwnStationData::msg_NeedToFixNewStation)) << "the assistant asked for no repair";
     pilot.press("OwnStationRepairBtn");
     EXPECT_TRUE(own.isRepaired());
+    EXPECT_TRUE(own.MsgStateGet(OwnStationData::msg_FixedFirstTime)) << "the assistant did not tell of the repair";
     EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(GoodsType::Uraninite), 190);
 
     // The station's other windows open once it is whole.
