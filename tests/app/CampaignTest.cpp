@@ -1,5 +1,6 @@
-// The campaign, from the end of the lessons on, played by input as its objectives ask. Only money is arranged, and
-// with it the player buys a warship. At checkpoints the game is read back from the save on disk and played on.
+// The campaign, from the end of the lessons on to the story's end, played by input as its objectives ask. Only money
+// is arranged, with which the player buys a warship and its fittings, and for the last fight a stronger ship. At
+// checkpoints the game is read back from the save on disk and played on.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -224,10 +225,11 @@ protected:
         pilot.awaitStoryStep(69);
     }
 
-    /// Any station will do, and after it any jump ends the story.
+    /// Any station will do, and after it any jump ends the story: a jump, not the load before it.
     void theEnd() {
         pilot.dockAt("Manson Orbital");
         pilot.awaitStoryStep(70);
+        restartFromSave();
         jumpAnywhere();
         pilot.awaitStoryStep(kPastTheLastStep, 60);
     }

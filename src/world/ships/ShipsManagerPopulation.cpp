@@ -58,7 +58,8 @@ void ShipsManager::onStationsChanged(const std::vector<Ref<StationBase>>& placed
     initialized = true;
     if (const RoutePoint* entered = NextOnRoute()) {
         SendAction(ButtonNames::BUTTON_ACTION_WARP_IN_SYSTEM_ + entered->name);
-        SendAction(ButtonNames::BUTTON_ACTION_WARP_BEGIN);
+        // A load enters its system as an arrival does, but no jump begins there.
+        if (!WorldState::isReload) SendAction(ButtonNames::BUTTON_ACTION_WARP_BEGIN);
     }
 }
 

@@ -1,4 +1,4 @@
-// A story checkpoint reaches the disk even when the ship is too hot to save at the moment it is reached.
+// The main story across the saves and loads of the running game.
 #include <algorithm>
 
 #include "playtest/GameTest.h"
@@ -20,9 +20,9 @@ int SavedStep() {
     return furthest;
 }
 
-using CheckpointSaveTest = GameTest;
+using StorySavesTest = GameTest;
 
-TEST_F(CheckpointSaveTest, AnOverheatedShipSavesTheCheckpointOnceItHasCooled) {
+TEST_F(StorySavesTest, AnOverheatedShipSavesTheCheckpointOnceItHasCooled) {
     ASSERT_EQ(WorldState::mainStoryID, MainStory::CampaignStart);
     ShipInfo::player->Temperature = 150;
     game.wait(0.1);
@@ -36,6 +36,19 @@ TEST_F(CheckpointSaveTest, AnOverheatedShipSavesTheCheckpointOnceItHasCooled) {
     ShipInfo::player->Temperature = 45;
     game.wait(1);
     EXPECT_EQ(SavedStep(), MainStory::CampaignStart + 1);
+}
+
+/// The last step waits for a jump to begin. Loading the game enters its system as an arrival does, but is no jump.
+TEST_F(StorySavesTest, AGameLoadedAtTheLastStepEndsOnTheNextJump) {
+    constexpr int kLastStep = 70;
+    game.set("storyStep", std::to_string(kLastStep));
+    game.set("system", "Wolf 359");
+    game.wait(3);
+    EXPECT_EQ(WorldState::mainStoryID, kLastStep);
+
+    game.set("arrive", "Sol");
+    game.wait(3);
+    EXPECT_EQ(WorldState::mainStoryID, kLastStep + 1);
 }
 
 }  // namespace
