@@ -97,20 +97,22 @@ protected:
         ASSERT_NE(TakenOf(kind), nullptr);
     }
 
-    /// Docks at the station and takes the offer of that kind that ranks lowest. Each jump brings new offers, so
-    /// while the board has none the pilot flies to the next star and back.
+    /// Docks at the station and takes the offer of that kind that ranks lowest, of those no harder than `hardest`.
+    /// Each jump brings new offers, so while the board has none the pilot flies to the next star and back.
     template <class Rank>
-    void takeFromBoard(std::string_view station, const MissionType* kind, Rank rank) {
-        constexpr int kMostVisits = 6;
+    void takeFromBoard(std::string_view station, const MissionType* kind, Rank rank, int hardest = 3) {
+        constexpr int kMostVisits = 8;
         const std::string home(DBs::GetStation(station)->system);
-        const auto isOfKind = [kind](const MissionCard* card) { return card->Type == kind; };
+        const auto suits = [&](const MissionCard* card) {
+            return card->Type == kind && card->Level->_level <= hardest;
+        };
         pilot.visit(station, BUTTON_SCREEN_PORT_MISSIONS);
-        for (int visits = 1; std::ranges::none_of(offers(), isOfKind); ++visits) {
+        for (int visits = 1; std::ranges::none_of(offers(), suits); ++visits) {
             if (visits == kMostVisits) throw PlaytestFailure("no " + kind->_typeName + " on the board of " + home);
             pilot.travelTo(NextStar(home));
             pilot.visit(station, BUTTON_SCREEN_PORT_MISSIONS);
         }
-        takeBest(kind, rank);
+        takeBest(kind, [&](const MissionCard& card) { return suits(&card) ? rank(card) : 1e9; });
     }
 
     /// The encounter of the mission's target, if it waits at a marked place.
@@ -120,6 +122,11 @@ protected:
             if (names && event->point) return event;
         }
         return nullptr;
+    }
+
+    static Ref<StarSystemEvent> encounterOfKind(const StarSystemEventType* kind) {
+        const auto found = std::ranges::find(EventManager::events, kind, [](const auto& event) { return event->type; });
+        return found == EventManager::events.end() ? nullptr : *found;
     }
 
     static Ship* shipOf(const MissionCard& mission) {
@@ -223,6 +230,50 @@ TEST_F(CareerMissions, FrightensAndKillsForThePirates) {
     const std::int64_t before = Balance();
     pilot.handInCard(Kind(MissionType::Intimidate));
     pilot.handInCard(Kind(MissionType::ContractMurder));
+    EXPECT_EQ(Balance() - before, reward);
+    EXPECT_TRUE(Taken().empty());
+}
+
+TEST_F(CareerMissions, RescuesATravellerAndClearsASwarm) {
+    fitOut();
+    // A stranded pilot may want repair units, which only works sell.
+    pilot.buyModule("Gagarin Port", *RepairModule::FirstD);
+    // Swarms are hunted once the aliens have come.
+    game.set("storyStep", "63");
+    game.set("reputation.Sokol Platform", "100");
+    // A young nest has no mothers yet: reaching it is enough.
+    takeFromBoard("Sokol Platform", MissionType::BugHunt, LowAndNear, 0);
+    takeFromBoard("Sokol Platform", MissionType::RescueMission, LowAndNear);
+    const MissionCard& swarm = *TakenOf(MissionType::BugHunt);
+    const MissionCard& rescue = *TakenOf(MissionType::RescueMission);
+    const int reward = swarm.Reward + rescue.Reward;
+
+    pilot.travelTo(swarm.TargetSystem->Name);
+    pilot.stop();
+    // The nest stays marked, mothers or none: the pilot flies there and fights whatever comes out.
+    ASSERT_TRUE(pilot.waitFor([&] { return encounterOfKind(StarSystemEventType::AlienBugsSpawn) != nullptr; }, 60));
+    const Ref<StarSystemEvent> nest = encounterOfKind(StarSystemEventType::AlienBugsSpawn);
+    pilot.select(*nest->point);
+    pilot.useShipMenu(BUTTON_ACTION_AUTOPILOT);
+    pilot.waitFor([&] { return swarm.Complete || nest->spawned; }, 600);
+    for (const Ref<Ship>& mother : StarSystemEvent::Ships(nest->pirateLink)) {
+        if (mother->IsAlive()) pilot.fight(mother->Name);
+    }
+    EXPECT_TRUE(pilot.waitFor([&] { return swarm.Complete; }, 10));
+
+    pilot.travelTo(rescue.TargetSystem->Name);
+    pilot.answerWith("Ev_Rpr2_4");
+    pilot.stop();
+    ASSERT_TRUE(pilot.waitFor([&] { return encounterOf(rescue) != nullptr; }, 60));
+    if (encounterOf(rescue)->type == StarSystemEventType::NPCRepair) pilot.answerWith("Ev_Rpr_6");
+    meet(rescue);
+    pilot.answerWith({});
+    EXPECT_TRUE(rescue.Complete);
+
+    pilot.visit("Sokol Platform", BUTTON_SCREEN_PORT_MISSIONS);
+    const std::int64_t before = Balance();
+    pilot.handInCard(Kind(MissionType::BugHunt));
+    pilot.handInCard(Kind(MissionType::RescueMission));
     EXPECT_EQ(Balance() - before, reward);
     EXPECT_TRUE(Taken().empty());
 }
