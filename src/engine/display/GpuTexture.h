@@ -38,9 +38,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// Makes the pixels of these textures from their sources, all at once on all cores, so that their uploads only
-    /// hand them to the card. Textures that are on the card or have no source are left alone.
-    static void paint(std::span<GpuTexture* const> textures);
+    /// Makes the pixels of these textures from their sources, all at once on all cores, and gives each to the card as
+    /// soon as it is made, so that the uploads, which only this thread may make, go on while the rest are painted.
+    /// A refusal by the card goes to `refused`; the first failure of a painting is thrown again once all are done.
+    static void paintAndUpload(std::span<GpuTexture* const> textures,
+                               const std::function<void(const TextureRefused&)>& refused);
     /// Gives the card the pixels now. Throws TextureRefused.
     void upload();
     void bind(int unit, Smoothing smoothing);

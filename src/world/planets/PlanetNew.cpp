@@ -91,15 +91,10 @@ void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies) {
             if (layer) textures.push_back(&layer->texture()->gpu());
         }
     }
-    GpuTexture::paint(textures);
-    for (GpuTexture* texture : textures) {
-        try {
-            texture->upload();
-        } catch (const TextureRefused& refusal) {
-            reportFault("painting a planet", refusal.what());
-            LowerPlanetQuality();
-        }
-    }
+    GpuTexture::paintAndUpload(textures, [](const TextureRefused& refusal) {
+        reportFault("painting a planet", refusal.what());
+        LowerPlanetQuality();
+    });
 }
 
 void PlanetNew::AddLayers(const std::string& bodyName) {
