@@ -20,7 +20,8 @@ std::uint32_t mixed(std::uint32_t value) {
     return value ^ (value >> 16);
 }
 
-Point gradientAt(std::uint32_t seed, int column, int row) {
+/// The gradient at a lattice point, from the hash of the octave's seed and the column, and the row.
+Point gradientAt(std::uint32_t columnHash, int row) {
     static const auto directions = [] {
         std::array<Point, 64> all;
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -29,7 +30,7 @@ Point gradientAt(std::uint32_t seed, int column, int row) {
         }
         return all;
     }();
-    return directions[mixed(mixed(seed + column) + row) % directions.size()];
+    return directions[mixed(columnHash + row) % directions.size()];
 }
 
 double fade(double t) {
@@ -47,6 +48,9 @@ struct Octave {
     std::vector<int> cells = {};
     std::vector<double> acrosses = {};
     std::vector<double> blends = {};
+    /// The hashes of the lattice columns on either side, which every row needs again.
+    std::vector<std::uint32_t> leftHashes = {};
+    std::vector<std::uint32_t> rightHashes = {};
 
     void placeColumns(const NoiseSettings& grid) {
         const double shiftX = (seed >> 8 & 0xFF) / 256.0;
@@ -57,6 +61,8 @@ struct Octave {
             cells.push_back(column);
             acrosses.push_back(atX - column);
             blends.push_back(fade(atX - column));
+            leftHashes.push_back(mixed(seed + column % columns));
+            rightHashes.push_back(mixed(seed + (column + 1) % columns));
         }
     }
 
@@ -71,7 +77,9 @@ struct Octave {
         for (int x = 0; x < grid.width;) {
             const int column = cells[x];
             std::array<Point, 4> corners;
-            for (int i = 0; i < 4; ++i) corners[i] = gradientAt(seed, (column + i % 2) % columns, (row + i / 2) % rows);
+            for (int i = 0; i < 4; ++i) {
+                corners[i] = gradientAt(i % 2 ? rightHashes[x] : leftHashes[x], (row + i / 2) % rows);
+            }
             const std::array<double, 4> rowParts{corners[0].y * down, corners[1].y * down, corners[2].y * (down - 1),
                                                  corners[3].y * (down - 1)};
             int end = x;

@@ -46,7 +46,7 @@ public:
 
     uint8_t At(int column, int row) const { return levels[static_cast<size_t>(row) * 2 * rows + column]; }
 
-    double ValueAt(int column, int row) const { return static_cast<double>(At(column, row) - lowest) / range; }
+    double ValueOf(int level) const { return static_cast<double>(level - lowest) / range; }
 
     /// Reads the levels as heights and digs round pits with raised rims into them, most of them small.
     void AddCraters(int count, uint32_t seed) {
@@ -62,7 +62,8 @@ public:
     /// Reads the levels as heights: a slope is lightened or darkened by which way it faces.
     Color InRelief(Color color, int column, int row) const {
         constexpr int kStep = 2;
-        const int rise = At((column + kStep) % (2 * rows), std::max(row - kStep, 0)) - At(column, row);
+        const int east = column + kStep < 2 * rows ? column + kStep : column + kStep - 2 * rows;
+        const int rise = At(east, std::max(row - kStep, 0)) - At(column, row);
         const int shade = std::clamp(-rise * 3, -96, 96);
         return shade < 0 ? Mixed(color, 0xFF000000, -shade) : Mixed(color, 0xFFFFFFFF, shade / 3);
     }
@@ -132,13 +133,18 @@ PixelBuffer WarpedStrip(const PlanetBody& body, const Warp& warp, ColorAt colorA
     // Bodies share the few maps, so each meets its map at another longitude.
     const int firstColumn = static_cast<int>(body.look.noiseSeed % columns);
 
+    std::vector<float> acrosses(columns);
+    for (int column = 0; column < columns; ++column) {
+        acrosses[column] = static_cast<float>(firstColumn + column) / static_cast<float>(columns);
+    }
+
     PixelBuffer strip(columns + rows, rows);
     parallelFor(rows, [&](int row) {
         const float down = static_cast<float>(row) / static_cast<float>(rows - 1);
         const auto unshifted = static_cast<float>((warp.top + down * body.planetSize) * rowsPerUnit);
         Color* line = &strip.pixels()[static_cast<size_t>(row) * strip.width()];
         for (int column = 0; column < columns; ++column) {
-            const float across = static_cast<float>(firstColumn + column) / static_cast<float>(columns);
+            const float across = acrosses[column];
             const float source = unshifted + field.At(across, down) * shiftRows;
             const int fixed = std::clamp(static_cast<int>(source * 256), 0, (rows - 1) * 256 - 1);
             line[column] = Mixed(colorAt(column, fixed / 256), colorAt(column, fixed / 256 + 1), fixed % 256);
@@ -229,9 +235,12 @@ PixelBuffer EarthSurface(const PlanetBody& body) {
         rowColors[row] = noise.Colors([&](double height) { return terrain.ColorAt(height, down, warmth); });
     });
     const bool hasLand = body.planetType != PlanetType::planetWaterWorld;
+    std::array<bool, kLevels> land{};
+    for (int level = 0; level < kLevels; ++level) land[level] = hasLand && noise.ValueOf(level) > look.seaLevel;
     return WarpedStrip(body, SurfaceWarp(look), [&](int x, int y) {
-        const Color color = rowColors[y][noise.At(x, y)];
-        return hasLand && noise.ValueAt(x, y) > look.seaLevel ? noise.InRelief(color, x, y) : color;
+        const uint8_t level = noise.At(x, y);
+        const Color color = rowColors[y][level];
+        return land[level] ? noise.InRelief(color, x, y) : color;
     });
 }
 

@@ -102,8 +102,9 @@ float WarpField::At(float across, float down) const {
     const int row = std::min(static_cast<int>(y), height_ - 2);
     const float* above = &shifts_[static_cast<size_t>(row) * width_];
     const float* below = above + width_;
-    const int left = column % width_;
-    const int right = (column + 1) % width_;
+    // A division for every pixel of a strip would cost more than the rest; most points lie on the first turn.
+    const int left = column < width_ ? column : column % width_;
+    const int right = left + 1 < width_ ? left + 1 : 0;
     const float alongX = x - static_cast<float>(column);
     const float upper = above[left] + (above[right] - above[left]) * alongX;
     const float lower = below[left] + (below[right] - below[left]) * alongX;
