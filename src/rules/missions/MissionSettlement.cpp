@@ -1,5 +1,7 @@
 #include "rules/missions/MissionSettlement.h"
 
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
 #include "rules/career/MissionGenerator.h"
 #include "rules/common/Events.h"

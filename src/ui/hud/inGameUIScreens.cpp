@@ -12,6 +12,7 @@
 #include "ui/menus/GameMenu.h"
 #include "ui/menus/HelpMenu.h"
 #include "ui/menus/SettingsMenu.h"
+#include "world/ships/ShipsManager.h"
 #include "world/sound/SoundLite.h"
 
 using namespace ButtonNames;

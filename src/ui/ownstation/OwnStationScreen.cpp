@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Numbers.h"
+#include "rules/common/Events.h"
 #include "rules/common/StringSupport.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/ownstation/OwnStation.h"

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Numbers.h"
 #include "rules/common/Gradientmaker.h"
 #include "world/sound/Sounds.h"
 #include "world/surface/PlanetSurfaceManager.h"

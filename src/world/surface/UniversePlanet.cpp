@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Faults.h"
+#include "engine/core/Numbers.h"
 #include "rules/common/Events.h"
 #include "rules/common/Main.h"
 #include "rules/save/SettingsSave.h"

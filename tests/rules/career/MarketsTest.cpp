@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/career/FactionInfo.h"
 #include "rules/career/MarketGenerator.h"
 #include "rules/career/Ranks.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/career/Ranks.h"
 #include "rules/exploration/BodyFacts.h"
 #include "rules/exploration/DataSale.h"

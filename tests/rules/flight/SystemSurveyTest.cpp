@@ -1,5 +1,7 @@
 #include "rules/flight/SystemSurvey.h"
 
+#include <algorithm>
+
 #include "rules/common/lang.h"
 #include "rules/flight/Spectroscopy.h"
 #include "rules/galaxy/GalaxyFrame.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Strings.h"
+#include "rules/common/SystemSafety.h"
 #include "rules/common/WorldState.h"
 #include "rules/common/globalSettings.h"
 #include "rules/common/lang.h"
@@ -248,7 +249,9 @@ TEST_F(ShippedGalaxy, EverySettledStationHasTargetsForItsBoard) {
         EXPECT_TRUE(DBs::GetNextStation(station.system, station.Name, 15, false, 1));
         for (const auto& [from, to] : kTouristRings) {
             // A pick can fall on a star that tourists are never sent to, and boards then try again.
-            const auto pick = [&] { return DBs::GetNextTouristSystem(station.system, to, from, false); };
+            const auto pick = [&, from = from, to = to] {
+                return DBs::GetNextTouristSystem(station.system, to, from, false);
+            };
             EXPECT_TRUE(pick() || pick() || pick()) << from << " to " << to << " ly";
         }
     }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "rules/input/StickControl.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/missions/MissionBoard.h"
 
 #include "engine/core/Strings.h"

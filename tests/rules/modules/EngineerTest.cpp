@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/modules/Engineer.h"
 
 #include "rules/common/TextColor.h"

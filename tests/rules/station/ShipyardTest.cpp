@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/station/Shipyard.h"
 
 #include "rules/career/FactionType.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "rules/station/Trade.h"
 
 #include "rules/career/MissionCard.h"

@@ -91,7 +91,7 @@ TEST_F(SpanishDialogs, SpeakersWithoutANameOfTheirOwnAreNamedInThePlayersLanguag
     };
     for (const auto& [speaker, name] : speakers) {
         bus.emit(Events::SHOW_DIALOG, std::vector{DialogText{"Hola.", speaker, 0}});
-        EXPECT_TRUE(game.waitUntil([&] { return game.sees(name); }, 3)) << speaker->Name();
+        EXPECT_TRUE(game.waitUntil([&, &name = name] { return game.sees(name); }, 3)) << speaker->Name();
         EXPECT_FALSE(game.sees(speaker->Name()));
         game.wait(3);
     }

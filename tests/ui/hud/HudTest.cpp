@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/text/TextField.h"

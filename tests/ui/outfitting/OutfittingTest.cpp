@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "playtest/GameTest.h"
 #include "rules/common/Game.h"
 #include "rules/modules/ModuleRows.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "playtest/GameTest.h"
 #include "rules/common/Events.h"
 #include "rules/galaxy/DBs.h"

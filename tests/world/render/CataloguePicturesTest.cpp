@@ -1,4 +1,6 @@
 // Every picture that a catalogue names is in the atlas where the game looks for it.
+#include <algorithm>
+
 #include "engine/assets/TextureAtlas.h"
 #include "playtest/GameTest.h"
 #include "rules/career/MissionType.h"

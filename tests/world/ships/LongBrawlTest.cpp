@@ -2,6 +2,8 @@
 // The long run of jumps, deaths and reloads also watches the allocator's live bytes.
 #include <malloc.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "EmptySpaceTest.h"

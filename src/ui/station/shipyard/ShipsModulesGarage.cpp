@@ -1,5 +1,7 @@
 #include "ui/station/shipyard/ShipsModulesGarage.h"
 
+#include <algorithm>
+
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/station/DockServices.h"
