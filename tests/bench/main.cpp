@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -67,7 +68,7 @@ double ownCpuMilliseconds() {
 double percentile(std::vector<double> samples, double fraction) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
-    const auto at = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1) + 0.5);
+    const auto at = static_cast<size_t>(std::lround(fraction * static_cast<double>(samples.size() - 1)));
     return samples[std::min(at, samples.size() - 1)];
 }
 

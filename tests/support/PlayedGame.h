@@ -6,7 +6,7 @@
 
 /// A game with something in every section, told apart from others by its balance.
 inline Ref<Save> PlayedGame(std::uint32_t balance) {
-    const auto game = makeRef<Save>();
+    auto game = makeRef<Save>();
     game->_player.secXf = 1030.5;
     game->_scan.Visited = {{1, 0b111, 1}, {2, 0b1, 0}};
     game->_scan.GetDataId(3);

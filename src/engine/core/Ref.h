@@ -31,6 +31,8 @@ class RefCounted {
 public:
     RefCounted() = default;
     RefCounted(const RefCounted&) {}
+    // Assigning, to itself or not, leaves the holders alone, so there is nothing for a self-assignment to spoil.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     RefCounted& operator=(const RefCounted&) { return *this; }
     virtual ~RefCounted() { expireWeakRefs(); }
 

@@ -185,7 +185,9 @@ bool Painter::sees(const Rect& rect) const {
 
 std::array<std::uint8_t, 4> Painter::blended(Color color, double alpha) const {
     const double opacity = alpha > 0 ? std::min(alpha, 1.0) * state_.alpha : 0;
-    const auto scaled = [opacity](unsigned channel) { return static_cast<std::uint8_t>(channel * opacity + 0.5); };
+    const auto scaled = [opacity](unsigned channel) {
+        return static_cast<std::uint8_t>(std::lround(channel * opacity));
+    };
     return {scaled(redOf(color)), scaled(greenOf(color)), scaled(blueOf(color)),
             scaled(state_.blend == Blend::Add ? 0 : 255)};
 }

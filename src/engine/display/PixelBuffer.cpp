@@ -46,7 +46,7 @@ PixelBuffer resampledAndTransposed(const PixelBuffer& source, int length) {
                 blue += cover * blueOf(color);
             }
             if (alpha <= 0) continue;
-            const auto byte = [](double value) { return static_cast<unsigned>(value + 0.5); };
+            const auto byte = [](double value) { return static_cast<unsigned>(std::lround(value)); };
             result.setPixel(y, x,
                             argb(byte(alpha / weights), byte(red / alpha), byte(green / alpha), byte(blue / alpha)));
         }

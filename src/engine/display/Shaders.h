@@ -17,6 +17,8 @@ struct ShaderVariant {
     bool disc = false;
     bool spotlight = false;
 
+    // clang-tidy reads the zero that a defaulted comparison is measured against as a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     friend auto operator<=>(const ShaderVariant&, const ShaderVariant&) = default;
 };
 

@@ -56,7 +56,9 @@ std::uint8_t weighted(std::uint8_t coverage) {
     static const auto table = [] {
         constexpr double kGamma = 0.8;
         std::array<std::uint8_t, 256> values{};
-        for (int i = 0; i < 256; ++i) values[i] = static_cast<std::uint8_t>(255 * std::pow(i / 255.0, kGamma) + 0.5);
+        for (int i = 0; i < 256; ++i) {
+            values[i] = static_cast<std::uint8_t>(std::lround(255 * std::pow(i / 255.0, kGamma)));
+        }
         return values;
     }();
     return table[coverage];

@@ -49,6 +49,8 @@ public:
         return *stack;
     }
 
+    // Past Control's own test, which would take a touch anywhere on the stack.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     DisplayObject* hitTest(Point local) override { return Container::hitTest(local); }
 
 protected:

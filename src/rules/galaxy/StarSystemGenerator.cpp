@@ -157,7 +157,7 @@ private:
 
         const double angle = slot * kPi / 3 + Rndm::float_(0, kTwoPi) / 10;
         const engine::Point place = Orbits::OnOrbit(ring.centre, SlotRadius(slot), angle);
-        const auto planet = makeRef<PlanetConfig>(type, place.x, place.y, slots.temperature[slot], Rndm::u_integer());
+        auto planet = makeRef<PlanetConfig>(type, place.x, place.y, slots.temperature[slot], Rndm::u_integer());
         planet->angle = angle;
         planet->centerObject = system.objects[groupStart];
         planet->orbitFrom = SlotRadius(type->IsBelt() ? slot + 1 : slot);

@@ -9,7 +9,7 @@
 Ref<ShipData> ShipData::StartShip() {
     constexpr std::uint32_t kRgb = 0xFFFFFF;
     const ShipType* model = globalSettings::startShip();
-    const auto ship = makeRef<ShipData>();
+    auto ship = makeRef<ShipData>();
     ship->Type = model->_typeName;
     ship->Modules = ShipInfo::Create(model)->modules->ModulesBlocks;
     if (!model->colors.empty()) ship->color = model->colors.front() & kRgb;

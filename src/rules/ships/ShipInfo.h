@@ -25,7 +25,7 @@ public:
     /// A new ship of the model: slots, default fit and statistics, linked to each other. The tank is not filled.
     static Ref<ShipInfo> Create(const ShipType* model);
     ShipInfo(Ref<Modules> slots, const ShipType* model);
-    ~ShipInfo();
+    ~ShipInfo() override;
     void Destroy();
 
     bool IsPlayer() const { return this == player; }

@@ -31,7 +31,7 @@ void TellRefusal(std::string title, std::string reason, Choice button) {
 }
 
 Ref<Toast> ShowPopup(Ref<Control> content) {
-    auto toast = Toast::showContent(std::move(content));
+    auto toast = Toast::showContent(content);
     toast->setPadding(1);
     toast->setBackground(Ground("bg_white"));
     return toast;

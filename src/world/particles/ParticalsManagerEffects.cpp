@@ -44,7 +44,7 @@ void PaintLike(ParticleBase& piece, const GameObject& source) {
 
 template <class Chip>
 Ref<Chip> GetChip(std::string_view family, const GameObject& source, double lifetime, double shift) {
-    const auto chip = ParticlePool::Take<Chip>(fmt::format("{}{}", family, Rndm::integer(1, 3)));
+    auto chip = ParticlePool::Take<Chip>(fmt::format("{}{}", family, Rndm::integer(1, 3)));
     chip->UpdateParams(source.position(), lifetime, shift);
     PaintLike(*chip, source);
     return chip;
@@ -52,7 +52,7 @@ Ref<Chip> GetChip(std::string_view family, const GameObject& source, double life
 
 template <class Chunk>
 Ref<Chunk> GetChunk(std::string_view family, int& counter, const GameObject& source, double scale) {
-    const auto chunk = ParticlePool::Take<Chunk>(fmt::format("{}{}", family, counter + 1));
+    auto chunk = ParticlePool::Take<Chunk>(fmt::format("{}{}", family, counter + 1));
     counter = (counter + 1) % kChunkVariants;
     chunk->UpdateParams(source.position(), ByRadius(source, 3, 0));
     chunk->setScale(scale);

@@ -146,7 +146,7 @@ void PlanetNew::AddCorona() {
 }
 
 Ref<Image> PlanetNew::AddDisc(std::string_view picture, Blend blending, double extraScale) {
-    const auto disc = add<Image>(Game::VECTOR_SPRITES_PLANETS->texture(picture));
+    auto disc = add<Image>(Game::VECTOR_SPRITES_PLANETS->texture(picture));
     disc->alignPivot();
     disc->setPosition(planetSize / 2.0, planetSize / 2.0);
     disc->setScale(planetSize / disc->texture()->width() + extraScale);

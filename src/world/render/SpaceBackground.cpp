@@ -122,7 +122,7 @@ Ref<RenderTexture> SpaceBackground::Draw(std::uint32_t seed, int density, std::s
     const Point size{SizeX + 2.0 * bgExtraBorders, SizeY + 2.0 * bgExtraBorders};
     double scale = std::min(LongestSide() / std::max(size.x, size.y), 1.0);
     const auto gradient = Gradientmaker::MakeGradient(keyColours, steps);
-    const auto canvas = !keyColours.empty() && gradient.empty() ? nullptr : Canvas(size, scale);
+    auto canvas = !keyColours.empty() && gradient.empty() ? nullptr : Canvas(size, scale);
     if (!canvas) return makeRef<RenderTexture>(kBlankSize, kBlankSize);
 
     Rndm::reseed(seed);

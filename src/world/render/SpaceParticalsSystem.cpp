@@ -43,7 +43,7 @@ double CloudScale() {
 }
 
 Ref<SpacePartical> MakeDrifter(const Ref<Texture>& texture, double maxDrift) {
-    const auto part = makeRef<SpacePartical>(texture);
+    auto part = makeRef<SpacePartical>(texture);
     part->touchable = false;
     part->_x_speed = RandomSpread(2 * maxDrift);
     part->_y_speed = RandomSpread(2 * maxDrift);
@@ -51,7 +51,7 @@ Ref<SpacePartical> MakeDrifter(const Ref<Texture>& texture, double maxDrift) {
 }
 
 Ref<SpacePartical> MakeGlow(const Ref<Texture>& texture, double scale, double alpha) {
-    const auto part = MakeDrifter(texture, 1);
+    auto part = MakeDrifter(texture, 1);
     part->alignPivot();
     part->setScale(scale);
     part->setRotation(RandomAngle());

@@ -87,7 +87,7 @@ void StationsManager::PlaceOwnStation(const SystemObjects& objects) {
 }
 
 Ref<StationOrbital> StationsManager::MakeStation(const StationType* type, const std::string& name) {
-    const auto station = makeRef<StationOrbital>(type);
+    auto station = makeRef<StationOrbital>(type);
     station->setScale(kStationScale);
     station->depth = Universe::depthStations;
     station->Name = name;

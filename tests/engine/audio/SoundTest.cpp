@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Clock.h"
@@ -23,7 +24,7 @@ constexpr double kLong = 4;     // Streamed.
 
 /// A 441 Hz tone, a whole number of waves long.
 std::string writeTone(const std::string& name, double seconds, int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16) {
-    const std::string path = engine::files::dataPath(name);
+    std::string path = engine::files::dataPath(name);
     SF_INFO info{.frames = 0, .samplerate = kRate, .channels = 1, .format = format, .sections = 0, .seekable = 0};
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     for (int i = 0; i < seconds * kRate; ++i) {

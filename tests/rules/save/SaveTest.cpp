@@ -24,7 +24,7 @@ protected:
     }
 
     static Ref<ShipData> ShipAt(const std::string& station, std::uint32_t color) {
-        const auto ship = ShipData::StartShip();
+        auto ship = ShipData::StartShip();
         ship->Station = station;
         ship->color = color;
         return ship;

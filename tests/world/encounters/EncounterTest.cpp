@@ -191,7 +191,7 @@ TEST_F(EncounterTest, LongMiningAttractsAMinerAndPirates) {
 
 TEST_F(EncounterTest, TakenMissionsMeetTheirEncounters) {
     const auto take = [](const MissionType* type) {
-        const auto card = Game::save->_progress.missions.emplace_back(makeRef<MissionCard>());
+        auto card = Game::save->_progress.missions.emplace_back(makeRef<MissionCard>());
         card->Type = type;
         card->HomeStation = "Thunder Station";
         card->TargetSystem = DBs::GetSystem("Sirius");

@@ -11,7 +11,7 @@ namespace settings {
 
 RowRef ControlRow(const Caption& caption, Ref<Control> control) {
     control->name = caption.key + caption.suffix;
-    auto row = kit::Labeled(text(caption.key) + caption.suffix, std::move(control));
+    auto row = kit::Labeled(text(caption.key) + caption.suffix, control);
     row->setMinSize({0, theme::kControlHeight});
     return row;
 }

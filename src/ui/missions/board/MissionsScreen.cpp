@@ -28,7 +28,7 @@ using namespace kit;
 namespace {
 
 Ref<engine::LayoutGroup> Gauge(std::string_view reading, Ref<engine::Control> bar) {
-    return Column({Line(toUpperCase(reading), kValue), std::move(bar)}, 3, {1, 6, 4, 6});
+    return Column({Line(toUpperCase(reading), kValue), bar}, 3, {1, 6, 4, 6});
 }
 
 Ref<engine::LayoutGroup> CargoBar() {

@@ -36,5 +36,5 @@ void PortraitPanel::Show(const TextColorScreens* state, Ref<FittedIcon> picture,
     const auto words =
         Column({Paragraph(fmt::format("[{}]", header), {.color = headerColor, .bold = true})}, 5, {3, 0});
     words->append(remarks);
-    append({std::move(picture), Fill(words)});
+    append({picture, Fill(words)});
 }

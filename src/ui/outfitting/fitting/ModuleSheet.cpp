@@ -49,7 +49,7 @@ Ref<engine::LayoutGroup> ModuleSheet::FactsTable(const std::vector<Facts>& colum
 }
 
 Ref<engine::LayoutGroup> ModuleSheet::FiguresTable(const std::vector<ModuleFigure>& figures) {
-    const auto table = Column(
+    auto table = Column(
         {SectionHeader(text("ModuleParameters")), CaptionRow({text("ModuleProperty"), text("ModulePropertyValue")})});
     for (const ModuleFigure& figure : figures) {
         table->append(TableRow({text("param_" + figure.key), figure.value}))->cell(1).setColor(ColorOf(figure.change));

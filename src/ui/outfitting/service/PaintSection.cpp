@@ -72,7 +72,7 @@ Ref<engine::LayoutGroup> PaintSection::Presets() {
         kit::OnTap(*swatch, [this, paint] { ChoosePreset(paint); });
         swatches.push_back(swatch);
     }
-    const auto shelf = kit::Padded(4, kit::Cells(swatches));
+    auto shelf = kit::Padded(4, kit::Cells(swatches));
     shelf->setBackground(engine::theme::kShade, 0.7);
     return shelf;
 }
