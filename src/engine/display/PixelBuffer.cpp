@@ -63,11 +63,20 @@ std::optional<PixelBuffer> PixelBuffer::load(const std::string& path) {
     startDecoders();
     const SurfacePtr decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (!decoded || decoded->w > kLongestSide || decoded->h > kLongestSide) return std::nullopt;
+    PixelBuffer picture(decoded->w, decoded->h);
+    const int pitch = decoded->w * static_cast<int>(sizeof(Color));
+    // Plain colours go straight into the picture. A palette or a transparent colour needs the whole conversion.
+    if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get())) {
+        if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, picture.pixels_.data(), pitch) != 0) {
+            return std::nullopt;
+        }
+        return picture;
+    }
     const SurfacePtr surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
     if (!surface) return std::nullopt;
-    PixelBuffer picture(surface->w, surface->h);
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_ARGB8888, picture.pixels_.data(), surface->w * static_cast<int>(sizeof(Color)));
+                      SDL_PIXELFORMAT_ARGB8888, picture.pixels_.data(), pitch);
     return picture;
 }
 
