@@ -8,10 +8,11 @@
 #include "ui/HandOver.h"
 #include "ui/kit/ColumnsLayout.h"
 #include "ui/kit/SearchField.h"
+#include "ui/kit/Tables.h"
 
 using namespace kit;
 
-MAP_BookmarksScreen::MAP_BookmarksScreen() : MenuScreen(text("BTN_Bookmarks")) {}
+MAP_BookmarksScreen::MAP_BookmarksScreen() : MenuScreen(text("BookmarksTitle")) {}
 
 MAP_BookmarksScreen::~MAP_BookmarksScreen() = default;
 
@@ -53,6 +54,10 @@ void MAP_BookmarksScreen::onAdd() {
 
 void MAP_BookmarksScreen::DrawMarks() {
     if (bookmarksItems) bookmarksItems->dispose();
+    if (bookmarks.All().empty() && !bookmarkNameNewInput) {
+        bookmarksItems = append(Note(text("BookmarksNone")));
+        return;
+    }
     const auto columns = ColumnsLayout::ForScreen();
     for (size_t index = 0; index < bookmarks.All().size(); ++index) columns->deal(BookmarkItem(index));
     bookmarksItems = append(columns);

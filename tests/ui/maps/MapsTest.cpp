@@ -82,6 +82,10 @@ TEST_F(Maps, BookmarksSearchAndFiltersLeadBackToTheMap) {
     game.run(R"(
         tap BUTTON_SCREEN_GALAXY_MAP
         wait 0.5
+        tap BUTTON_SCREEN_MAP_BOOKMARKS
+        see BookmarksTitle
+        see BookmarksNone
+        tap MenuReturn
         tap BUTTON_SCREEN_MAP_BOOKMARK_ADD
         tap bookmarkNameNewInput
         type "home"

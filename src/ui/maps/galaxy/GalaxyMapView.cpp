@@ -26,6 +26,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kInRange = 0x179999, kOutOfRange = 0xE56E6E;
+constexpr double kJumpsMargin = 6;
 constexpr Color kLeg = 0xFFA800, kBoostedLeg = 0x00D0FF, kJourney = 0xA9F249;
 
 Point PixelOf(const RoutePoint& point) {
@@ -86,9 +87,15 @@ void GalaxyMapView::AddPlanes() {
 void GalaxyMapView::AddReadouts() {
     addChild(selection = MapSelection(0xFFBA00, 0xD17509));
     addChild(currPosition = MapSelection(0x16B0FF, 0x1E86BC));
+    // The plate keeps the two lines readable over bright stars and away from the screen's edge.
+    jumpsPlate = add<Image>(Game::MAIN_SPRITES->texture("blackPanel"));
+    jumpsPlate->setNineSlice(Rect{11, 11, 68, 14}, 0.5);
+    jumpsPlate->setAlpha(0.7);
+    jumpsPlate->touchable = false;
     const auto addJumpText = [this](int linesFromBottom) {
         auto line = maps::Caption("", 7, kInRange);
-        line->setPosition(Main::SHIFT_LEFT, screen::height - linesFromBottom * (9 + Main::ConsoleFontSizePlus));
+        line->setPosition(Main::SHIFT_LEFT + kJumpsMargin,
+                          screen::height - linesFromBottom * (9 + Main::ConsoleFontSizePlus));
         line->setAlpha(0.7);
         addChild(line);
         return line;
@@ -219,6 +226,11 @@ void GalaxyMapView::UpdateJumpsInfo() {
     const double lightYears = std::floor(pixels * GalaxyMap::yearsInPixel * 10) / 10;
     infoText2->setText(fmt::format("{} [{} ly]", toUpperCase(text("NextJump")), numberText(lightYears)));
     infoText2->setColor(pixels <= map.ManualReach(from) ? kInRange : kOutOfRange);
+
+    constexpr double kPad = 4;
+    jumpsPlate->setPosition(Main::SHIFT_LEFT, infoText1->y - kPad);
+    jumpsPlate->setSize(std::max(infoText1->width(), infoText2->width()) + 2 * kJumpsMargin,
+                        infoText2->y + infoText2->height() - infoText1->y + 2 * kPad);
 }
 
 /// The selection pointer halves its way each frame; the panel comes up once it has arrived.

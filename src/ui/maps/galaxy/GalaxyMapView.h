@@ -71,6 +71,7 @@ private:
     Ref<SectorLines> GridSectors;
     Ref<LinesBatch> GridRoute;
     Ref<engine::DisplayObject> selection, currPosition;
+    Ref<engine::Image> jumpsPlate;
     Ref<engine::TextField> infoText1, infoText2;
     Ref<InfoPanel> infoPanel;
 };
