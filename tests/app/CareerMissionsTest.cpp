@@ -15,6 +15,8 @@
 #include "rules/common/lang.h"
 #include "rules/encounters/StarSystemEvent.h"
 #include "rules/galaxy/DBs.h"
+#include "rules/galaxy/PlanetConfig.h"
+#include "rules/galaxy/PlanetType.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/save/CargoData.h"
 #include "rules/save/Save.h"
@@ -22,6 +24,7 @@
 #include "ui/missions/common/MissionCardPanel.h"
 #include "world/Universe.h"
 #include "world/encounters/EventManager.h"
+#include "world/planets/PlanetManager.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 #include "world/stations/EventPoint.h"
@@ -55,6 +58,13 @@ double LowAndNear(const MissionCard& card) {
 std::string NextStar(const std::string& system) {
     return DBs::GetNearestStationOnOtherSystem(*DBs::GetSystem(system))->system;
 }
+
+Pilot::CardFilter IsOfLevel(const ReputationLevel* level) {
+    return [level](const MissionCard& card) { return card.Level == level; };
+}
+
+/// Ranks an offer that is not wanted behind all others.
+constexpr double kUnsuited = 1e9;
 
 Pilot::CardFilter Kind(const MissionType* kind) {
     return [kind](const MissionCard& card) { return card.Type == kind; };
@@ -97,22 +107,24 @@ protected:
         ASSERT_NE(TakenOf(kind), nullptr);
     }
 
-    /// Docks at the station and takes the offer of that kind that ranks lowest, of those no harder than `hardest`.
-    /// Each jump brings new offers, so while the board has none the pilot flies to the next star and back.
+    /// Docks at the station and takes the offer of that kind that ranks lowest among those that suit. Each jump
+    /// brings new offers, so while the board has none the pilot flies to the next star and back.
     template <class Rank>
-    void takeFromBoard(std::string_view station, const MissionType* kind, Rank rank, int hardest = 3) {
+    void takeFromBoard(std::string_view station, const MissionType* kind, Rank rank, const Pilot::CardFilter& suits) {
         constexpr int kMostVisits = 8;
         const std::string home(DBs::GetStation(station)->system);
-        const auto suits = [&](const MissionCard* card) {
-            return card->Type == kind && card->Level->_level <= hardest;
-        };
+        const auto wanted = [&](const MissionCard* card) { return card->Type == kind && suits(*card); };
         pilot.visit(station, BUTTON_SCREEN_PORT_MISSIONS);
-        for (int visits = 1; std::ranges::none_of(offers(), suits); ++visits) {
+        for (int visits = 1; std::ranges::none_of(offers(), wanted); ++visits) {
             if (visits == kMostVisits) throw PlaytestFailure("no " + kind->_typeName + " on the board of " + home);
             pilot.travelTo(NextStar(home));
             pilot.visit(station, BUTTON_SCREEN_PORT_MISSIONS);
         }
-        takeBest(kind, [&](const MissionCard& card) { return suits(&card) ? rank(card) : 1e9; });
+        takeBest(kind, [&](const MissionCard& card) { return wanted(&card) ? rank(card) : kUnsuited; });
+    }
+    template <class Rank>
+    void takeFromBoard(std::string_view station, const MissionType* kind, Rank rank) {
+        takeFromBoard(station, kind, rank, [](const MissionCard&) { return true; });
     }
 
     /// The encounter of the mission's target, if it waits at a marked place.
@@ -242,7 +254,7 @@ TEST_F(CareerMissions, RescuesATravellerAndClearsASwarm) {
     game.set("storyStep", "63");
     game.set("reputation.Sokol Platform", "100");
     // A young nest has no mothers yet: reaching it is enough.
-    takeFromBoard("Sokol Platform", MissionType::BugHunt, LowAndNear, 0);
+    takeFromBoard("Sokol Platform", MissionType::BugHunt, LowAndNear, IsOfLevel(ReputationLevel::LowLevel));
     takeFromBoard("Sokol Platform", MissionType::RescueMission, LowAndNear);
     const MissionCard& swarm = *TakenOf(MissionType::BugHunt);
     const MissionCard& rescue = *TakenOf(MissionType::RescueMission);
@@ -275,6 +287,35 @@ TEST_F(CareerMissions, RescuesATravellerAndClearsASwarm) {
     pilot.handInCard(Kind(MissionType::BugHunt));
     pilot.handInCard(Kind(MissionType::RescueMission));
     EXPECT_EQ(Balance() - before, reward);
+    EXPECT_TRUE(Taken().empty());
+}
+
+TEST_F(CareerMissions, MinesForTheStation) {
+    game.set("balance", "20000000");
+    game.set("ship", "Cardinal");
+    game.set("reputation.Thunder Station", "100");
+    // A mineral of the asteroid belt nearest to the sun, as the outer belts are thin.
+    const SystemObjects& bodies = Universe::getInstance()->planetManager->systemObjects;
+    const auto byOrbit = [](const auto& body) { return body->type->IsBelt() ? body->orbitFrom : kUnsuited; };
+    const PlanetConfig& innerBelt = **std::ranges::min_element(bodies, {}, byOrbit);
+    const auto fromInnerBelt = [&](const MissionCard& card) {
+        return std::ranges::count(innerBelt._prop_Materials, card.TargetGoods) > 0;
+    };
+    takeFromBoard(
+        "Thunder Station", MissionType::Mining, [](const MissionCard& card) { return card.TargetGoodsCount; },
+        fromInnerBelt);
+    const MissionCard& mining = *TakenOf(MissionType::Mining);
+    const int reward = mining.Reward;
+
+    pilot.buyModule("Gagarin Port", *MiningWeapon::SecondD);
+    pilot.backToFlight();
+    pilot.mine(mining.TargetGoods, mining.TargetGoodsCount);
+
+    pilot.visit("Thunder Station", BUTTON_SCREEN_PORT_MISSIONS);
+    const std::int64_t before = Balance();
+    pilot.handInCard(Kind(MissionType::Mining));
+    EXPECT_EQ(Balance() - before, reward);
+    EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(mining.TargetGoods), 0);
     EXPECT_TRUE(Taken().empty());
 }
 

@@ -169,6 +169,7 @@ void Pilot::mine(const GoodsType* mineral, int count) {
     });
     require(belt != bodies.end(), "find a belt with " + mineral->_typeName);
     const double middle = ((*belt)->orbitFrom + (*belt)->orbitTo) / 2 * screen::systemScale;
+    const double halfWidth = ((*belt)->orbitTo - (*belt)->orbitFrom) / 2 * screen::systemScale;
     const auto toBelt = [&] { return ship().AngleTo(0, 0) + (std::hypot(ship().x, ship().y) < middle ? kPi : 0); };
     const auto inBelt = [&] {
         return PlanetManager::currentAsteroidBelt == *belt && PlanetManager::currentAsteroidBeltDistance == 0;
@@ -184,7 +185,10 @@ void Pilot::mine(const GoodsType* mineral, int count) {
         } else if (inBelt()) {
             workRocks([&] { return BoxOf(mineral) || !inBelt(); });
         } else {
-            creep(toBelt, inBelt, kCruisingSpeed / (1 + shift));
+            // Well inside, since at its edge the search for rocks soon takes the ship out again.
+            creep(
+                toBelt, [&] { return inBelt() && std::abs(std::hypot(ship().x, ship().y) - middle) < halfWidth / 2; },
+                kCruisingSpeed / (1 + shift));
         }
     }
 }
@@ -201,7 +205,9 @@ void Pilot::workRocks(const Condition& until) {
         // Within reach, it turns onto the rock at a crawl, as a heavy ship cannot turn fast while it moves.
         const bool inReach = range > kNearestAim && range < kFarthestAim;
         const double fastest = inReach ? kProspectingSpeed / 4 : kProspectingSpeed;
-        aimed || ship().speed > fastest ? releaseStick() : holdStick(bearing);
+        // A rock too close to aim at is backed away from.
+        const bool tooClose = rock && range <= kNearestAim;
+        aimed || ship().speed > fastest ? releaseStick() : holdStick(tooClose ? bearing + kPi : bearing);
         if (aimed) holdFire();
         return false;
     };
@@ -234,8 +240,11 @@ void Pilot::collect(const GoodsType* goods) {
     stop();
     engine::Container* shownButton = button();
     if (!shownButton) return;
+    const int held = Game::save->_cargo->GetCargoTypeCount(goods);
     game.tap(*shownButton);
     game.wait(kSettleSeconds);
+    // A box at hand may be in the hold already.
+    if (Game::save->_cargo->GetCargoTypeCount(goods) > held) return;
     auto* target = ship().targetObject.as<CargoBox>();
     require(target && target->_cargoType == goods->_typeName, "make a box of " + goods->_typeName + " the target");
     const WeakRef<CargoBox> box = target;
