@@ -9,10 +9,14 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/PlanetConfig.h"
 #include "rules/galaxy/PlanetType.h"
+#include "rules/modules/Module.h"
+#include "rules/modules/Modules.h"
 #include "rules/save/Save.h"
 #include "ui/HandOver.h"
 #include "ui/menus/GameMenu.h"
 #include "world/Universe.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
 #include "world/stations/StationBase.h"
 #include "world/stations/StationsManager.h"
 
@@ -36,6 +40,21 @@ TEST_F(ExplorationScreens, AStationIsTargetedFromTheListAndAGoneOneLeavesIt) {
     EXPECT_TRUE(game.sees(row)) << "the tab is remembered";
     station->killMe = true;
     EXPECT_TRUE(game.waitUntil([&] { return !game.sees(row); }, 2));
+}
+
+TEST_F(ExplorationScreens, AnEmptyContactsTabSaysWhy) {
+    Module& sensors = ShipsManager::player_ship->modules->Core(Slot::Sensors);
+    sensors.SetIsOnManual(false);
+    game.set("action", "BUTTON_SCREEN_SYSTEM_OBJECTS");
+    game.tap("SystemObjectsObjectHeader");
+    EXPECT_TRUE(game.sees(text("ContactsSensorsOff")));
+
+    game.tap("SystemObjectsHeaderStarSystem");
+    EXPECT_FALSE(game.sees(text("ContactsSensorsOff")));
+    sensors.SetIsOnManual(true);
+    for (const Ref<Ship>& ship : Universe::getInstance()->shipsManager->shipsNPC) ship->x = ship->y = 1e7;
+    game.tap("SystemObjectsObjectHeader");
+    EXPECT_TRUE(game.sees(text("ContactsNone")));
 }
 
 TEST_F(ExplorationScreens, APlanetKeepsItsMakeUpUntilItIsScanned) {

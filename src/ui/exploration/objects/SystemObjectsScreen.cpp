@@ -7,6 +7,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Main.h"
 #include "ui/exploration/objects/SystemObjectPanel.h"
+#include "ui/kit/Tables.h"
 #include "world/Universe.h"
 #include "world/encounters/EventManager.h"
 #include "world/particles/CargoBox.h"
@@ -75,10 +76,13 @@ void SystemObjectsScreen::onObjectSelected(const Ref<GameObject>& object) {
 void SystemObjectsScreen::Update() {
     if (View == kContactsTab) {
         const Ship* player = ShipsManager::LivePlayer();
-        if (!player || !player->modules->isSensorsOn()) return;
-        ListContacts(*player);
+        const bool sensorsOn = player && player->modules->isSensorsOn();
+        if (sensorsOn) ListContacts(*player);
+        ExplainEmptiness(sensorsOn);
+        if (!sensorsOn) return;
     } else {
         ListStarSystem();
+        ExplainEmptiness(true);
     }
 
     // Rows leave one at a time, so that the list does not jump under a finger.
@@ -116,6 +120,15 @@ void SystemObjectsScreen::ListStarSystem() {
     for (const Ref<PlanetConfig>& body : world.planetManager->systemObjects) {
         if (body->discovered && !body->type->IsBelt()) List(body->obj);
     }
+}
+
+void SystemObjectsScreen::ExplainEmptiness(bool sensorsOn) {
+    const bool explained = View == kContactsTab && panels.empty();
+    const std::string_view key = !explained ? "" : sensorsOn ? "ContactsNone" : "ContactsSensorsOff";
+    if (key == emptyNoteKey) return;
+    emptyNoteKey = key;
+    if (emptyNote) emptyNote->dispose();
+    emptyNote = key.empty() ? nullptr : append(Note(text(key)));
 }
 
 void SystemObjectsScreen::List(GameObject* object) {

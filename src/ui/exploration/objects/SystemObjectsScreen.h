@@ -2,6 +2,7 @@
 // the other. It refreshes once a second, and a tap makes an object the player's target.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "ui/kit/MenuScreen.h"
@@ -28,8 +29,12 @@ private:
     void ListStarSystem();
     /// Gives the object a row at the end, unless it has one or is null.
     void List(GameObject* object);
+    /// Says why the contacts tab is empty, while it is.
+    void ExplainEmptiness(bool sensorsOn);
 
     Ref<engine::LayoutGroup> rows;
     std::vector<Ref<SystemObjectPanel>> panels;
+    Ref<engine::Control> emptyNote;
+    std::string_view emptyNoteKey;
     double timeSpent = 0;
 };
