@@ -53,10 +53,15 @@ public:
 
     // The star population.
 
-    /// Each cell's star density and zone colour, and the galaxy picture's colour for each 8 x 8 block, row by row.
+    /// Each cell's star density, each cell's zone as an index into `zoneColours` (the zone picture has a
+    /// couple of thousand colours, so this takes half the memory of the colours themselves), and the galaxy picture's
+    /// colour for each 8 x 8 block, row by row.
     inline static std::vector<uint8_t> densityMap;
-    inline static std::vector<uint32_t> starClassMap;
+    inline static std::vector<uint16_t> zoneMap;
+    inline static std::vector<uint32_t> zoneColours;
     inline static std::vector<uint32_t> bgBrightnessMap;
+    /// The zone colour of a cell on the map.
+    static uint32_t ZoneAt(int cellX, int cellY);
 
     /// Builds the sectors, the nebulae and the landmarks from their files, and the three tables from the images in
     /// the assets folder. Once per run; reseeds `Rndm`.

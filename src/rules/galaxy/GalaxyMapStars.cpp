@@ -2,6 +2,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/Faults.h"
 #include "engine/core/Parallel.h"
@@ -76,7 +77,7 @@ public:
             const double y = cellY + row * step + Rndm::float_(0, step / 1.3);
             if (HasStarWithin(x, y, step * step / 2)) continue;
 
-            const PlanetType* type = StarGroups::GetByZone(GalaxyMap::starClassMap.at(CellIndex(cellX, cellY)));
+            const PlanetType* type = StarGroups::GetByZone(GalaxyMap::ZoneAt(cellX, cellY));
             const int index = firstIndex + candidate;
             stars.push_back({x, y, type, id, NameOf(index), index, cellX, cellY, SystemSafety::Anarchy, density});
         }
@@ -133,22 +134,50 @@ void GalaxyMap::makeDistributionMap(const engine::PixelBuffer& density, const en
                                     const engine::PixelBuffer& picture) {
     Rndm::reseed(0);
     densityMap.resize(CellIndex(0, kMapSize));
-    starClassMap.resize(densityMap.size());
     // One draw for each cell, in the order of the cells, so the rows can go to all cores.
     parallelFor(kMapSize, [&](int y) {
         for (int x = 0; x < kMapSize; ++x) {
             const size_t cell = CellIndex(x, y);
             densityMap[cell] = Thinned(engine::blueOf(density.pixel(x, y)), Rndm::integerAhead(cell + 1, 0, 100));
-            starClassMap[cell] = zones.pixel(x, y);
         }
     });
     Rndm::skip(densityMap.size());
+
+    zoneMap.resize(densityMap.size());
+    zoneColours.clear();
+    std::unordered_map<uint32_t, uint16_t> indexOf;
+    uint32_t last = 0;
+    uint16_t lastIndex = 0;
+    for (int y = 0; y < kMapSize; ++y) {
+        for (int x = 0; x < kMapSize; ++x) {
+            const uint32_t colour = zones.pixel(x, y);
+            if (colour != last || zoneColours.empty()) {
+                last = colour;
+                const auto known = indexOf.find(colour);
+                if (known != indexOf.end()) {
+                    lastIndex = known->second;
+                } else if (zoneColours.size() <= UINT16_MAX) {
+                    lastIndex = static_cast<uint16_t>(zoneColours.size());
+                    indexOf.emplace(colour, lastIndex);
+                    zoneColours.push_back(colour);
+                } else {
+                    // More colours than an index tells apart: the last one stands for the rest.
+                    lastIndex = UINT16_MAX;
+                }
+            }
+            zoneMap[CellIndex(x, y)] = lastIndex;
+        }
+    }
 
     // Each block is represented by its last pixel.
     bgBrightnessMap.clear();
     for (int y = kBlockSize - 1; y < kMapSize; y += kBlockSize) {
         for (int x = kBlockSize - 1; x < kMapSize; x += kBlockSize) bgBrightnessMap.push_back(picture.pixel(x, y));
     }
+}
+
+uint32_t GalaxyMap::ZoneAt(int cellX, int cellY) {
+    return IsOnMap(cellX, cellY) ? zoneColours.at(zoneMap.at(CellIndex(cellX, cellY))) : 0;
 }
 
 int GalaxyMap::DensityAt(int cellX, int cellY) {

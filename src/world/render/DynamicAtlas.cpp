@@ -1,7 +1,6 @@
 #include "world/render/DynamicAtlas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -23,13 +22,14 @@ constexpr std::pair<std::string_view, double> kShownScales[] = {
     {"txtr_landing", 0.8},
 };
 
-/// Enough pixels for each unit of the atlas to look sharp on this screen.
+/// Enough pixels for each unit of the atlas to look sharp on this screen: one for each screen pixel where a picture
+/// is shown at its largest. More would only be shrunk away, and they cost memory on the card as the square.
 double ContentScale(std::string_view atlasName) {
     constexpr double kGreatest = 3;
     const auto* row =
         std::ranges::find_if(kShownScales, [&](const auto& each) { return atlasName.starts_with(each.first); });
     const double shown = row != std::end(kShownScales) ? row->second : 1;
-    return std::clamp(std::ceil(2 * shown * Engine::current().pixelsPerUnit()) / 2, 1.0, kGreatest);
+    return std::clamp(shown * Engine::current().pixelsPerUnit(), 1.0, kGreatest);
 }
 
 /// The game does not need the pack, so a failure to write it changes nothing.

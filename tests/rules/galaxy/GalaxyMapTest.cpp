@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/display/PixelBuffer.h"
 #include "rules/galaxy/EmptyCatalogues.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/RoutePlanner.h"
@@ -94,6 +95,20 @@ TEST_F(GalaxyChart, ACellListsTheSameStarsEachTimeUnderDistinctIds) {
         EXPECT_EQ(stars[i].Name, GalaxyMap::Sectors[48] + " Dh-As D" + std::to_string(stars[i].starId));
     }
     EXPECT_TRUE(GalaxyMap::GetStars(-1, 5).empty());
+}
+
+TEST_F(GalaxyChart, EachCellKeepsTheColourOfItsZone) {
+    const auto zones = engine::PixelBuffer::load(AssetsFolder() + "/images/galaxyMap/galaxyMapRGB_2048.png");
+    ASSERT_TRUE(zones);
+    ASSERT_EQ(zones->width(), GalaxyFrame::mapSize);
+    int wrong = 0;
+    for (int y = 0; y < zones->height(); ++y) {
+        for (int x = 0; x < zones->width(); ++x) wrong += GalaxyMap::ZoneAt(x, y) != zones->pixel(x, y);
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(GalaxyMap::zoneColours.size(), 256U);
+    EXPECT_EQ(GalaxyMap::ZoneAt(-1, 0), 0U);
+    EXPECT_EQ(GalaxyMap::ZoneAt(0, GalaxyFrame::mapSize), 0U);
 }
 
 TEST_F(GalaxyChart, StarsBelongToTheNebulaTheyLieIn) {
