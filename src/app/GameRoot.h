@@ -3,9 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/display/Container.h"
+
+namespace engine {
+class DrawingAhead;
+class TextureAtlas;
+}  // namespace engine
 
 class GalaxyMap;
 class GameServicesSession;
@@ -25,6 +31,10 @@ public:
 
     /// The chain has run to its end and the title is up.
     bool started() const { return sound != nullptr; }
+    /// The vector atlases that the start draws ahead are drawn, and on the card where that is done ahead too.
+    bool PicturesReady() const;
+    /// Every vector atlas that a start in a window draws, packed afresh and not yet drawn.
+    static std::vector<Ref<engine::TextureAtlas>> PackVectorAtlases();
 
     /// Leaves the title, makes the save the live game and builds the world. Once a run.
     void LoadUniverse(const Ref<Save>& save);
@@ -51,6 +61,7 @@ private:
     void AddKeyboard();
 
     Subscription logoEnd;
+    std::unique_ptr<engine::DrawingAhead> drawingAhead;
     Ref<loadScreen> loading;
     Ref<engine::DisplayObject> titleMenu;
     Ref<engine::DisplayObject> titleBackdrop;

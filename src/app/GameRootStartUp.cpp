@@ -4,9 +4,11 @@
 #include "app/GameRoot.h"
 #include "app/StartUpScreens.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/AtlasPacker.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Engine.h"
 #include "engine/storage/Files.h"
 #include "rules/Catalogues.h"
 #include "rules/common/Events.h"
@@ -41,38 +43,54 @@ struct VectorAtlas {
     Game::Atlas* field;
     const char* name;
     double scale;
+    /// The title shows some of its pictures.
+    bool onTitle = false;
     bool onlyWithLighting = false;
 };
 
 // clang-format off
 constexpr VectorAtlas kVectorAtlases[] = {
-    {&Game::VECTOR_SPRITES,              "txtr_main",         kMainScale},
+    {&Game::VECTOR_SPRITES,              "txtr_main",         kMainScale,                                 true},
     {&Game::VECTOR_SPRITES_STATIONS,     "txtr_stations",     kStationScale},
-    {&Game::VECTOR_SPRITES_CHARS,        "txtr_chars",        0.7},
-    {&Game::VECTOR_SYSTEM_MAP,           "txtr_sysmap",       0.8},
+    {&Game::VECTOR_SPRITES_CHARS,        "txtr_chars",        0.7,                                        true},
+    {&Game::VECTOR_SYSTEM_MAP,           "txtr_sysmap",       0.8,                                        true},
     {&Game::VECTOR_INTERFACE,            "txtr_interface",    0.8},
-    {&Game::VECTOR_SPRITES_PLANETS,      "txtr_planets",      0.75},
+    {&Game::VECTOR_SPRITES_PLANETS,      "txtr_planets",      0.75,                                       true},
     {&Game::VECTOR_SPRITES_SHIPS,        "txtr_ships1",       kMainScale * Game::AtlasShips1ScaleKoef},
     {&Game::VECTOR_SPRITES_SHIPS2,       "txtr_ships2",       kMainScale * Game::AtlasShips2ScaleKoef},
     {&Game::VECTOR_SPRITES_SHIPS3,       "txtr_ships3",       kMainScale * Game::AtlasShips3ScaleKoef},
     {&Game::VECTOR_SPRITES_SHIPS4,       "txtr_ships4",       kMainScale * Game::AtlasShips4ScaleKoef},
     {&Game::VECTOR_SPRITES_ANOMALIES,    "txtr_anom",         1.3},
-    {&Game::VECTOR_SPRITES_SHIPS_LIGHT,  "txtr_light_ships1", kMainScale * Game::AtlasShips1ScaleKoef, true},
-    {&Game::VECTOR_SPRITES_SHIPS2_LIGHT, "txtr_light_ships2", kMainScale * Game::AtlasShips2ScaleKoef, true},
-    {&Game::VECTOR_SPRITES_SHIPS3_LIGHT, "txtr_light_ships3", kMainScale * Game::AtlasShips3ScaleKoef, true},
-    {&Game::VECTOR_SPRITES_SHIPS4_LIGHT, "txtr_light_ships4", kMainScale * Game::AtlasShips4ScaleKoef, true},
+    {&Game::VECTOR_SPRITES_SHIPS_LIGHT,  "txtr_light_ships1", kMainScale * Game::AtlasShips1ScaleKoef, false, true},
+    {&Game::VECTOR_SPRITES_SHIPS2_LIGHT, "txtr_light_ships2", kMainScale * Game::AtlasShips2ScaleKoef, false, true},
+    {&Game::VECTOR_SPRITES_SHIPS3_LIGHT, "txtr_light_ships3", kMainScale * Game::AtlasShips3ScaleKoef, false, true},
+    {&Game::VECTOR_SPRITES_SHIPS4_LIGHT, "txtr_light_ships4", kMainScale * Game::AtlasShips4ScaleKoef, false, true},
 };
 // clang-format on
 
-void LoadVectorSprites() {
+/// Texture packs take the place of vector atlases, and they come with the queued assets.
+bool TexturePacksOn() {
     SettingsSave& settings = *Game::save_settings;
     if (Main::isIOS) settings._mods.isTexturesOn = false;
-    if (settings._mods.isTexturesOn) DynamicAtlas::packFolder = engine::files::dataPath("textures");
+    return settings._mods.isTexturesOn;
+}
+
+/// Packs the vector atlases and begins to draw them, the title's first. Where atlas pages are drawn when first shown,
+/// as under test, the others wait for that, since most runs show few of them.
+std::unique_ptr<engine::DrawingAhead> LoadVectorSprites() {
+    const SettingsSave& settings = *Game::save_settings;
+    if (TexturePacksOn()) DynamicAtlas::packFolder = engine::files::dataPath("textures");
+    std::vector<Game::Atlas> title, others;
     for (const VectorAtlas& atlas : kVectorAtlases) {
         if (atlas.onlyWithLighting && settings._settings4.settingsLightingQuality == 0) continue;
-        *atlas.field = DynamicAtlas::Load(atlas.name, atlas.scale);
+        *atlas.field = DynamicAtlas::Load(atlas.name, atlas.scale, true);
+        (atlas.onTitle ? title : others).push_back(*atlas.field);
     }
     Game::VECTOR_SPRITES_STATIONS_scale = kStationScale;
+    auto drawing = std::make_unique<engine::DrawingAhead>();
+    drawing->add(title);
+    if (!engine::Engine::current().atlasPagesWhenShown()) drawing->add(others);
+    return drawing;
 }
 
 void LoadQuests() {
@@ -93,6 +111,18 @@ void ListLanguages() {
 
 }  // namespace
 
+std::vector<Game::Atlas> GameRoot::PackVectorAtlases() {
+    std::vector<Game::Atlas> atlases;
+    for (const VectorAtlas& atlas : kVectorAtlases) {
+        atlases.push_back(DynamicAtlas::fromClipContainer(atlas.name, atlas.scale, true));
+    }
+    return atlases;
+}
+
+bool GameRoot::PicturesReady() const {
+    return !drawingAhead || drawingAhead->done();
+}
+
 GameRoot::GameRoot() {
     instance = this;
     PreLoad();
@@ -101,6 +131,8 @@ GameRoot::GameRoot() {
 GameRoot::~GameRoot() = default;
 
 void GameRoot::PreLoad() {
+    // With no packs to wait for, the pictures are drawn while the rest loads.
+    if (!TexturePacksOn()) drawingAhead = LoadVectorSprites();
     assets().enqueuePack("preload_asset");
     assets().loadQueue([this] { ShowLogo(); });
 }
@@ -132,7 +164,7 @@ void GameRoot::QueueAssets() {
 
 void GameRoot::CompleteStartUp() {
     Game::HELP_SPRITES = assets().atlas("help");
-    LoadVectorSprites();
+    if (!drawingAhead) drawingAhead = LoadVectorSprites();
     loading->Destroy();
     loading = nullptr;
 
@@ -157,12 +189,15 @@ void GameRoot::StartGame() {
     titleMenu = add<MainMenu>();
     sound->PlayMenuMusic();
     sound->LoadExternalMusic();
+    // The title is up: what the world shows goes to the card while it stands.
+    drawingAhead->handPagesEachFrame();
     services = std::make_unique<GameServicesSession>();
     if (Game::GameService) ServeViewsOf(*Game::GameService, serviceViews);
 }
 
 /// The registry's statics would otherwise outlive the window that their textures belong to.
 void GameRoot::disposing() {
+    drawingAhead.reset();
     DestroyPlanetUniverse();
     PlanetParticlesManager::ReleasePool();
     if (universe) universe->Destroy();

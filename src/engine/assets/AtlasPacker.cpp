@@ -1,10 +1,18 @@
 #include "engine/assets/AtlasPacker.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string>
 #include <utility>
 
+#include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Parallel.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/platform/Engine.h"
 
@@ -90,21 +98,81 @@ void place(const PixelBuffer& picture, const Cell& cell, PixelBuffer& sheet) {
     }
 }
 
-PixelBuffer compose(const Page& page, double contentScale) {
-    PixelBuffer sheet(page.width, page.height);
-    drawEach(page.pictures, contentScale,
-             [&](std::size_t i, const PixelBuffer& picture) { place(picture, page.cells[i], sheet); });
-    return sheet;
-}
-
 }  // namespace
 
-Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale) {
+/// One page's pictures, each drawn into the sheet by the first thread to claim it, for `DrawingAhead` or for the
+/// page's first showing. Its sheet is made only when the first picture is done, so that a page that
+/// is never shown costs no pixels.
+struct PageDrawing {
+    PageDrawing(Page page, double contentScale)
+        : page(std::move(page)),
+          contentScale(contentScale),
+          claimed(this->page.pictures.size()),
+          failures(this->page.pictures.size()),
+          left(this->page.pictures.size()) {}
+
+    bool claim(std::size_t i) { return !claimed[i].exchange(true); }
+
+    /// After a claim.
+    void draw(std::size_t i) {
+        const Picture& picture = page.pictures[i];
+        try {
+            const PixelBuffer pixels =
+                picture.draw(pixelLength(picture.width, contentScale), pixelLength(picture.height, contentScale));
+            std::call_once(sheetMade, [this] { sheet = PixelBuffer(page.width, page.height); });
+            place(pixels, page.cells[i], sheet);
+        } catch (const std::exception& error) {
+            failures[i] = error.what();
+        }
+        if (left.fetch_sub(1) == 1) {
+            const std::lock_guard lock(mutex);
+            done.notify_all();
+        }
+    }
+
+    double effort(std::size_t i) const {
+        const Picture& picture = page.pictures[i];
+        return picture.effort * picture.width * picture.height;
+    }
+
+    /// The whole sheet, once. Reports the pictures that could not be drawn.
+    PixelBuffer take() {
+        taken = true;
+        if (std::ranges::any_of(claimed, [](const std::atomic<bool>& each) { return !each; })) {
+            parallelFor(static_cast<int>(page.pictures.size()), [this](int i) {
+                if (claim(i)) draw(i);
+            });
+        }
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return left == 0; });
+        lock.unlock();
+        std::call_once(sheetMade, [this] { sheet = PixelBuffer(page.width, page.height); });
+        for (std::size_t i = 0; i < failures.size(); ++i) {
+            if (!failures[i].empty()) reportFault("picture " + page.pictures[i].name, failures[i]);
+        }
+        return std::move(sheet);
+    }
+
+    const Page page;
+    const double contentScale;
+    std::vector<std::atomic<bool>> claimed;
+    std::vector<std::string> failures;
+    std::atomic<std::size_t> left;
+    std::once_flag sheetMade;
+    PixelBuffer sheet;
+    std::mutex mutex;
+    std::condition_variable done;
+    std::atomic<bool> taken = false;
+};
+
+Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale, bool drawnAhead) {
+    const bool drawNow = !drawnAhead && Engine::exists() && !Engine::current().atlasPagesWhenShown();
     auto atlas = makeRef<TextureAtlas>();
-    for (const Page& page : layOut(std::move(pictures), contentScale)) {
+    for (Page& laidOut : layOut(std::move(pictures), contentScale)) {
+        const auto drawing = std::make_shared<PageDrawing>(std::move(laidOut), contentScale);
+        const Page& page = drawing->page;
         const auto gpu = makeRef<GpuTexture>(page.width, page.height, GpuTexture::Kind::Atlas,
-                                             [page, contentScale] { return compose(page, contentScale); });
-        if (Engine::exists() && !Engine::current().atlasPagesWhenShown()) gpu->bind(0, Smoothing::Bilinear);
+                                             [drawing] { return drawing->take(); });
         for (std::size_t i = 0; i < page.pictures.size(); ++i) {
             const Picture& picture = page.pictures[i];
             const Rect region{1.0 * page.cells[i].x + kMargin, 1.0 * page.cells[i].y + kMargin,
@@ -112,8 +180,116 @@ Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale) 
                               1.0 * pixelLength(picture.height, contentScale)};
             atlas->add(picture.name, makeRef<Texture>(gpu, region, Point{1.0 * picture.width, 1.0 * picture.height}));
         }
+        if (drawNow) gpu->bind(0, Smoothing::Bilinear);
+        atlas->addPage({drawing, gpu});
     }
     return atlas;
+}
+
+/// A picture of a page, to be drawn by whoever claims it first.
+struct DrawingJob {
+    std::shared_ptr<PageDrawing> page;
+    std::size_t index = 0;
+};
+
+struct DrawingAhead::Work {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::vector<DrawingJob>> queued;
+    /// Groups added and groups drawn or dropped.
+    int added = 0;
+    int finished = 0;
+    std::atomic<bool> stopping = false;
+};
+
+DrawingAhead::DrawingAhead()
+    : work_(std::make_shared<Work>()),
+      handsPages_(!Engine::current().atlasPagesWhenShown()),
+      drawer_([this] { drawQueued(); }) {}
+
+DrawingAhead::~DrawingAhead() {
+    {
+        const std::lock_guard lock(work_->mutex);
+        work_->stopping = true;
+    }
+    work_->changed.notify_all();
+    drawer_.join();
+}
+
+void DrawingAhead::add(const std::vector<Ref<TextureAtlas>>& atlases) {
+    std::vector<std::pair<double, DrawingJob>> jobs;
+    for (const Ref<TextureAtlas>& atlas : atlases) {
+        for (const TextureAtlas::Page& each : atlas->pages()) {
+            const std::shared_ptr<PageDrawing> page = each.drawing.lock();
+            if (!page || page->taken) continue;
+            for (std::size_t i = 0; i < page->page.pictures.size(); ++i) jobs.push_back({page->effort(i), {page, i}});
+            if (handsPages_) toHand_.push_back(each);
+        }
+    }
+    std::ranges::stable_sort(jobs, std::greater{}, [](const auto& job) { return job.first; });
+    std::vector<DrawingJob> group;
+    for (auto& job : jobs) group.push_back(std::move(job.second));
+    {
+        const std::lock_guard lock(work_->mutex);
+        work_->queued.push_back(std::move(group));
+        ++work_->added;
+    }
+    work_->changed.notify_all();
+}
+
+void DrawingAhead::wait() {
+    std::unique_lock lock(work_->mutex);
+    work_->changed.wait(lock, [this] { return work_->finished == work_->added; });
+}
+
+void DrawingAhead::handPagesEachFrame() {
+    if (handsPages_) eachFrame_ = Engine::current().frameStarted.on([this](double) { handOnePage(); });
+}
+
+bool DrawingAhead::done() {
+    const std::lock_guard lock(work_->mutex);
+    return work_->finished == work_->added && toHand_.empty();
+}
+
+/// Each upload takes the main thread some milliseconds, so one a frame keeps the frames going.
+void DrawingAhead::handOnePage() {
+    std::erase_if(toHand_, [](const TextureAtlas::Page& page) {
+        const std::shared_ptr<PageDrawing> drawing = page.drawing.lock();
+        return !drawing || drawing->taken || !page.texture;
+    });
+    const auto drawn = std::ranges::find_if(toHand_, [](const TextureAtlas::Page& page) {
+        const std::shared_ptr<PageDrawing> drawing = page.drawing.lock();
+        return drawing && drawing->left == 0;
+    });
+    if (drawn == toHand_.end()) return;
+    const Ref<GpuTexture> texture = drawn->texture.get();
+    toHand_.erase(drawn);
+    texture->bind(0, Smoothing::Bilinear);
+}
+
+void DrawingAhead::drawQueued() {
+    Work& work = *work_;
+    while (true) {
+        std::unique_lock lock(work.mutex);
+        work.changed.wait(lock, [&] { return work.stopping || !work.queued.empty(); });
+        if (work.stopping) {
+            work.finished = work.added;
+            work.changed.notify_all();
+            return;
+        }
+        std::vector<DrawingJob> group = std::move(work.queued.front());
+        work.queued.pop_front();
+        lock.unlock();
+        parallelFor(static_cast<int>(group.size()), [&](int j) {
+            const DrawingJob& job = group[j];
+            if (!work.stopping && job.page->claim(job.index)) job.page->draw(job.index);
+        });
+        // Pages whose atlases have gone are freed here, off the main thread.
+        group.clear();
+        lock.lock();
+        ++work.finished;
+        work.changed.notify_all();
+    }
 }
 
 }  // namespace engine

@@ -1,16 +1,53 @@
-// Packs pictures into textures for the graphics card.
+// Packs pictures into textures for the graphics card, and draws them on all cores.
 #pragma once
 
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/Pictures.h"
 #include "engine/assets/TextureAtlas.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
 /// An atlas with `contentScale` pixels for each nominal unit. Each picture's edge is repeated around it, so that it
-/// neither fades nor meets a neighbour when it is stretched or shrunk. Without a window the pictures are drawn only
-/// once something shows them. Throws TextureRefused for a picture that no texture can hold.
-Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale = 1);
+/// neither fades nor meets a neighbour when it is stretched or shrunk. Where the engine draws atlas pages when they are
+/// first shown, the pictures wait for that; otherwise they are drawn and handed to the card here, unless they are
+/// `drawnAhead` by a `DrawingAhead`. Throws TextureRefused for a picture that no texture can hold.
+Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale = 1, bool drawnAhead = false);
+
+/// Draws the pages of atlases on all cores while the main thread goes on with other work. Atlases added together are
+/// drawn together, the costliest pictures first; those added later wait for them. A page that is shown before it is
+/// done draws what nobody has begun and waits for the rest. Dropping it stops the drawing after the pictures under
+/// way; what is left is drawn when it is shown.
+class DrawingAhead {
+public:
+    DrawingAhead();
+    ~DrawingAhead();
+    DrawingAhead(const DrawingAhead&) = delete;
+    DrawingAhead& operator=(const DrawingAhead&) = delete;
+
+    void add(const std::vector<Ref<TextureAtlas>>& atlases);
+    /// Returns when all that was added is drawn.
+    void wait();
+    /// From the next frame on, hands a drawn page to the card at the start of each frame, so that showing it later
+    /// costs nothing. Not where the engine draws atlas pages when they are first shown.
+    void handPagesEachFrame();
+    /// All that was added is drawn, and on the card unless the engine draws atlas pages when they are first shown.
+    bool done();
+
+private:
+    struct Work;
+    void drawQueued();
+    void handOnePage();
+
+    std::shared_ptr<Work> work_;
+    const bool handsPages_;
+    std::thread drawer_;
+    /// The main thread's: pages to be handed to the card once they are drawn.
+    std::vector<TextureAtlas::Page> toHand_;
+    Subscription eachFrame_;
+};
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/TextureAtlas.h"
@@ -29,10 +30,21 @@ int wholeLength(double length) {
     return std::max(1, toInt(std::ceil(length - kCrumb)));
 }
 
-/// The width and height that the file declares, else those of its view box. Far quicker than parsing the drawing.
-Point declaredSize(const std::string& path) {
+/// A filtered drawing against a plain one of the same size: blurs and noise cost some twenty times as much.
+constexpr double kFilteredEffort = 20;
+
+pugi::xml_document svgOutline(const std::string& path) {
     pugi::xml_document document;
     document.load_file(path.c_str(), pugi::parse_minimal);
+    return document;
+}
+
+bool isFiltered(const pugi::xml_document& document) {
+    return document.find_node([](const pugi::xml_node& node) { return std::string_view(node.name()) == "filter"; });
+}
+
+/// The width and height that the file declares, else those of its view box. Far quicker than parsing the drawing.
+Point declaredSize(const pugi::xml_document& document) {
     const pugi::xml_node root = document.child("svg");
     const auto length = [&](const char* name) {
         return parseNumber(replaceAll(root.attribute(name).value(), "px", ""));
@@ -59,15 +71,18 @@ Picture vectorPicture(const fs::path& file, double scale) {
     Picture picture;
     Point size;
     if (file.extension() == ".svg") {
-        size = declaredSize(file);
+        const pugi::xml_document outline = svgOutline(file);
+        size = declaredSize(outline);
         picture.draw = [path = file.string()](int width, int height) { return rasteriseSvg(path, width, height); };
+        if (isFiltered(outline)) picture.effort = kFilteredEffort;
     } else {
         auto pixels = PixelBuffer::load(file);
         if (!pixels) throw std::runtime_error("it is no picture");
         size = {1.0 * pixels->width(), 1.0 * pixels->height()};
         picture = Picture::fromPixels({}, std::move(*pixels));
     }
-    return {textureNameOf(file), wholeLength(size.x * scale), wholeLength(size.y * scale), std::move(picture.draw)};
+    return {textureNameOf(file), wholeLength(size.x * scale), wholeLength(size.y * scale), std::move(picture.draw),
+            picture.effort};
 }
 
 /// Runs `work(i)` on all cores, and afterwards reports each failure under `nameOf(i)`.
@@ -110,7 +125,7 @@ std::vector<Picture> vectorPictures(const std::string& folder, double scale) {
 }
 
 PixelBuffer rasteriseSvg(const std::string& path, int width, int height) {
-    const Point size = declaredSize(path);
+    const Point size = declaredSize(svgOutline(path));
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
         rsvg_handle_new_from_file(path.c_str(), nullptr), g_object_unref);
     if (!drawing) throw std::runtime_error("it is no valid SVG");

@@ -16,12 +16,15 @@ struct Picture {
     int height = 0;
     /// Gives the picture at a size in pixels. It is called from any thread, and throws when the picture is broken.
     std::function<PixelBuffer(int, int)> draw;
+    /// How long drawing it takes, for each nominal pixel, against a plain drawing's 1. Costly pictures are begun first.
+    double effort = 1;
 
     static Picture fromPixels(std::string name, PixelBuffer pixels);
 };
 
 /// The pictures of a vector container, a folder of `name.svg` and further frames `name.1.svg`, as textures named
 /// name_00000 and up. Each measures its declared size times `scale`, rounded up. A PNG counts as a drawing of its size.
+/// Filters such as blurs make a drawing many times slower, which its `effort` says.
 std::vector<Picture> vectorPictures(const std::string& folder, double scale);
 
 /// Draws one SVG file, stretched to a size in pixels. Throws std::runtime_error when it cannot be read.

@@ -28,6 +28,7 @@ void TextureAtlas::add(std::string name, Ref<Texture> texture) {
 
 void TextureAtlas::merge(const TextureAtlas& other) {
     for (const auto& [name, texture] : other.textures_) add(name, texture);
+    for (const auto& page : other.pages_) addPage(page);
 }
 
 Textures TextureAtlas::picture(std::string_view name) const {
@@ -65,6 +66,11 @@ Textures TextureAtlas::frames(std::string_view prefix) const {
         found.push_back(Texture::standIn());
     }
     return found;
+}
+
+void TextureAtlas::addPage(Page page) {
+    std::erase_if(pages_, [](const Page& each) { return each.drawing.expired(); });
+    if (!page.drawing.expired()) pages_.push_back(std::move(page));
 }
 
 std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {

@@ -2,6 +2,7 @@
 // Shared: its pixels go when the atlas and the last of its textures have gone.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "engine/display/Texture.h"
 
 namespace engine {
+
+class GpuTexture;
+struct PageDrawing;
 
 class TextureAtlas : public RefCounted {
 public:
@@ -33,11 +37,20 @@ public:
     /// Ascending.
     std::vector<std::string> names(std::string_view prefix = {}) const;
 
+    /// A page that `packAtlas` made, whose pictures can be drawn ahead of its first showing.
+    struct Page {
+        std::weak_ptr<PageDrawing> drawing;
+        WeakRef<GpuTexture> texture;
+    };
+    void addPage(Page page);
+    const std::vector<Page>& pages() const { return pages_; }
+
 private:
     /// Only the picture of exactly that name.
     Textures picture(std::string_view name) const;
 
     NameMap<Ref<Texture>> textures_;
+    std::vector<Page> pages_;
 };
 
 }  // namespace engine

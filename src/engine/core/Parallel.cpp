@@ -1,5 +1,7 @@
 #include "engine/core/Parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -9,6 +11,13 @@
 #include <vector>
 
 namespace {
+
+/// The cores that this process may run on, which may be fewer than the machine has.
+int coresToUse() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 /// One call of `parallelFor`: its pieces are taken by index, by the caller and by any worker that is free.
 struct Spread {
@@ -42,7 +51,7 @@ struct Spread {
 class Workers {
 public:
     Workers() {
-        const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+        const int cores = coresToUse();
         for (int i = 1; i < cores; ++i) threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
     }
 

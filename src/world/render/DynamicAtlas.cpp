@@ -42,15 +42,15 @@ void Export(const std::string& atlasName, const std::vector<Picture>& pictures) 
 
 }  // namespace
 
-Ref<TextureAtlas> DynamicAtlas::Load(const std::string& atlasName, double scale) {
+Ref<TextureAtlas> DynamicAtlas::Load(const std::string& atlasName, double scale, bool drawnAhead) {
     const Ref<TextureAtlas> pack = packFolder.empty() ? nullptr : assets().findAtlas(atlasName);
-    return pack ? pack : fromClipContainer(atlasName, scale);
+    return pack ? pack : fromClipContainer(atlasName, scale, drawnAhead);
 }
 
-Ref<TextureAtlas> DynamicAtlas::fromClipContainer(const std::string& atlasName, double scale) {
+Ref<TextureAtlas> DynamicAtlas::fromClipContainer(const std::string& atlasName, double scale, bool drawnAhead) {
     std::vector<Picture> pictures = vectorPictures(assets().path("art/" + atlasName), scale);
     if (!packFolder.empty()) Export(atlasName, pictures);
-    return packAtlas(std::move(pictures), ContentScale(atlasName));
+    return packAtlas(std::move(pictures), ContentScale(atlasName), drawnAhead);
 }
 
 AtlasSheet DynamicAtlas::layoutChildren(const std::vector<Picture>& pictures) {

@@ -19,10 +19,11 @@ public:
     inline static std::string packFolder;
 
     /// With texture mods on, the loaded pack of that name if there is one; otherwise `fromClipContainer`.
-    static Ref<engine::TextureAtlas> Load(const std::string& atlasName, double scale = 1);
-    /// Rasterises the container; its textures measure `scale` times their drawn size. With texture mods on the
-    /// atlas is also exported as a pack.
-    static Ref<engine::TextureAtlas> fromClipContainer(const std::string& atlasName, double scale = 1);
+    static Ref<engine::TextureAtlas> Load(const std::string& atlasName, double scale = 1, bool drawnAhead = false);
+    /// Rasterises the container, or leaves that to an `engine::DrawingAhead`; its textures measure `scale` times their
+    /// drawn size. With texture mods on the atlas is also exported as a pack.
+    static Ref<engine::TextureAtlas> fromClipContainer(const std::string& atlasName, double scale = 1,
+                                                       bool drawnAhead = false);
 
     /// The layout of an exported pack: the pictures in their order, on shelves of this width, a pixel apart.
     static constexpr int DEFAULT_CANVAS_WIDTH = 640;
