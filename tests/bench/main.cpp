@@ -17,6 +17,7 @@
 
 #include "app/GameRoot.h"
 #include "engine/assets/AtlasPacker.h"
+#include "engine/assets/TextureAtlas.h"
 #include "engine/display/DriverTime.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
@@ -65,6 +66,13 @@ double ownCpuMilliseconds() {
     return threadCpuMilliseconds() - engine::DriverTime::milliseconds();
 }
 
+/// The processor time of all threads.
+double processCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double percentile(std::vector<double> samples, double fraction) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
@@ -92,11 +100,26 @@ class Bench {
 public:
     Bench() : game(PlaytestOptions{.atlasPagesAtStart = true}), pilot(game) {}
 
-    nlohmann::json run() {
-        nlohmann::json figures;
+    /// Launch to the first title frame.
+    nlohmann::json startUp() {
         game.engine().draw();
-        figures["startup_ms"] = rounded(millisecondsSince(kLaunch));
-        figures["startup_cpu_ms"] = rounded(ownCpuMilliseconds());
+        return {{"startup_ms", rounded(millisecondsSince(kLaunch))}, {"startup_cpu_ms", rounded(ownCpuMilliseconds())}};
+    }
+
+    /// Every vector atlas of a start in a window, packed and drawn afresh on all cores. The CPU time is that of all
+    /// threads.
+    static nlohmann::json drawAtlases() {
+        const auto start = Clock::now();
+        const double cpuStart = processCpuMilliseconds();
+        engine::DrawingAhead drawing;
+        drawing.add(GameRoot::PackVectorAtlases());
+        drawing.wait();
+        return {{"atlases_ms", rounded(millisecondsSince(start))},
+                {"atlases_cpu_ms", rounded(processCpuMilliseconds() - cpuStart)}};
+    }
+
+    nlohmann::json run() {
+        nlohmann::json figures = startUp();
         const Span loading = load();
         figures["load_ms"] = rounded(loading.wall);
         figures["load_cpu_ms"] = rounded(loading.cpu);
@@ -120,6 +143,8 @@ public:
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         figures["peak_rss_mb"] = rounded(static_cast<double>(usage.ru_maxrss) / 1024);
+        // Last, as the drawn pages would count toward the peak.
+        figures.update(drawAtlases());
         return figures;
     }
 
@@ -149,6 +174,12 @@ private:
 
     /// From a chosen save, past the lessons, to the first frame drawn in flight.
     Span load() {
+        // A player is longer on the title and the save slots than the game takes to draw its pictures and hand them
+        // to the card.
+        constexpr double kLongestDrawing = 30;
+        if (!game.waitUntil([] { return GameRoot::instance->PicturesReady(); }, kLongestDrawing)) {
+            throw PlaytestFailure("the pictures were not drawn while the title stood");
+        }
         const Ref<Save> save = makeRef<Save>();
         save->_progress.storyQuestID = MainStory::CampaignStart;
         const auto start = Clock::now();
@@ -318,17 +349,27 @@ nlohmann::json movingSprites() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool spritesOnly = argc == 2 && std::string(argv[1]) == "--sprites";
-    if (argc > 1 && !spritesOnly) {
+    const std::string part = argc == 2 ? argv[1] : "";
+    const bool spritesOnly = part == "--sprites";
+    const bool startUpOnly = part == "--startup";
+    if (argc > 2 || (argc == 2 && !spritesOnly && !startUpOnly)) {
         fmt::print(
-            "Usage: vorthane-bench [--sprites]\nPlays the game at 1280x720, drawing in software, and prints its "
-            "figures "
-            "as one JSON object. --sprites measures only 2,000 moving sprites.\n");
-        return std::string(argv[1]) == "--help" ? 0 : 2;
+            "Usage: vorthane-bench [--sprites | --startup]\nPlays the game at 1280x720, drawing in software, and "
+            "prints "
+            "its figures as one JSON object. --sprites measures only 2,000 moving sprites, --startup only the way to "
+            "the title and the drawing of the vector atlases.\n");
+        return part == "--help" ? 0 : 2;
     }
     try {
         engine::DriverTime::setCounting(true);
         nlohmann::json figures;
+        if (startUpOnly) {
+            Bench bench;
+            nlohmann::json figures = bench.startUp();
+            figures.update(Bench::drawAtlases());
+            std::cout << figures.dump() << '\n';
+            return 0;
+        }
         if (!spritesOnly) {
             Bench bench;
             figures = bench.run();
