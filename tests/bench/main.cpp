@@ -210,14 +210,11 @@ private:
         return {std::ranges::max(frames.wall), std::ranges::max(frames.cpu)};
     }
 
-    /// The station screens, each opened from the station's menu.
+    /// The station's screens, each opened from its menu; the ship's, from the ship's menu; and the galaxy map.
     Span slowestScreen() {
         game.set("near", "station");
         Span slowest;
-        for (const ActionName screen :
-             {BUTTON_SCREEN_PORT_MARKET, BUTTON_SCREEN_PORT_SHIPYARD, BUTTON_SCREEN_PORT_MISSIONS,
-              BUTTON_SCREEN_PORT_SERVICE, BUTTON_SCREEN_PORT_BAR, BUTTON_SCREEN_PORT_DISCOVERIES}) {
-            pilot.dockAt(GalaxyMapStation());
+        const auto open = [&](ActionName screen) {
             const auto start = Clock::now();
             const double cpuStart = ownCpuMilliseconds();
             game.tap(screen);
@@ -225,7 +222,19 @@ private:
             slowest.wall = std::max(slowest.wall, millisecondsSince(start));
             slowest.cpu = std::max(slowest.cpu, ownCpuMilliseconds() - cpuStart);
             pilot.backToFlight();
+        };
+        for (const ActionName screen :
+             {BUTTON_SCREEN_PORT_MARKET, BUTTON_SCREEN_PORT_SHIPYARD, BUTTON_SCREEN_PORT_MISSIONS,
+              BUTTON_SCREEN_PORT_SERVICE, BUTTON_SCREEN_PORT_BAR, BUTTON_SCREEN_PORT_DISCOVERIES}) {
+            pilot.dockAt(GalaxyMapStation());
+            open(screen);
         }
+        for (const ActionName screen : {BUTTON_SCREEN_CARGO, BUTTON_SCREEN_SPECS, BUTTON_SCREEN_MODULES,
+                                        BUTTON_SCREEN_MISSIONS_SHIP, BUTTON_SCREEN_SYSTEM_OBJECTS}) {
+            pilot.openShipMenu();
+            open(screen);
+        }
+        open(BUTTON_SCREEN_GALAXY_MAP);
         return slowest;
     }
 
