@@ -51,6 +51,8 @@ struct Octave {
     /// The hashes of the lattice columns on either side, which every row needs again.
     std::vector<std::uint32_t> leftHashes = {};
     std::vector<std::uint32_t> rightHashes = {};
+    /// For the first grid column of each run within one lattice cell, the column after the run.
+    std::vector<int> runEnds = {};
 
     void placeColumns(const NoiseSettings& grid) {
         const double shiftX = (seed >> 8 & 0xFF) / 256.0;
@@ -64,6 +66,10 @@ struct Octave {
             leftHashes.push_back(mixed(seed + column % columns));
             rightHashes.push_back(mixed(seed + (column + 1) % columns));
         }
+        runEnds.resize(cells.size());
+        for (int x = grid.width - 1; x >= 0; --x) {
+            runEnds[x] = x + 1 < grid.width && cells[x + 1] == cells[x] ? runEnds[x + 1] : x + 1;
+        }
     }
 
     void addToRow(int y, const NoiseSettings& grid, std::vector<double>& sums) const {
@@ -75,15 +81,13 @@ struct Octave {
 
         // The run of grid columns within one lattice cell shares its four corners.
         for (int x = 0; x < grid.width;) {
-            const int column = cells[x];
             std::array<Point, 4> corners;
             for (int i = 0; i < 4; ++i) {
                 corners[i] = gradientAt(i % 2 ? rightHashes[x] : leftHashes[x], (row + i / 2) % rows);
             }
             const std::array<double, 4> rowParts{corners[0].y * down, corners[1].y * down, corners[2].y * (down - 1),
                                                  corners[3].y * (down - 1)};
-            int end = x;
-            while (end < grid.width && cells[end] == column) ++end;
+            const int end = runEnds[x];
             if (grid.fractal) {
                 addCell<true>(x, end, corners, rowParts, blendY, sums);
             } else {
