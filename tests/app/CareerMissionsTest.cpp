@@ -12,6 +12,7 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
+#include "rules/common/SystemSafety.h"
 #include "rules/common/lang.h"
 #include "rules/encounters/StarSystemEvent.h"
 #include "rules/galaxy/DBs.h"
@@ -74,12 +75,12 @@ class CareerMissions : public GameTest {
 protected:
     Pilot pilot{game};
 
-    /// A ship with more guns and a fuel scoop, fitted in Sol. The default is of long range.
-    void fitOut(std::string_view model = "Nemesis") {
+    /// A ship of long range with a fuel scoop and more guns, fitted in Sol.
+    void fitOut(const BaseModule& gun = *PulseLaserWeapon::ThirdD, std::string_view gunShop = "Thunder Station") {
         game.set("balance", "20000000");
-        game.set("ship", model);
+        game.set("ship", "Nemesis");
         pilot.buyModule("Thunder Station", *FuelScoop::ThirdA);
-        for (int gun = 0; gun < 3; ++gun) pilot.buyModule("Thunder Station", *PulseLaserWeapon::ThirdD);
+        for (int guns = 0; guns < 3; ++guns) pilot.buyModule(gunShop, gun);
         pilot.buyModule("Thunder Station", *HullReinforcement::FiveD);
         pilot.backToFlight();
     }
@@ -316,6 +317,52 @@ TEST_F(CareerMissions, MinesForTheStation) {
     pilot.handInCard(Kind(MissionType::Mining));
     EXPECT_EQ(Balance() - before, reward);
     EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(mining.TargetGoods), 0);
+    EXPECT_TRUE(Taken().empty());
+}
+
+TEST_F(CareerMissions, RobsACaravanForThePirates) {
+    // Plasma guns, to be done with the caravan before the police come in force.
+    fitOut(*PlasmaGunWeapon::ThirdD, "Tiangong Ring");
+    game.set("reputation.Jack Outpost", "100");
+    // A caravan of the lowest level has the weakest escort, and one where there are few police the fewest helpers.
+    const auto police = [](const MissionCard& card) {
+        return card.TargetSystem->security->_copsCount * kUnsuited / 100;
+    };
+    takeFromBoard(
+        "Jack Outpost", MissionType::CaravanHunt, [&](const MissionCard& card) { return police(card) + card.Distance; },
+        IsOfLevel(ReputationLevel::MediumLevel));
+    const MissionCard& caravan = *TakenOf(MissionType::CaravanHunt);
+    const int reward = caravan.Reward;
+    const GoodsType* loot = caravan.TargetGoods;
+    const int lootCount = caravan.TargetGoodsCount;
+
+    pilot.travelTo(caravan.TargetSystem->Name);
+    // The caravan sets out as soon as the pilot has come to rest in its system.
+    const Ref<Ship> leader = &meet(caravan);
+    std::vector<Ref<Ship>> escort;
+    for (const Ref<Ship>& ship : Universe::getInstance()->shipsManager->shipsNPC) {
+        if (ship->MasterShip == leader) escort.push_back(ship);
+    }
+    pilot.fight(leader->Name);
+    EXPECT_TRUE(caravan.TargetShipName.empty());
+    for (const Ref<Ship>& guard : escort) {
+        if (guard->IsAlive()) pilot.fight(guard->Name);
+    }
+    // Weapons stowed and at rest, the pilot is fined by the police and let go.
+    pilot.stop();
+    const auto hunted = [] {
+        return std::ranges::any_of(Universe::getInstance()->shipsManager->shipsNPC, [](const Ref<Ship>& ship) {
+            return ship->IsAlive() && ship->TargetsPlayer() && ship->AttackMode;
+        });
+    };
+    EXPECT_TRUE(pilot.waitFor([&] { return !hunted(); }, 60));
+    pilot.gather(loot, lootCount);
+
+    pilot.visit("Jack Outpost", BUTTON_SCREEN_PORT_MISSIONS);
+    const std::int64_t before = Balance();
+    pilot.handInCard(Kind(MissionType::CaravanHunt));
+    EXPECT_EQ(Balance() - before, reward);
+    EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(loot), 0);
     EXPECT_TRUE(Taken().empty());
 }
 

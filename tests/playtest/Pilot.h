@@ -116,6 +116,8 @@ public:
     void takeOff();
     /// Flies to the planet of that proper name and presses one of the buttons of its menu, by its action name.
     void usePlanetMenu(std::string_view planet, std::string_view action);
+    /// Picks up the boxes of those goods that float about until the hold has that many units.
+    void gather(const GoodsType* goods, int count);
 
 private:
     static void require(bool done, std::string_view what);

@@ -319,3 +319,16 @@ void Pilot::usePlanetMenu(std::string_view planet, std::string_view action) {
     openMenuOf(*(*body)->obj, action);
     press(action);
 }
+
+void Pilot::gather(const GoodsType* goods, int count) {
+    constexpr int kMostBoxes = 20;
+    for (int boxes = 0; Game::save->_cargo->GetCargoTypeCount(goods) < count; ++boxes) {
+        require(boxes < kMostBoxes && BoxOf(goods), "gather " + goods->_typeName);
+        // By the list of objects and the autopilot, as the buttons for boxes shift when more lie about.
+        const WeakRef<CargoBox> box = BoxOf(goods);
+        select(*box.get());
+        useShipMenu(BUTTON_ACTION_AUTOPILOT);
+        waitFor([&] { return !IsAlive(box.get()) || box->killMe; }, kLongestTaskSeconds);
+    }
+    stop();
+}
