@@ -253,10 +253,6 @@ Ref<Texture> Assets::texture(std::string_view name) const {
     return state_->allTextures().texture(name);
 }
 
-Textures Assets::textures(std::string_view prefix) const {
-    return state_->allTextures().textures(prefix);
-}
-
 void Assets::addTexture(std::string name, Ref<Texture> texture) {
     state_->loose.add(std::move(name), std::move(texture));
     state_->texturesChanged();

@@ -38,8 +38,6 @@ public:
     Ref<Texture> findTexture(std::string_view name) const;
     /// The same, else the first of `textures(name)`. A missing picture is reported and a stand-in returned.
     Ref<Texture> texture(std::string_view name) const;
-    /// By prefix over the loose textures and all atlases, as `TextureAtlas::textures` picks them.
-    Textures textures(std::string_view prefix) const;
     void addTexture(std::string name, Ref<Texture> texture);
 
     /// Null when there is none.

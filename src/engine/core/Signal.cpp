@@ -25,11 +25,6 @@ void ListenerList::clear() {
     for (const auto& listener : state->listeners) listener->connected = false;
 }
 
-bool ListenerList::empty() const {
-    return !state_ || std::none_of(state_->listeners.begin(), state_->listeners.end(),
-                                   [](const Ref<Listener>& listener) { return listener->connected; });
-}
-
 void ListenerList::add(const Ref<Listener>& listener) {
     if (!state_) state_ = makeRef<State>();
     if (state_->listeners.size() == state_->listeners.capacity()) state_->sweep();

@@ -25,7 +25,6 @@ public:
 
     /// Drops every listener.
     void clear();
-    bool empty() const;
 
 protected:
     void add(const Ref<Listener>& listener);

@@ -77,11 +77,6 @@ void Tweens::remove(const RefCounted* target) {
     for (const auto& tween : tweens_) tween->over = tween->over || tween->target.get() == target;
 }
 
-bool Tweens::moving(const RefCounted* target) const {
-    return std::ranges::any_of(tweens_,
-                               [&](const auto& tween) { return !tween->over && tween->target.get() == target; });
-}
-
 void Tweens::advance(double seconds) {
     // The copy also keeps ended tweens, whose targets may call back here as they die, until the list is in order.
     const auto running = tweens_;

@@ -29,7 +29,6 @@ public:
              std::function<void()> done = {});
     /// Stops the target's tweens where they are; their `done` is not called. Disposing a node does this too.
     void remove(const RefCounted* target);
-    bool moving(const RefCounted* target) const;
 
     void advance(double seconds);
     void clear();

@@ -207,28 +207,15 @@ void Engine::setVerticalSync(bool on) {
     parts_->window.setVerticalSync(on);
 }
 
-void Engine::setFullscreen(bool on) {
-    parts_->window.setFullscreen(on);
-}
-
 void Engine::setKeepAwake(bool on) {
     on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
-
-void Engine::setIcon(const PixelBuffer& icon) {
-    parts_->window.setIcon(icon);
 }
 
 bool Engine::openLink(const std::string& address) {
     if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
         return false;
     }
-    parts_->lastLink = address;
     return parts_->headless || SDL_OpenURL(address.c_str()) == 0;
-}
-
-const std::string& Engine::lastLink() const {
-    return parts_->lastLink;
 }
 
 }  // namespace engine

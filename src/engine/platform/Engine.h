@@ -78,14 +78,10 @@ public:
     int frameRate() const;
     void setFrameRate(int framesPerSecond);
     void setVerticalSync(bool on);
-    void setFullscreen(bool on);
     void setKeepAwake(bool on);
-    void setIcon(const PixelBuffer& icon);
 
     /// Opens a web or mail address in the player's own program; anything else opens nothing and returns false.
     bool openLink(const std::string& address);
-    /// The address last opened.
-    const std::string& lastLink() const;
 
     /// Input, entering where the window's does and taking effect in the next `step`. Points are in stage units.
     void injectFingerDown(int id, Point point);

@@ -54,7 +54,6 @@ struct Engine::Parts {
     bool quitting = false;
     int frameRate = 60;
     DrawStats stats;
-    std::string lastLink;
 
 private:
     void take(const SDL_Event& event);

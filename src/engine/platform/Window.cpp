@@ -126,12 +126,4 @@ void Window::setFullscreen(bool on) {
     if (!headless_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::setIcon(const PixelBuffer& icon) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(icon.pixels().data()), icon.width(), icon.height(), 32,
-                                           icon.width() * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_ARGB8888);
-    SDL_SetWindowIcon(window_, surface);
-    SDL_FreeSurface(surface);
-}
-
 }  // namespace engine

@@ -7,7 +7,6 @@ struct SDL_Window;
 
 namespace engine {
 
-class PixelBuffer;
 struct EngineOptions;
 
 class Window {
@@ -29,7 +28,6 @@ public:
     void present();
     void setVerticalSync(bool on);
     void setFullscreen(bool on);
-    void setIcon(const PixelBuffer& icon);
 
 private:
     [[noreturn]] void fail(const char* what);

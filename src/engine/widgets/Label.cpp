@@ -46,10 +46,6 @@ void Label::setText(std::string text) {
     invalidate();
 }
 
-void Label::setFormat(const TextFormat& format) {
-    if (std::exchange(format_, format) != format) invalidate();
-}
-
 void Label::setColor(Color color) {
     format_.color = color;
     field_->setColor(color);

@@ -21,7 +21,6 @@ public:
     const std::string& text() const { return field_->text(); }
     void setText(std::string text);
     const TextFormat& format() const { return format_; }
-    void setFormat(const TextFormat& format);
     Color color() const { return rgbOf(format_.color); }
     void setColor(Color color);
     /// See `TextField::setMarkup`.
