@@ -6,6 +6,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Engine.h"
 #include "playtest/Pilot.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Game.h"
@@ -218,7 +219,7 @@ void Pilot::workRocks(const Condition& until) {
 /// Taps the box's button at the top of the screen, and the ship fetches the box. The buttons are for the nearest
 /// boxes, so the pilot first draws near the box if it has none.
 void Pilot::collect(const GoodsType* goods) {
-    constexpr double kApproachSpeed = 3;
+    constexpr double kApproachSpeed = 3, kSettleSeconds = 0.5;
     constexpr size_t kShownLength = 7;
     const std::string name = goods->Name();
     const std::string shown = utf8Length(name) > kShownLength ? utf8Substr(name, 0, kShownLength) + "." : name;
