@@ -189,7 +189,8 @@ void GameRoot::StartGame() {
     titleMenu = add<MainMenu>();
     sound->PlayMenuMusic();
     sound->LoadExternalMusic();
-    // The title is up: what the world shows goes to the card while it stands.
+    // The title is up: what the world shows goes to the card while it stands, the loaded pictures too.
+    if (!engine::Engine::current().atlasPagesWhenShown()) drawingAhead->add(assets().allAtlases());
     drawingAhead->handPagesEachFrame();
     services = std::make_unique<GameServicesSession>();
     if (Game::GameService) ServeViewsOf(*Game::GameService, serviceViews);

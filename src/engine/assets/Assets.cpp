@@ -22,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using Paths = std::vector<fs::path>;
 
+/// A page of loaded pictures is drawn when it is first shown, or ahead by whoever asks for `allAtlases`.
+constexpr bool kDrawnAhead = true;
+
 enum class FileKind { Picture, Xml, Json, Sound, Other };
 
 FileKind kindOf(const fs::path& file) {
@@ -159,7 +162,7 @@ void Assets::State::loadFiles(const Paths& files) {
     for (auto& picture : pictures) {
         if (sheets.contains(picture.first)) continue;
         skippingIfBad(picture.first, [&] {
-            loose.merge(*packAtlas({Picture::fromPixels(picture.first, std::move(picture.second))}));
+            loose.merge(*packAtlas({Picture::fromPixels(picture.first, std::move(picture.second))}, 1, kDrawnAhead));
         });
     }
     texturesChanged();
@@ -180,7 +183,7 @@ void Assets::State::loadXml(const fs::path& file, const NameMap<PixelBuffer>& pi
     const auto image = pictures.find(pictures.contains(named) ? named : name);
     if (image == pictures.end()) throw std::runtime_error("its image is missing");
     sheets.insert(image->first);
-    setAtlas(name, packAtlas(sheet->cut(image->second)));
+    setAtlas(name, packAtlas(sheet->cut(image->second), 1, kDrawnAhead));
 }
 
 void Assets::State::loadPictureFolder(const fs::path& folder) {
@@ -188,7 +191,7 @@ void Assets::State::loadPictureFolder(const fs::path& folder) {
     for (auto& [name, pixels] : decodePictures(filesOf(folder, false))) {
         pictures.push_back(Picture::fromPixels(name, std::move(pixels)));
     }
-    skippingIfBad(folder, [&] { setAtlas(folder.filename(), packAtlas(std::move(pictures))); });
+    skippingIfBad(folder, [&] { setAtlas(folder.filename(), packAtlas(std::move(pictures), 1, kDrawnAhead)); });
 }
 
 void Assets::State::stepLater() {
@@ -256,6 +259,12 @@ Ref<Texture> Assets::texture(std::string_view name) const {
 void Assets::addTexture(std::string name, Ref<Texture> texture) {
     state_->loose.add(std::move(name), std::move(texture));
     state_->texturesChanged();
+}
+
+std::vector<Ref<TextureAtlas>> Assets::allAtlases() const {
+    std::vector<Ref<TextureAtlas>> all{makeRef<TextureAtlas>(state_->loose)};
+    for (const auto& entry : state_->atlases) all.push_back(entry.second);
+    return all;
 }
 
 Ref<TextureAtlas> Assets::findAtlas(std::string_view name) const {

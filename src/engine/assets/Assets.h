@@ -42,6 +42,8 @@ public:
 
     /// Null when there is none.
     Ref<TextureAtlas> findAtlas(std::string_view name) const;
+    /// Every atlas, and one of the loose textures, for drawing their pages ahead.
+    std::vector<Ref<TextureAtlas>> allAtlases() const;
     /// Never null: for a missing atlas an empty one, whose pictures are reported as they are asked for.
     Ref<TextureAtlas> atlas(std::string_view name) const;
     void removeAtlas(std::string_view name);

@@ -20,14 +20,15 @@ constexpr int kPictures = 40, kColumns = 20, kCell = 10;
 /// It throws instead of drawing.
 constexpr int kBroken = 7;
 
-class DrawingAheadTest : public StageTest {
-protected:
+/// Solid squares of their own colours, some slow and one broken, each counting how often it is drawn.
+class Squares {
+public:
     static Color colourOf(int i) { return argb(255, 6 * i, 255 - 6 * i, 90); }
 
-    /// Solid squares of their own colours, some slow and one broken, each counting how often it is drawn.
-    std::vector<Picture> pictures() {
+    /// Those from `first` on, to `last`.
+    std::vector<Picture> pictures(int first = 0, int last = kPictures) {
         std::vector<Picture> made;
-        for (int i = 0; i < kPictures; ++i) {
+        for (int i = first; i < last; ++i) {
             const auto draw = [this, i](int width, int height) {
                 ++drawn[i];
                 if (i % 9 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -39,40 +40,15 @@ protected:
         return made;
     }
 
-    /// Where picture i is shown, a cell of `kCell` pixels.
-    static engine::Point cellOf(int i) {
-        const int column = i % kColumns;
-        const int row = i / kColumns;
-        return {1.0 * column * kCell, 1.0 * row * kCell};
+    /// Square i shown in a cell of `kCell` pixels.
+    static void show(Stage& root, const TextureAtlas& atlas, int i) {
+        const auto image = root.add<Image>(atlas.texture("p" + std::to_string(i)));
+        image->setSize(kCell, kCell);
+        image->setPosition(cellOf(i).x, cellOf(i).y);
     }
 
-    void showAll(const TextureAtlas& atlas) {
-        for (int i = 0; i < kPictures; ++i) {
-            const auto image = root.add<Image>(atlas.texture("p" + std::to_string(i)));
-            image->setSize(kCell, kCell);
-            image->setPosition(cellOf(i).x, cellOf(i).y);
-        }
-    }
-
-    std::atomic<int> drawn[kPictures] = {};
-};
-
-TEST_F(DrawingAheadTest, EveryPictureIsDrawnOnceWhenItsPageIsShownBeforeDuringOrAfterTheDrawing) {
-    enum class Shown { AfterTheDrawing, AtOnce, AfterItIsDropped };
-    for (const Shown shown : {Shown::AfterTheDrawing, Shown::AtOnce, Shown::AfterItIsDropped}) {
-        SCOPED_TRACE(static_cast<int>(shown));
-        for (auto& count : drawn) count = 0;
-        root.removeChildren();
-        const auto atlas = packAtlas(pictures());
-        std::optional<DrawingAhead> drawing(std::in_place);
-        drawing->add({atlas});
-        if (shown == Shown::AfterTheDrawing) drawing->wait();
-        // The costliest are begun first: the page is shown while they are under way.
-        while (shown == Shown::AtOnce && drawn[0] == 0) std::this_thread::yield();
-        if (shown == Shown::AfterItIsDropped) drawing.reset();
-        showAll(*atlas);
-
-        const PixelBuffer screen = app.screenshot();
+    /// Each square drawn once and seen in its colour, the broken one blank and reported.
+    void expectAllShownOnce(const PixelBuffer& screen) {
         for (int i = 0; i < kPictures; ++i) {
             EXPECT_EQ(drawn[i], 1) << "picture " << i;
             const Color seen = screen.pixel(toInt(cellOf(i).x) + kCell / 2, toInt(cellOf(i).y) + kCell / 2);
@@ -82,6 +58,54 @@ TEST_F(DrawingAheadTest, EveryPictureIsDrawnOnceWhenItsPageIsShownBeforeDuringOr
         ASSERT_EQ(faults.size(), 1U);
         EXPECT_NE(faults.front().find("p7"), std::string::npos) << faults.front();
     }
+
+    std::atomic<int> drawn[kPictures] = {};
+
+private:
+    static Point cellOf(int i) {
+        const int column = i % kColumns;
+        const int row = i / kColumns;
+        return {1.0 * column * kCell, 1.0 * row * kCell};
+    }
+};
+
+class DrawingAheadTest : public StageTest {};
+
+TEST_F(DrawingAheadTest, EveryPictureIsDrawnOnceWhenItsPageIsShownBeforeDuringOrAfterTheDrawing) {
+    enum class Shown { AfterTheDrawing, AtOnce, AfterItIsDropped };
+    for (const Shown shown : {Shown::AfterTheDrawing, Shown::AtOnce, Shown::AfterItIsDropped}) {
+        SCOPED_TRACE(static_cast<int>(shown));
+        root.removeChildren();
+        Squares squares;
+        const auto atlas = packAtlas(squares.pictures());
+        std::optional<DrawingAhead> drawing(std::in_place);
+        drawing->add({atlas});
+        if (shown == Shown::AfterTheDrawing) drawing->wait();
+        // The costliest are begun first: the page is shown while they are under way.
+        while (shown == Shown::AtOnce && squares.drawn[0] == 0) std::this_thread::yield();
+        if (shown == Shown::AfterItIsDropped) drawing.reset();
+        for (int i = 0; i < kPictures; ++i) Squares::show(root, *atlas, i);
+        squares.expectAllShownOnce(app.screenshot());
+    }
+}
+
+/// Where atlas pages are drawn as the game starts instead of when they are first shown.
+TEST(DrawingAheadInAGame, HandsEachDrawnPageToTheCardWhileFramesGoOn) {
+    const TempDataFolder folder;
+    Engine app{{.width = 200, .height = 100, .headless = true, .assetsFolder = folder.path()}};
+    Squares squares;
+    const auto first = packAtlas(squares.pictures(0, kPictures / 2), 1, true);
+    const auto second = packAtlas(squares.pictures(kPictures / 2), 1, true);
+    DrawingAhead drawing;
+    drawing.add({first, second});
+    drawing.handPagesEachFrame();
+    for (int frame = 0; frame < 1000 && !drawing.done(); ++frame) {
+        app.step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(drawing.done());
+    for (int i = 0; i < kPictures; ++i) Squares::show(stage(), i < kPictures / 2 ? *first : *second, i);
+    squares.expectAllShownOnce(app.screenshot());
 }
 
 }  // namespace
