@@ -222,7 +222,8 @@ void Pilot::collect(const GoodsType* goods) {
     constexpr double kApproachSpeed = 3, kSettleSeconds = 0.5;
     constexpr size_t kShownLength = 7;
     const std::string name = goods->Name();
-    const std::string shown = utf8Length(name) > kShownLength ? utf8Substr(name, 0, kShownLength) + "." : name;
+    const bool cut = utf8Length(name) > kShownLength;
+    const std::string shown = cut ? std::string(trimmed(utf8Substr(name, 0, kShownLength))) + "." : name;
     const auto button = [&]() -> engine::Container* {
         for (const Sighting& seen : game.sightings()) {
             engine::Container* parent = seen.object->parent();

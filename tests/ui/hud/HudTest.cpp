@@ -128,6 +128,11 @@ TEST_F(HudTest, TheStripOffersTheNearestBoxesAndTheListTargetsAShip) {
     bus.emit(Events::SPAWN_SHIP, stranger);
     game.wait(2.5);
     EXPECT_EQ(timesShown("Robotic."), 3);
+    // A name cut between two words loses the blank before the dot.
+    game.set("cargo.BattleWeapons", "1");
+    player.DropCargo("BattleWeapons", 1);
+    game.wait(0.5);
+    EXPECT_EQ(timesShown("Battle."), 1);
 
     tapAndSettle(stranger.shipModel->Name());
     game.run("expect ship.target == Stranger");

@@ -78,7 +78,9 @@ CargoBoxButton::CargoBoxButton(int size) : _radius(size + kBoxButtonRim) {
 void CargoBoxButton::Set(CargoBox& box, const std::string& goodsName) {
     boxLink = &box;
     label_count->setText(std::to_string(box._cargoCount));
-    label->setText(utf8Length(goodsName) > kNameLength ? utf8Substr(goodsName, 0, kNameLength) + "." : goodsName);
+    // A cut that ends between two words drops the blank, so that "Battle Weapons" reads "Battle.".
+    const bool cut = utf8Length(goodsName) > kNameLength;
+    label->setText(cut ? std::string(trimmed(utf8Substr(goodsName, 0, kNameLength))) + "." : goodsName);
 
     const Ref<Texture> picture = Game::VECTOR_SPRITES->texture(box.textureName);
     _img->setTexture(picture);
