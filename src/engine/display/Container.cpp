@@ -39,9 +39,11 @@ void Container::removeChildren() {
 }
 
 void Container::removeChildrenIf(const std::function<bool(const DisplayObject&)>& leaves) {
-    // Moved to the top first, where a child is found and taken out at no cost.
-    const auto leavers = std::ranges::stable_partition(children_, [&](const auto& child) { return !leaves(*child); });
-    const std::vector<Ref<DisplayObject>> leaving(leavers.begin(), leavers.end());
+    // Moved to the top first, where a child is found and taken out at no cost. The iterator form, because clang-tidy 14
+    // cannot read the result of the ranges one with GCC 12's library.
+    const auto firstLeaver =
+        std::stable_partition(children_.begin(), children_.end(), [&](const auto& child) { return !leaves(*child); });
+    const std::vector<Ref<DisplayObject>> leaving(firstLeaver, children_.end());
     std::for_each(leaving.rbegin(), leaving.rend(), [this](const auto& child) { removeChild(child); });
 }
 
