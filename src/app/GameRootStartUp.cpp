@@ -9,6 +9,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "rules/Catalogues.h"
 #include "rules/common/Events.h"
@@ -192,6 +193,8 @@ void GameRoot::StartGame() {
     // The title is up: what the world shows goes to the card while it stands, the loaded pictures too.
     if (!engine::Engine::current().atlasPagesWhenShown()) drawingAhead->add(assets().allAtlases());
     drawingAhead->handPagesEachFrame();
+    // And the galaxy's pictures are read, once the title is on the screen, for the chart that a game starts with.
+    engine::later([] { engine::later([] { GalaxyMap::ReadChartPicturesAhead(engine::assets().path(".")); }); });
     services = std::make_unique<GameServicesSession>();
     if (Game::GameService) ServeViewsOf(*Game::GameService, serviceViews);
 }

@@ -64,5 +64,7 @@ void RulesTest::LoadDatabases() {
 void RulesTest::LoadGalaxy() {
     LoadDatabases();
     if (GalaxyMap::IsCharted()) return;
+    // As the game does while its title stands, so that the chart's tests see the pictures read ahead.
+    GalaxyMap::ReadChartPicturesAhead(AssetsFolder());
     GalaxyMap::Chart(ShippedFile("Sectors"), ShippedFile("NebulaDB"), ShippedFile("MapPointsDB"), AssetsFolder());
 }

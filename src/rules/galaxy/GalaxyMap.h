@@ -69,6 +69,9 @@ public:
                       const std::string& assetsFolder);
     /// The same from the loaded assets, unless it has been done.
     static void EnsureCharted();
+    /// Starts reading the chart's pictures in the background, so that the chart, which needs them first, finds them
+    /// read. Reading them is most of its time.
+    static void ReadChartPicturesAhead(const std::string& assetsFolder);
     static bool IsCharted() { return !densityMap.empty(); }
     /// A cell's catalogue stars and then its generated ones, the same each time; none off the map. Reseeds `Rndm`.
     static std::vector<MarkerInfo> GetStars(int cellX, int cellY);

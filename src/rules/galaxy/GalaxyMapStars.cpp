@@ -2,6 +2,8 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <future>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/Faults.h"
@@ -22,6 +24,28 @@ constexpr int kBlocks = kMapSize / kBlockSize;
 /// A cell shows one catalogue star in each of its 100 x 100 sub-squares.
 constexpr int kSubSquares = 100;
 constexpr int kLargestLattice = 10;
+
+constexpr std::array kChartPictureFiles{"images/galaxyMap/galaxyMapBW_2048.png",
+                                        "images/galaxyMap/galaxyMapRGB_2048.png",
+                                        "images/galaxyMap2/galaxyMapColor.jpg"};
+using ChartPictures = std::array<engine::PixelBuffer, kChartPictureFiles.size()>;
+
+/// Empty for a picture that could not be read.
+ChartPictures ReadChartPictures(const std::string& assetsFolder) {
+    ChartPictures pictures;
+    parallelFor(static_cast<int>(pictures.size()), [&](int i) {
+        pictures[i] =
+            engine::PixelBuffer::load(assetsFolder + "/" + kChartPictureFiles[i]).value_or(engine::PixelBuffer());
+    });
+    return pictures;
+}
+
+/// The pictures being read ahead, and from which folder.
+struct PicturesAhead {
+    std::string assetsFolder;
+    std::future<ChartPictures> pictures;
+};
+PicturesAhead picturesAhead;
 
 size_t CellIndex(int cellX, int cellY) {
     return static_cast<size_t>(cellY) * kMapSize + cellX;
@@ -117,14 +141,10 @@ void GalaxyMap::Chart(const nlohmann::json& sectors, const nlohmann::json& nebul
     GalaxyFiles::ReadLandmarks(landmarks);
     GenSectors(GalaxyFiles::ReadSectorNames(sectors));
 
-    constexpr std::array kImageFiles{"images/galaxyMap/galaxyMapBW_2048.png", "images/galaxyMap/galaxyMapRGB_2048.png",
-                                     "images/galaxyMap2/galaxyMapColor.jpg"};
-    std::array<engine::PixelBuffer, kImageFiles.size()> images;
-    parallelFor(static_cast<int>(images.size()), [&](int i) {
-        images[i] = engine::PixelBuffer::load(assetsFolder + "/" + kImageFiles[i]).value_or(engine::PixelBuffer());
-    });
+    const bool readAhead = picturesAhead.pictures.valid() && picturesAhead.assetsFolder == assetsFolder;
+    const ChartPictures images = readAhead ? picturesAhead.pictures.get() : ReadChartPictures(assetsFolder);
     for (size_t i = 0; i < images.size(); ++i) {
-        if (images[i].empty()) reportMissing("picture", kImageFiles[i]);
+        if (images[i].empty()) reportMissing("picture", kChartPictureFiles[i]);
     }
     makeDistributionMap(images[0], images[1], images[2]);
     NebulaDB::Generate();
@@ -178,6 +198,11 @@ void GalaxyMap::makeDistributionMap(const engine::PixelBuffer& density, const en
 
 uint32_t GalaxyMap::ZoneAt(int cellX, int cellY) {
     return IsOnMap(cellX, cellY) ? zoneColours.at(zoneMap.at(CellIndex(cellX, cellY))) : 0;
+}
+
+void GalaxyMap::ReadChartPicturesAhead(const std::string& assetsFolder) {
+    if (IsCharted() || picturesAhead.pictures.valid()) return;
+    picturesAhead = {assetsFolder, std::async(std::launch::async, ReadChartPictures, assetsFolder)};
 }
 
 int GalaxyMap::DensityAt(int cellX, int cellY) {
