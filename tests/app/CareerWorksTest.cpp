@@ -177,6 +177,24 @@ TEST_F(Works, FlightOpensEachOfItsScreens) {
         opens(item, screen);
     }
 
+    // The list of objects steps back to the ship computer, the only way to the catalogues of star and planet types.
+    pilot.openShipMenu();
+    opens(BUTTON_SCREEN_SYSTEM_OBJECTS, "SCREEN_OBJECTs_ID");
+    opens("MenuReturn", "SCREEN_MAIN_ID");
+    pilot.press("MenuDiscoveries");
+    ASSERT_EQ(game.valueAt("screen"), "SCREEN_DISCOVERIES_ID");
+    Look(game, "catalogues");
+    opens("MenuStars", "SCREEN_STARS_ID");
+    EXPECT_TRUE(game.sees("M-RedDwarf"));
+    pilot.press("MenuReturn");
+    opens("MenuPlanets", "SCREEN_PLANETS_ID");
+    EXPECT_TRUE(game.sees("Asteroids"));
+    pilot.press("MenuReturn");
+    pilot.press("MenuReturn");
+    opens("MenuClose", "flight");
+
+    pilot.openShipMenu();
+    opens(BUTTON_SCREEN_SPECS, "SCREEN_INFO_ID");
     opens("DiscoveredPlanetsStars", "SCREEN_DISCOVERIES_PLANETS_ID");
     opens("MenuReturn", "SCREEN_INFO_ID");
     opens("Arena_LevelsBTN", "SCREEN_RATING_BATTLES_ID");

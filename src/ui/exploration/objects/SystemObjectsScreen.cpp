@@ -8,6 +8,7 @@
 #include "rules/common/Main.h"
 #include "ui/exploration/objects/SystemObjectPanel.h"
 #include "ui/kit/Tables.h"
+#include "ui/menus/GameMenu.h"
 #include "world/Universe.h"
 #include "world/encounters/EventManager.h"
 #include "world/particles/CargoBox.h"
@@ -40,6 +41,8 @@ void AnnounceSelection(const Ref<GameObject>& object) {
 
 void SystemObjectsScreen::initialize() {
     setTitle(text(kObjectTabs[View]));
+    // Back leaves the in-game menu open on its own first page, the way to the star and planet catalogues.
+    setBackButton("MenuReturn", goTo(GameMenu::SCREEN_MAIN_ID));
     setCloseButton("MenuClose", goAway());
     append(Tabs({std::begin(kObjectTabs), std::end(kObjectTabs)}, View, [this](int tab) { onTabChange(tab); }));
     rows = append(Column({}));
