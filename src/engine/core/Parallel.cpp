@@ -1,7 +1,5 @@
 #include "engine/core/Parallel.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -11,13 +9,6 @@
 #include <vector>
 
 namespace {
-
-/// The cores that this process may run on, which may be fewer than the machine has.
-int coresToUse() {
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
 
 /// One call of `parallelFor`: its pieces are taken by index, by the caller and by any worker that is free.
 struct Spread {
@@ -51,7 +42,7 @@ struct Spread {
 class Workers {
 public:
     Workers() {
-        const int cores = coresToUse();
+        const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
         for (int i = 1; i < cores; ++i) threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
     }
 
