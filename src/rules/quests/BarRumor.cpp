@@ -28,13 +28,12 @@ constexpr BuiltInRumor kBuiltInRumors[] = {
 
 }  // namespace
 
-const BarRumor* BarRumor::Draw(std::string_view station) {
-    std::vector<const BarRumor*> heard;
+const BarRumor* BarRumor::Draw() {
+    std::vector<const BarRumor*> understood;
     for (const BarRumor& rumor : Game::Rumors) {
-        const bool toldHere = rumor.isGlobal || rumor.StationName == station;
-        if (toldHere && rumor.Lang == Game::save_settings->_settings.lang) heard.push_back(&rumor);
+        if (rumor.Lang == Game::save_settings->_settings.lang) understood.push_back(&rumor);
     }
-    return heard.empty() ? nullptr : Rndm::pick(heard);
+    return understood.empty() ? nullptr : Rndm::pick(understood);
 }
 
 void externalRMR::LoadExternalRMR() {
