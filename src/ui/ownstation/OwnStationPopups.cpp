@@ -1,5 +1,7 @@
 #include "ui/ownstation/OwnStationPopups.h"
 
+#include "engine/display/Stage.h"
+#include "engine/widgets/Theme.h"
 #include "rules/common/lang.h"
 #include "rules/ownstation/OwnStation.h"
 #include "rules/ownstation/StationGuards.h"
@@ -8,6 +10,35 @@
 #include "world/sound/EffectsSound.h"
 
 using namespace kit;
+
+namespace {
+
+constexpr double kShadeAlpha = 0.55;
+
+/// Dims the stage behind an open popup for as long as it stays open. Touches pass through: the screen's own
+/// buttons keep answering while a popup is up.
+void ShadeBehind(const WeakRef<engine::Toast>& toast) {
+    engine::Container* toasts = toast ? toast->parent() : nullptr;
+    if (!toasts) return;
+    auto shade = makeRef<engine::Control>();
+    shade->name = "PopupShade";
+    shade->touchable = false;
+    shade->setBackground(engine::theme::kShade, kShadeAlpha);
+    engine::stage().addChildAt(shade, engine::stage().childIndex(toasts));
+    const auto cover = [shade = shade.get()] {
+        shade->setSize(engine::stage().stageWidth(), engine::stage().stageHeight());
+    };
+    cover();
+    shade->onFrame([shade = shade.get(), toast, cover](double) {
+        if (!toast || toast->disposed()) {
+            shade->dispose();
+        } else {
+            cover();
+        }
+    });
+}
+
+}  // namespace
 
 OwnStationPopup::OwnStationPopup() : LayoutGroup(engine::Layout::column(8), {10, 16}) {
     setBackground(Ground("bg_tab_bg"));
@@ -21,6 +52,7 @@ bool OwnStationPopup::MayOpen() {
 void OwnStationPopup::Show(const Ref<OwnStationPopup>& popup) {
     opened = popup;
     popup->toast = ShowPopup(popup);
+    ShadeBehind(popup->toast);
 }
 
 void OwnStationPopup::CloseWithScreen() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/display/Stage.h"
 #include "playtest/GameTest.h"
 #include "rules/common/Events.h"
 #include "rules/galaxy/DBs.h"
@@ -81,4 +82,17 @@ TEST_F(OwnStationScreenTest, AWarpTakesTheStationAndLeavesTheGate) {
 
     game.run("expect stations.count == 0 within 2");
     EXPECT_TRUE(IsAlive(StationsManager::_instance->gate));
+}
+
+TEST_F(OwnStationScreenTest, AnOpenPopupDimsTheScreenWithoutTakingItsTouches) {
+    const auto shade = [] { return engine::stage().childByName("PopupShade"); };
+    game.tap("OwnStationTypeH7");
+    ASSERT_NE(shade(), nullptr);
+    EXPECT_TRUE(shade()->visible);
+    // The screen stays live under it: a second press finds the popup open and opens no other.
+    game.tap("OwnStationGuardsH1");
+    EXPECT_FALSE(game.sees("OwnStationGuardsH7"));
+    game.tap("OwnStationTypeH3");
+    game.run("wait 0.1");
+    EXPECT_EQ(shade(), nullptr);
 }
