@@ -80,7 +80,7 @@ bool BarVisit::OfferIllegalJob() {
 
 void BarVisit::ShowRumor() {
     questOnOffer = nullptr;
-    if (const BarRumor* rumor = BarRumor::Draw()) Say(rumor->text);
+    if (const BarRumor* rumor = BarRumor::Draw(stationName)) Say(rumor->text);
 }
 
 std::optional<JobRefusal> CheckQuestOffer(const QuestSettings& quest) {

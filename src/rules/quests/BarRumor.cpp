@@ -28,12 +28,13 @@ constexpr BuiltInRumor kBuiltInRumors[] = {
 
 }  // namespace
 
-const BarRumor* BarRumor::Draw() {
-    std::vector<const BarRumor*> understood;
+const BarRumor* BarRumor::Draw(std::string_view station) {
+    std::vector<const BarRumor*> heard;
     for (const BarRumor& rumor : Game::Rumors) {
-        if (rumor.Lang == Game::save_settings->_settings.lang) understood.push_back(&rumor);
+        const bool toldHere = rumor.isGlobal || rumor.StationName == station;
+        if (toldHere && rumor.Lang == Game::save_settings->_settings.lang) heard.push_back(&rumor);
     }
-    return understood.empty() ? nullptr : Rndm::pick(understood);
+    return heard.empty() ? nullptr : Rndm::pick(heard);
 }
 
 void externalRMR::LoadExternalRMR() {

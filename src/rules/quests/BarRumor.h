@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// A piece of gossip for bars that have no work to offer. `Game::Rumors` holds them all.
 struct BarRumor {
@@ -9,9 +10,9 @@ struct BarRumor {
     std::string StationName;  ///< Where a local rumour comes from.
     std::string Lang;
 
-    /// One rumour in the player's language, by one draw from `Rndm`; null when there is none. Every bar tells every
-    /// rumour: the station of a local one is kept but does not bind where it is heard.
-    static const BarRumor* Draw();
+    /// One rumour in the player's language that may be told in the bar of `station`, by one draw from `Rndm`;
+    /// null when there is none.
+    static const BarRumor* Draw(std::string_view station);
 };
 
 /// The rumours that belong to no quest.

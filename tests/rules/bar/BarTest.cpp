@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(BarRules, ABarTellsEveryRumourInThePlayersLanguageWhereverItBelongs) {
+TEST_F(BarRules, ABarHearsGlobalRumoursAndItsOwnInThePlayersLanguage) {
     const std::vector<BarRumor> loaded = std::exchange(Game::Rumors, {});
     const std::string& lang = Game::save_settings->_settings.lang;
     Game::Rumors = {{"elsewhere", false, "Abyss Station", lang},
@@ -48,8 +48,8 @@ TEST_F(BarRules, ABarTellsEveryRumourInThePlayersLanguageWhereverItBelongs) {
                     {"everywhere", true, "", lang},
                     {"foreign", true, "", lang + "x"}};
     std::set<std::string> heard;
-    for (int i = 0; i < 60; ++i) heard.insert(BarRumor::Draw()->text);
-    EXPECT_EQ(heard, (std::set<std::string>{"elsewhere", "here", "everywhere"}));
+    for (int i = 0; i < 40; ++i) heard.insert(BarRumor::Draw(kHome)->text);
+    EXPECT_EQ(heard, (std::set<std::string>{"here", "everywhere"}));
     Game::Rumors = loaded;
 }
 

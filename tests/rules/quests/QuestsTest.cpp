@@ -53,7 +53,7 @@ TEST_F(Quests, TheModdingGuidesExampleLoads) {
     const StoryPart& standOff = Game::eQuests.back()->at(1);
     EXPECT_EQ(standOff.shipSpawn.at(1).color, 0xFFFFEA00);
     EXPECT_EQ(standOff.dialogText.at(0).questID, 7001);
-    EXPECT_THAT(BarRumor::Draw()->text, HasSubstr("toll"));
+    EXPECT_THAT(BarRumor::Draw("Cooper City")->text, HasSubstr("toll"));
 
     StationsStarsMod::Load(Example("StarsStations.json"));
     EXPECT_EQ(DBs::GetStation("Keeper's Rest")->systemObject, DBs::GetSystem("Lantern"));
