@@ -1,6 +1,8 @@
 // The lessons, from an empty data folder to the start of the campaign, with nothing arranged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include "engine/core/Numbers.h"
 #include "playtest/Pilot.h"

@@ -328,7 +328,7 @@ const Arrangement kArrangements[] = {
 json Playtest::state() {
     json facts{{"screen", screenName(engine::stage())}};
     if (!Universe::getInstance()) return facts;
-    if (facts["screen"] == "") facts["screen"] = viewName();
+    if (facts["screen"].get<std::string>().empty()) facts["screen"] = viewName();
 
     facts.update(describe(*Game::save));
     facts.update({{"system", WorldState::currSystemName},
