@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -52,8 +53,9 @@ public:
     /// Repeats are harmless.
     virtual void unlockAchievement(const std::string& id) = 0;
     virtual bool isUnlocked(const std::string& id) const = 0;
-    /// The board keeps the player's best.
-    virtual void submitScore(const std::string& board, int score) = 0;
+    /// Each board keeps the player's best. Scores go together, as the local services write them all to one file.
+    virtual void submitScores(const std::vector<std::pair<std::string, int>>& scores) = 0;
+    void submitScore(const std::string& board, int score) { submitScores({{board, score}}); }
     virtual std::optional<int> bestScore(const std::string& board) const = 0;
 
     /// The services' views are drawn by whoever listens to the two signals.

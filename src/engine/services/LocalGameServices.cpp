@@ -93,10 +93,14 @@ void LocalGameServices::unlockAchievement(const std::string& id) {
     if (unlocked_.insert(id).second) storeProgress();
 }
 
-void LocalGameServices::submitScore(const std::string& board, int score) {
-    if (bestScore(board) >= score) return;
-    bestScores_[board] = score;
-    storeProgress();
+void LocalGameServices::submitScores(const std::vector<std::pair<std::string, int>>& scores) {
+    bool better = false;
+    for (const auto& [board, score] : scores) {
+        if (bestScore(board) >= score) continue;
+        bestScores_[board] = score;
+        better = true;
+    }
+    if (better) storeProgress();
 }
 
 std::optional<int> LocalGameServices::bestScore(const std::string& board) const {

@@ -27,7 +27,7 @@ public:
 
     void unlockAchievement(const std::string& id) override;
     bool isUnlocked(const std::string& id) const override { return unlocked_.contains(id); }
-    void submitScore(const std::string& board, int score) override;
+    void submitScores(const std::vector<std::pair<std::string, int>>& scores) override;
     std::optional<int> bestScore(const std::string& board) const override;
 
 private:

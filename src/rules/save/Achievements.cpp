@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/services/GameServices.h"
 #include "rules/common/Game.h"
@@ -111,9 +114,10 @@ void CloudAchievements::Show() const {
 
 void CloudLeaderboards::SubmitScores() const {
     if (!Game::save || !BoardsAreOpen()) return;
-    for (const Leaderboard* board : Leaderboard::all) {
-        Game::GameService->submitScore(board->_typeName, board->scoreOf(*Game::save));
-    }
+    std::vector<std::pair<std::string, int>> scores;
+    for (const Leaderboard* board : Leaderboard::all)
+        scores.emplace_back(board->_typeName, board->scoreOf(*Game::save));
+    Game::GameService->submitScores(scores);
 }
 
 void CloudLeaderboards::Show(const Leaderboard* board) const {
