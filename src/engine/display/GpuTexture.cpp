@@ -97,6 +97,9 @@ void GpuTexture::paintAndUpload(std::span<GpuTexture* const> textures,
     for (GpuTexture* texture : textures) {
         if (texture->source_ && !texture->onCard() && !texture->painted_) unpainted.push_back(texture);
     }
+    // Several pictures may share a page of an atlas, which only one thread may paint.
+    std::ranges::sort(unpainted);
+    unpainted.erase(std::unique(unpainted.begin(), unpainted.end()), unpainted.end());
     // The largest first, so that no thread is left with a large one at the end.
     std::ranges::stable_sort(unpainted, std::greater{}, [](const GpuTexture* texture) {
         return static_cast<long>(texture->width_) * texture->height_;

@@ -10,6 +10,7 @@
 #include "engine/assets/AtlasPacker.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
+#include "engine/display/GpuTexture.h"
 #include "support/StageTest.h"
 
 using namespace engine;
@@ -51,12 +52,16 @@ public:
     void expectAllShownOnce(const PixelBuffer& screen) {
         for (int i = 0; i < kPictures; ++i) {
             EXPECT_EQ(drawn[i], 1) << "picture " << i;
-            const Color seen = screen.pixel(toInt(cellOf(i).x) + kCell / 2, toInt(cellOf(i).y) + kCell / 2);
-            EXPECT_EQ(rgbOf(seen), i == kBroken ? 0 : rgbOf(colourOf(i))) << "picture " << i;
+            EXPECT_EQ(rgbOf(seenAt(screen, i)), i == kBroken ? 0 : rgbOf(colourOf(i))) << "picture " << i;
         }
         const std::vector<std::string> faults = takeFaults();
         ASSERT_EQ(faults.size(), 1U);
         EXPECT_NE(faults.front().find("p7"), std::string::npos) << faults.front();
+    }
+
+    /// The middle of square i's cell.
+    static Color seenAt(const PixelBuffer& screen, int i) {
+        return screen.pixel(toInt(cellOf(i).x) + kCell / 2, toInt(cellOf(i).y) + kCell / 2);
     }
 
     std::atomic<int> drawn[kPictures] = {};
@@ -87,6 +92,24 @@ TEST_F(DrawingAheadTest, EveryPictureIsDrawnOnceWhenItsPageIsShownBeforeDuringOr
         for (int i = 0; i < kPictures; ++i) Squares::show(root, *atlas, i);
         squares.expectAllShownOnce(app.screenshot());
     }
+}
+
+TEST_F(DrawingAheadTest, APageThatSeveralPicturesShareIsPaintedOnceWhenTheyArePaintedTogether) {
+    // The first square is slow to draw, so that a second painter of its page would come while it is under way.
+    constexpr int kShared = 4;
+    Squares squares;
+    const auto atlas = packAtlas(squares.pictures(0, kShared));
+    std::vector<GpuTexture*> textures;
+    for (int i = 0; i < kShared; ++i) textures.push_back(&atlas->texture("p" + std::to_string(i))->gpu());
+    ASSERT_EQ(textures.front(), textures.back()) << "the squares share one page";
+    GpuTexture::paintAndUpload(textures, [](const TextureRefused& refusal) { FAIL() << refusal.what(); });
+    for (int i = 0; i < kShared; ++i) Squares::show(root, *atlas, i);
+    const PixelBuffer screen = app.screenshot();
+    for (int i = 0; i < kShared; ++i) {
+        EXPECT_EQ(squares.drawn[i], 1) << "picture " << i;
+        EXPECT_EQ(rgbOf(Squares::seenAt(screen, i)), rgbOf(Squares::colourOf(i))) << "picture " << i;
+    }
+    EXPECT_TRUE(takeFaults().empty());
 }
 
 /// Where atlas pages are drawn as the game starts instead of when they are first shown.
