@@ -103,7 +103,9 @@ void parallelFor(int count, const std::function<void(int)>& work) {
         if (count == 1) work(0);
         return;
     }
-    static Workers workers;
+    // Never destroyed: work may still be spread while statics are destroyed at exit, such as by a thread that a
+    // static waits for. The threads sleep until the process ends.
+    static Workers& workers = *new Workers;
     Spread spread{work, count};
     workers.run(spread);
     if (spread.failure) std::rethrow_exception(spread.failure);

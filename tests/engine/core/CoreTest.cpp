@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <future>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/core/EventBus.h"
@@ -115,4 +119,25 @@ TEST(Parallel, AFailureComesBackAfterTheOtherPiecesHaveRun) {
     parallelFor(1, [&](int i) { alone += i + 1; });
     parallelFor(0, [&](int) { alone += 10; });
     EXPECT_EQ(alone, 1);
+}
+
+namespace {
+/// Made before the threads: the ending program waits for it after them.
+std::future<void> spreadWhileEnding;
+}  // namespace
+
+TEST(Parallel, WorkThatTheEndingProgramWaitsForCanStillSpread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            parallelFor(2, [](int) {});
+            spreadWhileEnding = std::async(std::launch::async, [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                std::atomic<int> ran = 0;
+                parallelFor(64, [&](int) { ++ran; });
+                if (ran != 64) std::_Exit(3);
+            });
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
