@@ -145,6 +145,19 @@ TEST(CareerScreens, TheTitleOpensEachOfItsScreens) {
     EXPECT_TRUE(game.waitUntil([&] { return game.valueAt("screen") == "flight"; }, 5));
 }
 
+// As the game itself starts: every atlas page is drawn and handed to the card while the title stands.
+
+TEST(CareerScreens, TheGameEndsWhileTheTitleStillDrawsItsPictures) {
+    const Playtest game({.atlasPagesAtStart = true});
+}
+
+TEST(CareerScreens, ANewGameBegunAsSoonAsTheTitleShowsPlays) {
+    Playtest game({.atlasPagesAtStart = true});
+    game.newGame(true);
+    EXPECT_EQ(game.valueAt("screen"), "flight");
+    game.monkey(3);
+}
+
 TEST_F(Works, FlightOpensEachOfItsScreens) {
     for (const auto& [item, screen] : {std::pair{BUTTON_ACTION_HELP, "SCREEN_HELP_HEADERS_ID"},
                                        {BUTTON_ACTION_SETTINGS, "SCREEN_SETTINGS_COMBO_ID"},
