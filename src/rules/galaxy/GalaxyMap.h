@@ -18,9 +18,8 @@
 
 class ShipInfo;
 struct RealStar;
-namespace engine {
-class PixelBuffer;
-}
+/// What the chart keeps of its pictures.
+struct ChartTables;
 
 /// The two halves of a generated star's name, which its number follows: "Zone Eg-Bd D".
 struct SectorName {
@@ -150,8 +149,7 @@ public:
     Signal<> routePointRefused;
 
 private:
-    static void makeDistributionMap(const engine::PixelBuffer& density, const engine::PixelBuffer& zones,
-                                    const engine::PixelBuffer& picture);
+    static void makeDistributionMap(ChartTables tables);
     void ListStarsInView();
     void FindSelection();
     void OnWarped();

@@ -16,6 +16,18 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/StarPickers.h"
 
+/// What the chart keeps of its three pictures: each cell's star density and zone colour, and the galaxy picture's
+/// colour for each block. A picture is cut down to this as soon as it is read, so that the three are never held for
+/// long.
+struct ChartTables {
+    std::vector<uint8_t> density;
+    /// Indices into `zoneColours`: the zone picture has a couple of thousand colours, and an index is half a colour.
+    std::vector<uint16_t> zones;
+    std::vector<uint32_t> zoneColours;
+    std::vector<uint32_t> blocks;
+    std::array<bool, 3> missing{};
+};
+
 namespace {
 
 constexpr int kMapSize = GalaxyFrame::mapSize;
@@ -28,28 +40,74 @@ constexpr int kLargestLattice = 10;
 constexpr std::array kChartPictureFiles{"images/galaxyMap/galaxyMapBW_2048.png",
                                         "images/galaxyMap/galaxyMapRGB_2048.png",
                                         "images/galaxyMap2/galaxyMapColor.jpg"};
-using ChartPictures = std::array<engine::PixelBuffer, kChartPictureFiles.size()>;
+size_t CellIndex(int cellX, int cellY) {
+    return static_cast<size_t>(cellY) * kMapSize + cellX;
+}
 
-/// Empty for a picture that could not be read.
-ChartPictures ReadChartPictures(const std::string& assetsFolder) {
-    ChartPictures pictures;
-    parallelFor(static_cast<int>(pictures.size()), [&](int i) {
-        pictures[i] =
-            engine::PixelBuffer::load(assetsFolder + "/" + kChartPictureFiles[i]).value_or(engine::PixelBuffer());
-    });
-    return pictures;
+void TakeDensity(const engine::PixelBuffer& picture, ChartTables& tables) {
+    tables.density.resize(CellIndex(0, kMapSize));
+    for (int y = 0; y < kMapSize; ++y) {
+        for (int x = 0; x < kMapSize; ++x) tables.density[CellIndex(x, y)] = engine::blueOf(picture.pixel(x, y));
+    }
+}
+
+void TakeZones(const engine::PixelBuffer& picture, ChartTables& tables) {
+    tables.zones.resize(CellIndex(0, kMapSize));
+    std::unordered_map<uint32_t, uint16_t> indexOf;
+    uint32_t last = 0;
+    uint16_t lastIndex = 0;
+    for (int y = 0; y < kMapSize; ++y) {
+        for (int x = 0; x < kMapSize; ++x) {
+            const uint32_t colour = picture.pixel(x, y);
+            if (colour != last || tables.zoneColours.empty()) {
+                last = colour;
+                const auto known = indexOf.find(colour);
+                if (known != indexOf.end()) {
+                    lastIndex = known->second;
+                } else if (tables.zoneColours.size() <= UINT16_MAX) {
+                    lastIndex = static_cast<uint16_t>(tables.zoneColours.size());
+                    indexOf.emplace(colour, lastIndex);
+                    tables.zoneColours.push_back(colour);
+                } else {
+                    // More colours than an index tells apart: the last one stands for the rest.
+                    lastIndex = UINT16_MAX;
+                }
+            }
+            tables.zones[CellIndex(x, y)] = lastIndex;
+        }
+    }
+}
+
+/// Each block is represented by its last pixel.
+void TakeBlocks(const engine::PixelBuffer& picture, ChartTables& tables) {
+    for (int y = kBlockSize - 1; y < kMapSize; y += kBlockSize) {
+        for (int x = kBlockSize - 1; x < kMapSize; x += kBlockSize) tables.blocks.push_back(picture.pixel(x, y));
+    }
+}
+
+/// All at once on all cores, or one picture after another, which holds a third of the memory.
+ChartTables ReadChart(const std::string& assetsFolder, bool oneAtATime) {
+    ChartTables tables;
+    constexpr std::array kTake{TakeDensity, TakeZones, TakeBlocks};
+    const auto read = [&](int i) {
+        const auto picture = engine::PixelBuffer::load(assetsFolder + "/" + kChartPictureFiles[i]);
+        tables.missing[i] = !picture;
+        kTake[i](picture.value_or(engine::PixelBuffer()), tables);
+    };
+    if (oneAtATime) {
+        for (int i = 0; i < static_cast<int>(kChartPictureFiles.size()); ++i) read(i);
+    } else {
+        parallelFor(static_cast<int>(kChartPictureFiles.size()), read);
+    }
+    return tables;
 }
 
 /// The pictures being read ahead, and from which folder.
 struct PicturesAhead {
     std::string assetsFolder;
-    std::future<ChartPictures> pictures;
+    std::future<ChartTables> pictures;
 };
 PicturesAhead picturesAhead;
-
-size_t CellIndex(int cellX, int cellY) {
-    return static_cast<size_t>(cellY) * kMapSize + cellX;
-}
 
 /// Thins half of the cells, so that stars come in clumps and gaps. `roll` is one draw of [0, 100).
 uint8_t Thinned(unsigned density, int roll) {
@@ -142,58 +200,28 @@ void GalaxyMap::Chart(const nlohmann::json& sectors, const nlohmann::json& nebul
     GenSectors(GalaxyFiles::ReadSectorNames(sectors));
 
     const bool readAhead = picturesAhead.pictures.valid() && picturesAhead.assetsFolder == assetsFolder;
-    const ChartPictures images = readAhead ? picturesAhead.pictures.get() : ReadChartPictures(assetsFolder);
-    for (size_t i = 0; i < images.size(); ++i) {
-        if (images[i].empty()) reportMissing("picture", kChartPictureFiles[i]);
+    ChartTables tables = readAhead ? picturesAhead.pictures.get() : ReadChart(assetsFolder, false);
+    for (size_t i = 0; i < kChartPictureFiles.size(); ++i) {
+        if (tables.missing[i]) reportMissing("picture", kChartPictureFiles[i]);
     }
-    makeDistributionMap(images[0], images[1], images[2]);
+    makeDistributionMap(std::move(tables));
     NebulaDB::Generate();
 }
 
-void GalaxyMap::makeDistributionMap(const engine::PixelBuffer& density, const engine::PixelBuffer& zones,
-                                    const engine::PixelBuffer& picture) {
+void GalaxyMap::makeDistributionMap(ChartTables tables) {
     Rndm::reseed(0);
     densityMap.resize(CellIndex(0, kMapSize));
     // One draw for each cell, in the order of the cells, so the rows can go to all cores.
     parallelFor(kMapSize, [&](int y) {
         for (int x = 0; x < kMapSize; ++x) {
             const size_t cell = CellIndex(x, y);
-            densityMap[cell] = Thinned(engine::blueOf(density.pixel(x, y)), Rndm::integerAhead(cell + 1, 0, 100));
+            densityMap[cell] = Thinned(tables.density[cell], Rndm::integerAhead(cell + 1, 0, 100));
         }
     });
     Rndm::skip(densityMap.size());
-
-    zoneMap.resize(densityMap.size());
-    zoneColours.clear();
-    std::unordered_map<uint32_t, uint16_t> indexOf;
-    uint32_t last = 0;
-    uint16_t lastIndex = 0;
-    for (int y = 0; y < kMapSize; ++y) {
-        for (int x = 0; x < kMapSize; ++x) {
-            const uint32_t colour = zones.pixel(x, y);
-            if (colour != last || zoneColours.empty()) {
-                last = colour;
-                const auto known = indexOf.find(colour);
-                if (known != indexOf.end()) {
-                    lastIndex = known->second;
-                } else if (zoneColours.size() <= UINT16_MAX) {
-                    lastIndex = static_cast<uint16_t>(zoneColours.size());
-                    indexOf.emplace(colour, lastIndex);
-                    zoneColours.push_back(colour);
-                } else {
-                    // More colours than an index tells apart: the last one stands for the rest.
-                    lastIndex = UINT16_MAX;
-                }
-            }
-            zoneMap[CellIndex(x, y)] = lastIndex;
-        }
-    }
-
-    // Each block is represented by its last pixel.
-    bgBrightnessMap.clear();
-    for (int y = kBlockSize - 1; y < kMapSize; y += kBlockSize) {
-        for (int x = kBlockSize - 1; x < kMapSize; x += kBlockSize) bgBrightnessMap.push_back(picture.pixel(x, y));
-    }
+    zoneMap = std::move(tables.zones);
+    zoneColours = std::move(tables.zoneColours);
+    bgBrightnessMap = std::move(tables.blocks);
 }
 
 uint32_t GalaxyMap::ZoneAt(int cellX, int cellY) {
@@ -202,7 +230,7 @@ uint32_t GalaxyMap::ZoneAt(int cellX, int cellY) {
 
 void GalaxyMap::ReadChartPicturesAhead(const std::string& assetsFolder) {
     if (IsCharted() || picturesAhead.pictures.valid()) return;
-    picturesAhead = {assetsFolder, std::async(std::launch::async, ReadChartPictures, assetsFolder)};
+    picturesAhead = {assetsFolder, std::async(std::launch::async, ReadChart, assetsFolder, true)};
 }
 
 int GalaxyMap::DensityAt(int cellX, int cellY) {
