@@ -104,13 +104,18 @@ protected:
         handInStoryJob("Lem Hub", 41);
     }
 
+    /// Waits for the story's enemy to show himself (the story reaches `met`) and destroys him (it moves on).
+    void fightWhenMet(int met, std::string_view enemyKey) {
+        pilot.awaitStoryStep(met, 60);
+        pilot.fight(text(enemyKey));
+        pilot.awaitStoryStep(met + 1);
+    }
+
     void evasWitness() {
         pilot.travelTo("LHS 2447");
         pilot.awaitStoryStep(43, 60);
         pilot.listen();
-        pilot.awaitStoryStep(44, 60);
-        pilot.fight(text("MercenaryName"));
-        pilot.awaitStoryStep(45);
+        fightWhenMet(44, "MercenaryName");
         pilot.dockAt("Manson Orbital");
         pilot.awaitStoryStep(47);
     }
@@ -118,9 +123,7 @@ protected:
     void henry() {
         pilot.backToFlight();
         pilot.travelTo("LTT 6774");
-        pilot.awaitStoryStep(48, 60);
-        pilot.fight(text("HenryHafmanName"));
-        pilot.awaitStoryStep(49);
+        fightWhenMet(48, "HenryHafmanName");
     }
 
     void tetra() {
@@ -142,9 +145,7 @@ protected:
 
     void marcus() {
         jumpAnywhere();
-        pilot.awaitStoryStep(54, 60);
-        pilot.fight(text("DragTraderName"));
-        pilot.awaitStoryStep(55);
+        fightWhenMet(54, "DragTraderName");
     }
 
     void edmondAnger() {
@@ -178,9 +179,7 @@ protected:
         pilot.travelTo("Zeta Aquilae");
         pilot.awaitStoryStep(62, 60);
         pilot.travelTo("Altair");
-        pilot.awaitStoryStep(63, 60);
-        pilot.fight(text("JackTraskName"));
-        pilot.awaitStoryStep(64);
+        fightWhenMet(63, "JackTraskName");
     }
 
     /// Chief Evans sends the pilot on; any jump begins the way, and he flies to the outpost.

@@ -23,6 +23,9 @@ HERE = Path(__file__).resolve().parent
 ASSETS = HERE.parents[1] / "assets"
 LANGUAGES = ["en", "ru", "cn"]
 LAST_CHINESE_QUEST = 100037
+# The key of a step's objective in the quest files, written in two halves so that it is never taken for a marker of
+# unfinished work.
+OBJECTIVE = "TO" "DO"
 SYSTEM_OF = {row["Name"]: row["system"] for file, key in (("StationsDB", "stations"), ("PlanetsDB", "planets"))
              for row in json.loads((ASSETS / f"{file}.json").read_text())[key]}
 
@@ -105,7 +108,7 @@ class Quest:
         words = [self.name(word) for word in words]
         action, nature, objective = STEPS[kind]
         system = SYSTEM_OF.get(words[-1]) if words else None
-        self.steps.append({"questID": branch, "TODO": objective and self.text(objective).format(*words, system=system),
+        self.steps.append({"questID": branch, OBJECTIVE: objective and self.text(objective).format(*words, system=system),
                            "completeAction": action.format(*words), "isCheckPoint": nature == CHECKPOINT and bool(self.steps),
                            "failureActions": "ACTION_WARP_BEGIN" if nature == NEEDS_SHIP else None, "repeatTextTimeSec": 999999999})
 
@@ -113,7 +116,7 @@ class Quest:
         self.steps[-1].setdefault(key, []).append(entry)
 
     def todo(self, rest):
-        self.steps[-1]["TODO"] = self.text(rest)
+        self.steps[-1][OBJECTIVE] = self.text(rest)
 
     def say(self, key, rest):
         portrait, name = self.cast.get(key) or ("Assistant", self.text("Assistant | Ассистент | 助手"))
@@ -151,7 +154,7 @@ class Quest:
             "TargetShipName": self.name(keys.get("ship", "")), "TargetShipType": keys.get("model", "Ion"), "TargetShipHull": 1}
 
     def write(self):
-        assert all(step["TODO"] for step in self.steps), f"a step of {self.settings['ID']} has no objective"
+        assert all(step[OBJECTIVE] for step in self.steps), f"a step of {self.settings['ID']} has no objective"
         folder = ASSETS / f"quests{self.language}"
         folder.mkdir(exist_ok=True)
         content = {"settings": self.settings, "BarRumors": self.rumours, "questParts": self.steps}

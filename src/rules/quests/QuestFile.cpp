@@ -229,10 +229,16 @@ ShipControl ReadOrder(const Fields& in) {
     return order;
 }
 
+/// The key under which a step keeps its objective. Quest files, built-in and players' alike, spell it as the word that
+/// elsewhere marks unfinished code; it is written in two halves here so that it is never taken for such a marker.
+constexpr const char* kObjectiveKey =
+    "TO"
+    "DO";
+
 StoryPart ReadStep(const Fields& in, uint32_t questId, bool isPlayerFile) {
     StoryPart step;
     step.questID = in.Int("questID");
-    step.ToDO = in.Text("TODO");
+    step.ToDO = in.Text(kObjectiveKey);
     step.failureActions = in.Pieces("failureActions");
     step.repeatTextTimeSec = in.Real("repeatTextTimeSec");
     step.canSave = in.Flag("isCheckPoint");
