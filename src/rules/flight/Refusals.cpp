@@ -1,5 +1,7 @@
 #include "rules/flight/Refusals.h"
 
+#include <cmath>
+
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
@@ -28,8 +30,39 @@ void ModuleNeed::Refuse(std::string_view key) const {
     ::Refuse(text(key) + category->Name(), messageKind);
 }
 
-std::optional<std::string_view> DockingRefusal(const ShipInfo& ship, double speed, bool fightersOut) {
+namespace {
+
+/// Along either axis, in system units a frame.
+constexpr double kJumpDriftLimit = 1;
+
+}  // namespace
+
+std::optional<std::string_view> StandStillRefusal(double speed) {
     if (speed > 0) return "WarpSpeedError";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> JumpSpeedRefusal(JumpCheck by, double speed, double speedX, double speedY) {
+    if (by == JumpCheck::Button) return StandStillRefusal(speed);
+    if (std::abs(speedX) > kJumpDriftLimit || std::abs(speedY) > kJumpDriftLimit) return "WarpSpeedError";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> JumpRefusal(const JumpRequest& request) {
+    if (!request.hasLeg) return "WarpRouteError";
+    if (auto tooFast = JumpSpeedRefusal(JumpCheck::Drive, request.speed, request.speedX, request.speedY))
+        return tooFast;
+    if (!request.driveOn) return "WarpOffError";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> JumpFuelRefusal(bool hasLeg, double jumpFuel, double fuel) {
+    if (!hasLeg || jumpFuel <= 0 || fuel < jumpFuel) return "WarpFuelError";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> DockingRefusal(const ShipInfo& ship, double speed, bool fightersOut) {
+    if (auto moving = StandStillRefusal(speed)) return moving;
     if (!ship.MASS_LOCK.empty()) return "inBattleError";
     if (fightersOut) return "FightersStationError";
     return std::nullopt;

@@ -25,6 +25,28 @@ struct ModuleNeed {
     void Refuse(std::string_view key) const;
 };
 
+/// The ship stands still to dock, to open a body's menu and to ask for a jump: any speed above 0 refuses.
+std::optional<std::string_view> StandStillRefusal(double speed);
+
+/// Who looks at the ship's speed before a jump. The button asks for one only of a ship at rest; the drive takes the
+/// request up a frame later, and lets pass the drift that a frame may bring.
+enum class JumpCheck { Button, Drive };
+/// "WarpSpeedError" while the ship moves too fast for the jump. `speed` is the one the flight measured last, the
+/// components are its velocity now.
+std::optional<std::string_view> JumpSpeedRefusal(JumpCheck by, double speed, double speedX, double speedY);
+
+/// What the drive checks when it takes a jump request, in that order.
+struct JumpRequest {
+    bool hasLeg;  ///< The route has a next system.
+    double speed, speedX, speedY;
+    bool driveOn;
+};
+/// The language key of the reason why the charge cannot begin.
+std::optional<std::string_view> JumpRefusal(const JumpRequest& request);
+/// The charge ends at once while the tank lacks the leg's fuel, or the leg needs more than the tank holds (no jump
+/// fuel at all).
+std::optional<std::string_view> JumpFuelRefusal(bool hasLeg, double jumpFuel, double fuel);
+
 /// The language key of the reason why the ship cannot dock now.
 std::optional<std::string_view> DockingRefusal(const ShipInfo& ship, double speed, bool fightersOut);
 /// A fine or a bounty claim of the system is settled before any other business at its stations.

@@ -136,9 +136,9 @@ void inGameUI::RequestJump() {
     const Ship* ship = ShipsManager::player_ship;
     if (!ship || IsJumping()) return;
     if (ship->AttackMode) onSetAttack(false);
-    if (ship->speed > 0) {
+    if (const auto refusal = JumpSpeedRefusal(JumpCheck::Button, ship->speed, ship->speedX, ship->speedY)) {
         Game::SoundManager->play_effect(EffectsSound::error);
-        return Refuse(text("WarpSpeedError"), "warp");
+        return Refuse(text(*refusal), "warp");
     }
     ShipsManager::jumpOut = true;
     spectrum->Lower();

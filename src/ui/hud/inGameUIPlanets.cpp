@@ -34,7 +34,7 @@ void inGameUI::onPlanetSelected(int index) {
     const Ship* ship = ShipsManager::LivePlayer();
     const Ref<PlanetConfig> body = survey.Body(index);
     if (!ship || !body) return;
-    if (ship->speed > 0) return Refuse(text("WarpSpeedError"), "stationErr");
+    if (const auto refusal = StandStillRefusal(ship->speed)) return Refuse(text(*refusal), "stationErr");
     SendAction(BUTTON_ACTION_CLICK_PLANET_ + body->fullName);
     SendAction(BUTTON_ACTION_CLICK_PLANET_ + body->name);
     planetSelected = index;

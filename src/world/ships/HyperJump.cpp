@@ -8,6 +8,7 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/MathE.h"
 #include "rules/common/Rndm.h"
+#include "rules/flight/Refusals.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/PlanetType.h"
 #include "rules/modules/ModuleRows.h"
@@ -38,7 +39,7 @@ void ShowWarpMessage(std::string message) {
     ShowMessage(std::move(message), 2, TextColor::BlueLight, "warpTime");
 }
 
-void Complain(const char* key) {
+void Complain(std::string_view key) {
     ShowWarning(text(key), "warp");
     Sounds().play_effect(EffectsSound::error);
 }
@@ -122,8 +123,9 @@ void HyperJump::Request(const Ship& player) {
     const Module& drive = player.modules->Core(Slot::DeepSpaceDrive);
     screen::warpTimeSec = std::clamp(toInt(drive.row<DeepSpaceDrive>().bootTime * (1 + drive.upgrade.bootTime)), 1, 6);
 
-    if (const char* refusal = Refusal(player)) {
-        Complain(refusal);
+    const JumpRequest request{HasLeg(), player.speed, player.speedX, player.speedY, player.modules->isDSDOn()};
+    if (const auto refusal = JumpRefusal(request)) {
+        Complain(*refusal);
         return;
     }
     if (!std::exchange(ShipsManager::warpOut, true)) {
@@ -137,18 +139,11 @@ void HyperJump::Request(const Ship& player) {
     warpPrepareTimeTarget = massLocked ? globalSettings::warpPrepareTimeBattle : globalSettings::warpPrepareTimeNormal;
 }
 
-/// The key of the reason why the ship cannot begin to charge, or null.
-const char* HyperJump::Refusal(const Ship& player) const {
-    if (!HasLeg()) return "WarpRouteError";
-    if (std::abs(player.speedX) > 1 || std::abs(player.speedY) > 1) return "WarpSpeedError";
-    return player.modules->isDSDOn() ? nullptr : "WarpOffError";
-}
-
 bool HyperJump::Charge(Ship& player, double dt) {
     const ShipInfo& info = *player.info;
-    if (!HasLeg() || info.FuelJump <= 0 || info.Fuel() < info.FuelJump) {
+    if (const auto refusal = JumpFuelRefusal(HasLeg(), info.FuelJump, info.Fuel())) {
         ShipsManager::warpOut = false;
-        Complain("WarpFuelError");
+        Complain(*refusal);
         return false;
     }
 

@@ -24,7 +24,6 @@ public:
 private:
     bool HasLeg() const { return route && route->size() > 1; }
     void Request(const Ship& player);
-    const char* Refusal(const Ship& player) const;
     /// Returns whether the charge is complete.
     bool Charge(Ship& player, double dt);
     void CountDown(Ship& player, double dt);
