@@ -5,7 +5,7 @@
 
 #include "rules/common/Rndm.h"
 #include "rules/common/StringSupport.h"
-#include "rules/common/WorldState.h"
+#include "rules/encounters/Police.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/quests/AnswerIds.h"
 #include "rules/save/Save.h"
@@ -17,23 +17,13 @@
 namespace {
 
 constexpr int kHostile = 2;  // BadNPCLevel.
-constexpr int kFinePerContrabandUnit = 500;
-constexpr int kFineForFighting = 3000;
-constexpr int kFineOnSurrender = 4000;
-constexpr int kKarmaForContraband = -3;
-constexpr int kKarmaForFighting = -2;
 
 int ContrabandAboard(const Ship& ship) {
-    const CargoData& hold = *ship.info->cargo;
-    return hold.GetCargoTypeCount(GoodsType::Narcotics) + hold.GetCargoTypeCount(GoodsType::Slaves);
+    return Police::ContrabandUnits(*ship.info->cargo);
 }
 
 bool OnIllegalMission() {
     return Game::save->_progress.CheckHasIllegalMissionCargo();
-}
-
-void Fine(int credits) {
-    Game::save->_progress.AddSystemFine(WorldState::currSystemName, credits);
 }
 
 /// Whom the police go after, or null when the player's affairs call for nothing.
@@ -103,16 +93,14 @@ bool Ship::ScanForContraband(const Ship& player) {
 void Ship::ChargePlayer(Ship& player, bool contrabandFound) {
     if (!contrabandFound) {
         Say("LawForcesMessageToPlayer", kUntilClosed);
-        Game::save->_extra.AddKarma(kKarmaForFighting);
-        Fine(kFineForFighting);
+        Police::Charge(Police::Offence::Fighting);
     } else if (OnIllegalMission()) {
         Say("IllegalCargoNeedDocs", kRemarkSeconds, {},
             fmt::format("{}={};{}={};", AnswerIds::ANSWER_SHOW_FAKE_DOCUMENTS, text("IllegalCargoShowFakeDocs"),
                         AnswerIds::ANSWER_RUN_FROM_POLICE, text("IllegalCargoRun")));
     } else {
         Say("LawForcesToPlayerIllegal", kRemarkSeconds);
-        Game::save->_extra.AddKarma(kKarmaForContraband);
-        Fine(ContrabandAboard(player) * kFinePerContrabandUnit);
+        Police::Charge(Police::Offence::Contraband, ContrabandAboard(player));
     }
 }
 
@@ -132,6 +120,6 @@ void Ship::Inspect(Ship& player) {
     player.info->MASS_LOCK.clear();
     targetObject.reset();
     Say("LawForcesMessageToPlayer2", kUntilClosed);
-    Fine(kFineOnSurrender);
-    ShowMessage(text("NewFineInfo") + StringSupport::PriceAddDots(kFineOnSurrender, "CR"), 4, TextColor::Red, "fine");
+    const Police::Penalty penalty = Police::Charge(Police::Offence::Surrender);
+    ShowMessage(text("NewFineInfo") + StringSupport::PriceAddDots(penalty.fine, "CR"), 4, TextColor::Red, "fine");
 }

@@ -7,6 +7,7 @@
 #include "rules/common/SystemSafety.h"
 #include "rules/common/WorldState.h"
 #include "rules/encounters/Inspection.h"
+#include "rules/encounters/Police.h"
 #include "rules/encounters/StarSystemEvent.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/quests/AnswerIds.h"
@@ -103,4 +104,32 @@ TEST_F(EncounterRulesTest, AnInspectionFinesByTheUnitUnlessTheForgeryPasses) {
         outcomes.emplace(progress.GetSystemFine("Sirius"), save()._extra.karma, progress.CheckHasIllegalMissionCargo());
     }
     EXPECT_THAT(outcomes, testing::ElementsAre(std::tuple(0, 0, false), std::tuple(8'000, -3, true)));
+}
+
+TEST_F(EncounterRulesTest, ThePoliceFineTheSystemAndCostKarmaByTheOffence) {
+    WorldState::currSystemName = "Sirius";
+    save()._cargo->AddCargo(GoodsType::Narcotics, 3);
+    save()._cargo->AddCargo(GoodsType::Slaves, 2);
+    save()._cargo->AddCargo(GoodsType::Fish, 7);
+    const int units = Police::ContrabandUnits(*save()._cargo);
+    EXPECT_EQ(units, 5);
+
+    struct Case {
+        Police::Offence offence;
+        Police::Penalty penalty;
+    };
+    const Case cases[] = {
+        {Police::Offence::Fighting, {3'000, -2}},
+        {Police::Offence::Contraband, {2'500, -3}},
+        {Police::Offence::Surrender, {4'000, 0}},
+    };
+    const ProgressData& progress = save()._progress;
+    for (const Case& c : cases) {
+        const int fineBefore = progress.GetSystemFine("Sirius");
+        const int karmaBefore = save()._extra.karma;
+        EXPECT_EQ(Police::Charge(c.offence, units), c.penalty);
+        EXPECT_EQ(progress.GetSystemFine("Sirius") - fineBefore, c.penalty.fine);
+        EXPECT_EQ(save()._extra.karma - karmaBefore, c.penalty.karma);
+    }
+    EXPECT_EQ(progress.GetSystemFine("Procyon"), 0);
 }
