@@ -35,7 +35,8 @@ const Touch* TouchEvent::touch(const DisplayObject& object, TouchPhase phase) co
 
 const Touch* TouchEvent::touchById(int id) const {
     const auto found = std::ranges::find(touches_, id, &Touch::id);
-    return found != touches_.end() ? &*found : nullptr;
+    if (found != touches_.end()) return &*found;
+    return pointer_ && pointer_->id == id ? pointer_ : nullptr;
 }
 
 std::vector<const Touch*> TouchEvent::touches(const DisplayObject& object) const {

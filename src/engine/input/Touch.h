@@ -39,10 +39,15 @@ struct Touch {
 
 /// Lists all current touches, and bubbles from the target of each changed one up to the stage. An object hears an
 /// event once, however many of the touches are on it. It is valid only during the call.
+///
+/// A hovering mouse is no touch: on a computer with a touch screen the pointer rests somewhere while fingers drag and
+/// pinch, so it is kept apart from the touches and reached only through `touchById(Touch::kMouse)`.
 class TouchEvent {
 public:
-    TouchEvent(std::span<const Touch> touches, double wheel) : touches_(touches), wheel_(wheel) {}
+    TouchEvent(std::span<const Touch> touches, double wheel, const Touch* pointer = nullptr)
+        : touches_(touches), pointer_(pointer), wheel_(wheel) {}
 
+    /// The fingers, and the mouse while a button is held. A hovering pointer is not among them.
     std::span<const Touch> touches() const { return touches_; }
     /// The first touch on `object` or below it, or null. Pass `*this` in a handler of your own.
     const Touch* touch(const DisplayObject& object) const;
@@ -54,7 +59,7 @@ public:
     /// The object that the event is bubbling up from.
     DisplayObject* target() const { return target_; }
     /// Notches that the mouse wheel turned over the target, positive away from the player; 0 in all other events.
-    /// The pointer is `touchById(Touch::kMouse)`.
+    /// The pointer, hovering or held, is `touchById(Touch::kMouse)`.
     double wheel() const { return wheel_; }
     /// The target's further ancestors do not hear the event.
     void stopPropagation() { stopped_ = true; }
@@ -63,6 +68,7 @@ private:
     friend class TouchProcessor;
 
     std::span<const Touch> touches_;
+    const Touch* pointer_;
     double wheel_;
     DisplayObject* target_ = nullptr;
     bool stopped_ = false;

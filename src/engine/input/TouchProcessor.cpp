@@ -1,6 +1,7 @@
 #include "engine/input/TouchProcessor.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/core/Faults.h"
@@ -112,7 +113,9 @@ Touch* TouchProcessor::find(int id) {
 }
 
 void TouchProcessor::dispatch(double wheel) {
-    TouchEvent event(touches_, wheel);
+    const bool hovering = !touches_.empty() && hovers(touches_.back());
+    const std::span<const Touch> down(touches_.data(), touches_.size() - (hovering ? 1 : 0));
+    TouchEvent event(down, wheel, hovering ? &touches_.back() : nullptr);
     std::vector<const DisplayObject*> heard;
     for (const Path& path : std::exchange(changed_, {})) {
         event.target_ = path.front();

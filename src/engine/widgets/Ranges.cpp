@@ -104,7 +104,7 @@ void Slider::arrange(const Rect& content) {
 // A finger that lands beside the thumb and moves up or down is left to scroll the list that the slider lies in.
 void Slider::follow(TouchEvent& event) {
     const Touch* touch = event.touch(*this);
-    if (!touch || touch->phase == TouchPhase::Hover || touch->phase == TouchPhase::Stationary) return;
+    if (!touch || touch->phase == TouchPhase::Stationary) return;
     const double x = touch->locationIn(*this).x;
     if (touch->phase == TouchPhase::Began) {
         setDragging(std::abs(x - thumb_->bounds().center().x) <= kThumbReach);

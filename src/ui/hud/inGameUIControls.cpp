@@ -85,7 +85,7 @@ void inGameUI::onTouchEngine(Side side, const engine::TouchEvent& event) {
     for (const engine::Touch* touch : event.touches(pad)) {
         // A lift counts without a ship too, or the next ship would start under power.
         const bool ended = touch->phase == TouchPhase::Ended;
-        if (touch->phase == TouchPhase::Hover || (!ended && !ShipsManager::LivePlayer())) continue;
+        if (!ended && !ShipsManager::LivePlayer()) continue;
         (ended ? lifted : held) = true;
         if (byStick && side == Side::Left) SteerByStick(*touch);
     }

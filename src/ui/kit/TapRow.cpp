@@ -19,7 +19,7 @@ constexpr double kShortestRow = 28;
 void OnTap(DisplayObject& node, Action onTap) {
     node.onTouch([&node, onTap = std::move(onTap)](TouchEvent& event) {
         const Touch* touch = event.touch(node);
-        if (!touch || touch->phase == TouchPhase::Hover) return;
+        if (!touch) return;
         if (touch->phase != TouchPhase::Ended) return node.setAlpha(kTouchedAlpha);
         node.setAlpha(1);
         const bool scrolled = std::abs(touch->position.y - touch->start.y) > globalSettings::ScrollMinShift;

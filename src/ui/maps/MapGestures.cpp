@@ -15,7 +15,7 @@ void MapGestures::Watch(DisplayObject& surface) {
             pinched.emit(std::pow(kSpreadPerNotch, event.wheel()));
         } else if (event.touches().size() > 1) {
             FollowPinch(event, surface);
-        } else if (event.touches().front().phase == TouchPhase::Hover) {
+        } else if (event.touches().empty()) {
             return;
         } else {
             FollowFinger(event);

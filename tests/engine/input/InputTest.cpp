@@ -83,10 +83,35 @@ TEST_F(Input, TheMouseHoversTurnsItsWheelAndCanBeStopped) {
     });
     app.injectMouseMove({10, 10});
     app.injectWheel(2, {10, 10});
-    EXPECT_EQ(heard(), "button:h button:h ");
+    EXPECT_EQ(heard(), "button: button: ");
     EXPECT_EQ(notches, 2);
     app.injectMouseMove({90, 10});
-    EXPECT_EQ(heard(), "stage:h button: ");
+    EXPECT_EQ(heard(), "stage: button: ");
+}
+
+// On a computer with a touch screen the pointer rests where it was left while a finger drags.
+TEST_F(Input, AHoveringPointerIsNoTouch) {
+    const auto map = addQuad(root, {0, 0, 100, 100});
+    watch(*map, "map");
+    std::vector<size_t> counts;
+    std::string pointer;
+    map->onTouch([&](TouchEvent& event) {
+        counts.push_back(event.touches().size());
+        const Touch* mouse = event.touchById(Touch::kMouse);
+        pointer += mouse ? "hbmse"[static_cast<int>(mouse->phase)] : '-';
+    });
+    app.injectMouseMove({20, 20});
+    app.injectWheel(1, {20, 20});
+    EXPECT_EQ(heard(), "map: map: ");
+    app.injectFingerDown(0, {50, 50});
+    app.injectFingerMove(0, {60, 50});
+    app.injectFingerUp(0, {60, 50});
+    EXPECT_EQ(heard(), "map:b map:m map:e ");
+    EXPECT_EQ(counts, (std::vector<size_t>{0, 0, 1, 1, 1}));
+
+    app.injectMouseButton(true, {20, 20});
+    EXPECT_EQ(heard(), "map:b ");
+    EXPECT_EQ(pointer, "hhhhhb");
 }
 
 TEST_F(Input, TheSystemsEventsReachTheStageInItsUnits) {

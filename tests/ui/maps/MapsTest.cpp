@@ -55,7 +55,8 @@ TEST_F(Maps, TheGalaxyMapSelectsByDraggingAndChangesWithTheZoom) {
 
     game.run("tap 150 300\nwait 0.2");
     EXPECT_EQ(Selected(), "Sol");
-    game.run("drag 400 300 250 250\nwait 0.5");
+    // The mouse is left where it last turned the wheel while a finger pans.
+    game.run("wheel 1 600 100\nwheel -1 600 100\ndrag 400 300 250 250\nwait 0.5");
     EXPECT_NE(Selected(), "Sol");
     EXPECT_FALSE(Shows("[0 ly]"));
     game.run("tap BUTTON_SCREEN_ACTION_MAP_ROUTE\nwait 0.1");
@@ -131,6 +132,7 @@ TEST_F(Maps, TheSystemMapSetsTheDestinationAndHidesWhatIsUndiscovered) {
     EXPECT_TRUE(Shows("A0 Sol"));
     // At the largest zoom a UI unit is a light second.
     map.SetZoom(1e6);
+    game.engine().injectMouseMove({600, 100});
     for (int part = 0; part < 4; ++part) game.drag({355, 200}, {355 - earth.x / 4, 200 - earth.y / 8});
     EXPECT_TRUE(Shows("A3 Earth"));
     EXPECT_TRUE(Shows("[Station: Thunder Station]"));

@@ -84,7 +84,7 @@ void Spectrum::AddBackground() {
     background->touchable = true;
     background->onTouch([this](TouchEvent& event) {
         const Touch* touch = SingleTouch(event);
-        if (!touch || touch->phase == TouchPhase::Hover) return;
+        if (!touch) return;
         if (touch->phase == TouchPhase::Moved && !moving) return;
         moving = touch->phase != TouchPhase::Ended;
         FindAndSelectWave(touch->position.x);
