@@ -24,9 +24,7 @@ constexpr std::array<uint32_t, 4> kGeneratedColors{0xFF7E578C, 0xFF8E6D5E, 0xFF6
 
 NebulaItem DrawNebula(std::string name, int left, int bottom) {
     const bool planetary = Rndm::integer(0, 2) != 0;
-    NebulaItem nebula;
-    nebula.Name = std::move(name);
-    nebula.type = planetary ? "p" : "n";
+    NebulaItem nebula{.Name = std::move(name), .type = planetary ? "p" : "n"};
     nebula.x = Rndm::float_(left + kMargin, left + kSquare - kMargin);
     nebula.y = Rndm::float_(bottom + kMargin, bottom + kSquare - kMargin);
     nebula.nebulaSizeLy = planetary ? Rndm::integer(30, 50) : Rndm::integer(50, 120);
