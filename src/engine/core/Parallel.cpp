@@ -1,14 +1,20 @@
 #include "engine/core/Parallel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace {
+
+/// Threads the pool may start before the system refuses the next; a test lowers it.
+int allowedThreads = -1;
 
 /// One call of `parallelFor`: its pieces are taken by index, by the caller and by any worker that is free.
 struct Spread {
@@ -42,16 +48,18 @@ struct Spread {
 class Workers {
 public:
     Workers() {
-        const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-        for (int i = 1; i < cores; ++i) threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
-    }
-
-    ~Workers() {
-        {
-            const std::lock_guard lock(mutex_);
-            for (std::jthread& thread : threads_) thread.request_stop();
+        const int wanted = std::max(1, static_cast<int>(std::thread::hardware_concurrency())) - 1;
+        try {
+            for (int i = 0; i < wanted; ++i) {
+                if (std::ssize(threads_) == allowedThreads) {
+                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                }
+                threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+            }
+        } catch (const std::exception& refused) {
+            fmt::print(stderr, "vorthane: spreading work over {} of {} threads, as the system gave no more: {}\n",
+                       threads_.size(), wanted, refused.what());
         }
-        awake_.notify_all();
     }
 
     Workers(const Workers&) = delete;
@@ -73,14 +81,10 @@ public:
 private:
     void serve(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
-        while (!stop.stop_requested()) {
-            // The latest spread first: it is usually one nested in a piece of an earlier one, which waits for it.
-            const auto open = std::find_if(open_.rbegin(), open_.rend(), [](Spread* each) { return !each->taken(); });
-            if (open == open_.rend()) {
-                awake_.wait(lock);
-                continue;
-            }
-            Spread& spread = **open;
+        // Pieces are taken without the lock, so the spread found is the one served.
+        Spread* found = nullptr;
+        while (awake_.wait(lock, stop, [&] { return (found = open()) != nullptr; })) {
+            Spread& spread = *found;
             ++spread.visitors;
             lock.unlock();
             spread.drain();
@@ -89,12 +93,26 @@ private:
         }
     }
 
+    /// The latest spread with pieces left: it is usually one nested in a piece of an earlier one, which waits for it.
+    Spread* open() const {
+        const auto open = std::find_if(open_.rbegin(), open_.rend(), [](Spread* each) { return !each->taken(); });
+        return open == open_.rend() ? nullptr : *open;
+    }
+
     std::mutex mutex_;
-    std::condition_variable awake_;
+    /// Also woken by a stop request, so that a thread can always be joined.
+    std::condition_variable_any awake_;
     std::condition_variable finished_;
     std::vector<Spread*> open_;
     std::vector<std::jthread> threads_;
 };
+
+/// Never destroyed: work may still be spread while statics are destroyed at exit, such as by a thread that a static
+/// waits for. The threads sleep until the process ends.
+Workers& workers() {
+    static Workers& made = *new Workers;
+    return made;
+}
 
 }  // namespace
 
@@ -103,10 +121,11 @@ void parallelFor(int count, const std::function<void(int)>& work) {
         if (count == 1) work(0);
         return;
     }
-    // Never destroyed: work may still be spread while statics are destroyed at exit, such as by a thread that a
-    // static waits for. The threads sleep until the process ends.
-    static Workers& workers = *new Workers;
     Spread spread{work, count};
-    workers.run(spread);
+    workers().run(spread);
     if (spread.failure) std::rethrow_exception(spread.failure);
+}
+
+void limitParallelThreads(int allowed) {
+    allowedThreads = allowed;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -119,6 +121,28 @@ TEST(Parallel, AFailureComesBackAfterTheOtherPiecesHaveRun) {
     parallelFor(1, [&](int i) { alone += i + 1; });
     parallelFor(0, [&](int) { alone += 10; });
     EXPECT_EQ(alone, 1);
+}
+
+TEST(Parallel, StartsWithTheThreadsTheSystemGivesOrRunsOnTheCaller) {
+    if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "needs a pool of two threads or more";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int allowed : {0, 1}) {
+        EXPECT_EXIT(
+            {
+                alarm(60);  // a pool that deadlocks ends here rather than holding up the suite
+                limitParallelThreads(allowed);
+                std::vector<std::atomic<int>> runs(64 * 64);
+                parallelFor(64, [&](int outer) { parallelFor(64, [&](int inner) { ++runs[outer * 64 + inner]; }); });
+                for (const std::atomic<int>& count : runs) {
+                    if (count != 1) std::_Exit(3);
+                }
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0),
+            "^vorthane: spreading work over " + std::to_string(allowed) +
+                " of [0-9]+ threads, as the "
+                "system gave no more: [^\n]+\n$");
+    }
 }
 
 namespace {
