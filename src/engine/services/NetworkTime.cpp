@@ -6,14 +6,21 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 
+#include "engine/core/Faults.h"
 #include "engine/platform/Later.h"
 #include "engine/services/Config.h"
 #include "engine/storage/ByteArray.h"
@@ -40,36 +47,68 @@ Packet makeRequest() {
     return request;
 }
 
-Time timeIn(const Packet& answer, const Packet& request) {
+/// What an answer says: the time, or why it is refused.
+struct Answer {
+    Time time;
+    std::string refused;
+};
+
+/// The day of a time in milliseconds since 1970, as 2026-12-31.
+std::string dayOf(double milliseconds) {
+    return fmt::format("{:%F}",
+                       std::chrono::sys_seconds(std::chrono::seconds(static_cast<long long>(milliseconds / 1000))));
+}
+
+Answer read(const Packet& answer, const Packet& request) {
     const int leap = answer[0] >> 6, mode = answer[0] & 7, stratum = answer[1];
-    if (mode != kServerMode || leap == kClockNotSet || stratum == 0 || stratum > kHighestStratum) return std::nullopt;
-    if (!std::equal(request.begin() + kTransmitAt, request.end(), answer.begin() + kOriginateAt)) return std::nullopt;
+    if (mode != kServerMode) return {.refused = "an answer not from a server"};
+    if (leap == kClockNotSet || stratum == 0 || stratum > kHighestStratum)
+        return {.refused = "a server whose clock is not set"};
+    if (!std::equal(request.begin() + kTransmitAt, request.end(), answer.begin() + kOriginateAt)) {
+        return {.refused = "an answer to another request"};
+    }
 
     ByteArray stamp(Bytes(answer.begin() + kTransmitAt, answer.end()));
     const std::uint32_t seconds = stamp.readUnsignedInt();
     const std::uint32_t fraction = stamp.readUnsignedInt();
-    if (seconds == 0 && fraction == 0) return std::nullopt;
+    if (seconds == 0 && fraction == 0) return {.refused = "an answer without a time"};
 
     // The count starts in 1900 and wraps in 2036; subtracting modulo 2^32 is right until 2106.
     constexpr std::uint32_t kSecondsBefore1970 = 2'208'988'800;
-    return (seconds - kSecondsBefore1970 + fraction * 0x1p-32) * 1000;
+    const double time = (seconds - kSecondsBefore1970 + fraction * 0x1p-32) * 1000;
+    const TrustedTimes trusted = trustedTimes();
+    if (time < trusted.earliest || time > trusted.latest) {
+        return {.refused = fmt::format("the date {}, outside {} to {}", dayOf(time), dayOf(trusted.earliest),
+                                       dayOf(trusted.latest))};
+    }
+    return {.time = time};
 }
 
-/// The socket is connected, so the system drops whatever comes from another address.
-Time askAddress(const addrinfo& address, SteadyClock::time_point deadline) {
+/// The socket is connected, so the system drops whatever comes from another address. Every answer refused and every
+/// failure is named on stderr.
+Time askAddress(const std::string& server, const addrinfo& address, SteadyClock::time_point deadline) {
+    const auto refuse = [&](std::string_view why) {
+        reportSkipped(fmt::format("time server {}", server), why);
+        return std::nullopt;
+    };
     const Descriptor socket(::socket(address.ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (!socket || ::connect(socket.get(), address.ai_addr, address.ai_addrlen) != 0) return std::nullopt;
     const Packet request = makeRequest();
-    if (::send(socket.get(), request.data(), request.size(), 0) < 0) return std::nullopt;
+    if (!socket || ::connect(socket.get(), address.ai_addr, address.ai_addrlen) != 0 ||
+        ::send(socket.get(), request.data(), request.size(), 0) < 0) {
+        return refuse(std::strerror(errno));
+    }
 
     while (true) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
         pollfd waiting{socket.get(), POLLIN, 0};
-        if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) <= 0) return std::nullopt;
+        if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) <= 0) return refuse("no answer in time");
         Packet answer{};
-        const ssize_t size = ::recv(socket.get(), answer.data(), answer.size(), MSG_DONTWAIT);
-        if (size < 0) return std::nullopt;
-        if (const Time time = size == kPacketSize ? timeIn(answer, request) : std::nullopt) return time;
+        const ssize_t size = ::recv(socket.get(), answer.data(), answer.size(), MSG_DONTWAIT | MSG_TRUNC);
+        if (size < 0) return refuse(std::strerror(errno));
+        const Answer said =
+            size == kPacketSize ? read(answer, request) : Answer{.refused = "an answer of the wrong size"};
+        if (said.time) return said.time;
+        refuse(said.refused);
     }
 }
 
@@ -82,12 +121,15 @@ Time askServer(const std::string& server, std::chrono::milliseconds timeout) {
     addrinfo wanted{};
     wanted.ai_socktype = SOCK_DGRAM;
     addrinfo* first = nullptr;
-    if (::getaddrinfo(host.c_str(), port.c_str(), &wanted, &first) != 0) return std::nullopt;
+    if (const int failed = ::getaddrinfo(host.c_str(), port.c_str(), &wanted, &first)) {
+        reportSkipped(fmt::format("time server {}", server), ::gai_strerror(failed));
+        return std::nullopt;
+    }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(first, ::freeaddrinfo);
 
     const auto deadline = SteadyClock::now() + timeout;
     for (const addrinfo* address = first; address && SteadyClock::now() < deadline; address = address->ai_next) {
-        if (const Time time = askAddress(*address, deadline)) return time;
+        if (const Time time = askAddress(server, *address, deadline)) return time;
     }
     return std::nullopt;
 }
@@ -103,6 +145,13 @@ void reportWhenReady(std::shared_future<Time> result, std::function<void(Time)> 
 }
 
 }  // namespace
+
+TrustedTimes trustedTimes() {
+    // A committing machine's clock may be a little ahead of the world's.
+    constexpr double kDay = 86'400'000;
+    constexpr double kYears = 10 * 365.25 * kDay;
+    return {.earliest = VORTHANE_BUILT_AT * 1000.0 - kDay, .latest = VORTHANE_BUILT_AT * 1000.0 + kYears};
+}
 
 void requestNetworkTime(std::function<void(std::optional<double> milliseconds)> done) {
     if (config().timeServers.empty()) return later([done = std::move(done)] { done(std::nullopt); });

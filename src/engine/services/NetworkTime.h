@@ -10,4 +10,11 @@ namespace engine {
 /// nothing when none answered. Requests are independent of each other.
 void requestNetworkTime(std::function<void(std::optional<double> milliseconds)> done);
 
+/// The times that an answer may give, in milliseconds since 1970: from the day before these sources were committed
+/// to ten years after. A clock outside them is broken, or the answer is not a true one.
+struct TrustedTimes {
+    double earliest, latest;
+};
+TrustedTimes trustedTimes();
+
 }  // namespace engine
