@@ -22,6 +22,7 @@ class Texture;
 class CargoBox;
 struct CharacterType;
 struct DamageType;
+struct Hit;
 class Module;
 struct NPCType;
 class ShipData;
@@ -279,6 +280,7 @@ private:
     void AlertCaravan(Ship& attacker);
     void HitShield(double damage, const DamageType* kind, double heat);
     void HitHull(double damage, const DamageType* kind, double heat);
+    void Suffer(const Hit& hit);
     void WearModule(int slot, double share);
     void RewardKillingBlow(const DamageType* kind);
     void FightBack(Ship& attacker, bool playerSide);

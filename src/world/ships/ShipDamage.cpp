@@ -6,6 +6,7 @@
 #include "rules/modules/ModuleRows.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
+#include "rules/ships/DamageTable.h"
 #include "rules/ships/DamageType.h"
 #include "world/particles/DestPoint.h"
 #include "world/ships/Flight.h"
@@ -13,19 +14,9 @@
 
 namespace {
 
-constexpr double kDamageScale = 0.75;
-constexpr double kAutomatonGaussFactor = 1.5;
-constexpr double kHookDrag = 0.5;
 constexpr double kFlinchShare = 1.0 / 8;  // Of hull and shield together.
 constexpr double kRetargetReach = 25;     // System units.
 constexpr double kHottestForShieldCell = 90;
-
-// The share of a module's integrity that one hit takes.
-constexpr double kBlastWear = 1.0 / 30;
-constexpr double kPiercingWear = 1.0 / 12;
-// The damage from which a piercing hit wears at that full rate.
-constexpr double kFullPlasmaHit = 200;
-constexpr double kFullGaussHit = 120;
 
 /// The player's own hits and those of his fighters, but not of his wingmen.
 bool IsPlayerSide(const Ship* attacker) {
@@ -49,7 +40,7 @@ const char* ProtestOf(const NPCType* role) {
 
 void Ship::AddDamage(double amount, const DamageType* kind, GameObject* source, double heat) {
     Freeze = false;
-    double damage = globalSettings::damageActive ? amount * kDamageScale : 0;
+    double damage = BlowDamage(amount, globalSettings::damageActive);
     damageAccepted += damage;
     if (!IsAlive()) return;
 
@@ -63,7 +54,7 @@ void Ship::AddDamage(double amount, const DamageType* kind, GameObject* source, 
     }
     if (playerSide) AlertCaravan(*attacker);
 
-    if (kind == DamageType::Gauss && attacker && attacker->type == ShipType::AUTOMATON) damage *= kAutomatonGaussFactor;
+    damage *= AttackerFactor(kind, attacker && attacker->type == ShipType::AUTOMATON);
     if (info->Shield() > 0 && !info->ShieldIsBroken()) {
         HitShield(damage * info->ShieldsPipDmgKoefDecrease, kind, heat);
     } else {
@@ -149,32 +140,15 @@ void Ship::AlertCaravan(Ship& attacker) {
     if (hasMasterShip && MasterShip && MasterShip->isCaravan) MasterShip->CaravanAttackedBy = &attacker;
 }
 
-/// What exceeds the shield is lost; only the kinds that pierce it reach the hull.
 void Ship::HitShield(double damage, const DamageType* kind, double heat) {
-    const auto& armour = modules->Core(Slot::Hull).row<Hull>();
-    const auto take = [this](double shield, double hull) {
-        info->SetShield(info->Shield() - shield);
-        info->SetHull(info->Hull() - hull);
-    };
-
-    if (IsOneOf(kind, DamageType::Plasma, DamageType::Gauss)) {
-        take(damage, 0);
-    } else if (kind == DamageType::Kinetic) {
-        take(damage / 2, 0);
-    } else if (kind == DamageType::ThermoKinetic) {
-        take(0.7 * damage, 0.3 * damage * armour.KineticResistKoef);
-    } else if (kind == DamageType::Thermo) {
-        take(damage, 0);
-        info->Temperature += heat / 3 * armour.thermalResistKoef;
-    } else if (kind == DamageType::Hook) {
-        take(0, damage * armour.KineticResistKoef);
-        SlowShip(kHookDrag);
-    } else if (kind == DamageType::Explosion) {
-        if (!IsManual() && !std::exchange(NPC_Missile_Defence_checked, true) && info->turretCount > 0) {
-            MissileDefenceActivated = true;
-        }
-        take(0.5 * damage, 0.1 * damage * armour.ExplosionResistKoef);
+    if (kind == DamageType::Explosion && !IsManual() && !std::exchange(NPC_Missile_Defence_checked, true) &&
+        info->turretCount > 0) {
+        MissileDefenceActivated = true;
     }
+    const Hit hit = ShieldHit(kind, damage, heat, modules->Core(Slot::Hull).row<Hull>());
+    info->SetShield(info->Shield() - hit.shield);
+    info->SetHull(info->Hull() - hit.hull);
+    Suffer(hit);
 
     if (info->Shield() >= 0) return;
     info->SetShield(0);
@@ -183,32 +157,17 @@ void Ship::HitShield(double damage, const DamageType* kind, double heat) {
 }
 
 void Ship::HitHull(double damage, const DamageType* kind, double heat) {
-    const auto& armour = modules->Core(Slot::Hull).row<Hull>();
-    const auto take = [this](double hull) { info->SetHull(info->Hull() - hull); };
-    const auto pierce = [&](double fullHit) {
-        WearModule(Rndm::integer(Slot::PowerPlant, Slot::Sensors), kPiercingWear * std::min(1.0, damage / fullHit));
-    };
+    const Hit hit = HullHit(kind, damage, heat, modules->Core(Slot::Hull).row<Hull>());
+    info->SetHull(info->Hull() - hit.hull);
+    Suffer(hit);
+}
 
-    if (kind == DamageType::Plasma) {
-        take(0.65 * damage * armour.thermalResistKoef);
-        pierce(kFullPlasmaHit);
-    } else if (kind == DamageType::Gauss) {
-        take(0.7 * damage * armour.thermalResistKoef);
-        pierce(kFullGaussHit);
-    } else if (kind == DamageType::Kinetic) {
-        take(damage * armour.KineticResistKoef);
-    } else if (kind == DamageType::ThermoKinetic) {
-        take(damage * armour.KineticResistKoef * armour.thermalResistKoef);
-    } else if (kind == DamageType::Thermo) {
-        take(damage / 2 * armour.thermalResistKoef);
-        info->Temperature += heat / 1.5 * armour.thermalResistKoef;
-    } else if (kind == DamageType::Hook) {
-        take(damage * armour.KineticResistKoef);
-        SlowShip(kHookDrag);
-    } else if (kind == DamageType::Explosion) {
-        take(damage * armour.ExplosionResistKoef);
-        WearModule(Rndm::integer(0, modules->SlotCount()), kBlastWear);
-    }
+/// What a hit does beside the points: heat, the hook's drag, and the wear on a module that it strikes.
+void Ship::Suffer(const Hit& hit) {
+    info->Temperature += hit.heat;
+    if (hit.drag > 0) SlowShip(hit.drag);
+    if (hit.wearOn == Hit::Wear::Core) WearModule(Rndm::integer(Slot::PowerPlant, Slot::Sensors), hit.wear);
+    if (hit.wearOn == Hit::Wear::Any) WearModule(Rndm::integer(0, modules->SlotCount()), hit.wear);
 }
 
 void Ship::WearModule(int slot, double share) {
