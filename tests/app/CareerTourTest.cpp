@@ -53,9 +53,9 @@ TEST_F(Career, ErrandsAreRunBetweenSolAndSirius) {
 
     pilot.visit("Thunder Station", BUTTON_SCREEN_PORT_MISSIONS);
     for (const MissionType* kind : {MissionType::FindGoods, MissionType::MoneyHelp}) pilot.takeCard(Kind(kind));
-    pilot.takeCard(Kind(MissionType::Courier, "Fort Bessel"));
     pilot.visit("Gagarin Port", BUTTON_SCREEN_PORT_MISSIONS);
-    pilot.takeCard(Kind(MissionType::TransferGoods, "Fort Bessel"));
+    for (const MissionType* kind : {MissionType::Courier, MissionType::TransferGoods})
+        pilot.takeCard(Kind(kind, "Fort Bessel"));
     ASSERT_EQ(Game::save->_progress.missions.size(), 4U);
 
     pilot.visit("Fort Bessel", BUTTON_SCREEN_PORT_MISSIONS);
@@ -63,7 +63,7 @@ TEST_F(Career, ErrandsAreRunBetweenSolAndSirius) {
     pilot.handInCard(Kind(MissionType::TransferGoods));
     const MissionCard& wanted = *Game::save->_progress.missions.at(0);
     ASSERT_EQ(wanted.Type, MissionType::FindGoods);
-    pilot.buyGoods("Fort Bessel", *wanted.TargetGoods, wanted.TargetGoodsCount);
+    pilot.buyGoods("Tiangong Ring", *wanted.TargetGoods, wanted.TargetGoodsCount);
 
     pilot.visit("Thunder Station", BUTTON_SCREEN_PORT_MISSIONS);
     const std::int64_t before = Balance();

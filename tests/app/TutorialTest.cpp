@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include <fmt/format.h>
 #include "engine/core/Numbers.h"
@@ -25,7 +27,8 @@ namespace {
 
 using namespace ButtonNames;
 
-class Tutorial : public testing::Test {
+/// The station of Sol where the lessons dock first, by its place in the system.
+class Tutorial : public testing::TestWithParam<size_t> {
 protected:
     void holdStickUntil(int step, double offTheNose) {
         // A finished lesson forgets the buttons held for it, and the stick lets go of them only at the ship's next
@@ -39,6 +42,12 @@ protected:
 
     static StationBase& station(size_t index) { return *StationsManager::_instance->stations.at(index); }
     static bool isStory(const MissionCard& card) { return card.Story; }
+
+    static bool listed(std::string_view goods) {
+        return std::ranges::any_of(MarketGenerator::marketData, [&](const MarketSource& offer) {
+            return offer.goods->_showOnMarket && offer.goods->_typeName == goods;
+        });
+    }
 
     static std::string greenGoods() {
         const auto isGreen = [](const MarketSource& offer) {
@@ -58,12 +67,12 @@ protected:
         holdStickUntil(4, 0);
         pilot.openShipMenu();
         pilot.awaitStoryStep(5);
-        pilot.select(station(0));
+        pilot.select(station(first));
         pilot.awaitStoryStep(6);
         pilot.useShipMenu(BUTTON_ACTION_AUTOPILOT);
         pilot.awaitStoryStep(7);
         pilot.waitFor([] { return Pilot::ship().IsManual(); }, 300);
-        pilot.dockAt(station(0).Name);
+        pilot.dockAt(station(first).Name);
         pilot.awaitStoryStep(8);
     }
 
@@ -73,15 +82,20 @@ protected:
         const std::string goods = greenGoods();
         pilot.press(goods);
         pilot.awaitStoryStep(10);
+        const uint32_t savings = Game::save->_cargo->balance;
         pilot.press("plus");
         pilot.press("apply");
         pilot.awaitStoryStep(11);
-        pilot.visit(station(1).Name, BUTTON_SCREEN_PORT_MARKET);
+        // As the lesson says: another station of Sol, and the third one if the first tried does not list the goods.
+        pilot.visit(station((first + 1) % 3).Name, BUTTON_SCREEN_PORT_MARKET);
+        if (!listed(goods)) pilot.visit(station((first + 2) % 3).Name, BUTTON_SCREEN_PORT_MARKET);
+        ASSERT_TRUE(listed(goods)) << goods << " bought at " << station(first).Name;
         pilot.press(goods);
         pilot.press("GoodsSellMode");
         pilot.press("plus");
         pilot.press("apply");
         pilot.awaitStoryStep(12);
+        EXPECT_GT(Game::save->_cargo->balance, savings) << goods << " bought at " << station(first).Name;
     }
 
     void learnToOutfit() {
@@ -142,18 +156,22 @@ protected:
         pilot.awaitStoryStep(MainStory::CampaignStart);
     }
 
+    const size_t first = GetParam();
     Playtest game;
     Pilot pilot{game};
 };
 
-TEST_F(Tutorial, IsPlayedToItsEndByTouchAlone) {
+TEST_P(Tutorial, IsPlayedToItsEndByTouchAlone) {
     learnToFly();
     learnToTrade();
+    if (HasFatalFailure()) return;
     learnToOutfit();
     flyToTheHunt();
     huntAndReturn();
     EXPECT_TRUE(Game::save->_progress.missions.empty());
     EXPECT_EQ(Game::save->_progress.storyQuestID, MainStory::CampaignStart);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromEachStationOfSol, Tutorial, testing::Values(0, 1, 2));
 
 }  // namespace

@@ -49,6 +49,22 @@ def body_row(system, name, kind, distance, moons, size, rings, *minerals):
     return row | {f"mater{number}": mineral for number, mineral in enumerate(minerals, 1)}
 
 
+# The market clock deals a station its three market categories by its place in the station list: places 0 and 1 trade
+# each other's cheap goods, and place 4 sells what place 0 pays most for, in every period. Sol's third station is
+# moved there from place 2, whose cheap goods no other station of Sol would take, so that the first trade lesson
+# can be done from whichever station of Sol the player docks at first.
+SOL_STATION_MOVED, SOL_STATION_PLACE = "Tiangong Ring", 4
+
+
+def station_rows(catalogue):
+    rows = [{"Name": station.name, "system": star.name, "type": station.model, "fraction": station.faction,
+             "planetID": station.body} for star in catalogue.stars for station in star.stations]
+    moved = next(row for row in rows if row["Name"] == SOL_STATION_MOVED)
+    rows.remove(moved)
+    rows.insert(SOL_STATION_PLACE, moved)
+    return rows
+
+
 def write_databases(star_files):
     rng = random.Random(1591)
     catalogue = stars.make_stars(rng, hipparcos.read_stars(star_files))
@@ -59,9 +75,7 @@ def write_databases(star_files):
     stormy = [star for star in catalogue.stars if star.bodies and star.kind in STORMY_KINDS and star.name != "Sirius"]
     write("starsDBv2", None, [star_row(star) for star in catalogue.stars])
     write("PlanetsDB", "planets", [body_row(system, *body) for system, rows in systems for body in rows])
-    write("StationsDB", "stations", [
-        {"Name": station.name, "system": star.name, "type": station.model, "fraction": station.faction,
-         "planetID": station.body} for star in catalogue.stars for station in star.stations])
+    write("StationsDB", "stations", station_rows(catalogue))
     write("AnomaliesDB", "anomalies", [
         {"system": star.name, "name": f"{star.name} Storm", "type": "Storm", "param": rng.choice(["5", "10", "20"]),
          "x": 0, "y": 0} for star in stormy[::3]])

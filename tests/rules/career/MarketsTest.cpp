@@ -67,6 +67,23 @@ TEST_F(Markets, NoRotationBreaksTheLawsOfTrade) {
     }
 }
 
+// The trade lesson buys at whichever station of Sol the player docks at first, and sells at another one.
+TEST_F(Markets, WhatAStationOfSolSellsCheapAnotherOfSolBuysDearer) {
+    const auto sol = DBs::GetStations("Sol");
+    for (uint32_t period = 0; period < 10; ++period) {
+        save()._extra.marketCounter = period * 4000;
+        Game::UpdateMarkets();
+        for (const StationDBItem* seller : sol) {
+            const MarketType* cheap = seller->GoodsSelling;
+            if (!cheap) continue;
+            const bool wanted = std::ranges::any_of(sol, [&](const StationDBItem* buyer) {
+                return buyer != seller && (buyer->GoodsBuyingHigh == cheap || buyer->GoodsBuyingNeutral == cheap);
+            });
+            EXPECT_TRUE(wanted) << seller->Name << " in period " << period;
+        }
+    }
+}
+
 TEST_F(Markets, StandingSumsAFactionsStations) {
     save()._progress.stationProgress = {
         {"Thunder Station", 100}, {"Canicula Port", 80}, {"Sokol Platform", 69.9}, {"Gone", 100}};
