@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "playtest/GameTest.h"
@@ -164,8 +167,14 @@ TEST_F(MissionScreens, FinishedOnlineTasksPayOnce) {
     for (ExpeditionTask& goal : ExpeditionProcessor::CurrentExpeditions.value().CurrentExpeditions)
         goal.done = goal.count;
 
-    for (const char* row : {"dailyTask", "expeditionTask"}) {
+    for (const std::string row : {"dailyTask", "expeditionTask"}) {
         game.tap(row);
+        if (row == "expeditionTask") {
+            // The toast names the credits once, and the module apart from them.
+            const auto credits = std::ranges::count_if(
+                game.sightings(), [](const Sighting& seen) { return seen.label.find("10,000,000") != std::string::npos; });
+            EXPECT_EQ(credits, 1);
+        }
         game.tap("MissionAcceptReward");
         game.tap(row);
         EXPECT_FALSE(game.sees("MissionAcceptReward"));
