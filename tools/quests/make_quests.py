@@ -26,6 +26,11 @@ LAST_CHINESE_QUEST = 100037
 # The key of a step's objective in the quest files, written in two halves so that it is never taken for a marker of
 # unfinished work.
 OBJECTIVE = "TO" "DO"
+# Chinese is set without blanks between its characters or beside its full-width punctuation; a blank stays between
+# Chinese and a Latin name or a figure.
+CHINESE = "\u2e80-\u2fff\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff"
+FULL_WIDTH = "\u3000-\u303f\uff00-\uffef“”‘’…—"
+BLANKS_IN_CHINESE = re.compile(f"(?<=[{CHINESE}{FULL_WIDTH}]) +(?=[{CHINESE}{FULL_WIDTH}])|(?<=[{FULL_WIDTH}]) +| +(?=[{FULL_WIDTH}])")
 SYSTEM_OF = {row["Name"]: row["system"] for file, key in (("StationsDB", "stations"), ("PlanetsDB", "planets"))
              for row in json.loads((ASSETS / f"{file}.json").read_text())[key]}
 
@@ -66,9 +71,10 @@ class Quest:
                  "cast": self.introduce, "title": self.title, "offer": self.offer, "rumour": self.rumour, "todo": self.todo}[word](rest)
 
     def text(self, translations):
-        text = translations.split(" | ")[LANGUAGES.index(self.language)].strip()
-        # The dialog board wraps only at spaces.
-        return re.sub(r"([，。！？：])(?![」”\s]|$)", r"\1 ", text) if self.language == "cn" else text
+        return self.typeset(translations.split(" | ")[LANGUAGES.index(self.language)].strip())
+
+    def typeset(self, text):
+        return BLANKS_IN_CHINESE.sub("", text) if self.language == "cn" else text
 
     def name(self, key):
         return self.cast[key][1] if key in self.cast else key
@@ -108,7 +114,7 @@ class Quest:
         words = [self.name(word) for word in words]
         action, nature, objective = STEPS[kind]
         system = SYSTEM_OF.get(words[-1]) if words else None
-        self.steps.append({"questID": branch, OBJECTIVE: objective and self.text(objective).format(*words, system=system),
+        self.steps.append({"questID": branch, OBJECTIVE: objective and self.typeset(self.text(objective).format(*words, system=system)),
                            "completeAction": action.format(*words), "isCheckPoint": nature == CHECKPOINT and bool(self.steps),
                            "failureActions": "ACTION_WARP_BEGIN" if nature == NEEDS_SHIP else None, "repeatTextTimeSec": 999999999})
 

@@ -18,16 +18,6 @@ bool isIdeographic(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
 }
 
-/// Chinese breaks between any two characters, save where punctuation would be stranded.
-bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』】”’…,.!?:;)%";
-    constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
-    if (before == ' ') return after != ' ';
-    if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
-    if (kNeverLast.find(before) != std::u32string_view::npos) return false;
-    return (before == '-' && after > '9') || isIdeographic(before) || isIdeographic(after);
-}
-
 /// Places characters until one would pass `limit`. A line has at least one, and blanks never end it.
 TextLayout::Line place(Characters characters, const TextFormat& format, std::optional<double> limit) {
     Typefaces& typefaces = Typefaces::instance();
@@ -62,6 +52,16 @@ void wrapParagraph(Characters rest, const TextFormat& format, std::optional<doub
 }
 
 }  // namespace
+
+/// Chinese breaks between any two characters, save where punctuation would be stranded.
+bool mayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）》」』】”’…,.!?:;)%";
+    constexpr std::u32string_view kNeverLast = U"（《「『【“‘(";
+    if (before == ' ') return after != ' ';
+    if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
+    if (kNeverLast.find(before) != std::u32string_view::npos) return false;
+    return (before == '-' && after > '9') || isIdeographic(before) || isIdeographic(after);
+}
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, bool markup, std::optional<double> wrapWidth) {
     std::vector<StyledCharacter> characters = markup ? parseMarkup(text) : plainCharacters(text);

@@ -36,4 +36,8 @@ struct TextLayout {
     double lineStep = 0;
 };
 
+/// Whether a line may end between two characters: at a blank, after a hyphen, and between two Chinese characters,
+/// save where that would strand punctuation at the start or the end of a line.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 }  // namespace engine

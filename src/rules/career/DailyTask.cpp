@@ -144,7 +144,7 @@ std::string DailyTask::TaskDescription() const {
     }
     if (type == Kind::RareCannonUser) {
         const std::string weapon = text("ModuleSubType" + WeaponDealing(info)->_typeName);
-        return fmt::format("{}{}{}{}] ?", text(key + "1"), count, text(key + "2"), weapon);
+        return fmt::format("{}{}{}{}{}", text(key + "1"), count, text(key + "2"), weapon, text(key + "3"));
     }
     return text(key);
 }

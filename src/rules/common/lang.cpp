@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Faults.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
@@ -75,4 +76,15 @@ std::string text(std::string_view key) {
 std::string textOr(std::string_view key, std::string_view fallback) {
     const std::string* found = lang::Find(key);
     return found ? *found : std::string(fallback);
+}
+
+std::string asLabel(std::string_view label) {
+    constexpr char32_t kFirstChinese = 0x2E80;
+    constexpr std::string_view kChineseColon = "：";
+    label = label.substr(0, label.find_last_not_of(' ') + 1);
+    const std::u32string characters = utf8Decode(label);
+    std::string words(label);
+    if (characters.empty() || label.ends_with(kChineseColon)) return words;
+    if (label.ends_with(':')) return words + " ";
+    return characters.back() >= kFirstChinese ? words + std::string(kChineseColon) : words + ": ";
 }

@@ -26,3 +26,6 @@ struct lang {
 std::string text(std::string_view key);
 /// The text of a key that may rightly be absent, else `fallback`.
 std::string textOr(std::string_view key, std::string_view fallback);
+/// A label as it stands before its value: with a colon and a blank, or in Chinese with the full-width colon, which
+/// holds its own space. A label that brings its own colon keeps it.
+std::string asLabel(std::string_view label);

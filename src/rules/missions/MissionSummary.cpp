@@ -43,7 +43,7 @@ std::string TitleSuffix(const MissionCard& card) {
 }
 
 std::string Field(std::string_view key, std::string_view value) {
-    return fmt::format("{}: {}", text(key), value);
+    return asLabel(text(key)) + std::string(value);
 }
 
 std::string Address(std::string_view system, std::string_view station) {
@@ -73,8 +73,8 @@ std::string DestinationLine(const MissionCard& card, bool accepted, bool fulfill
         return Address(text("UnknownStationSystem"), text("UnknownStationSystem"));
     }
     if (accepted && card.Type == MissionType::Mining && !card.Failed()) {
-        return fmt::format("{} {} {} {}", text("MinedResult"), std::min(GoodsHeldFor(card), card.TargetGoodsCount),
-                           text("MinedOf"), card.TargetGoodsCount);
+        return fmt::format("{}{} {} {}", asLabel(text("MinedResult")),
+                           std::min(GoodsHeldFor(card), card.TargetGoodsCount), text("MinedOf"), card.TargetGoodsCount);
     }
     return TargetLine(card);
 }
@@ -100,8 +100,8 @@ std::string TimeLeft(const MissionCard& card) {
 std::string RewardLine(const MissionCard& card, MissionState state) {
     if (state == MissionState::Failed) return text("MissionTimeOver");
     if (state == MissionState::Running) return text("MissionTileLeft") + TimeLeft(card);
-    return fmt::format("{} {}{} {}", text(card.Type == MissionType::MoneyHelp ? "DonationText" : "Reward"),
-                       StringSupport::PriceAddDots(card.Reward, "CR "), text("Reputation"),
+    return fmt::format("{}{}{}{}", asLabel(text(card.Type == MissionType::MoneyHelp ? "DonationText" : "Reward")),
+                       StringSupport::PriceAddDots(card.Reward, "CR "), asLabel(text("Reputation")),
                        numberText(card.Reputation));
 }
 
@@ -118,7 +118,7 @@ MissionSummary MissionSummary::Of(MissionCard& card, bool accepted, std::string_
     MissionSummary summary;
     summary.locked = !accepted && MissionReputation(card.HomeStation) < card.Level->_percent;
     summary.title = card.Type->_description + TitleSuffix(card);
-    summary.reputation = text("Reputation") + " " + text("RepLevel" + card.Level->Name());
+    summary.reputation = asLabel(text("Reputation")) + text("RepLevel" + card.Level->Name());
 
     // Goods that were found or seized point the way home even when they come too late.
     const bool fulfilled = IsFulfilled(card, accepted, station);

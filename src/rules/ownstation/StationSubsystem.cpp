@@ -18,7 +18,7 @@ constexpr std::uint32_t kTradersQuest = 100'040;
 constexpr std::uint32_t kBarQuest = 100'041;
 
 std::string Figure(const char* key, const auto& value) {
-    return fmt::format("{}: {}", text(key), value);
+    return fmt::format("{}{}", asLabel(text(key)), value);
 }
 
 std::string DescribeWarp(const Record& station) {

@@ -7,6 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Touch.h"
+#include "engine/text/TextLayout.h"
 #include "rules/common/CharacterType.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -33,10 +34,10 @@ constexpr double kUntilTapped = -1;
 constexpr double kSkipBonus = 5;
 
 /// Chinese characters are twice as wide as letters.
-int Columns(const std::string& word) {
+int Columns(std::u32string_view characters) {
     constexpr char32_t kFirstWideCharacter = 0x2E80;
     int columns = 0;
-    for (const char32_t character : utf8Decode(word)) columns += character >= kFirstWideCharacter ? 2 : 1;
+    for (const char32_t character : characters) columns += character >= kFirstWideCharacter ? 2 : 1;
     return columns;
 }
 
@@ -89,18 +90,24 @@ void DialogBoard::Resign() {
 }
 
 std::string DialogBoard::Wrap(const std::string& text, int lineLength) {
-    std::string wrapped;
+    const std::u32string characters = utf8Decode(text);
+    std::u32string wrapped;
     int column = 0;
-    for (const std::string& word : split(text, " ")) {
-        const int length = Columns(word);
-        if (column + length > lineLength) {
-            wrapped += '\n';
+    for (size_t start = 0, end = 0; start < characters.size(); start = end) {
+        end = start + 1;
+        while (end < characters.size() && !engine::mayBreakBetween(characters[end - 1], characters[end])) ++end;
+        const std::u32string_view piece = std::u32string_view(characters).substr(start, end - start);
+        const std::u32string_view printed = piece.substr(0, piece.find_last_not_of(U' ') + 1);
+        if (column > 0 && column + Columns(printed) > lineLength) {
+            while (wrapped.ends_with(U' ')) wrapped.pop_back();
+            wrapped += U'\n';
             column = 0;
         }
-        wrapped += word + ' ';
-        column += length + 1;
+        wrapped += piece;
+        const size_t newline = piece.rfind(U'\n');
+        column = newline == std::u32string_view::npos ? column + Columns(piece) : Columns(piece.substr(newline + 1));
     }
-    return wrapped;
+    return utf8Encode(wrapped);
 }
 
 void DialogBoard::SetDialog(const DialogText& line) {

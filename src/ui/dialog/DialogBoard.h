@@ -22,8 +22,8 @@ public:
     void Hide() override;
     void Destroy() override { dispose(); }
 
-    /// Breaks a text at its spaces into lines of `lineLength` columns. Done beforehand, so that no word jumps to the
-    /// next line while it is typed.
+    /// Breaks a text into lines of `lineLength` columns where the text layout may break a line: at blanks, and
+    /// between Chinese characters. Done beforehand, so that no word jumps to the next line while it is typed.
     static std::string Wrap(const std::string& text, int lineLength);
 
 private:

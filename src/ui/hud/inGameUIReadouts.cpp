@@ -30,7 +30,7 @@ void ShowStatus(std::string line, const TextColor* color, const char* kind) {
 
 void ShowFlightStatus(const ShipInfo& info) {
     if (info.FuelScoping > 0) {
-        ShowStatus(fmt::format("{} {} /s", text("HUD_FuelScoop"), toInt(roundHalfUp(info.FuelScoping * 1000))),
+        ShowStatus(fmt::format("{}{} /s", asLabel(text("HUD_FuelScoop")), toInt(roundHalfUp(info.FuelScoping * 1000))),
                    TextColor::Green, "fuel");
     }
     const Ship* ship = ShipsManager::player_ship;

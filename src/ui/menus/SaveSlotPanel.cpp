@@ -55,8 +55,8 @@ void SaveSlotPanel::UpdateText() {
     disposeChildren();
     append({
         Line(save._extra.saveTime == 0 ? "--:--:--  __.__.__" : save._extra.saveTimeString(), date),
-        Line(text("TimeInGame") + ": " + timeStr + ShipText(save), details),
-        Line(fmt::format("{}: {} | {}: {}", text("MarketSellBuyBalance"), balanceStr, text("SystemText"),
+        Line(asLabel(text("TimeInGame")) + timeStr + ShipText(save), details),
+        Line(fmt::format("{}{} | {}{}", asLabel(text("MarketSellBuyBalance")), balanceStr, asLabel(text("SystemText")),
                          save._extra.lastVisitedSystem),
              details),
     });

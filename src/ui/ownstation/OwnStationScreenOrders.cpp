@@ -73,7 +73,8 @@ void OwnStationScreen::TakeCargo(const GoodsType& goods) {
     if (stored == 0 || !ShipInfo::player) return;
     const int moved = StationOrders::Take(goods._typeName, ShipInfo::player->fullCargo());
     Tell(text("OwnStationCargoHeader"),
-         fmt::format("{} {}{}{}", text("OwnStationTookCargo"), moved, text("OwnStationCargoH8"), stored), kUnderstood);
+         fmt::format("{}{}{}{}", asLabel(text("OwnStationTookCargo")), moved, text("OwnStationCargoH8"), stored),
+         kUnderstood);
     ShowStorage();
 }
 

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Faults.h"
@@ -51,6 +54,14 @@ TEST_F(Lang, ChineseChangesTheConsoleFontEvenWithAGarbledFile) {
     Choose(Code());
     EXPECT_EQ(Main::Console2_name, "DejaVu Sans");
     EXPECT_EQ(text("A"), "a");
+}
+
+TEST(Labels, TakeAColonAndABlankOrInChineseTheFullWidthColonAlone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Distance", "Distance: "}, {"Reward: ", "Reward: "}, {"Mined:", "Mined: "},
+        {"距离", "距离："},         {"奖励：", "奖励："},     {"覆盖范围（光年）", "覆盖范围（光年）："},
+    };
+    for (const auto& [label, shown] : cases) EXPECT_EQ(asLabel(label), shown) << label;
 }
 
 TEST_F(Lang, OnlyARequiredKeyIsReportedMissing) {
@@ -99,7 +110,95 @@ std::string_view Tail(std::string_view text) {
     return last == std::string_view::npos ? text : text.substr(last + 1);
 }
 
+bool IsChinese(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
+}
+
+/// Full-width punctuation, and the marks that Chinese sets full width, carry their own space.
+bool IsFullWidthMark(char32_t c) {
+    constexpr std::u32string_view kSetFullWidth = U"“”‘’…—";
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) || kSetFullWidth.find(c) != kSetFullWidth.npos;
+}
+
+/// What is wrong with a text's Chinese typesetting, or nothing: a blank between two Chinese characters or beside
+/// full-width punctuation, or ASCII punctuation beside Chinese. A blank between Chinese and a figure or a Latin
+/// name is the house style and stays.
+std::string ChineseTypesettingFault(std::string_view words) {
+    const std::u32string text = utf8Decode(words);
+    const auto wide = [](char32_t c) { return IsChinese(c) || IsFullWidthMark(c); };
+    const auto around = [&](size_t at) { return utf8Encode(std::u32string_view(text).substr(at < 4 ? 0 : at - 4, 9)); };
+    constexpr std::u32string_view kASCIIPunctuation = U":,!?;()[]";
+    constexpr size_t kNone = std::u32string::npos;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const size_t before = at == 0 ? kNone : text.find_last_not_of(U' ', at - 1);
+        const size_t after = text.find_first_not_of(U' ', at + 1);
+        const char32_t left = before == kNone ? 0 : text[before];
+        const char32_t right = after == kNone ? 0 : text[after];
+        if (text[at] == U' ' && ((wide(left) && wide(right)) || IsFullWidthMark(left) || IsFullWidthMark(right))) {
+            return "a blank in \"" + around(at) + "\"";
+        }
+        if (kASCIIPunctuation.find(text[at]) != kNone && (wide(left) || wide(right))) {
+            return "ASCII punctuation in \"" + around(at) + "\"";
+        }
+    }
+    return {};
+}
+
+/// Every text of a file. A line's answers are "id=label;" pairs, whose separators are no part of the text.
+void CollectTexts(const nlohmann::json& value, std::vector<std::string>& texts) {
+    if (value.is_string()) texts.push_back(value.get<std::string>());
+    if (!value.is_structured()) return;
+    for (const auto& [key, part] : value.items()) {
+        if (key != "options" || !part.is_string()) {
+            CollectTexts(part, texts);
+            continue;
+        }
+        for (const std::string& answer : split(part.get<std::string>(), ";")) {
+            texts.push_back(answer.substr(std::min(answer.find('=') + 1, answer.size())));
+        }
+    }
+}
+
 }  // namespace
+
+TEST(ChineseTypesetting, FindsBlanksAndASCIIPunctuationInChineseButLeavesFiguresAndNamesTheirBlanks) {
+    const std::pair<std::string, bool> cases[] = {
+        {"民用飞船， 我们正与", false},
+        {"我再也 无法供电", false},
+        {"下一场排位战的地点: ", false},
+        {"下一场排位战的地点：", true},
+        {"【任务目标】", true},
+        {" [任务目标]", false},
+        {"收费（信用点）为 ", true},
+        {"交付一项价值不低于 1,300,000 CR 的采矿任务。", true},
+        {"在 Wolf 359 的 Manson Orbital 靠港。", true},
+        {"\n折价：", true},
+        {"我…… 嗯。", false},
+    };
+    for (const auto& [words, right] : cases) EXPECT_EQ(ChineseTypesettingFault(words).empty(), right) << words;
+}
+
+// The quest files are made by tools/quests/make_quests.py from its scripts; mend a fault found there at its source.
+TEST(ChineseTypesetting, HoldsForEveryShippedChineseTextAndQuest) {
+    const std::string folder = RulesTest::AssetsFolder();
+    std::vector<std::pair<std::string, nlohmann::json>> files;
+    files.emplace_back("lang_cn.json", nlohmann::json::parse(engine::files::read(folder + "/lang_cn.json").content));
+    for (const auto& file : std::filesystem::directory_iterator(folder + "/questscn")) {
+        files.emplace_back(file.path().filename().string(),
+                           nlohmann::json::parse(engine::files::read(file.path().string()).content));
+    }
+    ASSERT_GT(files.size(), 30U);
+    for (const auto& [name, content] : files) {
+        std::vector<std::string> strings;
+        CollectTexts(content, strings);
+        EXPECT_FALSE(strings.empty()) << name;
+        for (const std::string& words : strings) {
+            const std::string fault = ChineseTypesettingFault(words);
+            EXPECT_EQ(fault, "") << name << ": \"" << words << "\"";
+        }
+    }
+}
 
 // Code joins values straight to many texts, so a lost blank runs words together; a missing key falls back to
 // English unnoticed, and a text that English leaves empty must stay empty.
@@ -130,8 +229,16 @@ TEST(ShippedLanguages, MatchEnglishKeyForKeyAndKeepItsBlanksAndEmptyTexts) {
             const std::string& original = found->second;
             EXPECT_EQ(text.empty(), original.empty()) << key << ": \"" << text << "\"";
             if (text.empty() || original.empty()) continue;
-            EXPECT_EQ(Lead(text), Lead(original)) << key << " starts with other blanks: \"" << text << "\"";
-            EXPECT_EQ(Tail(text), Tail(original)) << key << " ends with other blanks: \"" << text << "\"";
+            // Full-width punctuation at an end holds its own space, so no blank stands beside it.
+            const std::u32string characters = utf8Decode(text);
+            const size_t first = characters.find_first_not_of(U" \n\t");
+            const size_t last = characters.find_last_not_of(U" \n\t");
+            if (first == std::u32string::npos || !IsFullWidthMark(characters[first])) {
+                EXPECT_EQ(Lead(text), Lead(original)) << key << " starts with other blanks: \"" << text << "\"";
+            }
+            if (last == std::u32string::npos || !IsFullWidthMark(characters[last])) {
+                EXPECT_EQ(Tail(text), Tail(original)) << key << " ends with other blanks: \"" << text << "\"";
+            }
         }
         for (const auto& [key, text] : english) EXPECT_TRUE(seen.contains(key)) << "lacks " << key;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "playtest/Playtest.h"
 #include "rules/common/CharacterType.h"
 #include "rules/common/Events.h"
@@ -9,11 +11,17 @@
 
 namespace {
 
-TEST(DialogWrapping, BreaksAtSpacesAndCountsCharacters) {
-    EXPECT_EQ(DialogBoard::Wrap("one two three", 7), "one two \nthree ");
-    EXPECT_EQ(DialogBoard::Wrap("раз два три", 7), "раз два \nтри ");
-    EXPECT_EQ(DialogBoard::Wrap("星星 月亮", 7), "星星 \n月亮 ");
-    EXPECT_EQ(DialogBoard::Wrap("unpronounceable it", 7), "\nunpronounceable \nit ");
+TEST(DialogWrapping, BreaksAtSpacesAndBetweenChineseCharactersAndCountsColumns) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"one two three", 7, "one two\nthree"},
+        {"раз два три", 7, "раз два\nтри"},
+        {"unpronounceable it", 7, "unpronounceable\nit"},
+        {"ab\ncd ef", 4, "ab\ncd\nef"},
+        // Chinese is twice as wide, has no blanks, and keeps its punctuation off the start of a line.
+        {"星星 月亮", 7, "星星 月\n亮"},
+        {"民用飞船，我们正与你联络", 8, "民用飞\n船，我们\n正与你联\n络"},
+    };
+    for (const auto& [words, columns, lines] : cases) EXPECT_EQ(DialogBoard::Wrap(words, columns), lines) << words;
 }
 
 class Dialogs : public testing::Test {

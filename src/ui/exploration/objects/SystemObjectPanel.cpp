@@ -70,7 +70,7 @@ ObjectLook BoxLook(const CargoBox& box) {
 ObjectLook BodyLook(const PlanetSputAst& body) {
     const PlanetType& type = *Universe::getInstance()->planetManager->systemObjects.at(body.systemId)->type;
     return {"icon_discovery",
-            fmt::format("{} {} [{}]", text(type.IsStar() ? "StarType" : "PlanetType"), body.Name, type.Name())};
+            fmt::format("{}{} [{}]", asLabel(text(type.IsStar() ? "StarType" : "PlanetType")), body.Name, type.Name())};
 }
 
 ObjectLook SiteLook(const EventPoint& site) {
@@ -93,7 +93,7 @@ ObjectLook LookOf(const GameObject& object) {
         return {"icon_station",
                 fmt::format("{} [{} {}] ", text("GateOnMap"), text("GatesDestination"), gate->destination)};
     }
-    return {"icon_station", text("StationType") + " " + object.Name};
+    return {"icon_station", asLabel(text("StationType")) + object.Name};
 }
 
 }  // namespace
@@ -118,5 +118,5 @@ void SystemObjectPanel::Update() {
     const GameObject* object = targetObject.get();
     const int distance = IsAlive(object) ? toInt(GameObject::Distance(*player, *object) / screen::systemScale) : 0;
     if (!IsAlive(object) || (needsSensors && distance > player->info->SensorsDistance)) killMe = true;
-    Line2->setText(fmt::format("{}: {} ls", text("Distance"), distance));
+    Line2->setText(fmt::format("{}{} ls", asLabel(text("Distance")), distance));
 }

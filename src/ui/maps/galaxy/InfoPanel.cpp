@@ -64,21 +64,21 @@ std::string YesOrNo(bool yes) {
 
 std::string MissionText(const MissionCard& mission) {
     const std::string reward = StringSupport::PriceAddDots(mission.Reward, "CR");
-    return mission.Complete ? text("GetReward") + " " + reward : mission.Type->_description + " (" + reward + ")";
+    return mission.Complete ? asLabel(text("GetReward")) + reward : mission.Type->_description + " (" + reward + ")";
 }
 
 void AddActivities(Lines& lines, const StarReport& report) {
     if (report.ratingBattle) lines.Add(kSpecial, Upper("Arena_Event"));
-    if (report.mission) lines.Add(kMission, Upper("MissionRewardHeader") + ": ", MissionText(*report.mission));
+    if (report.mission) lines.Add(kMission, asLabel(Upper("MissionRewardHeader")), MissionText(*report.mission));
     if (report.quest) lines.Add(kQuest, text("QuestOnStation"));
-    if (report.engineer) lines.Add(kSpecial, Upper("ModMenu") + ": ", report.engineer->Character->Name());
+    if (report.engineer) lines.Add(kSpecial, asLabel(Upper("ModMenu")), report.engineer->Character->Name());
 }
 
 void AddStar(Lines& lines, const RoutePoint& star, const StarReport& report) {
     lines.Add(kStar, text("PlanetTypeHeader"), star.star->Name());
-    lines.Add(kStar, Upper("ScoopableStar") + ": ", YesOrNo(star.star->fuel));
+    lines.Add(kStar, asLabel(Upper("ScoopableStar")), YesOrNo(star.star->fuel));
     lines.Add(kStar, Upper("ExploredHeader"), YesOrNo(report.explored));
-    if (star.Nebula) lines.Add(kStar, Upper("NebulaInfoHeader") + " ", star.Nebula->Name);
+    if (star.Nebula) lines.Add(kStar, asLabel(Upper("NebulaInfoHeader")), star.Nebula->Name);
 }
 
 void AddPlaces(Lines& lines, const RoutePoint& star, const StarReport& report) {

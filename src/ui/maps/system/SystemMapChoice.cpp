@@ -63,7 +63,8 @@ std::optional<SystemMapChoice> ChooseBody(const PlanetConfig& body, int index) {
 
 SystemMapChoice ChooseEncounter(const StarSystemEvent& event, Point place) {
     SystemMapChoice choice{place, event.point, text("SystemObjectsEvent"),
-                           fmt::format("{}: {}", text("SystemObjectsEventLevel"), event.dangerousLevel), kEncounterInk};
+                           fmt::format("{}{}", asLabel(text("SystemObjectsEventLevel")), event.dangerousLevel),
+                           kEncounterInk};
     const auto mark = [&](const StarSystemEventType* kind, const char* key, Color ink) {
         if (event.type != kind) return;
         choice.infoLine += " " + text(key);
@@ -89,7 +90,8 @@ std::optional<SystemMapChoice> SystemMapChoice::Find(const SystemProjection& vie
     if (Gates* gate = StationsManager::_instance->gate) {
         const Point place = InLightSeconds(gate->position());
         if (isNearer(place))
-            choice = {place, gate, text("GateOnMap"), text("GatesDestination") + ": " + gate->destination, kSpecialInk};
+            choice = {place, gate, text("GateOnMap"), asLabel(text("GatesDestination")) + gate->destination,
+                      kSpecialInk};
     }
     const SystemObjects& bodies = Universe::getInstance()->planetManager->systemObjects;
     for (int index = 0; index < std::ssize(bodies); ++index) {

@@ -17,7 +17,7 @@ QuestItemPlnel::QuestItemPlnel(int index) : PortraitPanel([index] { bus.emit(Eve
 void QuestItemPlnel::ChangeData(const TextColorScreens* state, const CharacterType* speaker, std::string_view header,
                                 std::string_view words, const QuestDifficulty* difficulty) {
     const std::string rating =
-        difficulty == QuestDifficulty::Story ? "" : text("QuestDiff") + ": " + difficulty->Name();
+        difficulty == QuestDifficulty::Story ? "" : asLabel(text("QuestDiff")) + difficulty->Name();
     Show(state, Portrait(speaker), header, state, {Remark(rating, difficulty->_color), Remark(words, state)});
 }
 

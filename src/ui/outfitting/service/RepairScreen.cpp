@@ -73,7 +73,7 @@ void RepairScreen::UpdateLabels() {
 
     const int drones = ship.cargo->GetCargoTypeCount(GoodsType::Drone);
     const int room = StationService::RoomForDrones(ship);
-    DronesContentLabel->setText(fmt::format("{}: {}/{}", text("DronesOnBoard"), drones, drones + room));
+    DronesContentLabel->setText(fmt::format("{}{}/{}", asLabel(text("DronesOnBoard")), drones, drones + room));
     BuyDroneStepper->setMaximum(room);
 
     for (int row = 0; row < settingsList->numRows(); ++row) {

@@ -97,7 +97,7 @@ void CargoScreen::DrawMaterials() {
 void CargoScreen::OfferDrop(int index) {
     if (index < 0 || index >= std::ssize(rows)) return;
     const GoodsType* goods = rows[index].goods;
-    ConfirmDrop(text("DropCargoHeader"), text("DropCargoMessage") + ": " + goods->Name(), [goods](Ship& ship) {
+    ConfirmDrop(text("DropCargoHeader"), asLabel(text("DropCargoMessage")) + goods->Name(), [goods](Ship& ship) {
         if (const int units = Hold::Jettison(goods->_typeName); units > 0) ship.DropCargo(goods->_typeName, units);
     });
 }

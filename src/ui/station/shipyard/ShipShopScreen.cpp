@@ -46,7 +46,7 @@ Ref<engine::Control> ShipBuyPanel(int index, const ShipType& model) {
 
     const ShopColors colors = ShopColorsOf(model);
     const std::string name = fmt::format("{} [{}]", model.shipName(), model.shipPurpose->Name());
-    const std::string price = fmt::format("{}: {}", text("MarketSellBuyBalanceChange"), Price(model.baseCost));
+    const std::string price = asLabel(text("MarketSellBuyBalanceChange")) + Price(model.baseCost);
     const auto captions = FigureColumn({text("ShipHullLabel"), text("ShipSpeedLabel"), text("ShipMnvrLabel")},
                                        {.size = 8, .color = colors.figures, .alpha = 0.8});
     const auto figures = FigureColumn({numberText(model.hull), numberText(model.speedMax), numberText(model.mnvr)},
