@@ -75,6 +75,12 @@ int PlayersShare(const MissionCard& mission) {
     return toInt(mission.Reward * (1 - Fleet::TotalRewardShare()));
 }
 
+int PayOnTheSpot(const MissionCard& mission) {
+    const int credits = PlayersShare(mission);
+    Game::save->_cargo->AddCredits(credits);
+    return credits;
+}
+
 void HandOverGoods(const MissionCard& mission, std::int64_t credits) {
     Save& save = *Game::save;
     save._progress.tradeProgress += static_cast<double>(std::abs(credits));

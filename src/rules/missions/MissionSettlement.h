@@ -15,5 +15,7 @@ Reward GiveUpMission(Ref<MissionCard> mission);
 
 /// The reward less the wingmen's share.
 int PlayersShare(const MissionCard& mission);
+/// A job from a bar has no station to return to: it pays the player's share where it is done. Returns what it paid.
+int PayOnTheSpot(const MissionCard& mission);
 /// Unloads the mission's goods and counts them as trade worth `credits`.
 void HandOverGoods(const MissionCard& mission, std::int64_t credits);

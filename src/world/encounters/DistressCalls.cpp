@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rules/encounters/EncounterRewards.h"
 #include "rules/goods/GoodsType.h"
 #include "world/encounters/EncounterKit.h"
 #include "world/particles/ParticalsManager.h"
@@ -111,12 +112,11 @@ public:
 
         SetPower(*pilot, true);
         Speech::Say(NpcLine(Speech::AnyKey("Ev_Help", 1, 3)));
-        const int fee = Rndm::integer(1, 3) * 10'000;
-        const int bonus = RemotenessBonus(2, 4);
+        const int fee = EncounterRewards::AidFee(event.place);
         HandOver(*player->info, *pilot->info);
         DropMaterials(*pilot, terms.gift);
         Close();
-        PayCredits(fee + bonus);
+        PayCredits(fee);
         CreditGoodDeed(1);
         bus.emit(Events::NPC_RECUE_COMPLETE, std::string(pilot->Name));
         return Then::PassOn;

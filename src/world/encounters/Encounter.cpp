@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/encounters/EncounterRewards.h"
 #include "rules/ships/DamageType.h"
 #include "world/encounters/EncounterKit.h"
 #include "world/particles/ParticalsManager.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr double kTokenDamage = 2;
 constexpr double kSwarmMotherDistance = 150;
-constexpr int kRemotenessUnit = 100'000;
 
 }  // namespace
 
@@ -166,13 +166,7 @@ DialogText Encounter::PoliceLine(std::string_view key) {
 }
 
 void Encounter::PayCredits(int credits) {
-    Game::save->_cargo->AddCredits(credits);
-    ShowReward({.title = text("Ev_Reward"), .credits = credits});
-}
-
-int Encounter::RemotenessBonus(int deepFrom, int deepBelow) const {
-    if (event.place == StarSystemEventPlace::DeepSpace) return Rndm::integer(deepFrom, deepBelow) * kRemotenessUnit;
-    return event.place == StarSystemEventPlace::NearSpace ? kRemotenessUnit : 0;
+    ShowReward(EncounterRewards::Pay(credits));
 }
 
 void Encounter::DropMaterials(const Ship& source, const Rows<CraftMaterial>& materials) {

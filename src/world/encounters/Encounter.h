@@ -86,8 +86,6 @@ protected:
     static DialogText PoliceLine(std::string_view key);
     /// Adds the credits and shows them in the reward toast.
     static void PayCredits(int credits);
-    /// A helped pilot pays more far from any station. The deep-space bonus is a seeded draw of hundreds of thousands.
-    int RemotenessBonus(int deepFrom, int deepBelow) const;
     static void DropMaterials(const Ship& source, const Rows<CraftMaterial>& materials);
     static void CreditGoodDeed(int karma);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "rules/career/NameGenerator.h"
+#include "rules/encounters/EncounterRewards.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/goods/GoodsType.h"
 #include "world/Chance.h"
@@ -136,10 +137,9 @@ public:
 
         const Ships saved = Survivors(event.npcLink);
         if (saved.empty()) return;
-        const int fee = Rndm::integer(5, 10) * 10'000;
-        const int bonus = RemotenessBonus(4, 9);
+        const int fee = EncounterRewards::RescueFee(event.place);
         Speech::Say(NpcLine(Speech::AnyKey("Ev_Alive", 1, 3)));
-        PayCredits(fee + bonus);
+        PayCredits(fee);
         DropMaterials(*saved.front(), terms.gift);
         CreditGoodDeed(terms.karma);
     }
@@ -296,7 +296,6 @@ public:
 private:
     static constexpr double kBattleRadius = 220;
     static constexpr int kShipsWithFlagship = 4;
-    static constexpr int kFee = 200'000;
     static constexpr int kKarma = 2;
     static constexpr std::uint32_t kGuardWhite = 0xFFFFFFFF;
 
@@ -326,7 +325,7 @@ private:
 
     /// The winners pay the player and go back to their business.
     void AddReward(int karma, const Rows<CraftMaterial>& materials) {
-        PayCredits(kFee);
+        PayCredits(EncounterRewards::BattleFee());
         DropMaterials(*ShipsManager::player_ship, materials);
         Game::save->_extra.AddKarma(karma);
         ChangeMassBehaivor(NPCType::Trader, NPCType::LawForces);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Numbers.h"
 #include "rules/career/MissionCard.h"
 #include "rules/common/CharacterType.h"
 #include "rules/common/Events.h"
@@ -13,8 +12,8 @@
 #include "rules/common/StringSupport.h"
 #include "rules/common/lang.h"
 #include "rules/galaxy/RealStar.h"
+#include "rules/missions/MissionSettlement.h"
 #include "rules/save/Save.h"
-#include "rules/ships/Fleet.h"
 #include "rules/ships/ShipType.h"
 #include "world/missions/MissionTasks.h"
 #include "world/ships/Ship.h"
@@ -55,10 +54,9 @@ void CompleteFirst(const MissionType* kind, ActionName action, Matches matches) 
     if (card != Taken().end()) Complete(**card, action);
 }
 
-/// A job from a bar has no station to return to.
-void PayOnTheSpot(const Ref<MissionCard>& card) {
+void SettleBarJob(const Ref<MissionCard>& card) {
     SendAction(BUTTON_ACTION_MISSION_ILLEGAL_COMPLETE);
-    Game::save->_cargo->AddCredits(toInt(card->Reward * (1 - Fleet::TotalRewardShare())));
+    PayOnTheSpot(*card);
 
     const CharacterType* client = CharacterType::GetRandomPirateChar();
     const std::string thanks = text(fmt::format("IllegalKillTaskDone{}", 1 + Rndm::integer(0, 2)));
@@ -123,7 +121,7 @@ void MissionManger::CheckShipDestroyed(const std::string& modelKey, const std::s
         if (card->TargetShipType->_typeName != modelKey || card->TargetShipName != shipName) continue;
 
         if (card->Type == Kind::PirateHunt || card->Type == Kind::ContractMurder) {
-            if (card->HomeStation.empty()) return PayOnTheSpot(card);
+            if (card->HomeStation.empty()) return SettleBarJob(card);
             return Complete(*card, BUTTON_ACTION_MISSION_HUNT_COMPLETE);
         }
         if (card->Type == Kind::RescueMission || card->Type == Kind::Intimidate) {

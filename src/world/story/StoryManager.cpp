@@ -15,10 +15,10 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/quests/AnswerIds.h"
 #include "rules/quests/MainStory.h"
+#include "rules/quests/QuestReward.h"
 #include "rules/quests/QuestSettings.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
-#include "rules/ships/Fleet.h"
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
@@ -60,14 +60,9 @@ void BringShips(Ref<StorySteps> steps, int index) {
     GiveOrders(step);
 }
 
-void PayQuest(const QuestSettings& quest, int credits) {
+void AnnounceQuestEnd(const QuestSettings& quest) {
     ShowMessage(text("QuestEND") + quest.QuestName, 2, TextColor::Green, "questEnd");
     Game::SoundManager->play_effect(EffectsSound::missionReward);
-    if (credits > 0) {
-        Game::save->_cargo->AddCredits(credits);
-        ShowReward({.title = text("Ev_Reward"), .credits = credits});
-    }
-    if (quest.KarmaReward != 0) Game::save->_extra.AddKarma(quest.KarmaReward);
 }
 
 }  // namespace
@@ -286,8 +281,8 @@ void StoryManager::Finish(Cause cause) {
         return;
     }
     if (const QuestSettings* quest = Quest()) {
-        const double share = cause == Cause::Answer ? 1 - Fleet::TotalRewardShare() : 1;
-        PayQuest(*quest, toInt(quest->Reward * share));
+        AnnounceQuestEnd(*quest);
+        PayQuest(*quest, cause == Cause::Answer);
     }
     SaveProgress();
     FreeSlot();

@@ -4,8 +4,11 @@
 
 #include "rules/career/MissionCard.h"
 #include "rules/common/CharacterType.h"
+#include "rules/common/Rndm.h"
 #include "rules/common/SystemSafety.h"
 #include "rules/common/WorldState.h"
+#include "rules/common/lang.h"
+#include "rules/encounters/EncounterRewards.h"
 #include "rules/encounters/Inspection.h"
 #include "rules/encounters/Police.h"
 #include "rules/encounters/StarSystemEvent.h"
@@ -132,4 +135,38 @@ TEST_F(EncounterRulesTest, ThePoliceFineTheSystemAndCostKarmaByTheOffence) {
         EXPECT_EQ(save()._extra.karma - karmaBefore, c.penalty.karma);
     }
     EXPECT_EQ(progress.GetSystemFine("Procyon"), 0);
+}
+
+TEST_F(EncounterRulesTest, AHelpedPilotPaysMoreTheFurtherOutHeWasFound) {
+    using Place = StarSystemEventPlace;
+    struct Case {
+        int (*fee)(const StarSystemEventPlace*);
+        const StarSystemEventPlace* place;
+        std::set<int> fees;
+    };
+    const Case cases[] = {
+        {EncounterRewards::RescueFee, Place::HabitableBubble, {50'000, 60'000, 70'000, 80'000, 90'000}},
+        {EncounterRewards::RescueFee, Place::NearSpace, {150'000, 160'000, 170'000, 180'000, 190'000}},
+        {EncounterRewards::AidFee, Place::HabitableBubble, {10'000, 20'000}},
+        {EncounterRewards::AidFee, Place::NearSpace, {110'000, 120'000}},
+        {EncounterRewards::AidFee, Place::DeepSpace, {210'000, 220'000, 310'000, 320'000}},
+    };
+    Rndm::reseed(7);
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (int draw = 0; draw < 200; ++draw) seen.insert(c.fee(c.place));
+        EXPECT_EQ(seen, c.fees) << c.place->Name();
+    }
+
+    std::set<int> deepRescues;
+    for (int draw = 0; draw < 400; ++draw) deepRescues.insert(EncounterRewards::RescueFee(Place::DeepSpace));
+    EXPECT_EQ(deepRescues.size(), 25U);
+    EXPECT_EQ(*deepRescues.begin(), 450'000);
+    EXPECT_EQ(*deepRescues.rbegin(), 890'000);
+
+    save()._cargo->balance = 1'000;
+    const Reward paid = EncounterRewards::Pay(EncounterRewards::BattleFee());
+    EXPECT_EQ(paid.credits, 200'000);
+    EXPECT_EQ(paid.title, text("Ev_Reward"));
+    EXPECT_EQ(save()._cargo->balance, 201'000U);
 }

@@ -143,6 +143,15 @@ TEST_F(BoardRules, HandingInPaysLessTheWingmenAndTakesExactlyTheGoods) {
     EXPECT_EQ(hold().balance, 4'294'967'295u);
 }
 
+TEST_F(BoardRules, ABarJobPaysThePlayersShareWhereItIsDone) {
+    HireHarmlessWingman();
+    hold().balance = 0;
+    const auto job = Held(MissionType::Courier);
+    job->Reward = 100'000;
+    EXPECT_EQ(PayOnTheSpot(*job), 96'800);
+    EXPECT_EQ(hold().balance, 96'800U);
+}
+
 TEST_F(BoardRules, GivingUpCostsReputationAndLeavesTheGoods) {
     save()._progress.AddStationReputation(kHome, 2);
     hold().AddCargo(GoodsType::PersonalWeapons, 2);
