@@ -1,17 +1,21 @@
-// vorthane-bench: plays the real game at 1280 x 720 with default settings, drawing every frame in software, and prints
+// vorthane-bench: plays the real game at 1280 x 720 (or the size given) with default settings, drawing every frame in software, and prints
 // one JSON object of what it measured. "cpu" figures are the main thread's own time for a frame (the update and the
 // building of the draw calls): neither the rasteriser's threads nor the driver's work on the main thread are counted.
 // "ms" figures without "cpu" are wall time; those that the machine's other work may disturb have a "cpu" twin, the main
 // thread's own time for the same span.
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "engine/assets/AtlasPacker.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/DriverTime.h"
+#include "engine/display/GpuTexture.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Engine.h"
@@ -80,6 +85,15 @@ double percentile(std::vector<double> samples, double fraction) {
     return samples[std::min(at, samples.size() - 1)];
 }
 
+/// What the process holds in memory now.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 double rounded(double value) {
     return std::round(value * 100) / 100;
 }
@@ -96,9 +110,16 @@ struct Frames {
     std::vector<double> wall;
 };
 
+struct Size {
+    int width = 1280;
+    int height = 720;
+};
+
 class Bench {
 public:
-    Bench() : game(PlaytestOptions{.atlasPagesAtStart = true}), pilot(game) {}
+    explicit Bench(Size size = {})
+        : game(PlaytestOptions{.width = size.width, .height = size.height, .atlasPagesAtStart = true}),
+          pilot(game) {}
 
     /// Launch to the first title frame.
     nlohmann::json startUp() {
@@ -121,6 +142,7 @@ public:
     nlohmann::json run() {
         nlohmann::json figures = startUp();
         const Span loading = load();
+        figures["title_rss_mb"] = rounded(titleMegabytes);
         figures["load_ms"] = rounded(loading.wall);
         figures["load_cpu_ms"] = rounded(loading.cpu);
         figures["flight_cpu_p99_ms"] = rounded(percentile(play(10).cpu, 0.99));
@@ -139,6 +161,7 @@ public:
         figures["battle_frame_p50_ms"] = rounded(percentile(battle.wall, 0.5));
         figures["battle120_cpu_p99_ms"] = rounded(percentile(fight(120).cpu, 0.99));
         figures["surface_cpu_p99_ms"] = rounded(percentile(onTheSurface().cpu, 0.99));
+        figures["first_show_ms"] = rounded(worstFirstShowing);
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -153,10 +176,14 @@ private:
     void frame(Frames* into = nullptr) {
         const auto wallStart = Clock::now();
         const double cpuStart = ownCpuMilliseconds();
+        const int pagesShown = engine::GpuTexture::atlasPagesShown();
         game.frame();
         game.engine().draw();
         const double cpu = ownCpuMilliseconds() - cpuStart;
         game.engine().finish();
+        if (engine::GpuTexture::atlasPagesShown() != pagesShown) {
+            worstFirstShowing = std::max(worstFirstShowing, millisecondsSince(wallStart));
+        }
         if (into) {
             into->cpu.push_back(cpu);
             into->wall.push_back(millisecondsSince(wallStart));
@@ -180,6 +207,7 @@ private:
         if (!game.waitUntil([] { return GameRoot::instance->PicturesReady(); }, kLongestDrawing)) {
             throw PlaytestFailure("the pictures were not drawn while the title stood");
         }
+        titleMegabytes = residentMegabytes();
         const Ref<Save> save = makeRef<Save>();
         save->_progress.storyQuestID = MainStory::CampaignStart;
         const auto start = Clock::now();
@@ -322,6 +350,10 @@ private:
 
     Playtest game;
     Pilot pilot;
+    /// The worst frame in which an atlas page was first drawn from.
+    double worstFirstShowing = 0;
+    /// Held while the title stands, its pictures drawn.
+    double titleMegabytes = 0;
 
 public:
     size_t bodiesInSol = 0;
@@ -330,9 +362,9 @@ public:
 
 /// 2,000 sprites of one atlas that move every frame, on a bare engine: what they cost the main thread a frame, and in
 /// how many draw calls.
-nlohmann::json movingSprites() {
+nlohmann::json movingSprites(Size size) {
     using namespace engine;
-    Engine engine({.title = "", .width = 1280, .height = 720, .headless = true, .assetsFolder = ""});
+    Engine engine({.title = "", .width = size.width, .height = size.height, .headless = true, .assetsFolder = ""});
     const auto atlas =
         packAtlas({Picture::fromPixels("a", {8, 8, 0xFFFFFFFF}), Picture::fromPixels("b", {16, 4, 0xFF80C0FF})});
     std::vector<Ref<Image>> sprites;
@@ -355,37 +387,64 @@ nlohmann::json movingSprites() {
             {"sprites2000_draw_calls", engine.drawStats().drawCalls}};
 }
 
+/// "WxH", or nothing for a size that cannot be.
+std::optional<Size> parseSize(const std::string& text) {
+    Size size;
+    char by = 0;
+    std::istringstream in(text);
+    if (!(in >> size.width >> by >> size.height) || by != 'x' || !in.eof() || size.width < 320 || size.height < 240 ||
+        size.width > 7680 || size.height > 4320) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string part = argc == 2 ? argv[1] : "";
-    const bool spritesOnly = part == "--sprites";
-    const bool startUpOnly = part == "--startup";
-    if (argc > 2 || (argc == 2 && !spritesOnly && !startUpOnly)) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    bool spritesOnly = false;
+    bool startUpOnly = false;
+    bool understood = true;
+    Size size;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--sprites") {
+            spritesOnly = true;
+        } else if (argument == "--startup") {
+            startUpOnly = true;
+        } else if (const auto given = argument == "--size" && i + 1 < arguments.size()
+                                          ? parseSize(arguments[++i])
+                                          : std::nullopt) {
+            size = *given;
+        } else {
+            understood = false;
+        }
+    }
+    if (!understood || (spritesOnly && startUpOnly)) {
         fmt::print(
-            "Usage: vorthane-bench [--sprites | --startup]\nPlays the game at 1280x720, drawing in software, and "
-            "prints "
-            "its figures as one JSON object. --sprites measures only 2,000 moving sprites, --startup only the way to "
-            "the title and the drawing of the vector atlases.\n");
-        return part == "--help" ? 0 : 2;
+            "Usage: vorthane-bench [--sprites | --startup] [--size WxH]\nPlays the game at 1280x720, or at the size "
+            "given, drawing in software, and prints its figures as one JSON object. --sprites measures only 2,000 "
+            "moving sprites, --startup only the way to the title and the drawing of the vector atlases.\n");
+        return arguments.size() == 1 && arguments[0] == "--help" ? 0 : 2;
     }
     try {
         engine::DriverTime::setCounting(true);
         nlohmann::json figures;
         if (startUpOnly) {
-            Bench bench;
+            Bench bench(size);
             nlohmann::json figures = bench.startUp();
             figures.update(Bench::drawAtlases());
             std::cout << figures.dump() << '\n';
             return 0;
         }
         if (!spritesOnly) {
-            Bench bench;
+            Bench bench(size);
             figures = bench.run();
             figures["sol_bodies"] = bench.bodiesInSol;
             figures["route_jumps"] = bench.routeJumps;
         }
-        figures.update(movingSprites());
+        figures.update(movingSprites(size));
         std::cout << figures.dump() << '\n';
         return 0;
     } catch (const std::exception& failure) {

@@ -26,6 +26,8 @@ static_assert(std::endian::native == std::endian::little, "pixels are handed to 
 /// Counts GL contexts, so that a texture which outlives its own never touches another.
 int currentContext = 1;
 
+int pagesShown = 0;
+
 /// Uploads and edits use a unit of their own, to leave alone what a drawing has bound.
 constexpr GLenum kWorkUnit = GL_TEXTURE2;
 
@@ -77,6 +79,10 @@ int GpuTexture::maxSize() {
 
 void GpuTexture::contextLost() {
     ++currentContext;
+}
+
+int GpuTexture::atlasPagesShown() {
+    return pagesShown;
 }
 
 bool GpuTexture::onCard() const {
@@ -174,8 +180,19 @@ void GpuTexture::upload() {
     if (glGetError() == GL_OUT_OF_MEMORY) refuse(width_, height_);
 }
 
+void GpuTexture::handOver() {
+    upload();
+    if (kind_ != Kind::Atlas || mipmapsFresh_) return;
+    const DriverTime::Scope driver;
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipmapsFresh_ = true;
+}
+
 void GpuTexture::bind(int unit, Smoothing smoothing) {
     upload();
+    if (kind_ == Kind::Atlas && !std::exchange(shown_, true)) ++pagesShown;
     const DriverTime::Scope driver;
     writePending();
     glActiveTexture(GL_TEXTURE0 + unit);

@@ -34,6 +34,8 @@ public:
     static int maxSize();
     /// The GL context has gone, and with it all that the textures made so far had on the card.
     static void contextLost();
+    /// How many atlas pages have been drawn from so far: each counts once, the first time it is bound for drawing.
+    static int atlasPagesShown();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -45,6 +47,9 @@ public:
                                const std::function<void(const TextureRefused&)>& refused);
     /// Gives the card the pixels now. Throws TextureRefused.
     void upload();
+    /// Gives the card the pixels and, for an atlas, what its drawing needs, so that showing it costs nothing more.
+    /// Throws TextureRefused.
+    void handOver();
     void bind(int unit, Smoothing smoothing);
     /// Makes it the target of drawing.
     void bindAsTarget(bool withStencil);
@@ -75,6 +80,7 @@ private:
     unsigned stencil_ = 0;
     int minFilter_ = 0;
     bool mipmapsFresh_ = false;
+    bool shown_ = false;
     std::vector<CoverageWrite> pending_;
 };
 
