@@ -3,6 +3,8 @@
 #include <SDL_video.h>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -50,6 +52,17 @@ void prepareForCard(PixelBuffer& picture) {
     } else if (shares == 1) {
         prepare(0);
     }
+}
+
+/// Gives the memory of pixels that are on the card back to the system. The buffer stays allocated, its pixels read 0,
+/// until it is freed.
+void giveBack(std::span<Color> pixels) {
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data());
+    const std::uintptr_t first = (start + kPage - 1) / kPage * kPage;
+    const std::uintptr_t last = (start + pixels.size_bytes()) / kPage * kPage;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): whole pages inside the buffer.
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 [[noreturn]] void refuse(int width, int height) {
@@ -168,16 +181,28 @@ void GpuTexture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (kind_ == Kind::Atlas) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::countr_zero(0U + kAtlasCell));
-    const bool coverage = kind_ == Kind::Coverage;
-    if (coverage) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (kind_ == Kind::Coverage) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
+        // Blank, and read from the first quarter of the pixels.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, picture.pixels().data());
+        if (glGetError() == GL_OUT_OF_MEMORY) refuse(width_, height_);
+        return;
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, width_, height_, 0, coverage ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (glGetError() == GL_OUT_OF_MEMORY) refuse(width_, height_);
+    // In bands, each given back once the card has it, so that the picture is not held twice while it goes over.
+    constexpr std::size_t kBandBytes = std::size_t{1} << 20;
+    const int bandRows = std::max(1, static_cast<int>(kBandBytes / (sizeof(Color) * width_)));
+    for (int row = 0; row < height_; row += bandRows) {
+        const int rows = std::min(bandRows, height_ - row);
+        const std::span<Color> band(picture.pixels().data() + static_cast<std::ptrdiff_t>(row) * width_,
+                                    static_cast<std::size_t>(rows) * width_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        giveBack(band);
+    }
 }
 
 void GpuTexture::handOver() {

@@ -1,6 +1,7 @@
 #include "engine/assets/AtlasPacker.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Filters.h"
+#include "engine/display/GpuTexture.h"
 #include "engine/display/MeshBatch.h"
 #include "engine/display/RenderTexture.h"
 #include "support/StageTest.h"
@@ -226,6 +227,25 @@ TEST_F(Drawing, AMeshBatchCopiesImagesAndTintsThemAll) {
     EXPECT_TRUE(shows(10, 10, 0x808000));
     EXPECT_TRUE(shows(60, 10, kGreen));
     EXPECT_EQ(app.drawStats().drawCalls, 1);
+}
+
+TEST_F(Drawing, APictureTallerThanABandOfItsUploadReachesTheCardWhole) {
+    constexpr int kWidth = 300, kHeight = 2000;
+    const auto pixelAt = [](int x, int y) { return argb(255, y & 0xFF, y >> 8, x & 0xFF); };
+    GpuTexture texture(kWidth, kHeight, GpuTexture::Kind::Picture, [&] {
+        PixelBuffer pixels(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) pixels.setPixel(x, y, pixelAt(x, y));
+        }
+        return pixels;
+    });
+    texture.upload();
+    const PixelBuffer read = texture.read({0, 0, 1.0 * kWidth, 1.0 * kHeight});
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) wrong += read.pixel(x, y) != pixelAt(x, y);
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
