@@ -1,8 +1,8 @@
-// vorthane-bench: plays the real game at 1280 x 720 (or the size given) with default settings, drawing every frame in software, and prints
-// one JSON object of what it measured. "cpu" figures are the main thread's own time for a frame (the update and the
-// building of the draw calls): neither the rasteriser's threads nor the driver's work on the main thread are counted.
-// "ms" figures without "cpu" are wall time; those that the machine's other work may disturb have a "cpu" twin, the main
-// thread's own time for the same span.
+// vorthane-bench: plays the real game at 1280 x 720 (or the size given) with default settings, drawing every frame in
+// software, and prints one JSON object of what it measured. "cpu" figures are the main thread's own time for a frame
+// (the update and the building of the draw calls): neither the rasteriser's threads nor the driver's work on the main
+// thread are counted. "ms" figures without "cpu" are wall time; those that the machine's other work may disturb have a
+// "cpu" twin, the main thread's own time for the same span.
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -118,8 +118,7 @@ struct Size {
 class Bench {
 public:
     explicit Bench(Size size = {})
-        : game(PlaytestOptions{.width = size.width, .height = size.height, .atlasPagesAtStart = true}),
-          pilot(game) {}
+        : game(PlaytestOptions{.width = size.width, .height = size.height, .atlasPagesAtStart = true}), pilot(game) {}
 
     /// Launch to the first title frame.
     nlohmann::json startUp() {
@@ -413,9 +412,8 @@ int main(int argc, char** argv) {
             spritesOnly = true;
         } else if (argument == "--startup") {
             startUpOnly = true;
-        } else if (const auto given = argument == "--size" && i + 1 < arguments.size()
-                                          ? parseSize(arguments[++i])
-                                          : std::nullopt) {
+        } else if (const auto given =
+                       argument == "--size" && i + 1 < arguments.size() ? parseSize(arguments[++i]) : std::nullopt) {
             size = *given;
         } else {
             understood = false;

@@ -180,7 +180,7 @@ Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale, 
                               1.0 * pixelLength(picture.height, contentScale)};
             atlas->add(picture.name, makeRef<Texture>(gpu, region, Point{1.0 * picture.width, 1.0 * picture.height}));
         }
-        if (drawNow) gpu->handOver();
+        if (drawNow) gpu->upload();
         atlas->addPage({drawing, gpu});
     }
     return atlas;
@@ -264,7 +264,7 @@ void DrawingAhead::handOnePage() {
     if (drawn == toHand_.end()) return;
     const Ref<GpuTexture> texture = drawn->texture.get();
     toHand_.erase(drawn);
-    texture->handOver();
+    texture->upload();
 }
 
 void DrawingAhead::drawQueued() {

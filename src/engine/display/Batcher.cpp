@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
@@ -65,8 +66,23 @@ BatchVertex* Batcher::add(GpuTexture* texture, Smoothing smoothing, bool multipl
     return vertices_.data() + first;
 }
 
+bool Batcher::shrinksBelowHalf() const {
+    const double texels = 1.0 * texture_->width() * texture_->height();
+    for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        const BatchVertex& a = vertices_[indices_[i]];
+        const BatchVertex& b = vertices_[indices_[i + 1]];
+        const BatchVertex& c = vertices_[indices_[i + 2]];
+        const double shown = std::abs(((b.x - a.x) * (c.y - a.y)) - ((c.x - a.x) * (b.y - a.y)));
+        const double covered = std::abs(((b.u - a.u) * (c.v - a.v)) - ((c.u - a.u) * (b.v - a.v))) * texels;
+        // Areas: a quarter is half across.
+        if (shown < 0.25 * covered) return true;
+    }
+    return false;
+}
+
 void Batcher::flush() {
     if (!indices_.empty()) {
+        if (texture_ && texture_->awaitsSmallerCopies(smoothing_) && shrinksBelowHalf()) texture_->drawnSmall();
         if (texture_) texture_->bind(0, smoothing_);
         if (effect_ && effect_->map) effect_->map->bind(1, Smoothing::Bilinear);
         const DriverTime::Scope driver;

@@ -81,6 +81,8 @@ public:
     int triangles = 0;
 
 private:
+    /// Whether a triangle of the batch shows its texture at less than half its size across.
+    bool shrinksBelowHalf() const;
     void bindCanvas(bool withStencil) const;
     void applyStencil() const;
     void applyShader();

@@ -205,16 +205,6 @@ void GpuTexture::upload() {
     }
 }
 
-void GpuTexture::handOver() {
-    upload();
-    if (kind_ != Kind::Atlas || mipmapsFresh_) return;
-    const DriverTime::Scope driver;
-    glActiveTexture(kWorkUnit);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    mipmapsFresh_ = true;
-}
-
 void GpuTexture::bind(int unit, Smoothing smoothing) {
     upload();
     if (kind_ == Kind::Atlas && !std::exchange(shown_, true)) ++pagesShown;
@@ -223,8 +213,8 @@ void GpuTexture::bind(int unit, Smoothing smoothing) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
-    const bool mipmapped =
-        smoothing == Smoothing::Trilinear || (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas);
+    const bool mipmapped = drawnSmall_ && (smoothing == Smoothing::Trilinear ||
+                                           (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas));
     if (mipmapped && !std::exchange(mipmapsFresh_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint magFilter = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
     const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magFilter;

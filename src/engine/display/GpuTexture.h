@@ -47,9 +47,16 @@ public:
                                const std::function<void(const TextureRefused&)>& refused);
     /// Gives the card the pixels now. Throws TextureRefused.
     void upload();
-    /// Gives the card the pixels and, for an atlas, what its drawing needs, so that showing it costs nothing more.
-    /// Throws TextureRefused.
-    void handOver();
+    /// Whether it has no smaller copies yet, but would be drawn from them with that smoothing once it is shown below
+    /// half its size. Until then it is sampled from its full size alone, which is the same where it is not shrunk as
+    /// far.
+    bool awaitsSmallerCopies(Smoothing smoothing) const {
+        return !drawnSmall_ &&
+               (smoothing == Smoothing::Trilinear || (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas));
+    }
+    /// It has been drawn below half its size, with a smoothing for which it `awaitsSmallerCopies`: from now on it has
+    /// smaller copies.
+    void drawnSmall() { drawnSmall_ = true; }
     void bind(int unit, Smoothing smoothing);
     /// Makes it the target of drawing.
     void bindAsTarget(bool withStencil);
@@ -80,6 +87,7 @@ private:
     unsigned stencil_ = 0;
     int minFilter_ = 0;
     bool mipmapsFresh_ = false;
+    bool drawnSmall_ = false;
     bool shown_ = false;
     std::vector<CoverageWrite> pending_;
 };

@@ -248,4 +248,19 @@ TEST_F(Drawing, APictureTallerThanABandOfItsUploadReachesTheCardWhole) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(Drawing, AnAtlasPageHasSmallerCopiesOnlyOnceItIsDrawnBelowHalfItsSize) {
+    const auto atlas = packAtlas({Picture::fromPixels("a", {64, 64, 0xFFFFFFFF})});
+    GpuTexture& page = atlas->texture("a")->gpu();
+    const auto sprite = root.add<Image>(atlas->texture("a"));
+    for (const double scale : {2.0, 1.0, 0.6}) {
+        sprite->setScale(scale);
+        sprite->setRotation(scale);
+        app.draw();
+        EXPECT_TRUE(page.awaitsSmallerCopies(Smoothing::Bilinear)) << "at " << scale;
+    }
+    sprite->setScale(0.45);
+    app.draw();
+    EXPECT_FALSE(page.awaitsSmallerCopies(Smoothing::Bilinear));
+}
+
 }  // namespace
