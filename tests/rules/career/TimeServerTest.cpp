@@ -4,6 +4,7 @@
 
 #include "engine/platform/Later.h"
 #include "engine/services/Config.h"
+#include "engine/services/NetworkTime.h"
 #include "rules/career/DailyTaskProcessor.h"
 #include "support/LoopbackTimeServer.h"
 #include "support/RulesTest.h"
@@ -15,7 +16,9 @@ using namespace std::chrono;
 using Calendar = RulesTest;
 
 TEST_F(Calendar, ComesFromTheNetworkAndIsAskedForAgainAfterAFailure) {
-    const Date date = sys_days(2026y / December / 20);
+    // A day that a time server may give: answers from before the build are refused.
+    const auto earliest = sys_time<milliseconds>(milliseconds(static_cast<int64_t>(engine::trustedTimes().earliest)));
+    const Date date = floor<days>(earliest) + days(2);
     DailyTaskProcessor daily;
     int heard = 0;
     // The mission log asks again whenever it is told of a change.
