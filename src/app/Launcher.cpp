@@ -48,6 +48,8 @@ Launcher::Launcher(const LaunchOptions& options)
               .atlasPagesWhenShown = options.atlasPagesWhenShown,
               .assetsFolder = FindAssets()}) {
     if (!options.dataDir.empty()) engine::files::setDataFolder(options.dataDir);
+    // A draft is a save that was being written when the game was stopped: the slot still holds the one before.
+    engine::files::removeDrafts(engine::files::dataPath("saves"));
     if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;
     engine::loadConfig(options.headless ? engine::Config{} : engine::shippedConfig());
 

@@ -33,7 +33,7 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
 }
 
 json ReadJson(const std::string& path) {
-    return json::parse(files::read(path).content);
+    return json::parse(files::read(path, engine::limits::kSave).content);
 }
 
 TEST(MutatedGames, WhatStillLoadsCanBePlayed) {
@@ -42,7 +42,7 @@ TEST(MutatedGames, WhatStillLoadsCanBePlayed) {
     game.wait(10);
     ASSERT_TRUE(Game::save->SaveGame(Save::kAutoSlots));
     const std::string slotPath = engine::ObjectStore("VT2_3").path();
-    const engine::Bytes slot = engine::toBytes(files::read(slotPath).content);
+    const engine::Bytes slot = engine::toBytes(files::read(slotPath, engine::limits::kSave).content);
     const std::string assets = RulesTest::AssetsFolder();
     const json quests[] = {ReadJson(assets + "/questsen/Quest100002.json"),
                            ReadJson(assets + "/questsen/Quest100010.json")};
@@ -79,7 +79,7 @@ TEST(MutatedGames, DamagedSettingsStillStartAGame) {
         settings._settings3.SetBindValueByButtonName("BTN_A", "BUTTON_96");
         settings._settings4.settingsLightingQuality = 2;
         ASSERT_TRUE(settings.SaveSettings());
-        sound = files::read(engine::ObjectStore("VT2_settings4").path()).content;
+        sound = files::read(engine::ObjectStore("VT2_settings4").path(), engine::limits::kSave).content;
     }
 
     const std::uint64_t count = FromEnvironment("VORTHANE_PLAYED_MUTANTS", 4);

@@ -20,7 +20,8 @@ namespace {
 constexpr double kNoonOf15January2030 = 1'894'708'800'000;
 
 nlohmann::json ShippedFile(const std::string& name) {
-    return nlohmann::json::parse(engine::files::read(RulesTest::AssetsFolder() + "/" + name + ".json").content);
+    return nlohmann::json::parse(
+        engine::files::read(RulesTest::AssetsFolder() + "/" + name + ".json", engine::limits::kDocument).content);
 }
 
 }  // namespace

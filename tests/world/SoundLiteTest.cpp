@@ -75,7 +75,7 @@ TEST_F(SoundLiteTest, TracksFollowEachOtherAndCrossFadeIntoBattleAndBack) {
 
 TEST_F(SoundLiteTest, ThePlayersUsableMp3FilesReplaceTheFlightPlaylist) {
     // The decoder goes by a file's content, so any of the game's own sounds will do.
-    const std::string sound = engine::files::read(FileOf("snd_click")).content;
+    const std::string sound = engine::files::read(FileOf("snd_click"), engine::limits::kMusic).content;
     for (const char* name : {"Deep Space.mp3", "b.MP3", "c.ogg"})
         engine::files::write(engine::files::dataPath("music/") + name, sound);
     engine::files::write(engine::files::dataPath("music/broken.mp3"), "no sound");

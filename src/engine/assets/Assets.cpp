@@ -15,6 +15,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 namespace {
@@ -35,14 +36,17 @@ FileKind kindOf(const fs::path& file) {
     return extension == ".json" ? FileKind::Json : FileKind::Other;
 }
 
-/// In name order, without hidden ones.
+/// In name order, without hidden ones. Files are all that is no folder, so that a pipe or a device in a file's place
+/// is named when it is refused, as it is when it comes to be read.
 Paths entriesOf(const fs::path& folder, fs::file_type type) {
     Paths entries;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
         const bool hidden = entry->path().filename().string().starts_with('.');
-        if (!hidden && entry->status(ignored).type() == type) entries.push_back(entry->path());
+        const fs::file_type found = entry->status(ignored).type();
+        const bool isFile = found != fs::file_type::directory && found != fs::file_type::not_found;
+        if (!hidden && (found == type || (type == fs::file_type::regular && isFile))) entries.push_back(entry->path());
     }
     std::ranges::sort(entries);
     return entries;
@@ -70,7 +74,7 @@ void skippingIfBad(const fs::path& file, const std::function<void()>& load) {
 }
 
 std::string contentsOf(const fs::path& file) {
-    files::ReadResult read = files::read(file);
+    files::ReadResult read = files::read(file, limits::kDocument);
     if (!read) throw std::runtime_error(read.reason);
     return std::move(read.content);
 }
@@ -79,13 +83,14 @@ std::string contentsOf(const fs::path& file) {
 NameMap<PixelBuffer> decodePictures(Paths files) {
     std::erase_if(files, [](const fs::path& file) { return kindOf(file) != FileKind::Picture; });
     std::vector<std::optional<PixelBuffer>> decoded(files.size());
-    parallelFor(static_cast<int>(files.size()), [&](int i) { decoded[i] = PixelBuffer::load(files[i]); });
+    std::vector<std::string> reasons(files.size());
+    parallelFor(static_cast<int>(files.size()), [&](int i) { decoded[i] = PixelBuffer::load(files[i], &reasons[i]); });
     NameMap<PixelBuffer> pictures;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (decoded[i]) {
             pictures[files[i].stem()] = std::move(*decoded[i]);
         } else {
-            reportSkipped(files[i].string(), "it is no picture that can be read");
+            reportSkipped(files[i].string(), reasons[i]);
         }
     }
     return pictures;
@@ -151,7 +156,7 @@ void Assets::State::loadFiles(const Paths& files) {
     for (const fs::path& file : files) {
         skippingIfBad(file, [&] {
             switch (kindOf(file)) {
-                case FileKind::Json: objects[file.stem()] = nlohmann::json::parse(contentsOf(file)); break;
+                case FileKind::Json: objects[file.stem()] = parseJson(contentsOf(file)); break;
                 case FileKind::Sound: sounds[file.stem()] = file; break;
                 case FileKind::Xml: loadXml(file, pictures, sheets); break;
                 case FileKind::Picture:

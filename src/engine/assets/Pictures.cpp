@@ -76,8 +76,9 @@ Picture vectorPicture(const fs::path& file, double scale) {
         picture.draw = [path = file.string()](int width, int height) { return rasteriseSvg(path, width, height); };
         if (isFiltered(outline)) picture.effort = kFilteredEffort;
     } else {
-        auto pixels = PixelBuffer::load(file);
-        if (!pixels) throw std::runtime_error("it is no picture");
+        std::string whyNot;
+        auto pixels = PixelBuffer::load(file, &whyNot);
+        if (!pixels) throw std::runtime_error(whyNot);
         size = {1.0 * pixels->width(), 1.0 * pixels->height()};
         picture = Picture::fromPixels({}, std::move(*pixels));
     }

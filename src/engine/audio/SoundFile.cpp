@@ -6,13 +6,20 @@
 #include <cstdio>
 
 #include "engine/core/Faults.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path) {
     SF_INFO info{};
     std::unique_ptr<SoundFile> sound(new SoundFile);
-    sound->file_ = sf_open(path.c_str(), SFM_READ, &info);
+    std::string whyNot;
+    const int file = files::openChecked(path, limits::kMusic, whyNot);
+    if (file < 0) {
+        reportSkipped(path, whyNot);
+        return nullptr;
+    }
+    sound->file_ = sf_open_fd(file, SFM_READ, &info, /*close_desc=*/SF_TRUE);
     if (!sound->file_) {
         reportSkipped(path, sf_strerror(nullptr));
         return nullptr;

@@ -3,18 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
-
-constexpr int kLongestSide = 16384;
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -22,6 +22,61 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 void startDecoders() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+struct Header {
+    const char* type = nullptr;  ///< as the image library names it, or null for neither PNG nor JPEG
+    long long width = 0;
+    long long height = 0;
+};
+
+long long bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    long long value = 0;
+    for (std::size_t i = at; i < at + count && i < bytes.size(); ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+/// The size that a PNG's first chunk gives.
+Header pngHeader(std::string_view bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kWidthAt = 16;
+    constexpr std::size_t kHeightAt = 20;
+    if (!bytes.starts_with(kSignature) || bytes.size() < kHeightAt + 4 || bytes.substr(12, 4) != "IHDR") return {};
+    return {"PNG", bigEndian(bytes, kWidthAt, 4), bigEndian(bytes, kHeightAt, 4)};
+}
+
+/// The size that a JPEG's frame header gives: the segments are walked up to the first one that starts a frame.
+Header jpegHeader(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) return {};
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && bytes[at] == '\xFF') {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startsFrame && at + 9 <= bytes.size())
+            return {"JPG", bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        if (marker == 0xD9 || marker == 0xDA) break;
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        at += 2 + static_cast<std::size_t>(bigEndian(bytes, at + 2, 2));
+    }
+    return {"JPG"};
+}
+
+/// Why a picture of this header is not decoded, or nothing.
+std::string refusalOf(const Header& header) {
+    if (!header.type) return "it is neither a PNG nor a JPEG picture";
+    if (header.width <= 0 || header.height <= 0) return "its header gives no size";
+    if (header.width > limits::kLongestSide || header.height > limits::kLongestSide ||
+        header.width * header.height > limits::kMostPixels) {
+        return fmt::format(
+            "it is {} x {} pixels, more than any picture of the game's (at most {} on a side and {} "
+            "million pixels)",
+            header.width, header.height, limits::kLongestSide, limits::kMostPixels >> 20);
+    }
+    return {};
 }
 
 /// Stretches every row to a new length and turns rows into columns, so that two calls resize both ways.
@@ -59,10 +114,25 @@ PixelBuffer resampledAndTransposed(const PixelBuffer& source, int length) {
 PixelBuffer::PixelBuffer(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(indexOf(0, height_), fill) {}
 
-std::optional<PixelBuffer> PixelBuffer::load(const std::string& path) {
+std::optional<PixelBuffer> PixelBuffer::load(const std::string& path, std::string* whyNot) {
+    const auto refuse = [whyNot](std::string reason) {
+        if (whyNot) *whyNot = std::move(reason);
+        return std::nullopt;
+    };
+    const files::ReadResult file = files::read(path, limits::kPicture);
+    if (!file) return refuse(file.reason);
+    const std::string_view bytes = file.content;
+    Header header = pngHeader(bytes);
+    if (!header.type) header = jpegHeader(bytes);
+    if (std::string refusal = refusalOf(header); !refusal.empty()) return refuse(std::move(refusal));
+
     startDecoders();
-    const SurfacePtr decoded(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (!decoded || decoded->w > kLongestSide || decoded->h > kLongestSide) return std::nullopt;
+    const SurfacePtr decoded(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, header.type),
+        SDL_FreeSurface);
+    if (!decoded || decoded->w != header.width || decoded->h != header.height) {
+        return refuse("it is no picture that can be read");
+    }
     PixelBuffer picture(decoded->w, decoded->h);
     const int pitch = decoded->w * static_cast<int>(sizeof(Color));
     // Plain colours go straight into the picture. A palette or a transparent colour needs the whole conversion.

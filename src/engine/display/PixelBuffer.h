@@ -15,8 +15,9 @@ public:
     PixelBuffer() = default;
     PixelBuffer(int width, int height, Color fill = 0);
 
-    /// Reads a PNG or JPEG file, pixel for pixel. Nothing when it cannot be read.
-    static std::optional<PixelBuffer> load(const std::string& path);
+    /// Reads a PNG or JPEG file, pixel for pixel. Nothing, and the reason in `whyNot` when it is given, when it cannot
+    /// be read or its header gives it more pixels than the largest picture that the game makes.
+    static std::optional<PixelBuffer> load(const std::string& path, std::string* whyNot = nullptr);
     /// The bytes of a PNG file; empty when encoding fails.
     std::string encodePng() const;
     /// Returns whether the file was written.

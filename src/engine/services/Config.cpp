@@ -8,6 +8,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 namespace {
@@ -73,11 +74,13 @@ Config shippedConfig() {
 void loadConfig(Config defaults) {
     current() = std::move(defaults);
     const std::string path = files::dataPath("config.json");
-    const files::ReadResult file = files::read(path);
+    const files::ReadResult file = files::read(path, limits::kConfig);
     if (file.status == files::ReadStatus::Missing) return;
     if (!file) return reportSkipped(path, file.reason);
 
-    const auto entries = nlohmann::json::parse(file.content, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json entries;
+    std::string reason;
+    if (!parseJson(file.content, entries, reason)) return reportSkipped(path, reason);
     if (!entries.is_object()) return reportSkipped(path, "not a JSON object");
     applyOverlay({path, entries}, current());
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Faults.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 namespace engine {
 namespace {
@@ -50,7 +51,7 @@ std::string LocalGameServices::savedGamePath(const std::string& uniqueName) cons
 }
 
 SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName) const {
-    const files::ReadResult file = files::read(savedGamePath(uniqueName));
+    const files::ReadResult file = files::read(savedGamePath(uniqueName), limits::kSave);
     if (file) return {.games = {{uniqueName, toBytes(file.content)}}};
     if (file.status == files::ReadStatus::Missing) return {.status = Status::NotFound};
     return {.status = Status::Error, .error = file.reason};
@@ -110,11 +111,12 @@ std::optional<int> LocalGameServices::bestScore(const std::string& board) const 
 
 void LocalGameServices::mergeStoredProgress() {
     const std::string path = folder_ + kProgressFile;
-    const files::ReadResult file = files::read(path);
+    const files::ReadResult file = files::read(path, limits::kConfig);
     if (file.status == files::ReadStatus::Missing) return;
     if (!file) return reportSkipped(path, file.reason);
+    nlohmann::json stored;
+    if (std::string reason; !parseJson(file.content, stored, reason)) return reportSkipped(path, reason);
     try {
-        const auto stored = nlohmann::json::parse(file.content);
         unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
         for (const auto& [board, score] : stored.at("scores").items()) {
             if (score.is_number_integer() && bestScore(board) < score.get<int>()) bestScores_[board] = score.get<int>();

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace engine {
 
 /// Owns an open file or socket of the system, or the -1 of a failed attempt.
@@ -15,6 +17,8 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return number_; }
+    /// Hands the descriptor to a new owner.
+    int release() { return std::exchange(number_, -1); }
     explicit operator bool() const { return number_ >= 0; }
 
 private:

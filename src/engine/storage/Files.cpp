@@ -1,8 +1,10 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -10,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 #include "engine/core/Faults.h"
 #include "engine/storage/Descriptor.h"
@@ -33,9 +37,21 @@ fs::path xdgDataHome() {
     return fs::path(home ? home : ".") / ".local/share";
 }
 
+/// Files are read on worker threads too, such as the galaxy's pictures while the title stands, which may still be at
+/// work while the process ends: the folder outlives the statics, and a lock guards it against a change of folder.
 std::string& chosenFolder() {
-    static std::string folder = absoluteFolder(xdgDataHome() / "vorthane");
+    static std::string& folder = *new std::string(absoluteFolder(xdgDataHome() / "vorthane"));
     return folder;
+}
+
+std::mutex& folderLock() {
+    static std::mutex& lock = *new std::mutex;
+    return lock;
+}
+
+std::string currentFolder() {
+    const std::lock_guard lock(folderLock());
+    return chosenFolder();
 }
 
 ReadResult readFailure(int error) {
@@ -43,6 +59,49 @@ ReadResult readFailure(int error) {
     if (error == ENOENT || error == ENOTDIR) status = ReadStatus::Missing;
     if (error == EACCES || error == EPERM) status = ReadStatus::Denied;
     return {.status = status, .reason = std::strerror(error)};
+}
+
+/// What `write` writes before it renames.
+constexpr std::string_view kDraftEnding = ".new";
+
+ReadResult refused(std::string reason) {
+    return {.status = ReadStatus::Failed, .reason = std::move(reason)};
+}
+
+ReadResult tooLarge(std::size_t size, std::size_t largest) {
+    const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / limits::kMegabyte; };
+    return refused(fmt::format("it is {:.1f} MB long, and no such file of the game's is more than {:.0f} MB",
+                               megabytes(size), megabytes(largest)));
+}
+
+std::string_view kindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return S_ISDIR(mode) ? "a folder" : "something other than a file";
+}
+
+ReadResult checked(const struct stat& about, std::size_t largest) {
+    if (!S_ISREG(about.st_mode)) return refused(fmt::format("it is {}, not a file", kindOf(about.st_mode)));
+    const auto size = static_cast<std::size_t>(about.st_size);
+    return size > largest ? tooLarge(size, largest) : ReadResult{.status = ReadStatus::Ok};
+}
+
+/// The real place of an existing path, with every link resolved; empty when it cannot be found.
+std::string realPlace(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : std::string();
+}
+
+/// A path inside the data folder that exists but whose links lead elsewhere. Other paths (the shipped assets, a
+/// services folder chosen in the configuration) are where they were meant to be.
+bool leavesDataFolder(const std::string& path) {
+    const std::string folder = currentFolder();
+    if (!absoluteFolder(path).starts_with(folder + "/")) return false;
+    const std::string place = realPlace(path);
+    if (place.empty()) return false;
+    const std::string realFolder = realPlace(folder);
+    return realFolder.empty() || !place.starts_with(realFolder + "/");
 }
 
 /// Leaves the reason of a failure in errno.
@@ -57,6 +116,28 @@ bool writeAndFlush(const std::string& path, std::string_view content) {
     return ::fsync(file.get()) == 0;
 }
 
+ReadResult check(const std::string& path, std::size_t largest) {
+    if (leavesDataFolder(path)) return refused("it is a link that leads out of the data folder");
+    struct stat about {};
+    if (::stat(path.c_str(), &about) != 0) return readFailure(errno);
+    return checked(about, largest);
+}
+
+/// Opens what `check` allows, and checks the open file again, since the path may have been swapped since. The
+/// open does not wait, as opening a pipe for reading would, for a writer.
+ReadResult openSafely(const std::string& path, std::size_t largest, int& number) {
+    ReadResult result = check(path, largest);
+    if (!result) return result;
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) return readFailure(errno);
+    struct stat about {};
+    if (::fstat(file.get(), &about) != 0) return readFailure(errno);
+    if (result = checked(about, largest); !result) return result;
+    if (::fcntl(file.get(), F_SETFL, 0) != 0) return readFailure(errno);
+    number = file.release();
+    return result;
+}
+
 }  // namespace
 
 const std::string& dataFolder() {
@@ -64,7 +145,9 @@ const std::string& dataFolder() {
 }
 
 void setDataFolder(std::string_view path) {
-    chosenFolder() = absoluteFolder(path);
+    std::string folder = absoluteFolder(path);
+    const std::lock_guard lock(folderLock());
+    chosenFolder() = std::move(folder);
 }
 
 std::string dataPath(std::string_view relative) {
@@ -97,21 +180,41 @@ std::vector<std::string> list(const std::string& folder) {
     return names;
 }
 
-ReadResult read(const std::string& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) return readFailure(errno);
-    ReadResult result{.status = ReadStatus::Ok};
+int openChecked(const std::string& path, std::size_t largest, std::string& reason) {
+    int number = -1;
+    ReadResult result = openSafely(path, largest, number);
+    if (!result) reason = std::move(result.reason);
+    return number;
+}
+
+ReadResult read(const std::string& path, std::size_t largest) {
+    int number = -1;
+    ReadResult result = openSafely(path, largest, number);
+    const Descriptor file(number);
+    if (!result) return result;
     std::array<char, 1 << 16> block;
     while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) return readFailure(errno);
         if (count > 0) result.content.append(block.data(), static_cast<std::size_t>(count));
+        // It grew while it was read.
+        if (result.content.size() > largest) return tooLarge(result.content.size(), largest);
     }
     return result;
 }
 
+void removeDrafts(const std::string& folder) {
+    for (const std::string& name : list(folder)) {
+        const std::string path = folder + "/" + name;
+        struct stat about {};
+        if (name.ends_with(kDraftEnding) && ::lstat(path.c_str(), &about) == 0 && S_ISREG(about.st_mode)) {
+            ::unlink(path.c_str());
+        }
+    }
+}
+
 bool write(const std::string& path, std::string_view content) {
     createFolder(fs::path(path).parent_path().string());
-    const std::string draft = path + ".new";
+    const std::string draft = path + std::string(kDraftEnding);
     if (writeAndFlush(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     reportSkipped(path, std::string("cannot be written: ") + std::strerror(errno));
     ::unlink(draft.c_str());

@@ -2,9 +2,12 @@
 // Nothing here throws: each call says whether it worked.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/storage/FileLimits.h"
 
 namespace engine::files {
 
@@ -31,7 +34,16 @@ struct ReadResult {
     explicit operator bool() const { return status == ReadStatus::Ok; }
 };
 
-ReadResult read(const std::string& path);
+/// Reads an outside file whole, once it is known to be a regular file of at most `largest` bytes (one of the
+/// `limits`); a pipe, a device or a socket is never waited for. A file of the data folder that is a link is followed
+/// only where it leads to somewhere inside the folder. The reason of a refusal never quotes the file.
+ReadResult read(const std::string& path, std::size_t largest);
+
+/// Opens a file that `read` would read, for reading, after the same checks. -1 with the reason when it may not be read.
+int openChecked(const std::string& path, std::size_t largest, std::string& reason);
+
+/// Removes the drafts that `write` leaves behind when the game is stopped before it renames them.
+void removeDrafts(const std::string& folder);
 
 /// Writes beside the target, flushes and renames over it, so that a crash or a full disk leaves the old content or the
 /// new, never neither. Makes the folder if need be. A failure is named on stderr.

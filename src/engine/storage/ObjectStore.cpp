@@ -1,6 +1,8 @@
 // The file is a signature and then, for each entry: its key as UTF, its kind as a byte, a 32-bit size and the value.
 #include "engine/storage/ObjectStore.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Faults.h"
@@ -17,14 +19,21 @@ ObjectStore::ObjectStore(std::string_view name) : path_(files::dataPath("saves/"
 
 std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
     ObjectStore store(name);
-    const files::ReadResult file = files::read(store.path_);
+    const files::ReadResult file = files::read(store.path_, limits::kSave);
     if (file.status == files::ReadStatus::Missing) return store;
     try {
         if (!file) throw StreamError(file.reason);
         ByteArray in(toBytes(file.content));
         if (in.readUTFBytes(kSignature.size()) != kSignature) throw StreamError("not one of the game's files");
         while (in.bytesAvailable() > 0) {
+            const std::size_t at = in.position();
             std::string key = in.readUTF();
+            // The game names every entry once. A run of zero bytes reads as nameless entries of seven bytes each,
+            // which would cost far more than their bytes; what follows is no entry of the game's.
+            if (key.empty() || store.find(key)) {
+                reportSkipped(store.path_, fmt::format("from byte {} on it holds no entries of the game's", at + 1));
+                break;
+            }
             const Kind kind = in.readBoolean() ? Kind::Amf : Kind::Plain;
             const std::size_t size = in.readUnsignedInt();
             store.entries_.push_back({std::move(key), kind, in.readBytes(std::min(size, in.bytesAvailable()))});

@@ -9,6 +9,7 @@
 #include "engine/core/Faults.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 #include "rules/common/Game.h"
 #include "rules/galaxy/StationsStarsMod.h"
 #include "rules/quests/StoryMod.h"
@@ -35,18 +36,17 @@ std::vector<std::string> QuestFiles(int limit) {
     return found;
 }
 
+std::size_t LargestMod(std::string_view file) {
+    return file == PlayerMods::kWorldModFile ? engine::limits::kWorldMod : engine::limits::kQuest;
+}
+
 std::optional<nlohmann::json> ReadMod(std::string_view file) {
-    const files::ReadResult result = files::read(files::dataPath(file));
-    if (!result) {
-        reportSkipped(file, result.reason);
-        return std::nullopt;
-    }
-    try {
-        return nlohmann::json::parse(result.content);
-    } catch (const nlohmann::json::exception& error) {
-        reportSkipped(file, error.what());
-        return std::nullopt;
-    }
+    const files::ReadResult result = files::read(files::dataPath(file), LargestMod(file));
+    nlohmann::json parsed;
+    std::string reason = result.reason;
+    if (result && engine::parseJson(result.content, parsed, reason)) return parsed;
+    reportSkipped(file, reason);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -65,12 +65,14 @@ bool PlayerMods::SwitchOffAfterUpdate() {
 PlayerMods::Start PlayerMods::StartLoadMods() {
     const std::vector<std::string> quests = QuestFiles(kLoadedQuestNumbers);
     const std::string_view probed = quests.empty() ? kWorldModFile : quests.front();
-    switch (files::read(files::dataPath(probed)).status) {
+    const files::ReadResult probe = files::read(files::dataPath(probed), LargestMod(probed));
+    switch (probe.status) {
         case files::ReadStatus::Ok: engine::later(LoadMods); return Start::Loading;
         case files::ReadStatus::Missing: return Start::NoMods;
         case files::ReadStatus::Denied: return Start::Denied;
         case files::ReadStatus::Failed: break;
     }
+    reportSkipped(probed, probe.reason);
     return Start::Failed;
 }
 

@@ -105,7 +105,7 @@ BackupSave::Files BackupSave::LoadFiles(std::string_view ownerId) {
     Files found;
     for (std::size_t i = 0; i < found.saves.size(); ++i) {
         const std::string path = FilePath(i);
-        const files::ReadResult file = files::read(path);
+        const files::ReadResult file = files::read(path, engine::limits::kSave);
         if (file.status == files::ReadStatus::Missing) continue;
         try {
             if (!file) throw StreamError(file.reason);

@@ -16,14 +16,14 @@ protected:
 
 TEST_F(Storage, AWriteReplacesTheFileWholeOrNotAtAll) {
     const std::string path = files::dataPath("new/folder/file");
-    EXPECT_EQ(files::read(path).status, files::ReadStatus::Missing);
+    EXPECT_EQ(files::read(path, engine::limits::kSave).status, files::ReadStatus::Missing);
     ASSERT_TRUE(files::write(path, "a longer first text"));
     ASSERT_TRUE(files::write(path, "second"));
 
     // Every write to this device fails as on a full disk.
     ASSERT_EQ(::symlink("/dev/full", (path + ".new").c_str()), 0);
     EXPECT_FALSE(files::write(path, "third"));
-    EXPECT_EQ(files::read(path).content, "second");
+    EXPECT_EQ(files::read(path, engine::limits::kSave).content, "second");
     EXPECT_THAT(files::list(files::dataPath("new/folder")), ElementsAre("file"));
 }
 
@@ -32,7 +32,7 @@ TEST_F(Storage, ACutStoreGivesWhatIsLeftAndAForeignFileNothing) {
     store.put("text", std::string("kept"));
     store.putBytes("bytes", {1, 2, 3});
     ASSERT_TRUE(store.flush());
-    std::string content = files::read(store.path()).content;
+    std::string content = files::read(store.path(), engine::limits::kSave).content;
     content.pop_back();
     files::write(store.path(), content);
 

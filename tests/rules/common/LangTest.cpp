@@ -84,7 +84,8 @@ using TextFile = std::vector<std::pair<std::string, std::string>>;
 
 /// The names and texts of a shipped language file, in its order; empty when it does not parse as such.
 TextFile ReadShipped(const std::string& path, std::string& fault) {
-    const nlohmann::json file = nlohmann::json::parse(engine::files::read(path).content, nullptr, false);
+    const nlohmann::json file =
+        nlohmann::json::parse(engine::files::read(path, engine::limits::kSave).content, nullptr, false);
     TextFile texts;
     if (!file.is_array()) {
         fault = "is no list of texts";
@@ -183,10 +184,13 @@ TEST(ChineseTypesetting, FindsBlanksAndASCIIPunctuationInChineseButLeavesFigures
 TEST(ChineseTypesetting, HoldsForEveryShippedChineseTextAndQuest) {
     const std::string folder = RulesTest::AssetsFolder();
     std::vector<std::pair<std::string, nlohmann::json>> files;
-    files.emplace_back("lang_cn.json", nlohmann::json::parse(engine::files::read(folder + "/lang_cn.json").content));
+    files.emplace_back(
+        "lang_cn.json",
+        nlohmann::json::parse(engine::files::read(folder + "/lang_cn.json", engine::limits::kDocument).content));
     for (const auto& file : std::filesystem::directory_iterator(folder + "/questscn")) {
-        files.emplace_back(file.path().filename().string(),
-                           nlohmann::json::parse(engine::files::read(file.path().string()).content));
+        files.emplace_back(
+            file.path().filename().string(),
+            nlohmann::json::parse(engine::files::read(file.path().string(), engine::limits::kDocument).content));
     }
     ASSERT_GT(files.size(), 30U);
     for (const auto& [name, content] : files) {
@@ -253,7 +257,8 @@ TEST_F(Lang, TheFontsOfEachShippedLanguageDrawEveryCharacterOfItsTexts) {
         const std::string name = entry.path().stem().string();
         if (!name.starts_with("lang_") || entry.path().extension() != ".json") continue;
         ++languages;
-        const auto file = nlohmann::json::parse(engine::files::read(entry.path().string()).content);
+        const auto file =
+            nlohmann::json::parse(engine::files::read(entry.path().string(), engine::limits::kDocument).content);
         Main::Console2_name = defaultConsoleFont;
         Code() = name.substr(std::string_view("lang_").size());
         lang::Init([&](const std::string& wanted) { return wanted == name ? &file : nullptr; });

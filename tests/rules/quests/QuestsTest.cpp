@@ -21,7 +21,8 @@ using nlohmann::json;
 using testing::HasSubstr;
 
 json Example(const std::string& file) {
-    return json::parse(engine::files::read(RulesTest::AssetsFolder() + "/../docs/example-mod/" + file).content);
+    return json::parse(
+        engine::files::read(RulesTest::AssetsFolder() + "/../docs/example-mod/" + file, engine::limits::kSave).content);
 }
 
 class Quests : public RulesTest {

@@ -23,7 +23,8 @@ protected:
     }
 
     static void CutFile(const char* name, std::size_t size) {
-        files::write(files::dataPath(name), files::read(files::dataPath(name)).content.substr(0, size));
+        files::write(files::dataPath(name),
+                     files::read(files::dataPath(name), engine::limits::kSave).content.substr(0, size));
     }
 
     GameServicesSession services;
@@ -45,8 +46,9 @@ TEST_F(Backups, AFileIsItsShiftedOwnerAndTheStreamScrambled) {
     const auto game = PlayedGame(1);
     BackupSave::SaveToFile(std::vector{game}, "ada");
 
-    engine::ByteArray plain(encrypter::applyXor(engine::toBytes(files::read(files::dataPath("Save1.SOL")).content),
-                                                "abcdefghijklmnopqrstuvwx"));
+    engine::ByteArray plain(
+        encrypter::applyXor(engine::toBytes(files::read(files::dataPath("Save1.SOL"), engine::limits::kSave).content),
+                            "abcdefghijklmnopqrstuvwx"));
     EXPECT_EQ(plain.readUTF(), "beb");
     EXPECT_EQ(plain.readBytes(plain.bytesAvailable()), Save::CreateByteSave(*game));
 }

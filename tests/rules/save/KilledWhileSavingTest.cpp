@@ -43,7 +43,7 @@ protected:
 
     static std::vector<std::string> Contents() {
         std::vector<std::string> contents;
-        for (const std::string& path : Paths()) contents.push_back(files::read(path).content);
+        for (const std::string& path : Paths()) contents.push_back(files::read(path, engine::limits::kSave).content);
         return contents;
     }
 };
@@ -74,7 +74,7 @@ TEST_F(KilledWhileSaving, EveryFileIsItsOldOrItsNewSelf) {
 
         midWrite += std::ranges::any_of(paths, [](const std::string& path) { return files::exists(path + ".new"); });
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            const std::string content = files::read(paths[i]).content;
+            const std::string content = files::read(paths[i], engine::limits::kSave).content;
             ASSERT_TRUE(content == first[i] || content == second[i]) << paths[i] << " after kill " << kill;
         }
         const std::uint32_t balance = Save::LoadGame(Save::kAutoSlots)->_cargo->balance;

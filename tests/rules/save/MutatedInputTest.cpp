@@ -77,7 +77,7 @@ const InputKind kKinds[] = {
     {"SaveSlot", false, false,
      [] {
          PlayedGame(123)->SaveGame(Save::kAutoSlots, false);
-         return std::vector{files::read(StoreFile("VT2_3")).content};
+         return std::vector{files::read(StoreFile("VT2_3"), engine::limits::kSave).content};
      },
      [](const std::string& content) {
          Write(StoreFile("VT2_3"), content);
@@ -90,7 +90,7 @@ const InputKind kKinds[] = {
     {"Backup", false, false,
      [] {
          BackupSave::SaveToFile(std::vector{PlayedGame(1)}, "player");
-         return std::vector{files::read(files::dataPath("Save1.SOL")).content};
+         return std::vector{files::read(files::dataPath("Save1.SOL"), engine::limits::kSave).content};
      },
      [](const std::string& content) {
          Write(files::dataPath("Save1.SOL"), content);
@@ -105,7 +105,7 @@ const InputKind kKinds[] = {
          settings._settings3.SetBindValueByButtonName("BTN_A", "BUTTON_96");
          settings._mods.StoryName = "tales";
          settings.SaveSettings();
-         return std::vector{files::read(StoreFile("VT2_settings4")).content};
+         return std::vector{files::read(StoreFile("VT2_settings4"), engine::limits::kSave).content};
      },
      [](const std::string& content) {
          Write(StoreFile("VT2_settings4"), content);
@@ -118,7 +118,7 @@ const InputKind kKinds[] = {
      [] {
          std::vector<std::string> quests;
          for (const auto& entry : std::filesystem::directory_iterator(RulesTest::AssetsFolder() + "/questsen"))
-             quests.push_back(files::read(entry.path()).content);
+             quests.push_back(files::read(entry.path(), engine::limits::kDocument).content);
          std::ranges::sort(quests);
          return quests;
      },
@@ -130,7 +130,9 @@ const InputKind kKinds[] = {
      }},
     {"WorldMod", true, true,
      [] {
-         return std::vector{files::read(RulesTest::AssetsFolder() + "/../docs/example-mod/StarsStations.json").content};
+         return std::vector{files::read(RulesTest::AssetsFolder() + "/../docs/example-mod/StarsStations.json",
+                                        engine::limits::kDocument)
+                                .content};
      },
      [](const std::string& content) {
          Game::save_settings->_mods.isStarsOn = true;

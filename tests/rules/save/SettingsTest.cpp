@@ -35,12 +35,12 @@ TEST_F(Settings, OneDamagedRecordGivesDefaultsAndLeavesTheFileAlone) {
     Game::save_settings->_settings.sound_master = 0;
     Game::save_settings->SaveSettings();
     const std::string path = ObjectStore("VT2_settings4").path();
-    std::string content = engine::files::read(path).content;
+    std::string content = engine::files::read(path, engine::limits::kSave).content;
     content.pop_back();
     engine::files::write(path, content);
 
     EXPECT_EQ(SettingsSave::LoadSettings()->_settings.sound_master, 1);
-    EXPECT_EQ(engine::files::read(path).content, content);
+    EXPECT_EQ(engine::files::read(path, engine::limits::kSave).content, content);
 }
 
 TEST_F(Settings, ReadingCorrectsWhatWouldBreakTheGame) {

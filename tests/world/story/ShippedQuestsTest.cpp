@@ -119,7 +119,7 @@ TEST_P(ShippedQuestsTest, NameOnlyWhatExistsAndCanBeFinished) {
     const std::string folder = AssetsFolder() + "/" + GetParam().first + "/";
     for (const std::string& name : engine::files::list(folder)) {
         SCOPED_TRACE(name);
-        const auto file = nlohmann::json::parse(engine::files::read(folder + name).content);
+        const auto file = nlohmann::json::parse(engine::files::read(folder + name, engine::limits::kSave).content);
         ASSERT_TRUE(StoryMod::LoadStoryMod(file, false, name));
         const QuestSettings& quest = Game::eQuestsSettings.back();
         EXPECT_TRUE(!quest.SystemName.empty() || quest.RandomQuestRadius > 0) << "it is offered nowhere";

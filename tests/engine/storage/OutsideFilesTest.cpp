@@ -1,0 +1,164 @@
+// What is read from the data folder is looked at before it is read: only files, links only within the folder, and
+// nothing longer than its kind allows. A JSON text must be whole, and a picture's header small enough to decode.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/display/PixelBuffer.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
+#include "engine/storage/ObjectStore.h"
+#include "support/HostileFiles.h"
+#include "support/TempDataFolder.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class OutsideFiles : public testing::Test {
+public:
+    TempDataFolder folder;
+    /// A file of the test's beside the data folder, which no link from inside may reach.
+    const std::string outside = folder.path() + "-outside";
+
+    ~OutsideFiles() override { std::filesystem::remove(outside); }
+
+    static void Link(const std::string& target, const std::string& name) {
+        ASSERT_EQ(::symlink(target.c_str(), files::dataPath(name).c_str()), 0);
+    }
+};
+
+struct GateCase {
+    const char* name;
+    /// Puts "it" in place in the data folder.
+    std::function<void(OutsideFiles&)> arrange;
+    /// Empty when it is read.
+    const char* reason;
+};
+
+const GateCase kGateCases[] = {
+    {"a file", [](OutsideFiles&) { files::write(files::dataPath("it"), "text"); }, ""},
+    {"a link within the folder",
+     [](OutsideFiles&) {
+         files::write(files::dataPath("lang/real"), "text");
+         OutsideFiles::Link("lang/real", "it");
+     },
+     ""},
+    {"a named pipe", [](OutsideFiles&) { MakePipe(files::dataPath("it")); }, "it is a named pipe, not a file"},
+    {"a folder", [](OutsideFiles&) { files::createFolder(files::dataPath("it")); }, "it is a folder, not a file"},
+    {"a link to a device", [](OutsideFiles&) { OutsideFiles::Link("/dev/zero", "it"); },
+     "it is a link that leads out of the data folder"},
+    {"a link to a file outside",
+     [](OutsideFiles& test) {
+         std::ofstream(test.outside) << "root:secret";
+         OutsideFiles::Link(test.outside, "it");
+     },
+     "it is a link that leads out of the data folder"},
+    {"a gigabyte, sparse",
+     [](OutsideFiles&) {
+         files::write(files::dataPath("it"), "text");
+         Lengthen(files::dataPath("it"), 1ULL << 30);
+     },
+     "it is 1024.0 MB long, and no such file of the game's is more than 16 MB"},
+};
+
+TEST_F(OutsideFiles, AreReadOnlyWhenTheyAreFilesWithinTheFolderAndTheirLimit) {
+    for (const GateCase& each : kGateCases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove_all(files::dataPath("it"));
+        each.arrange(*this);
+        const auto start = std::chrono::steady_clock::now();
+        const files::ReadResult read = files::read(files::dataPath("it"), limits::kSave);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(read.reason, each.reason);
+        EXPECT_EQ(read.content, *each.reason ? "" : "text");
+        std::string reason;
+        const int opened = files::openChecked(files::dataPath("it"), limits::kSave, reason);
+        EXPECT_EQ(opened >= 0, !*each.reason);
+        if (opened >= 0) ::close(opened);
+    }
+}
+
+TEST_F(OutsideFiles, DraftsOfTheSavesAreRemovedAndNothingElse) {
+    files::write(files::dataPath("saves/VT2_1.store.new"), "half a save");
+    files::write(files::dataPath("saves/VT2_1.store"), "the save before");
+    Link(outside, "saves/VT2_2.store.new");
+    files::removeDrafts(files::dataPath("saves"));
+    EXPECT_THAT(files::list(files::dataPath("saves")), ElementsAre("VT2_1.store", "VT2_2.store.new"));
+}
+
+TEST_F(OutsideFiles, ARunOfZeroBytesEndsAStoreInsteadOfFillingIt) {
+    ObjectStore store("test");
+    store.put("text", std::string("kept"));
+    ASSERT_TRUE(store.flush());
+    Lengthen(store.path(), 8 * limits::kMegabyte);
+    const ObjectStore read = ObjectStore::open("test").value();
+    EXPECT_THAT(read.keys(), ElementsAre("text"));
+}
+
+struct JsonCase {
+    const char* name;
+    std::string_view text;
+    const char* reason;
+};
+
+const JsonCase kJsonCases[] = {
+    {"a whole text", " {\"a\": [1, 2]}\n\t ", ""},
+    {"junk after it", "{\"a\": 1} junk", "more than white space follows its value, at byte 10"},
+    {"a NUL and junk after it", std::string_view("{\"a\": 1}\0junk", 13), "it holds a NUL byte, at byte 9"},
+    {"two values", "{} {}", "more than white space follows its value, at byte 4"},
+    {"no JSON, never quoted", "root:secret:19000", "it is no JSON text: the error is at byte 1"},
+};
+
+TEST(OutsideJson, IsTakenOnlyWhole) {
+    for (const JsonCase& each : kJsonCases) {
+        SCOPED_TRACE(each.name);
+        nlohmann::json parsed;
+        std::string reason;
+        EXPECT_EQ(parseJson(each.text, parsed, reason), !*each.reason);
+        EXPECT_EQ(reason, each.reason);
+    }
+}
+
+struct PictureCase {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+};
+
+TEST_F(OutsideFiles, APictureIsDecodedOnlyWhenItsHeaderGivesASizeThatTheGameMakes) {
+    // A JPEG's frame header: 16-bit height and width after the precision.
+    const std::string hugeJpeg("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x0B\x08\xEA\x60\xEA\x60\x01\x01\x11\x00",
+                               21);
+    const PictureCase cases[] = {
+        {"a 1-bit PNG of 60000 x 60000", OneBitPng(60000),
+         "it is 60000 x 60000 pixels, more than any picture of the game's (at most 16384 on a side and 32 million "
+         "pixels)"},
+        {"a PNG of 16000 x 16000", OneBitPng(16000),
+         "it is 16000 x 16000 pixels, more than any picture of the game's (at most 16384 on a side and 32 million "
+         "pixels)"},
+        {"a JPEG of 60000 x 60000", hugeJpeg,
+         "it is 60000 x 60000 pixels, more than any picture of the game's (at most 16384 on a side and 32 million "
+         "pixels)"},
+        {"text", "not a picture", "it is neither a PNG nor a JPEG picture"},
+    };
+    for (const PictureCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        files::write(files::dataPath("picture.png"), each.bytes);
+        std::string reason;
+        EXPECT_FALSE(PixelBuffer::load(files::dataPath("picture.png"), &reason));
+        EXPECT_EQ(reason, each.reason);
+    }
+    PixelBuffer(3, 2, 0xFF102030).savePng(files::dataPath("picture.png"));
+    const auto small = PixelBuffer::load(files::dataPath("picture.png"));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->pixel(2, 1), 0xFF102030);
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+// Files made the way a careless modder, a damaged disk or a prank makes them, for the tests of what the game reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// A PNG whose header gives it `side` x `side` pixels of one bit, with only a few hundred bytes of its deflated zero
+/// rows after it: what the header says is all that a decoder needs in order to set the whole picture aside.
+std::string OneBitPng(std::uint32_t side);
+
+/// Makes `path` a named pipe that nothing writes to: opening it for reading waits for ever.
+void MakePipe(const std::string& path);
+/// Gives the file `bytes` in all, the part beyond its content a hole of zeros that takes no room on the disk.
+void Lengthen(const std::string& path, std::uint64_t bytes);
