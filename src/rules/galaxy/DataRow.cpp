@@ -32,6 +32,17 @@ int DataRow::Integer(const char* key) const {
     return toInt(Number(key));
 }
 
+double DataRow::Number(const char* key, Bounds bounds) const {
+    const double number = Number(key);
+    if (number >= bounds.least && number <= bounds.most) return number;
+    throw BadRow(fmt::format("\"{}\" is {}, outside {} to {}", key, numberText(number), numberText(bounds.least),
+                             numberText(bounds.most)));
+}
+
+int DataRow::Integer(const char* key, Bounds bounds) const {
+    return toInt(Number(key, bounds));
+}
+
 double DataRow::NumericText(const char* key) const {
     const nlohmann::json* value = Find(key);
     if (!value) return std::numeric_limits<double>::quiet_NaN();

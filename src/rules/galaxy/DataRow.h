@@ -16,6 +16,12 @@ public:
 
 class DataRow {
 public:
+    /// The least and the most that a number may be, both allowed.
+    struct Bounds {
+        double least;
+        double most;
+    };
+
     explicit DataRow(const nlohmann::json& object) : object_(object) {}
 
     /// Present and not null.
@@ -24,6 +30,9 @@ public:
     std::string Text(const char* key) const;
     double Number(const char* key) const;
     int Integer(const char* key) const;
+    /// These also skip the row when the number lies outside its bounds.
+    double Number(const char* key, Bounds bounds) const;
+    int Integer(const char* key, Bounds bounds) const;
     /// A number that may be written as text; NaN when it is absent or is no number.
     double NumericText(const char* key) const;
     /// These skip the row when the key is absent.

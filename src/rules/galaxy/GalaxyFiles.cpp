@@ -19,7 +19,8 @@ void GalaxyFiles::ReadStars(const nlohmann::json& file) {
         star.Name = row.Text("name");
         star.security = SystemSafety::getType(row.Text("security"));
         // The file's height axis is its "y".
-        star.MoveTo(coords.Number("x"), coords.Number("z"), coords.Number("y"));
+        using GalaxyBounds::kCoordinate;
+        star.MoveTo(coords.Number("x", kCoordinate), coords.Number("z", kCoordinate), coords.Number("y", kCoordinate));
         star.type = ClassifyStar({.name = star.Name,
                                   .mainCode = codes.Text("typeMain"),
                                   .letter = codes.Text("SpectralType"),
@@ -47,10 +48,10 @@ RealPlanetDBItem GalaxyFiles::ReadPlanet(const DataRow& row) {
     RealPlanetDBItem planet{.Name = row.Text("Name"),
                             .system = row.Text("system"),
                             .type = PlanetType::FindByTypeName(row.Text("type")),
-                            .dist = row.Integer("dist"),
-                            .sput = row.Integer("sput"),
-                            .size = row.Integer("size"),
-                            .rings = row.Integer("rings"),
+                            .dist = row.Integer("dist", GalaxyBounds::kOrbit),
+                            .sput = row.Integer("sput", GalaxyBounds::kMoons),
+                            .size = row.Integer("size", GalaxyBounds::kSize),
+                            .rings = row.Integer("rings", GalaxyBounds::kRings),
                             .materials = {}};
     if (!planet.type) throw BadRow("\"type\" names no kind of body");
     return planet;

@@ -62,7 +62,8 @@ public:
         RealStar read;
         read.Name = row.Text("Name");
         if (read.Name == "Sagittarius A*") throw BadRow("the galaxy's centre cannot be changed");
-        read.MoveTo(row.Number("X"), row.Number("Y"), row.Number("Z"));
+        using GalaxyBounds::kCoordinate;
+        read.MoveTo(row.Number("X", kCoordinate), row.Number("Y", kCoordinate), row.Number("Z", kCoordinate));
         read.security = SystemSafety::getType(row.Text("security"));
         read.type = ModStarType(row.Text("type"));
 

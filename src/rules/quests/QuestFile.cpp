@@ -14,6 +14,7 @@
 #include "rules/common/CharacterType.h"
 #include "rules/common/Game.h"
 #include "rules/galaxy/DBs.h"
+#include "rules/galaxy/GalaxyFiles.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/SettingsSave.h"
 #include "rules/ships/NPCType.h"
@@ -29,6 +30,8 @@ constexpr int kMaxQuestReward = 450'000;
 constexpr int kMaxCardReward = 100'000;
 constexpr double kMaxCardReputation = 3;
 constexpr double kDrawnTargetRange = 100;  ///< Light years.
+/// How far from its system's centre a quest's ship may be placed, in the units of the system's orbits.
+constexpr double kSystemReach = GalaxyBounds::kOrbit.most;
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 struct ModelName {
@@ -82,6 +85,16 @@ public:
 
     int Int(const char* key) const { return toInt(Real(key)); }
 
+    /// An absent number is 0. The file is refused when the number lies outside the bounds, ends included, or is no
+    /// number.
+    double Real(const char* key, double least, double most) const {
+        const double number = Real(key, 0);
+        if (number >= least && number <= most) return number;
+        throw Malformed(fmt::format("\"{}\" is {}, outside {} to {}", key, numberText(number), numberText(least),
+                                    numberText(most)));
+    }
+    int Int(const char* key, double least, double most) const { return toInt(Real(key, least, most)); }
+
     bool Flag(const char* key) const {
         const json* value = Find(key);
         return value && (value->is_boolean() ? value->get<bool>() : Text(key) == "true" || Int(key) != 0);
@@ -130,9 +143,10 @@ void ReadWhereOffered(const Fields& in, QuestSettings& quest) {
     quest.StationName = in.Text("StationName");
     if (const StationDBItem* station = DBs::GetStation(quest.StationName)) quest.SystemName = station->system;
     quest.isRandomStationQuest = in.Flag("isRandomStationQuest");
-    quest.RandomQuestX = in.Int("RandomQuestX");
-    quest.RandomQuestY = in.Int("RandomQuestY");
-    quest.RandomQuestRadius = in.Int("RandomQuestRadius");
+    using GalaxyBounds::kCoordinate;
+    quest.RandomQuestX = in.Int("RandomQuestX", kCoordinate.least, kCoordinate.most);
+    quest.RandomQuestY = in.Int("RandomQuestY", kCoordinate.least, kCoordinate.most);
+    quest.RandomQuestRadius = in.Int("RandomQuestRadius", 0, kCoordinate.most - kCoordinate.least);
     quest.isRandomSpaceQuest = in.Flag("isRandomSpaceQuest");
     quest.RandomSpaceQuestChance = in.Real("RandomSpaceQuestChance");
     quest.RandomSpaceQuestTrigger = in.Named("RandomSpaceQuestTrigger", RandomQuestTrigger::AllTypes);
@@ -203,11 +217,10 @@ ShipSpawn ReadSpawn(const Fields& in, bool isPlayerFile) {
     ship.shipBehaivor = in.Named("shipBehavior", NPCType::enum_, NPCType::Trader);
     ship.shipModel = ModelNamed(in.Text("shipModel"));
     ship.autoLVL = in.Flag("autoLVL");
-    ship.spawnX = in.Int("spawnX");
-    ship.spawnY = in.Int("spawnY");
+    ship.spawnX = in.Int("spawnX", -kSystemReach, kSystemReach);
+    ship.spawnY = in.Int("spawnY", -kSystemReach, kSystemReach);
     ship.color = toUint(in.Real("color"));
-    const double distance = in.Real("distanceFromPlayer");
-    ship.distanceFromPlayer = std::isfinite(distance) ? distance : 0;
+    ship.distanceFromPlayer = in.Real("distanceFromPlayer", -kSystemReach, kSystemReach);
 
     // A player's quest is no way to farm cargo, or to tame aliens.
     if (isPlayerFile) {

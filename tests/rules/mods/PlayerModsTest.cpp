@@ -1,9 +1,11 @@
 #include "rules/mods/PlayerMods.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
+#include "rules/galaxy/DBs.h"
 #include "rules/quests/QuestSettings.h"
 #include "rules/quests/StoryMod.h"
 #include "support/RulesTest.h"
@@ -64,6 +66,31 @@ TEST_F(PlayerModsTest, TheWorldModWaitsForItsSwitch) {
         EXPECT_EQ(Game::StarModsUsed, on);
     }
     EXPECT_FALSE(Game::QuestModsUsed);
+}
+
+TEST_F(PlayerModsTest, WorldModNumbersOutsideWhatTheGameDrawsSkipTheirRows) {
+    mods.isStarsOn = true;
+    Put(PlayerMods::kWorldModFile, R"({
+        "Stars": [{"Name": "Lantern", "X": 9.5, "Y": -13, "Z": 0},
+                  {"Name": "Far Away", "X": 1e300, "Y": 0, "Z": 0}],
+        "Planets": [{"Name": "Wick", "system": "Lantern", "type": "RockPlanet", "dist": 300, "sput": 2, "size": 7400},
+                    {"Name": "Frozen", "system": "Lantern", "type": "RockPlanet", "dist": 400, "sput": 1000000},
+                    {"Name": "Hoops", "system": "Lantern", "type": "GasGiantClassI", "dist": 500, "rings": 1e6},
+                    {"Name": "Outer", "system": "Lantern", "type": "IcePlanet", "dist": 1e18},
+                    {"Name": "Dent", "system": "Lantern", "type": "IcePlanet", "dist": 600, "size": -5}]
+    })");
+    testing::internal::CaptureStderr();
+    PlayerMods::LoadMods();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    for (const char* key : {"\"X\" is 1e+300", "\"sput\" is 1000000", "\"rings\" is 1000000",
+                            "\"dist\" is 1000000000000000000", "\"size\" is -5"}) {
+        EXPECT_THAT(said, testing::AllOf(testing::HasSubstr(PlayerMods::kWorldModFile), testing::HasSubstr(key)));
+    }
+    EXPECT_FALSE(DBs::GetSystem("Far Away"));
+    std::vector<std::string> bodies;
+    for (const RealPlanetDBItem* body : DBs::GetPlanets("Lantern")) bodies.push_back(body->Name);
+    EXPECT_EQ(bodies, std::vector<std::string>{"Wick"});
 }
 
 TEST_F(PlayerModsTest, AnUpdateSwitchesModsOffOnce) {

@@ -97,6 +97,10 @@ TEST_F(Quests, ABrokenFileIsNamedAndSkipped) {
         {"/questParts/0/dialogText/0", 3, "dialogText"},
         {"/questParts/0/task_on_station", {{"HomeStation", "Gone"}}, "Gone"},
         {"/questParts/0/task_on_station", {{"HomeStation", "Lem Hub"}, {"TargetSystem", "Lost"}}, "Lost"},
+        {"/settings/RandomQuestX", 1e300, "\"RandomQuestX\" is 1e+300"},
+        {"/settings/RandomQuestRadius", -5, "\"RandomQuestRadius\" is -5"},
+        {"/questParts/0/shipSpawn", json::array({{{"spawnY", 1e18}}}), "\"spawnY\" is 1000000000000000000"},
+        {"/questParts/0/shipSpawn", json::array({{{"distanceFromPlayer", "far"}}}), "\"distanceFromPlayer\" is NaN"},
     };
     int number = 0;
     for (const auto& [path, value, reason] : breakages) {
