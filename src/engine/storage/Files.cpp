@@ -221,4 +221,8 @@ bool write(const std::string& path, std::string_view content) {
     return false;
 }
 
+bool rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace engine::files

@@ -49,4 +49,7 @@ void removeDrafts(const std::string& folder);
 /// new, never neither. Makes the folder if need be. A failure is named on stderr.
 bool write(const std::string& path, std::string_view content);
 
+/// Moves a file to another name in the same folder, replacing what has that name. False when it could not.
+bool rename(const std::string& from, const std::string& to);
+
 }  // namespace engine::files

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kDeadDrunk = 100;
 constexpr int kTooDrunkToTalk = 90;
 /// From this karma on, nobody whispers about illegal work.
 constexpr int kHonestKarma = 30;
@@ -38,7 +37,7 @@ bool BarVisit::Drink(const BarDrink& drink) {
     Save& save = *Game::save;
     if (std::int64_t{save._cargo->balance} <= drink.price) return false;
     save._cargo->AddCredits(-drink.price);
-    save._extra.drunk = std::clamp(save._extra.drunk + drink.drunkenness + mixing, 0, kDeadDrunk);
+    save._extra.drunk = std::clamp(save._extra.drunk + drink.drunkenness + mixing, 0, ExtraData::kDeadDrunk);
     UpdateBarText();
     return true;
 }

@@ -389,5 +389,6 @@ Ref<StorySteps> MainStory::Build() {
             steps->push_back(std::move(step.part));
         }
     }
+    if (std::ssize(*steps) != StepCount) throw std::logic_error("The story has another number of steps than it says");
     return steps;
 }

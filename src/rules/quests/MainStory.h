@@ -15,6 +15,8 @@ constexpr int CampaignStart = 35;
 constexpr int AlienAttack = 63;
 constexpr int BlackSol = 67;
 constexpr int LastEnemyBeaten = 69;
+/// The number of steps; a finished story stands at this step.
+constexpr int StepCount = 71;
 
 /// The systems that serve the story alone: their stations have no market and offer little work.
 constexpr bool IsStorySystem(std::string_view system) {

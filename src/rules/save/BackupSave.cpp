@@ -90,6 +90,8 @@ bool BackupSave::SaveToFile(std::span<const Ref<Save>> saves, std::string_view o
     const std::string owner = Shifted(ownerId, config().backupIdShift);
     if (owner.size() > UINT16_MAX) return false;
     for (std::size_t i = 0; i < saves.size(); ++i) {
+        // A slot that holds no readable game leaves the backup of what it once held.
+        if (saves[i]->_damaged) continue;
         const std::optional<Bytes> stream = Save::CreateByteSave(*saves[i]);
         if (!stream) return false;
         ByteArray out;

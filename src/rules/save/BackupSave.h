@@ -24,7 +24,8 @@ struct BackupSave {
     static bool NeedsSignIn();
     static const std::string& saveFolder();
 
-    /// Writes one file per save, numbered from 1; none without a needed owner id. False when one could not be written.
+    /// Writes one file per save, numbered from 1; none without a needed owner id, and none for a damaged save. False
+    /// when one could not be written.
     static bool SaveToFile(std::span<const Ref<Save>> saves, std::string_view ownerId);
 
     struct Files {

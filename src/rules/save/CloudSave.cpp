@@ -54,7 +54,7 @@ bool CloudSave::IsSupported() {
 // The numbers in the messages tell a bug report which step failed.
 
 bool CloudSave::Save(const Ref<::Save>& save) {
-    if (!IsSupported() || inProcessSave || !save->IsUsed()) return false;
+    if (!IsSupported() || inProcessSave || !save->IsUsed() || save->_damaged) return false;
     inProcessSave = true;
     Game::GameService->createOrOpenSavedGame(
         kCloudGameName, [this, save](const SavedGamesAnswer& answer) { OnCreated(answer, *save); });
@@ -104,10 +104,13 @@ void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
     }
     for (const SavedGame& game : answer.games) {
         if (!game.data) continue;
-        const bool taken = guarded("reading the cloud save", [&] {
-            ::Save::Decoded decoded = ::Save::GetSaveFromBytes(*game.data);
-            if (!decoded.damage.empty()) reportSkipped("the cloud save", decoded.damage);
+        bool taken = false;
+        guarded("reading the cloud save", [&] {
+            const ::Save::Decoded decoded = ::Save::GetSaveFromBytes(*game.data);
+            // Half a game is not offered: the player would take it for the whole.
+            if (!decoded.damage.empty()) return reportSkipped("the cloud save", decoded.damage);
             bus.emit(Events::SAVE_LOADED, decoded.save);
+            taken = true;
         });
         if (!taken) Tell("CLOUD SAVE OPEN ERROR");
     }

@@ -15,7 +15,6 @@ using globalSettings::materialCountMax;
 
 namespace {
 
-constexpr int kKarmaLimit = 100;
 constexpr double kMessageSeconds = 2;
 
 /// 0 for an index outside the 32 bits.
@@ -90,7 +89,4 @@ void ExtraData::readExternal(engine::ByteArray& in) {
     karma = in.readByte();
     for (int* value : {&drunk, &fleetMode, &arenaLVL}) *value = in.readUnsignedByte();
     WideFields(engine::FieldReader(in), *this);
-
-    constexpr double kLatestDate = 8.64e15;
-    if (!(saveTime >= 0 && saveTime <= kLatestDate)) saveTime = 0;
 }

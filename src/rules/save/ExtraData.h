@@ -13,9 +13,12 @@ class ByteArray;
 }
 
 struct ExtraData {
+    static constexpr int kKarmaLimit = 100;  ///< Either way.
+    static constexpr int kDeadDrunk = 100;
+
     std::array<int, CraftMaterial::kCount> materials{};  ///< By the material's `_id`.
-    int karma = 0;                                       ///< -100 to 100.
-    int drunk = 0;                                       ///< 0 to 100.
+    int karma = 0;                                       ///< Within `kKarmaLimit` either way.
+    int drunk = 0;                                       ///< 0 to `kDeadDrunk`.
     int fleetMode = 0;                                   ///< The wingmen's orders: 0 attack, 1 defend.
     int arenaLVL = 0;                                    ///< Rating battles won.
     std::uint32_t arenaLastBattleTimeSec = 0;            ///< How long the last won one took.

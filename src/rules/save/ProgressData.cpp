@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kHighestReputation = 100;
-
 template <class List>
 auto FindNamed(List& list, std::string_view name) {
     return std::ranges::find_if(list, [name](const auto& entry) { return entry.Name == name; });
@@ -44,7 +42,7 @@ double ProgressData::GetStationReputation(std::string_view station) const {
 
 void ProgressData::AddStationReputation(std::string_view station, double change) {
     double& reputation = FindOrAdd(stationProgress, station).Reputation;
-    reputation = std::clamp(reputation + change, 0.0, kHighestReputation);
+    reputation = std::clamp(reputation + change, 0.0, ProgressData::kHighestReputation);
 }
 
 int ProgressData::GetSystemFine(std::string_view system) const {

@@ -17,7 +17,7 @@ struct GoodsType;
 
 struct StationProgressData {
     std::string Name;
-    double Reputation = 0;  ///< 0 to 100.
+    double Reputation = 0;  ///< 0 to `ProgressData::kHighestReputation`.
 
     void writeExternal(engine::ByteArray& out) const;
     void readExternal(engine::ByteArray& in);
@@ -32,6 +32,8 @@ struct SystemProgressData {
 };
 
 struct ProgressData {
+    static constexpr double kHighestReputation = 100;
+
     std::vector<StationProgressData> stationProgress;
     std::vector<Ref<MissionCard>> missions;
     std::vector<Voucher> bounty;

@@ -1,14 +1,19 @@
 #include "rules/save/Save.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <functional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "rules/career/MissionCard.h"
 #include "rules/common/Game.h"
+#include "rules/common/Rndm.h"
 #include "rules/modules/Module.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/ships/Fleet.h"
 #include "rules/ships/ShipInfo.h"
 
@@ -64,34 +69,93 @@ void SeparateFlownShip(Save& save) {
     }
 }
 
+constexpr const char* kNoGame = "holds no saved game";
+
+/// A store that holds something, but no game that can be read.
+Save::Decoded Damaged(std::string reason) {
+    Save::Decoded decoded{makeRef<Save>(), std::move(reason)};
+    decoded.save->_damaged = true;
+    EnsureShips(*decoded.save);
+    return decoded;
+}
+
+/// Holds the game to what the game itself can produce, and adds what had to change to the damage.
+void HoldToBounds(Save::Decoded& decoded) {
+    const std::string cut = SaveBounds::CutToBounds(*decoded.save);
+    if (cut.empty()) return;
+    decoded.damage += (decoded.damage.empty() ? "out of range: " : "; out of range: ") + cut;
+}
+
 /// One key per section. A store that was never written is read this way too, and gives a new game.
 Save::Decoded ReadOlderLayout(const ObjectStore& store) {
     Save::Decoded decoded{makeRef<Save>(), {}};
     Save& save = *decoded.save;
     bool hasProgress = false;
+    bool readAny = false;
     try {
-        store.readInto("PlayerInfo", save._player);
-        store.readInto("ScanData", save._scan);
-        store.readInto("CargoData", save._cargo);
-        hasProgress = store.readInto("ProgressData", save._progress);
-        store.readInto("ExtraData", save._extra);
-        store.readInto("ExtraData2", save._extra2);
-        store.readInto("ShipData", save._ships);
-        store.readInto("ModulesStorage", save._modulesStorage);
-        store.readInto("ShipCurrent", save._shipCurrent);
+        const auto read = [&](const char* key, auto& section) {
+            const bool found = store.readInto(key, section);
+            readAny = readAny || found;
+            return found;
+        };
+        read("PlayerInfo", save._player);
+        read("ScanData", save._scan);
+        read("CargoData", save._cargo);
+        hasProgress = read("ProgressData", save._progress);
+        read("ExtraData", save._extra);
+        read("ExtraData2", save._extra2);
+        read("ShipData", save._ships);
+        read("ModulesStorage", save._modulesStorage);
+        read("ShipCurrent", save._shipCurrent);
     } catch (const std::exception& error) {
+        if (!readAny) return Damaged(error.what());
         decoded.damage = error.what();
         if (!hasProgress) save._progress.timeSpentInGame = kPlayTimeOfDamagedSave;
     }
+    if (!readAny && !store.keys().empty()) return Damaged(kNoGame);
     SeparateFlownShip(save);
     EnsureShips(save);
+    HoldToBounds(decoded);
     return decoded;
 }
 
 Save::Decoded ReadStore(const ObjectStore& store) {
     if (!store.has(kStreamKey)) return ReadOlderLayout(store);
     if (const Bytes* stream = store.bytes(kStreamKey)) return Save::GetSaveFromBytes(*stream);
-    return {makeRef<Save>(), "holds no saved game"};
+    return Damaged(kNoGame);
+}
+
+std::size_t Fingerprint(const Bytes& stream) {
+    return std::hash<std::string>{}(toContent(stream));
+}
+
+/// What this run last wrote into each slot: a slot that still holds it needs no reading before it is written over.
+std::array<std::size_t, Save::kAutoSlots + Save::kManualSlots> writtenStreams{};
+
+bool HoldsAGameWhole(const ObjectStore& store, int slot) {
+    if (store.keys().empty()) return true;
+    const Bytes* stream = store.bytes(kStreamKey);
+    if (stream && store.keys().size() == 1 && Fingerprint(*stream) == writtenStreams.at(slot)) return true;
+    // Reading moves the seeded draws, which the running game must find where it left them.
+    const std::uint32_t seed = Rndm::seed();
+    const std::uint32_t pointer = Rndm::pointer();
+    const bool whole = ReadStore(store).damage.empty();
+    Rndm::setSeed(seed);
+    Rndm::setPointer(pointer);
+    return whole;
+}
+
+/// Before a slot that could not be read whole is written over, it is kept beside itself, in place of an older copy.
+/// False when that failed, and then it must not be written over.
+bool KeepDamagedSlot(int slot) {
+    const std::optional<ObjectStore> store = ObjectStore::open(StoreName(slot));
+    if (store && HoldsAGameWhole(*store, slot)) return true;
+    const std::string path = ObjectStore(StoreName(slot)).path();
+    const std::string kept = path + ".damaged";
+    const bool moved = files::rename(path, kept);
+    reportSkipped(path, moved ? "it was damaged, and is kept as " + kept + " before it is written over"
+                              : "it is damaged and cannot be kept aside, so it is not written over");
+    return moved;
 }
 
 }  // namespace
@@ -142,19 +206,22 @@ Save::Decoded Save::GetSaveFromBytes(Bytes stream) {
         ForEachSection(*decoded.save, [&](auto& section) {
             if (in.bytesAvailable() >= 2 && amf::readInto(in, section)) readAny = true;
         });
-        if (!readAny) decoded.damage = "holds no saved game";
     } catch (const std::exception& error) {
+        if (!readAny) return Damaged(error.what());
         decoded.damage = error.what();
     }
+    if (!readAny) return Damaged(kNoGame);
     EnsureShips(*decoded.save);
+    HoldToBounds(decoded);
     return decoded;
 }
 
 Ref<Save> Save::LoadGame(int slot) {
     RegisterAliases();
     const std::optional<ObjectStore> store = ObjectStore::open(StoreName(slot));
-    const Decoded decoded = store ? ReadStore(*store) : Decoded{makeRef<Save>(), {}};
-    if (!decoded.damage.empty()) reportSkipped(store->path(), decoded.damage);
+    // A store that cannot be opened has been named on stderr already.
+    const Decoded decoded = store ? ReadStore(*store) : Damaged("");
+    if (store && !decoded.damage.empty()) reportSkipped(store->path(), decoded.damage);
     decoded.save->_slot = slot;
     return decoded.save;
 }
@@ -184,7 +251,11 @@ bool Save::SaveGame(int slot, bool takeLive) {
 
     std::optional<Bytes> stream = CreateByteSave(*this);
     if (!stream) return false;
+    if (!KeepDamagedSlot(slot)) return false;
+    const std::size_t fingerprint = Fingerprint(*stream);
     ObjectStore store(StoreName(slot));
     store.putBytes(kStreamKey, std::move(*stream));
-    return store.flush();
+    if (!store.flush()) return false;
+    writtenStreams.at(slot) = fingerprint;
+    return true;
 }

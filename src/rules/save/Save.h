@@ -30,7 +30,7 @@ public:
     /// What became of a stream.
     struct Decoded {
         Ref<Save> save;      ///< Always complete: what could not be read has its default.
-        std::string damage;  ///< Empty, unless decoding failed or no section could be read.
+        std::string damage;  ///< Empty, unless decoding failed, nothing could be read or a figure was out of range.
     };
 
     /// The cursor of the auto-saves' rotation.
@@ -40,10 +40,12 @@ public:
 
     /// Makes a save the live game and sets the cursor from its slot.
     static void MakeLive(Ref<Save> save);
-    /// Never null: an empty slot gives a new game with the start ship, a damaged one what can be read of it.
+    /// Never null: an empty slot gives a new game with the start ship, a damaged one what can be read of it, and one
+    /// that holds no game that can be read a save marked `_damaged`.
     static Ref<Save> LoadGame(int slot);
     /// Writes this game into a slot, having taken in the live state if asked to, and returns whether it wrote.
     /// It does not while `canSave` is off or the ship to take is lost. A failed write leaves the slot as it was.
+    /// A slot that could not be read whole is first kept beside itself, as `VT2_n.store.damaged`.
     bool SaveGame(int slot = kNextAutoSlot, bool takeLive = true);
 
     /// Nothing when a section does not fit its encoding.
@@ -56,6 +58,9 @@ public:
     bool IsUsed() const { return _progress.timeSpentInGame > 0; }
 
     int _slot = 0;  ///< Where it was read from or last written to. Not stored.
+    /// Read from a slot that holds something, but no game that can be read: it is shown as damaged and not played.
+    /// Not stored.
+    bool _damaged = false;
     PlayerInfo _player;
     ScanData _scan;
     Ref<CargoData> _cargo = makeRef<CargoData>();

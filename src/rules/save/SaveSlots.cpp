@@ -65,10 +65,10 @@ std::string SaveSlots::ImportBackups() {
     for (int row = 0; row < Save::kManualSlots; ++row) {
         const std::optional<Save::Decoded>& file = files.saves[row];
         if (!file) continue;
-        const bool sound = file->damage.empty();
-        const bool written = (sound || !rows[row]->IsUsed()) && file->save->SaveGame(SlotOfManualRow(row), false);
+        // A file that read as nonsense anywhere is refused whole: half a game is no backup.
+        const bool written = file->damage.empty() && file->save->SaveGame(SlotOfManualRow(row), false);
         if (written) rows[row] = file->save;
-        ++(written && sound ? restored : errors);
+        ++(written ? restored : errors);
     }
     return ImportMessage(restored, errors);
 }

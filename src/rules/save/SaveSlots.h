@@ -26,7 +26,8 @@ public:
 
     /// Writes the manual saves to the backup files.
     std::string ExportBackups() const;
-    /// Replaces the manual saves by the player's own backup files. A damaged file only fills an unused slot.
+    /// Replaces the manual saves by the player's own backup files. A damaged file counts as an error and changes
+    /// nothing.
     std::string ImportBackups();
 
 private:

@@ -36,6 +36,7 @@ bool SaveInGameScreen::CanLoad() const {
 }
 
 void SaveInGameScreen::AskLoad() {
+    if (RefuseDamaged()) return;
     if (CanLoad()) ask(text("LoadAlertH"), text("LoadAlertQ"), [this] { LoadChosenRow(); });
 }
 

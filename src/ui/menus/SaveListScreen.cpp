@@ -6,7 +6,7 @@ using namespace kit;
 
 SaveListScreen::SaveListScreen() : MenuScreen(text("SaveSlotsPanel")), columns(ColumnsLayout::ForScreen()) {
     append(CaptionRow({text("MenuSlotBTN"), text("TimeInGame"), text("MarketSellBuyBalance")}, kCaption.sized(11)));
-    values_ = append(ValueRow({"- - -", "- - -", "- - -"}));
+    values_ = append(ValueRow({SaveSlotPanel::kNoValue, SaveSlotPanel::kNoValue, SaveSlotPanel::kNoValue}));
     append(columns);
     listen(Events::SAVE_SLOT_SELECTED, [this](int row) {
         Play(EffectsSound::button);
@@ -41,6 +41,14 @@ void SaveListScreen::RefreshManualRows() {
 
 Ref<Save> SaveListScreen::ChosenSave() const {
     return selectedPanelId < 0 ? nullptr : panels.at(selectedPanelId)->saveSlot;
+}
+
+bool SaveListScreen::RefuseDamaged() {
+    const Ref<Save> save = ChosenSave();
+    if (!save || !save->_damaged) return false;
+    Play(EffectsSound::error);
+    tell(text("SaveDamagedAlertH"), text("SaveDamagedAlert"));
+    return true;
 }
 
 void SaveListScreen::ShowChoice() {

@@ -27,6 +27,8 @@ protected:
 
     /// Null while no row is chosen.
     Ref<Save> ChosenSave() const;
+    /// A damaged save is never loaded: when the chosen one is, this tells the player and returns true.
+    bool RefuseDamaged();
     /// Another row was chosen, or the chosen one holds another save.
     virtual void ChoiceChanged() = 0;
 

@@ -40,6 +40,7 @@ SaveSlotPanel::SaveSlotPanel(int index, Ref<Save> save)
 
 void SaveSlotPanel::UpdateText() {
     const Save& save = *saveSlot;
+    if (save._damaged) return ShowDamaged();
     timeStr = PlayTimeText(save._progress.timeSpentInGame);
     balanceStr = Price(save._cargo->balance);
 
@@ -59,5 +60,15 @@ void SaveSlotPanel::UpdateText() {
         Line(fmt::format("{}{} | {}{}", asLabel(text("MarketSellBuyBalance")), balanceStr, asLabel(text("SystemText")),
                          save._extra.lastVisitedSystem),
              details),
+    });
+}
+
+void SaveSlotPanel::ShowDamaged() {
+    timeStr = balanceStr = kNoValue;
+    setState(TextColorScreens::Red);
+    disposeChildren();
+    append({
+        Line(text("SaveDamaged"), {.size = 11, .color = TextColorScreens::Red}),
+        Line(text("SaveDamagedInfo"), {.size = 8, .color = TextColorScreens::Red, .alpha = 1 / kDetailsDimming}),
     });
 }

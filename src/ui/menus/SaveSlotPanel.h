@@ -1,4 +1,5 @@
-// A row of the save screens: when the save was written, its play time and ship, its balance and system.
+// A row of the save screens: when the save was written, its play time and ship, its balance and system; or that the
+// slot is damaged.
 #pragma once
 
 #include <string>
@@ -11,6 +12,8 @@ class SaveSlotPanel : public kit::TapRow {
 public:
     /// The row after those of the six slots.
     static constexpr int kCloudRow = 6;
+    /// What the chosen row's values show while there is nothing to show.
+    static constexpr const char* kNoValue = "- - -";
 
     /// A tap sends the index on the bus.
     SaveSlotPanel(int index, Ref<Save> save);
@@ -23,5 +26,8 @@ public:
     std::string balanceStr;
 
 private:
+    /// A slot that holds no game that can be read says so, and shows no figures.
+    void ShowDamaged();
+
     int index_;
 };

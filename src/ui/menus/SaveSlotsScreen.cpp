@@ -60,6 +60,7 @@ void SaveSlotsScreen::AskNewGame() {
 }
 
 void SaveSlotsScreen::Load() {
+    if (RefuseDamaged()) return;
     if (const Ref<Save> save = ChosenSave()) return Start(save);
     Play(EffectsSound::error);
     tell(text("NoSaveSlotSelAlertH"), text("NoSaveSlotSelAlert"));

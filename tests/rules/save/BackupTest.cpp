@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "engine/platform/Later.h"
 #include "engine/services/Config.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ObjectStore.h"
 #include "rules/common/lang.h"
 #include "rules/save/BackupSave.h"
 #include "rules/save/CloudSave.h"
@@ -9,6 +12,7 @@
 #include "support/RulesTest.h"
 
 namespace files = engine::files;
+using engine::ObjectStore;
 
 class Backups : public RulesTest {
 protected:
@@ -70,14 +74,55 @@ TEST_F(Backups, OnlyThePlayersOwnFilesCount) {
     EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes1") + "3");
 }
 
-TEST_F(Backups, ADamagedFileOnlyFillsAnUnusedSlot) {
-    PlayedGame(99)->SaveGame(3, false);
-    Export(GameServicesSignIn::playerID);
-    for (const char* name : {"Save1.SOL", "Save2.SOL"}) CutFile(name, 500);
+/// Changes a backup file's plain bytes.
+void Spoil(const char* name, const std::function<void(std::string&)>& change) {
+    const std::string& key = engine::config().backupKey;
+    const std::string path = files::dataPath(name);
+    std::string plain = engine::toContent(encrypter::applyXor(engine::toBytes(files::read(path).content), key));
+    change(plain);
+    files::write(path, engine::toContent(encrypter::applyXor(engine::toBytes(plain), key)));
+}
 
+/// The 16-bit length before the first text `of` is raised by `by`.
+std::function<void(std::string&)> LongerText(std::string_view of, int by) {
+    return [=](std::string& plain) {
+        const std::size_t at = plain.find(of) - 1;
+        plain[at] = static_cast<char>(plain[at] + by);
+    };
+}
+
+TEST_F(Backups, AFileThatReadsAsNonsenseAnywhereIsRefusedWhole) {
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> change;
+    };
+    const Damage damages[] = {
+        {"cut inside a section", [](std::string& plain) { plain.resize(500); }},
+        {"a station's name longer by 40", LongerText("New Horizon", 40)},
+        {"a pirate's name longer by 9", LongerText("Pirate", 9)},
+        {"the system of a fine longer by 3", LongerText("Sol", 3)},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        PlayedGame(99)->SaveGame(3, false);
+        Export(GameServicesSignIn::playerID);
+        Spoil("Save1.SOL", damage.change);
+        Spoil("Save2.SOL", damage.change);
+
+        EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes1") + "1" + text("LoadBackupRes2") + "2");
+        EXPECT_EQ(Save::LoadGame(3)->_cargo->balance, 99U);
+        EXPECT_FALSE(Save::LoadGame(4)->IsUsed());
+        EXPECT_EQ(Save::LoadGame(5)->_cargo->balance, 3U);
+        for (const int slot : {3, 4, 5}) ObjectStore("VT2_" + std::to_string(slot)).flush();
+    }
+
+    // Figures that the game never produces, in files that read to their end.
+    const auto storyStep = PlayedGame(1), discovery = PlayedGame(2);
+    storyStep->_progress.storyQuestID = 257;
+    discovery->_progress.discoveryProgress = 1.16e224;
+    ASSERT_TRUE(BackupSave::SaveToFile(std::vector{storyStep, discovery, PlayedGame(3)}, GameServicesSignIn::playerID));
     EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes1") + "1" + text("LoadBackupRes2") + "2");
-    EXPECT_EQ(Save::LoadGame(3)->_cargo->balance, 99U);
-    EXPECT_EQ(Save::LoadGame(4)->_cargo->balance, 2U);
+    EXPECT_FALSE(Save::LoadGame(3)->IsUsed());
 }
 
 TEST_F(Backups, AFileTooShortToNameItsOwnerStopsTheImport) {

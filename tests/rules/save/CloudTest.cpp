@@ -59,8 +59,27 @@ TEST_F(Cloud, AnUploadComesBackAfterARestartAndWritesNoSlot) {
     EXPECT_FALSE(engine::files::exists(engine::files::dataPath("saves")));
 }
 
+TEST_F(Cloud, ADamagedCloudSaveIsRefusedWhole) {
+    const std::string stored = engine::files::dataPath("services/Vorthane0.savedgame");
+    const auto lateStep = PlayedGame(1);
+    lateStep->_progress.storyQuestID = 1'215'653'736;
+    Upload(lateStep);
+    Download();
+    Upload(PlayedGame(2));
+    const std::string whole = engine::files::read(stored).content;
+    engine::files::write(stored, whole.substr(0, whole.size() / 2));
+    Download();
+
+    EXPECT_THAT(told, ElementsAre("CLOUD SAVE SUCCESS", "CLOUD SAVE OPEN ERROR", "CLOUD SAVE SUCCESS",
+                                  "CLOUD SAVE OPEN ERROR"));
+    EXPECT_TRUE(loaded.empty());
+}
+
 TEST_F(Cloud, RefusalsAreSilent) {
     EXPECT_FALSE(Game::CloudSaves->Save(makeRef<Save>()));
+    const auto damaged = PlayedGame(1);
+    damaged->_damaged = true;
+    EXPECT_FALSE(Game::CloudSaves->Save(damaged));
     EXPECT_TRUE(Game::CloudSaves->Save(PlayedGame(1)));
     EXPECT_FALSE(Game::CloudSaves->Save(PlayedGame(2)));
 

@@ -21,6 +21,7 @@
 #include "rules/quests/QuestSettings.h"
 #include "rules/quests/StoryMod.h"
 #include "rules/save/BackupSave.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/save/SaveSlots.h"
 #include "support/Mutator.h"
 #include "support/PlayedGame.h"
@@ -64,10 +65,12 @@ struct InputKind {
     std::function<void(const std::string& content)> load;
 };
 
-/// A game can be written again after whatever was read into it.
+/// A game can be written again after whatever was read into it, and holds only figures that the game can produce.
 void ExpectUsable(const Save& game) {
     ASSERT_EQ(game._cargo->cargoType.size(), game._cargo->cargoCount.size());
     ASSERT_TRUE(Save::CreateByteSave(game));
+    Save copy = game;
+    ASSERT_EQ(SaveBounds::CutToBounds(copy), "");
 }
 
 const InputKind kKinds[] = {
@@ -76,13 +79,21 @@ const InputKind kKinds[] = {
      [](const std::string& content) { ExpectUsable(*Save::GetSaveFromBytes(engine::toBytes(content)).save); }},
     {"SaveSlot", false, false,
      [] {
-         PlayedGame(123)->SaveGame(Save::kAutoSlots, false);
+         // Every slot written in play holds the time of the write.
+         const Ref<Save> game = PlayedGame(123);
+         game->_extra.saveTime = 1.7e12;
+         game->SaveGame(Save::kAutoSlots, false);
          return std::vector{files::read(StoreFile("VT2_3"), engine::limits::kSave).content};
      },
      [](const std::string& content) {
          Write(StoreFile("VT2_3"), content);
          const Ref<Save> game = Save::LoadGame(Save::kAutoSlots);
          ExpectUsable(*game);
+         // A slot whose stream lost its key is never taken for an empty one.
+         const std::optional<engine::ObjectStore> store = engine::ObjectStore::open("VT2_3");
+         if (store && !store->keys().empty() && !store->has("BYTES")) {
+             EXPECT_TRUE(game->_damaged || game->IsUsed());
+         }
          Save::MakeLive(game);
          SaveSlots slots;
          EXPECT_TRUE(slots.At(0));

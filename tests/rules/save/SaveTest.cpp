@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
+#include "rules/galaxy/GalaxyFrame.h"
+#include "rules/quests/MainStory.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/save/SaveSlots.h"
 #include "support/PlayedGame.h"
 #include "support/RulesTest.h"
@@ -80,8 +84,99 @@ TEST_F(Saving, AFailedWriteKeepsTheSlot) {
 TEST_F(Saving, AnEmptySlotIsAnUnusedNewGameWithTheStartShip) {
     const Ref<Save> game = Save::LoadGame(4);
     EXPECT_FALSE(game->IsUsed());
+    EXPECT_FALSE(game->_damaged);
     EXPECT_EQ(game->_slot, 4);
     EXPECT_EQ(game->_shipCurrent->Type, "Ion");
+}
+
+/// A slot's store that holds something, but no game that can be read.
+struct DamagedStore {
+    const char* name;
+    std::function<std::string(std::string)> damage;
+};
+
+TEST_F(Saving, AStoreWithNoReadableGameIsDamagedNotEmptyAndIsKeptBeforeItIsWrittenOver) {
+    const auto replace = [](std::string_view from, std::string_view to) {
+        return [=](std::string file) { return file.replace(file.find(from), from.size(), to); };
+    };
+    const DamagedStore cases[] = {
+        {"a flipped byte in the stream's key", replace("BYTES", "BYTEQ")},
+        {"no store at all", [](const std::string&) { return std::string("not a store"); }},
+        {"a stream that holds no section",
+         [](std::string file) {
+             return file.substr(0, file.find("BYTES") + 6) + std::string("\0\0\0\x08", 4) + "garbage!";
+         }},
+        {"a store of unknown keys", replace("BYTES", "OTHER")},
+    };
+    for (const DamagedStore& store : cases) {
+        SCOPED_TRACE(store.name);
+        const std::string path = ObjectStore("VT2_2").path();
+        ASSERT_TRUE(PlayedGame(123456)->SaveGame(2, false));
+        const std::string damaged = store.damage(engine::files::read(path).content);
+        ASSERT_TRUE(engine::files::write(path, damaged));
+
+        testing::internal::CaptureStderr();
+        const Ref<Save> game = Save::LoadGame(2);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path));
+        EXPECT_TRUE(game->_damaged);
+        EXPECT_EQ(game->_slot, 2);
+        const SaveSlots slots;
+        EXPECT_TRUE(slots.At(SaveSlots::kRows - 1)->_damaged);
+
+        // The rotation comes to the slot: the game is written, and what the slot held stays beside it.
+        Save::MakeLive(PlayedGame(7));
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(save().SaveGame());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path + ".damaged"));
+        EXPECT_EQ(save()._slot, 2);
+        EXPECT_EQ(engine::files::read(path + ".damaged").content, damaged);
+        EXPECT_EQ(Save::LoadGame(2)->_cargo->balance, 7U);
+
+        // A sound slot is written over without a copy.
+        ASSERT_TRUE(PlayedGame(8)->SaveGame(2, false));
+        EXPECT_EQ(engine::files::read(path + ".damaged").content, damaged);
+    }
+}
+
+TEST_F(Saving, FiguresThatTheGameCannotProduceAreCutToTheirBoundsAndNamed) {
+    struct Figure {
+        const char* named;
+        std::function<void(Save&)> spoil;
+        std::function<bool(const Save&)> cut;
+    };
+    const Figure figures[] = {
+        {"story step 257", [](Save& game) { game._progress.storyQuestID = 257; },
+         [](const Save& game) { return game._progress.storyQuestID == MainStory::StepCount; }},
+        {"discovery points 1.16e+224", [](Save& game) { game._progress.discoveryProgress = 1.16e224; },
+         [](const Save& game) { return game._progress.discoveryProgress == SaveBounds::kMostRankPoints; }},
+        {"play time -5", [](Save& game) { game._progress.timeSpentInGame = -5; },
+         [](const Save& game) { return game._progress.timeSpentInGame == 0; }},
+        {"map position x 1e+300", [](Save& game) { game._player.secXf = 1e300; },
+         [](const Save& game) { return game._player.secXf == GalaxyFrame::mapSize; }},
+        {"karma 120", [](Save& game) { game._extra.karma = 120; },
+         [](const Save& game) { return game._extra.karma == ExtraData::kKarmaLimit; }},
+        {"reputation 1000000000", [](Save& game) { game._progress.stationProgress.at(0).Reputation = 1e9; },
+         [](const Save& game) { return game._progress.stationProgress.at(0).Reputation == 100; }},
+        {"quest step 5000", [](Save& game) { game._quests.SaveQuestStep(100'001, 5000); },
+         [](const Save& game) { return game._quests.FindQuestSaveData(100'001)->step == SaveBounds::kMostQuestStep; }},
+        {"last system of 9 bytes",
+         [](Save& game) {
+             game._extra.lastVisitedSystem = std::string(
+                 "Sol\0\x01\x02"
+                 "ABC",
+                 9);
+         },
+         [](const Save& game) { return game._extra.lastVisitedSystem == "-"; }},
+    };
+    for (const Figure& figure : figures) {
+        SCOPED_TRACE(figure.named);
+        const Ref<Save> game = PlayedGame(123);
+        figure.spoil(*game);
+        const Save::Decoded back = Save::GetSaveFromBytes(StreamOf(*game));
+        EXPECT_THAT(back.damage, testing::HasSubstr(figure.named));
+        EXPECT_TRUE(figure.cut(*back.save));
+        EXPECT_EQ(back.save->_cargo->balance, 123U);
+    }
 }
 
 TEST_F(Saving, DamageCostsItsSectionAndThoseAfterIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/storage/Files.h"
+#include "engine/storage/ObjectStore.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Game.h"
 #include "rules/save/Save.h"
@@ -80,6 +82,31 @@ TEST_F(SaveScreensTest, AManualSaveTellsTheTruthAndLoadsInTheSameVisit) {
     EXPECT_TRUE(Game::save->_player.canSave);
     EXPECT_FALSE(SettingsMenu::_instance->visible);
     EXPECT_EQ(SettingsMenu::_instance->navigator().activeId(), SettingsMenu::SCREEN_SETTINGS_ID);
+}
+
+TEST_F(SaveScreensTest, ADamagedSlotSaysSoOnBothScreensAndIsNotLoaded) {
+    Store(3, 60, 123'456);
+    const std::string path = engine::ObjectStore("VT2_3").path();
+    std::string file = engine::files::read(path).content;
+    file.replace(file.find("BYTES"), 5, "BYTEQ");
+    ASSERT_TRUE(engine::files::write(path, file));
+
+    Tap({"MenuPlayBTN", "slot1"});
+    EXPECT_TRUE(game.sees("SaveDamaged"));
+    Tap({"MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("SaveDamagedAlert"));
+    EXPECT_TRUE(MainMenu::_instance);
+
+    Tap({"OkButton", "MenuReturn"});
+    game.newGame(false);
+    Game::save->_cargo->balance = 1;
+    SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    Tap({"slot1"});
+    EXPECT_TRUE(game.sees("SaveDamaged"));
+    Tap({"MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("SaveDamagedAlert"));
+    EXPECT_FALSE(game.sees("LoadAlertQ"));
+    EXPECT_EQ(Game::save->_cargo->balance, 1U);
 }
 
 }  // namespace

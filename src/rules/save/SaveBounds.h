@@ -1,0 +1,32 @@
+// What the figures of a saved game can be: the ranges that the game itself produces, with room. A save comes from the
+// player's folder, a backup or the cloud, where a damaged disk or a careless hand may have been, so every read game is
+// held to them before it is shown or played.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Save;
+
+namespace SaveBounds {
+
+/// Seconds: twenty years of play without a pause.
+inline constexpr double kMostPlayTime = 20 * 365.25 * 24 * 3600;
+/// Credits earned in trade, fights or exploration: a thousand times what a full purse holds.
+inline constexpr double kMostRankPoints = 1000.0 * UINT32_MAX;
+/// An unpaid fine, in credits: no more than a purse holds.
+inline constexpr double kMostFine = UINT32_MAX;
+/// A side quest's step. The longest quest the game ships has fifteen.
+inline constexpr int kMostQuestStep = 1000;
+/// Milliseconds since 1970: the last moment that a date can hold.
+inline constexpr double kLatestSaveTime = 8.64e15;
+/// The bytes of a system's name. The catalogue's longest has a few dozen.
+inline constexpr std::size_t kLongestSystemName = 200;
+
+/// Brings each figure of the game that lies outside its range to the nearest bound, a save time to 0, and a system
+/// name that no system could have back to "-". Returns what was changed, as "story step 257 (-1 to 71)" and so on
+/// joined by
+/// "; ", or nothing when all was in range.
+std::string CutToBounds(Save& save);
+
+}  // namespace SaveBounds
