@@ -56,6 +56,8 @@ public:
 
     /// The game has been played.
     bool IsUsed() const { return _progress.timeSpentInGame > 0; }
+    /// Neither played nor ever written: a new game, or what a slot that was never written reads as.
+    bool IsBlank() const { return !IsUsed() && _extra.saveTime == 0; }
 
     int _slot = 0;  ///< Where it was read from or last written to. Not stored.
     /// Read from a slot that holds something, but no game that can be read: it is shown as damaged and not played.

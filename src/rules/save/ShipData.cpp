@@ -11,7 +11,10 @@ Ref<ShipData> ShipData::StartShip() {
     const ShipType* model = globalSettings::startShip();
     auto ship = makeRef<ShipData>();
     ship->Type = model->_typeName;
-    ship->Modules = ShipInfo::Create(model)->modules->ModulesBlocks;
+    const Ref<ShipInfo> built = ShipInfo::Create(model);
+    built->SetFuel(built->FuelMax());
+    built->SetShield(built->ShieldMax);
+    ship->Modules = built->modules->ModulesBlocks;
     if (!model->colors.empty()) ship->color = model->colors.front() & kRgb;
     return ship;
 }

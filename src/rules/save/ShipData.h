@@ -16,7 +16,7 @@ class Ship;
 
 class ShipData : public RefCounted {
 public:
-    /// A new ship of the start model with its default fit.
+    /// A new ship of the start model with its default fit, a full tank and its shields up.
     static Ref<ShipData> StartShip();
 
     void writeExternal(engine::ByteArray& out) const;

@@ -117,7 +117,8 @@ void ShipsManager::MakeStartShip() {
 }
 
 void ShipsManager::LoadOrMakePlayerShip() {
-    if (Game::save->_shipCurrent) {
+    // A blank game flies the ship that a new game builds, whatever stands in for it in the save.
+    if (Game::save->_shipCurrent && !Game::save->IsBlank()) {
         LoadShip();
     } else {
         MakeStartShip();

@@ -6,10 +6,13 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
+#include "rules/common/globalSettings.h"
 #include "rules/galaxy/GalaxyFrame.h"
+#include "rules/modules/Modules.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/SaveBounds.h"
 #include "rules/save/SaveSlots.h"
+#include "rules/ships/ShipInfo.h"
 #include "support/PlayedGame.h"
 #include "support/RulesTest.h"
 
@@ -84,9 +87,20 @@ TEST_F(Saving, AFailedWriteKeepsTheSlot) {
 TEST_F(Saving, AnEmptySlotIsAnUnusedNewGameWithTheStartShip) {
     const Ref<Save> game = Save::LoadGame(4);
     EXPECT_FALSE(game->IsUsed());
+    EXPECT_TRUE(game->IsBlank());
     EXPECT_FALSE(game->_damaged);
     EXPECT_EQ(game->_slot, 4);
     EXPECT_EQ(game->_shipCurrent->Type, "Ion");
+
+    // A full tank and the shields up, not the modules' unset values.
+    const Ref<ShipInfo> built = ShipInfo::Create(globalSettings::startShip());
+    const std::vector<Ref<Module>>& modules = game->_shipCurrent->Modules;
+    EXPECT_EQ(modules.at(Slot::FuelTank)->fuel, built->FuelMax());
+    const auto shields =
+        std::ranges::find_if(modules, [](const auto& module) { return module && module->Is(ModuleSubType::Shields); });
+    ASSERT_NE(shields, modules.end());
+    EXPECT_EQ((*shields)->shields, built->ShieldMax);
+    EXPECT_GT(built->ShieldMax, 1);
 }
 
 /// A slot's store that holds something, but no game that can be read.

@@ -109,4 +109,22 @@ TEST_F(SaveScreensTest, ADamagedSlotSaysSoOnBothScreensAndIsNotLoaded) {
     EXPECT_EQ(Game::save->_cargo->balance, 1U);
 }
 
+TEST_F(SaveScreensTest, AnEmptySlotStartsWithTheShipOfANewGame) {
+    const auto expectNewShip = [] {
+        EXPECT_EQ(ShipInfo::player->Fuel(), ShipInfo::player->FuelMax());
+        EXPECT_EQ(ShipInfo::player->Shield(), ShipInfo::player->ShieldMax);
+        EXPECT_GT(ShipInfo::player->ShieldMax, 1);
+    };
+    Tap({"MenuPlayBTN", "slot1", "MenuLoadBTN"});
+    game.wait(1);
+    ASSERT_FALSE(MainMenu::_instance);
+    expectNewShip();
+
+    ShipInfo::player->SetFuel(1);
+    SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    Tap({"slot2", "MenuLoadBTN", "YesAnswer"});
+    game.wait(1);
+    expectNewShip();
+}
+
 }  // namespace
