@@ -46,7 +46,8 @@ Launcher::Launcher(const LaunchOptions& options)
               .fullscreen = options.fullscreen,
               .headless = options.headless,
               .atlasPagesWhenShown = options.atlasPagesWhenShown,
-              .assetsFolder = FindAssets()}) {
+              .assetsFolder = FindAssets(),
+              .icon = "vorthane.svg"}) {
     if (!options.dataDir.empty()) engine::files::setDataFolder(options.dataDir);
     // A draft is a save that was being written when the game was stopped: the slot still holds the one before.
     engine::files::removeDrafts(engine::files::dataPath("saves"));

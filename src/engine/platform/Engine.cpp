@@ -62,6 +62,7 @@ Engine::Parts::Parts(Engine& owner, const EngineOptions& options)
       atlasPagesWhenShown(options.atlasPagesWhenShown),
       window(options),
       assets(options.assetsFolder) {
+    if (!options.icon.empty()) window.setIcon(assets.path(options.icon));
     Typefaces::instance();
     stage->setStageSize(window.startSize().x, window.startSize().y);
     // The game does without controllers if they cannot be read.

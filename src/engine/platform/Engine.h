@@ -26,6 +26,8 @@ struct EngineOptions {
     /// never shows.
     bool atlasPagesWhenShown = false;
     std::string assetsFolder;
+    /// An SVG file of the assets folder that the window shows as its icon. Without one the desktop shows its own.
+    std::string icon;
 };
 
 /// What the last `draw` cost.

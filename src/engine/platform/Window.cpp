@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/assets/Pictures.h"
+#include "engine/core/Faults.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/platform/Engine.h"
 
@@ -112,6 +114,21 @@ Point Window::pointerToPixels(Point pointer) const {
     int width = 0;
     SDL_GetWindowSize(window_, &width, nullptr);
     return pointer * (size().x / std::max(width, 1));
+}
+
+void Window::setIcon(const std::string& svgFile) {
+    // Window managers scale it down to what their panels show.
+    constexpr int kIconPixels = 128;
+    if (headless_) return;
+    guarded("the window's icon", [&] {
+        PixelBuffer picture = rasteriseSvg(svgFile, kIconPixels, kIconPixels);
+        SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels().data(), kIconPixels, kIconPixels, 32,
+                                               kIconPixels * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_ARGB8888);
+        if (!icon) throw std::runtime_error(SDL_GetError());
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    });
 }
 
 void Window::present() {

@@ -1,6 +1,8 @@
 // The system's window and its GL context. Headless, it is an unseen one that needs no display. The Engine owns it.
 #pragma once
 
+#include <string>
+
 #include "engine/display/Geometry.h"
 
 struct SDL_Window;
@@ -27,6 +29,8 @@ public:
 
     void present();
     void setVerticalSync(bool on);
+    /// Draws an SVG file as the window's icon. One that cannot be drawn is reported as a fault; the icon stays as it was.
+    void setIcon(const std::string& svgFile);
     void setFullscreen(bool on);
 
 private:
