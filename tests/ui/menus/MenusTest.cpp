@@ -86,13 +86,16 @@ TEST_F(MenusTest, ABoundControlIsStoredAndFiresInFlight) {
         }
     };
 
+    EXPECT_TRUE(game.sees("GamePadUnbound")) << "no control is bound at first";
     Tap({"Panel_BTN_A", "Panel_BTN_B"});
     SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 1000);
     game.wait(0.1);
     EXPECT_TRUE(game.sees("GamePad_PressKey")) << "a stick inside the dead zone binds nothing";
     press(SDL_CONTROLLER_BUTTON_X);
     press(SDL_CONTROLLER_BUTTON_Y);
-    EXPECT_TRUE(game.sees("BUTTON_X"));
+    // The tile names the control as the player knows it, not by the driver's id.
+    EXPECT_TRUE(game.sees("GamePadControl_BUTTON_X"));
+    EXPECT_FALSE(game.sees("BUTTON_X"));
     EXPECT_FALSE(game.sees("GamePad_PressKey"));
 
     Tap({"Panel_BTN_A", "MenuReturn"});

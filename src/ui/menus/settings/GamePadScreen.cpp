@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
+#include "rules/common/lang.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/kit/ColumnsLayout.h"
 #include "ui/kit/GamePad.h"
@@ -22,6 +25,14 @@ constexpr double kFunctionTileHeight = 48;
 
 SettingsData3& PadSettings() {
     return Game::save_settings->_settings3;
+}
+
+/// The control bound to a function, in the player's words. A control that this build does not know by name (from
+/// another controller driver) shows as its id.
+std::string BoundControl(const GamePadButtons& button) {
+    const std::string control = PadSettings().GetBindValueByButtonName(button._typeName);
+    if (control.empty()) return text("GamePadUnbound");
+    return textOr("GamePadControl_" + control, control);
 }
 
 }  // namespace
@@ -64,8 +75,8 @@ void GamePadScreen::AddTiles(ColumnsLayout& columns) {
         const std::string function = button.FunctionName();
         if (function.empty()) continue;
         const auto icon = button._textureName.empty() ? nullptr : SpritePicture(button._textureName);
-        const auto tile = makeRef<ButtonPanleWithIcon>(fmt::format("Panel_{}", button._typeName), icon, function,
-                                                       PadSettings().GetBindValueByButtonName(button._typeName));
+        const auto tile =
+            makeRef<ButtonPanleWithIcon>(fmt::format("Panel_{}", button._typeName), icon, function, BoundControl(button));
         tile->setMinSize({0, kFunctionTileHeight});
         ButtonPanels[&button] = tile;
         columns.deal(tile);
@@ -92,7 +103,7 @@ void GamePadScreen::onGamePad(const GamePadButtonState& control) {
 void GamePadScreen::Select(const GamePadButtons* button) {
     if (const GamePadButtons* previous = std::exchange(selectedButton, button)) {
         ButtonPanleWithIcon& tile = *ButtonPanels.at(previous);
-        tile.Line2->setText(PadSettings().GetBindValueByButtonName(previous->_typeName));
+        tile.Line2->setText(BoundControl(*previous));
         tile.Line2->setColor(TextColorScreens::Blue->_color);
     }
     if (button) {
