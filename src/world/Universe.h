@@ -59,6 +59,9 @@ public:
 
     /// Puts the live save, which has just been replaced, into the running world.
     void ReLoadGame();
+    /// Ends an arrival in `system`, however it came about: the world settles in, and then the stories hear the
+    /// arrival's action names, for which their steps wait.
+    static void AnnounceArrival(const std::string& system);
     void Destroy();
 
     /// The three side-quest managers in slot order; null before the first system entry.

@@ -151,10 +151,14 @@ void Universe::ReLoadGame() {
     ShipInfo::neutronCharging = 0;
     OwnStationManger::routesInited = false;
 
+    AnnounceArrival(currSystemName);
+    isReload = false;
+}
+
+void Universe::AnnounceArrival(const std::string& system) {
     bus.emit(Events::WAPR_END);
     SendAction(ButtonNames::BUTTON_ACTION_WARP_END);
-    SendAction(ButtonNames::BUTTON_ACTION_WARP_END_SYSTEM_ + currSystemName);
-    isReload = false;
+    SendAction(ButtonNames::BUTTON_ACTION_WARP_END_SYSTEM_ + system);
 }
 
 void Universe::TakeUpSave() {

@@ -12,6 +12,7 @@
 #include "playtest/Playtest.h"
 #include "rules/career/MissionCard.h"
 #include "rules/career/MissionType.h"
+#include "rules/career/Ranks.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
@@ -20,6 +21,7 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/ownstation/OwnStation.h"
+#include "rules/ownstation/StationSubsystem.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
@@ -104,8 +106,16 @@ json describe(const Save& save) {
         facts["cargo"][save._cargo->cargoType[row]] = save._cargo->cargoCount[row];
     }
     for (const auto& card : save._progress.missions) {
-        facts["missions"].push_back({{"type", card->Type->_typeName}, {"reward", card->Reward}});
+        facts["missions"].push_back({{"type", card->Type->_typeName},
+                                     {"reward", card->Reward},
+                                     {"complete", card->Complete},
+                                     {"failed", card->Failed()}});
     }
+    const ProgressData& progress = save._progress;
+    facts["ranks"] = {{"battle", CombatRanks::GetRank(progress.battleProgress)->_typeName},
+                      {"trade", TraderRanks::GetRank(progress.tradeProgress)->_typeName},
+                      {"discovery", ExplorationRanks::GetRank(progress.discoveryProgress)->_typeName},
+                      {"morality", MoralityRanks::GetRank(save._extra.karma)->_typeName}};
     return facts;
 }
 
@@ -245,11 +255,11 @@ void planRoute(std::string_view name) {
     setDirectRoute(name).AnnounceRoute();
 }
 
-/// Arrives there as from a jump, so that the system has its events.
+/// Arrives there as from a jump: the system has its events, and the stories hear the arrival's action names.
 void arriveIn(std::string_view name) {
     setDirectRoute(name);
     bus.emit(Events::WARPED);
-    bus.emit(Events::WAPR_END);
+    Universe::AnnounceArrival(GalaxyMap::_instance->PointCurrent->name);
 }
 
 void repairOwnStation() {
@@ -261,6 +271,23 @@ void repairOwnStation() {
 void repairGates() {
     for (GatesInfo& pair : Game::save->_extra2.GatesData) pair.repaired1 = pair.repaired2 = true;
     reload();
+}
+
+void storeAtOwnStation(std::string_view key, std::string_view count) {
+    const GoodsType* goods = known(GoodsType::getByName(key), key);
+    const int wanted = toInt(numberOf(count));
+    OwnStation().AddCargo(goods, wanted - OwnStation().GetCargoTypeCount(goods));
+    if (OwnStation().GetCargoTypeCount(goods) != wanted) throw PlaytestFailure("the storage has no room for it");
+}
+
+/// As a bought level would, this has the trade routes drawn anew.
+void setTradersLevel(std::string_view level) {
+    const auto& traders =
+        *std::ranges::find(StationSubsystem::all, &OwnStationData::_level_traders, &StationSubsystem::level);
+    const double wanted = numberOf(level);
+    if (wanted < 0 || wanted > traders.maxLevel) throw PlaytestFailure("the traders have no such level");
+    OwnStation()._level_traders = toUint(wanted);
+    bus.emit(Events::OWNSTATION_UPDATE_TRADEROUTES);
 }
 
 void parkAtOwnStation() {
@@ -282,6 +309,7 @@ struct Arrangement {
     std::string_view path;  ///< One that ends in a dot takes a key after it.
     std::string_view value;
     void (*apply)(std::string_view key, std::string_view value);
+    std::string_view example = {};
 };
 
 using Word = std::string_view;
@@ -294,9 +322,12 @@ const Arrangement kArrangements[] = {
     {"karma",          "N",             [](Word, Word value) { Game::save->_extra.karma = toInt(numberOf(value)); }},
     {"system",         "NAME",          [](Word, Word value) { moveToSystem(value); }},
     {"route",          "NAME (one leg from here)", [](Word, Word value) { planRoute(value); }},
-    {"arrive",         "NAME | own (as from a jump)", [](Word, Word value) { arriveIn(value == "own" ? OwnStation()._systemName : value); }},
+    {"arrive",         "NAME | own (as from a jump, with its action names)", [](Word, Word value) { arriveIn(value == "own" ? OwnStation()._systemName : value); },
+     R"(set arrive "Wolf 359")"},
     {"event",          "KIND",          [](Word, Word value) { stageEvent(value); }},
     {"ownStation",     "repaired | parkedShip", [](Word, Word value) { value == "repaired" ? repairOwnStation() : parkAtOwnStation(); }},
+    {"ownStation.storage.", "UNITS",    storeAtOwnStation, "set ownStation.storage.Water 40"},
+    {"ownStation.traders", "LEVEL",     [](Word, Word value) { setTradersLevel(value); }, "set ownStation.traders 3"},
     {"near",           "STATION | EVENT KIND | BODY | station | gate", [](Word, Word value) { stopNear(value); }},
     {"gates",          "repaired",      [](Word, Word) { repairGates(); }},
     {"planetQuality",  "0.25 | 0.5 | 1 (from the next system on)", [](Word, Word value) { Game::save_settings->_settings.graphics_planets_displ = numberOf(value); }},
@@ -317,6 +348,9 @@ const Arrangement kArrangements[] = {
     {"rank.battle",    "POINTS",        [](Word, Word value) { Game::save->_progress.battleProgress = numberOf(value); }},
     {"rank.discovery", "POINTS",        [](Word, Word value) { Game::save->_progress.discoveryProgress = numberOf(value); }},
     {"arenaLevel",     "LEVEL",         [](Word, Word value) { Game::save->_extra.arenaLVL = toInt(numberOf(value)); }},
+    {"arenaLastBattleTime", "SECONDS (that the last won rating battle took)", [](Word, Word value) { Game::save->_extra.arenaLastBattleTimeSec = toUint(numberOf(value)); },
+     "set arenaLastBattleTime 600"},
+    {"playTime",       "SECONDS",       [](Word, Word value) { Game::save->_progress.timeSpentInGame = numberOf(value); }, "set playTime 7200"},
     {"reputation.",    "POINTS MORE",   [](Word station, Word value) { Game::save->_progress.AddStationReputation(station, numberOf(value)); }},
     {"stickControl",   "0 | 1",         [](Word, Word value) { Game::save_settings->_settings2.stickControl = value == "1"; }},
     {"action",         "NAME (sent as if it had happened)", [](Word, Word value) { SendAction(std::string(value)); }},
@@ -365,7 +399,9 @@ void Playtest::set(std::string_view path, std::string_view value) {
 std::string Playtest::arrangementHelp() {
     std::string help;
     for (const Arrangement& row : kArrangements) {
-        help += fmt::format("  set {}{} {}\n", row.path, row.path.ends_with('.') ? "KEY" : "", row.value);
+        const std::string line = fmt::format("set {}{} {}", row.path, row.path.ends_with('.') ? "KEY" : "", row.value);
+        help +=
+            row.example.empty() ? fmt::format("  {}\n", line) : fmt::format("  {}\n      as: {}\n", line, row.example);
     }
     return help;
 }

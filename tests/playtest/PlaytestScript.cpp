@@ -140,7 +140,8 @@ const Command kCommands[] = {
     {"type",    "\"TEXT\"",         "types on the hardware keyboard", input<typeText>},
     {"pad",     "CONTROL VALUE",    "moves a gamepad control, such as AXIS_LEFT_X or BUTTON_A", movePad},
     {"texts",   "",                 "prints every shown text and button with its rectangle", printTexts},
-    {"state",   "[PATH]",           "prints the game's state, or one value of it, as a line of JSON",
+    {"state",   "[PATH]",           "prints the game's state, or one value of it, as a line of JSON\n"
+     "                                          (state ranks.trade, state missions.0.failed)",
      [](Playtest& game, const Words& words) { fmt::print("{}\n", (words.count() > 1 ? game.valueAt(words[1]) : game.state()).dump()); }},
     {"expect",  "PATH OP VALUE [within SECONDS]", "checks a value of the state: == != < <= > >= has", expect},
     {"see",     "\"TEXT\" [within SECONDS]", "checks that a text, language key or button is shown", see},

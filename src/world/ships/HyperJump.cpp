@@ -14,6 +14,7 @@
 #include "rules/modules/ModuleRows.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
+#include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/render/Render.h"
 #include "world/ships/Flight.h"
@@ -231,9 +232,7 @@ void HyperJump::Arrive(Ship& player) const {
     Sounds().stop_effect(EffectsSound::hyperspace);
     Sounds().play_effect(EffectsSound::warpStop);
 
-    bus.emit(Events::WAPR_END);
-    SendAction(ButtonNames::BUTTON_ACTION_WARP_END);
-    SendAction(ButtonNames::BUTTON_ACTION_WARP_END_SYSTEM_ + GalaxyMap::_instance->PointCurrent->name);
+    Universe::AnnounceArrival(GalaxyMap::_instance->PointCurrent->name);
     ShipsManager::inWarpTime = 0;
     if (ambushed) springAmbush(player);
 }

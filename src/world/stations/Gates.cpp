@@ -14,6 +14,7 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/ships/ShipInfo.h"
 #include "world/Taps.h"
+#include "world/Universe.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
@@ -117,9 +118,7 @@ void Gates::TakePlayerThrough() {
     sound.play_effect(EffectsSound::warpOut);
     sound.stop_effect(EffectsSound::hyperspace);
     sound.play_effect(EffectsSound::warpStop);
-    bus.emit(Events::WAPR_END);
-    SendAction(ButtonNames::BUTTON_ACTION_WARP_END);
-    SendAction(ButtonNames::BUTTON_ACTION_WARP_END_SYSTEM_ + map.PointCurrent->name);
+    Universe::AnnounceArrival(map.PointCurrent->name);
     LeaveThroughNewGate();
 }
 
