@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Numbers.h"
+#include "rules/career/Karma.h"
 #include "rules/common/Events.h"
 #include "rules/common/Main.h"
 #include "rules/common/globalSettings.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr double kLongestStep = 0.1;
 constexpr double kSlowMotionDivisor = 10;
 constexpr double kBaseZoom = 0.7;
-constexpr double kKarmaRecoverySeconds = 480;
 constexpr double kRespawnSeconds = 5;
 constexpr int kMarketsRunAfterStep = 18;
 constexpr unsigned kFramesPerSlowCheck = 60;
@@ -61,10 +61,7 @@ void Universe::onEnterFrame(double seconds) {
 
 void Universe::KeepTime(double dt) {
     const double playTime = Game::save->_progress.timeSpentInGame += dt;
-    if (playTime - prevTimeKarmaStabilize > kKarmaRecoverySeconds) {
-        prevTimeKarmaStabilize = playTime;
-        if (int& karma = Game::save->_extra.karma; karma < 0) ++karma;
-    }
+    Karma::WearOff(playTime, prevTimeKarmaStabilize);
 
     ++updateCounter;
     ++perfomanceCounter;

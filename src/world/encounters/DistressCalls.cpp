@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rules/career/Karma.h"
 #include "rules/encounters/EncounterRewards.h"
 #include "rules/goods/GoodsType.h"
 #include "world/encounters/EncounterKit.h"
@@ -117,7 +118,7 @@ public:
         DropMaterials(*pilot, terms.gift);
         Close();
         PayCredits(fee);
-        CreditGoodDeed(1);
+        CreditGoodDeed(Karma::Deed::PilotAided);
         bus.emit(Events::NPC_RECUE_COMPLETE, std::string(pilot->Name));
         return Then::PassOn;
     }
@@ -125,7 +126,7 @@ public:
     bool NoteDestroyed(const Ship& ship) override {
         if (event.npcLink.empty() || event.npcLink.front().get() != &ship) return false;
         Close();
-        if (ship.bountyForPlayer) Game::save->_extra.AddKarma(kMurderKarma);
+        if (ship.bountyForPlayer) Karma::Credit(Karma::Deed::DistressedPilotKilled);
         return true;
     }
 
@@ -138,7 +139,6 @@ protected:
 
 private:
     static constexpr double kForEver = 10'000'000;
-    static constexpr int kMurderKarma = -3;
 
     static void SetPower(Ship& ship, bool on) {
         Module& plant = ship.modules->Core(Slot::PowerPlant);

@@ -175,7 +175,7 @@ void Encounter::DropMaterials(const Ship& source, const Rows<CraftMaterial>& mat
     }
 }
 
-void Encounter::CreditGoodDeed(int karma) {
-    Game::save->_extra.AddKarma(karma);
+void Encounter::CreditGoodDeed(Karma::Deed deed) {
+    Karma::Credit(deed);
     bus.emit(Events::DAILY_TASK_EVENT, DailyEvent{DailyTaskType::NPCHelper, 1});
 }

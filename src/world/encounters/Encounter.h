@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/display/Geometry.h"
+#include "rules/career/Karma.h"
 #include "rules/common/Payloads.h"
 #include "rules/encounters/StarSystemEvent.h"
 
@@ -87,7 +88,7 @@ protected:
     /// Adds the credits and shows them in the reward toast.
     static void PayCredits(int credits);
     static void DropMaterials(const Ship& source, const Rows<CraftMaterial>& materials);
-    static void CreditGoodDeed(int karma);
+    static void CreditGoodDeed(Karma::Deed deed);
 
 private:
     Ref<StarSystemEvent> keptEvent;

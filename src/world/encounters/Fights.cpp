@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rules/career/Karma.h"
 #include "rules/career/NameGenerator.h"
 #include "rules/encounters/EncounterRewards.h"
 #include "rules/galaxy/DBs.h"
@@ -57,7 +58,6 @@ public:
 
 private:
     static constexpr double kFullReputation = 100;
-    static constexpr int kKarma = 2;
 
     /// The thanks come from the first station that can still think better of the player.
     static void EarnStationsThanks() {
@@ -73,7 +73,7 @@ private:
         save._progress.AddStationReputation(name, gain);
         ShowReward({.title = text("Ev_Reward"), .reputation = gain, .faction = name});
         save._extra.AddMaterial(CraftMaterial::LegacyFirmware, 1);
-        save._extra.AddKarma(kKarma);
+        Karma::Credit(Karma::Deed::PirateGangBeaten);
     }
 };
 
@@ -83,7 +83,7 @@ public:
     struct Terms {
         ActionName spawnAction, hailAction, endAction;
         const Rows<CraftMaterial>& gift;
-        int karma;
+        Karma::Deed deed;
     };
 
     Assault(StarSystemEvent& record, const Terms& kindTerms) : Encounter(record), terms(kindTerms) {}
@@ -112,7 +112,7 @@ public:
         Ship* player = ShipsManager::LivePlayer();
         if (!BothAlive() || !player) return Abandon();
         if (answer == EVENT_ANSWER_A) {
-            Game::save->_extra.AddKarma(kLookingAwayKarma);
+            Karma::Credit(Karma::Deed::LookedAway);
             return Abandon();
         }
 
@@ -141,7 +141,7 @@ public:
         Speech::Say(NpcLine(Speech::AnyKey("Ev_Alive", 1, 3)));
         PayCredits(fee);
         DropMaterials(*saved.front(), terms.gift);
-        CreditGoodDeed(terms.karma);
+        CreditGoodDeed(terms.deed);
     }
 
 protected:
@@ -152,8 +152,6 @@ protected:
     virtual void Challenge(Ship& /*attacker*/, Ship& /*player*/, bool /*turnsOnPlayer*/) {}
 
 private:
-    static constexpr int kLookingAwayKarma = -1;
-
     bool BothAlive() const { return Leader(event.pirateLink) && Leader(event.npcLink); }
 
     const Terms terms;
@@ -166,7 +164,7 @@ public:
                            .hailAction = ButtonNames::BUTTON_EVENT_ACTIVATE_PIRATEvsNPC,
                            .endAction = ButtonNames::BUTTON_EVENT_END_PIRATEvsNPC,
                            .gift = CraftMaterial::fromNPCvsPirate,
-                           .karma = 1}) {}
+                           .deed = Karma::Deed::CivilianSaved}) {}
 
 private:
     static constexpr double kPirateDistance = 150;
@@ -196,7 +194,7 @@ public:
                            .hailAction = ButtonNames::BUTTON_EVENT_ACTIVATE_ANGLERvsNPC,
                            .endAction = ButtonNames::BUTTON_EVENT_END_ANGLERvsNPC,
                            .gift = CraftMaterial::fromNPCvsAngler,
-                           .karma = 3}) {}
+                           .deed = Karma::Deed::ExplorerSaved}) {}
 
 private:
     void BringAttacker() override { BringSwarmMother(); }
@@ -261,7 +259,7 @@ public:
         if (checkBotsDead()) return Abandon();
         if (answer == EVENT_ANSWER_D) return Then::PassOn;
         if (answer == EVENT_ANSWER_C) {
-            Game::save->_extra.AddKarma(-kKarma);
+            Karma::Credit(Karma::Deed::StayedOutOfLawsFight);
             ChangeMassBehaivor(NPCType::Enemy, NPCType::LawForces);
             return Abandon();
         }
@@ -286,9 +284,9 @@ public:
         const bool isPirateAlly =
             std::ranges::any_of(pirates, [](const Ship* pirate) { return pirate->behaivor == NPCType::Ally; });
         if (pirates.empty() && !sidedWithPirates) {
-            AddReward(kKarma, {CraftMaterial::LegacyFirmware});
+            AddReward(Karma::Deed::SidedWithLaw, {CraftMaterial::LegacyFirmware});
         } else if (isPirateAlly) {
-            AddReward(-kKarma, CraftMaterial::fromLawShip);
+            AddReward(Karma::Deed::SidedWithPirates, CraftMaterial::fromLawShip);
         }
         SendAction(ButtonNames::BUTTON_EVENT_END_PIRATEvsLAW);
     }
@@ -296,7 +294,6 @@ public:
 private:
     static constexpr double kBattleRadius = 220;
     static constexpr int kShipsWithFlagship = 4;
-    static constexpr int kKarma = 2;
     static constexpr std::uint32_t kGuardWhite = 0xFFFFFFFF;
 
     /// Whether either side has no ship left.
@@ -324,10 +321,10 @@ private:
     }
 
     /// The winners pay the player and go back to their business.
-    void AddReward(int karma, const Rows<CraftMaterial>& materials) {
+    void AddReward(Karma::Deed deed, const Rows<CraftMaterial>& materials) {
         PayCredits(EncounterRewards::BattleFee());
         DropMaterials(*ShipsManager::player_ship, materials);
-        Game::save->_extra.AddKarma(karma);
+        Karma::Credit(deed);
         ChangeMassBehaivor(NPCType::Trader, NPCType::LawForces);
         for (Ship* pirate : event.pirateLink) pirate->targetObject.reset();
         for (Ship* guard : event.npcLink) guard->targetObject.reset();

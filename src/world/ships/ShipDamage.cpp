@@ -1,6 +1,7 @@
 // Every hit on a ship: what it costs in shield, hull and modules, and how the pilot reacts.
 #include <algorithm>
 
+#include "rules/career/Karma.h"
 #include "rules/common/Rndm.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/modules/ModuleRows.h"
@@ -83,7 +84,7 @@ void Ship::NoteAttacker(Ship& attacker) {
     LockBy(attacker);
 
     if (firstAttacker && IsManual()) AnswerAttack(attacker);
-    if (behaivor == NPCType::LawForces && attacker.IsPlayer()) Game::save->_extra.AddKarma(-1);
+    if (behaivor == NPCType::LawForces && attacker.IsPlayer()) Karma::Credit(Karma::Deed::PoliceAttacked);
 }
 
 /// After a heavy beating a pilot throws chaff and looks for an easier opponent.
