@@ -1,10 +1,14 @@
 #include "rules/flight/Refusals.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
 
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
+#include "rules/modules/ModuleSubType.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
 
@@ -36,6 +40,44 @@ namespace {
 constexpr double kJumpDriftLimit = 1;
 
 }  // namespace
+
+ModuleNeed TriggerNeed(const ModuleSubType* category) {
+    using Sub = ModuleSubType;
+    // clang-format off
+    //   category                   integrity  refusal kind
+    const ModuleNeed needs[] = {
+        {Sub::Heatsink,             0.7, "noHeatsink"},
+        {Sub::DefenceTurret,        0.7, "noMissDef"},
+        {Sub::ChaffLauncher,        0.7, "noChaff"},
+        {Sub::ShieldCellBank,       0.7, "noShieldCell"},
+        {Sub::FighterHangar,        0.7, "noHeatsink"},
+        {Sub::SpectrumAnalyzer,     0.7, "noSpectrum"},
+        {Sub::CargoDroneController, 0.1, "scanErr"},
+        {Sub::PlanetScanner,        0.7, "scanErr"},
+        {Sub::PlanetaryVehicle,     0.1, "scanErr"},
+        {Sub::RepairModule,         0.3, "noRepair"},
+    };
+    // clang-format on
+    const auto found = std::ranges::find(needs, category, &ModuleNeed::category);
+    if (found == std::end(needs)) throw std::out_of_range("no hand trigger for " + category->_typeName);
+    return *found;
+}
+
+std::optional<std::string_view> LaunchRefusal(int charges, bool running) {
+    if (charges < 1) return "NoAmmo";
+    if (running) return "AlreadyActivated";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> ShieldCellRefusal(const ShipInfo& ship) {
+    if (ship.ShieldIsBroken() || ship.ShieldMax < 1) return "NoActiveShields";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> HangarRefusal(int reserve) {
+    if (reserve < 1) return "fHangarNoAvailable";
+    return std::nullopt;
+}
 
 std::optional<std::string_view> StandStillRefusal(double speed) {
     if (speed > 0) return "WarpSpeedError";

@@ -25,6 +25,16 @@ struct ModuleNeed {
     void Refuse(std::string_view key) const;
 };
 
+/// What a module that the pilot triggers by hand needs: its category's integrity, and the kind of its refusals.
+/// Throws for a category that is not triggered by hand.
+ModuleNeed TriggerNeed(const ModuleSubType* category);
+/// What a launcher asks beyond its readiness: a charge left, and no launch still at work.
+std::optional<std::string_view> LaunchRefusal(int charges, bool running);
+/// A shield cell feeds a standing shield only. This refusal is said without the module's name.
+std::optional<std::string_view> ShieldCellRefusal(const ShipInfo& ship);
+/// The hangar launches fighters from its reserve.
+std::optional<std::string_view> HangarRefusal(int reserve);
+
 /// The ship stands still to dock, to open a body's menu and to ask for a jump: any speed above 0 refuses.
 std::optional<std::string_view> StandStillRefusal(double speed);
 

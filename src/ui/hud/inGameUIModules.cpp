@@ -21,44 +21,39 @@ using namespace ButtonNames;
 
 namespace {
 
-/// The integrity that most triggered modules need.
-constexpr double kSound = 0.7;
-
 /// Whether a launcher is ready, loaded and idle. If it is not, the pilot is told why.
 bool CanLaunch(const Ship& ship, const ModuleNeed& need, int charges, bool running) {
     if (!need.Require(*ship.modules)) return false;
-    if (charges >= 1 && !running) return true;
-    need.Refuse(charges < 1 ? "NoAmmo" : "AlreadyActivated");
-    return false;
+    const auto refusal = LaunchRefusal(charges, running);
+    if (refusal) need.Refuse(*refusal);
+    return !refusal;
 }
 
 void EjectHeatsink(Ship& ship) {
-    const ModuleNeed need{ModuleSubType::Heatsink, kSound, "noHeatsink"};
+    const ModuleNeed need = TriggerNeed(ModuleSubType::Heatsink);
     if (!CanLaunch(ship, need, ship.info->heatCount, ship.HeatsinkActivated)) return;
     ship.info->ActivateExternal(need.category);
     ship.HeatsinkActivated = true;
 }
 
 void ToggleMissileDefence(Ship& ship) {
-    const ModuleNeed need{ModuleSubType::DefenceTurret, kSound, "noMissDef"};
+    const ModuleNeed need = TriggerNeed(ModuleSubType::DefenceTurret);
     if (CanLaunch(ship, need, ship.info->turretCount, false)) {
         ship.MissileDefenceActivated = !ship.MissileDefenceActivated;
     }
 }
 
 void FireChaff(Ship& ship) {
-    const ModuleNeed need{ModuleSubType::ChaffLauncher, kSound, "noChaff"};
+    const ModuleNeed need = TriggerNeed(ModuleSubType::ChaffLauncher);
     if (!CanLaunch(ship, need, ship.info->chaffCount, ship.ChaffActivatedTime > 0)) return;
     ship.ChaffActivatedTime = ShipsManager::currentTime;
     ship.info->ActivateExternal(need.category);
 }
 
 void UseShieldCell(Ship& ship) {
-    const ModuleNeed need{ModuleSubType::ShieldCellBank, kSound, "noShieldCell"};
+    const ModuleNeed need = TriggerNeed(ModuleSubType::ShieldCellBank);
     if (!CanLaunch(ship, need, ship.info->cellsCount, ship.ShieldCellActivatedTime > 0)) return;
-    if (ship.info->ShieldIsBroken() || ship.info->ShieldMax < 1) {
-        return Refuse(text("NoActiveShields"), need.messageKind);
-    }
+    if (const auto refusal = ShieldCellRefusal(*ship.info)) return Refuse(text(*refusal), need.messageKind);
     const auto& bank = ship.modules->First(need.category)->row<ShieldCellBank>();
     ship.ShieldCellDurationTime = bank.duration;
     ship.ShieldRegPerSec = bank.shieldPerSec;
@@ -67,7 +62,7 @@ void UseShieldCell(Ship& ship) {
 }
 
 void LaunchOrRecallFighters(Ship& ship) {
-    const ModuleNeed need{ModuleSubType::FighterHangar, kSound, "noHeatsink"};
+    const ModuleNeed need = TriggerNeed(ModuleSubType::FighterHangar);
     Module* hangar = ship.modules->First(need.category);
     if (hangar) {
         // Fighters launch from the reserve, so any that a reload has moved forward go back there.
@@ -78,8 +73,8 @@ void LaunchOrRecallFighters(Ship& ship) {
     if (!ship.SlaveShips.empty()) {
         ShowMessage(text("fHangarReturn"), 2, TextColor::Blue, "fHangar");
         ship.ReturnFightersToMasterShip();
-    } else if (hangar->totalAmmo < 1) {
-        Refuse(text("fHangarNoAvailable"), "fHangar");
+    } else if (const auto refusal = HangarRefusal(hangar->totalAmmo)) {
+        Refuse(text(*refusal), "fHangar");
     } else {
         ShowMessage(text("fHangarDeploy"), 2, TextColor::Blue, "fHangar");
         ship.SendFighters();
@@ -87,7 +82,7 @@ void LaunchOrRecallFighters(Ship& ship) {
 }
 
 void ToggleAutoDrones(Ship& ship) {
-    if (!ModuleNeed{ModuleSubType::CargoDroneController, 0.1, "scanErr"}.Require(*ship.modules)) return;
+    if (!TriggerNeed(ModuleSubType::CargoDroneController).Require(*ship.modules)) return;
     const bool on = CargoBoxPanel::AutoDronesMode = !CargoBoxPanel::AutoDronesMode;
     ShowMessage(text(on ? "DronesAutoOn" : "DronesAutoOff"), 2, on ? TextColor::Blue : TextColor::Red, "dronesAuto");
     Game::SoundManager->play_effect(on ? EffectsSound::moduleOn : EffectsSound::PowerOff);
@@ -131,7 +126,7 @@ void inGameUI::ToggleSpectrum() {
     const Ship* ship = ShipsManager::LivePlayer();
     if (spectrum->IsRaised()) {
         spectrum->Lower();
-    } else if (!ship || ModuleNeed{ModuleSubType::SpectrumAnalyzer, kSound, "noSpectrum"}.Require(*ship->modules)) {
+    } else if (!ship || TriggerNeed(ModuleSubType::SpectrumAnalyzer).Require(*ship->modules)) {
         spectrum->Raise();
     }
     externalMenu->Hide();
@@ -140,7 +135,7 @@ void inGameUI::ToggleSpectrum() {
 void inGameUI::OpenRepairScreen() {
     const Ship* ship = ShipsManager::LivePlayer();
     if (!ship) return;
-    if (ModuleNeed{ModuleSubType::RepairModule, 0.3, "noRepair"}.Require(*ship->modules)) {
+    if (TriggerNeed(ModuleSubType::RepairModule).Require(*ship->modules)) {
         GameMenu::_instance->Open(GameMenu::SCREEN_REPAIR_MODULE_ID);
         shipMenu->Hide();
     }

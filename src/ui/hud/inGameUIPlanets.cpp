@@ -55,7 +55,7 @@ void inGameUI::RequestScan() {
     planetMenu->Hide();
     const Ship* ship = ShipsManager::LivePlayer();
     const PlanetConfig* body = survey.Body(planetSelected);
-    if (!ship || !body || !ModuleNeed{ModuleSubType::PlanetScanner, 0.7, "scanErr"}.Require(*ship->modules)) return;
+    if (!ship || !body || !TriggerNeed(ModuleSubType::PlanetScanner).Require(*ship->modules)) return;
     if (survey.CanScan(planetSelected)) return bus.emit(Events::PLANET_START_SCAN, int{planetSelected});
     Refuse(text("PlanetScanAlreadyDone"), "scanErr");
     // A quest may be waiting for a scan that was made before it asked.
@@ -65,7 +65,7 @@ void inGameUI::RequestScan() {
 void inGameUI::RequestLanding() {
     planetMenu->Hide();
     const Ship* ship = ShipsManager::LivePlayer();
-    if (!ship || !ModuleNeed{ModuleSubType::PlanetaryVehicle, 0.1, "scanErr"}.Require(*ship->modules)) return;
+    if (!ship || !TriggerNeed(ModuleSubType::PlanetaryVehicle).Require(*ship->modules)) return;
     if (!survey.Body(planetSelected) || !CreatePlanetUniverse(planetSelected)) {
         Refuse(text("LandingNotAllow"), "landErr");
     }

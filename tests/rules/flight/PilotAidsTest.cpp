@@ -29,6 +29,33 @@ TEST_F(PilotAidsTest, AModuleIsRefusedForItsFirstFault) {
     EXPECT_TRUE(need.Require(*ship->modules));
 }
 
+TEST_F(PilotAidsTest, ALauncherNeedsAChargeAndAnIdleTubeAndAShieldCellAStandingShield) {
+    EXPECT_EQ(LaunchRefusal(0, false), "NoAmmo");
+    EXPECT_EQ(LaunchRefusal(0, true), "NoAmmo");
+    EXPECT_EQ(LaunchRefusal(2, true), "AlreadyActivated");
+    EXPECT_EQ(LaunchRefusal(1, false), std::nullopt);
+    EXPECT_EQ(HangarRefusal(0), "fHangarNoAvailable");
+    EXPECT_EQ(HangarRefusal(1), std::nullopt);
+
+    const auto ship = StarterShip();
+    ship->SetShieldIsBroken(false);
+    ship->ShieldMax = 100;
+    EXPECT_EQ(ShieldCellRefusal(*ship), std::nullopt);
+    ship->ShieldMax = 0.5;
+    EXPECT_EQ(ShieldCellRefusal(*ship), "NoActiveShields");
+    ship->ShieldMax = 100;
+    ship->SetShieldIsBroken(true);
+    EXPECT_EQ(ShieldCellRefusal(*ship), "NoActiveShields");
+}
+
+TEST_F(PilotAidsTest, HandTriggeredModulesNeedTheirOwnIntegrity) {
+    EXPECT_DOUBLE_EQ(TriggerNeed(ModuleSubType::Heatsink).minIntegrity, 0.7);
+    EXPECT_DOUBLE_EQ(TriggerNeed(ModuleSubType::RepairModule).minIntegrity, 0.3);
+    EXPECT_DOUBLE_EQ(TriggerNeed(ModuleSubType::PlanetaryVehicle).minIntegrity, 0.1);
+    EXPECT_STREQ(TriggerNeed(ModuleSubType::FighterHangar).messageKind, "noHeatsink");
+    EXPECT_THROW(TriggerNeed(ModuleSubType::Thrusters), std::out_of_range);
+}
+
 TEST_F(PilotAidsTest, TheZoomButtonStepsOutAndComesRound) {
     std::vector<int> shown;
     for (double zoom = 0.25; shown.size() < 7;) {
