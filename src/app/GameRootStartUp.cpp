@@ -47,6 +47,8 @@ struct VectorAtlas {
     /// The title shows some of its pictures.
     bool onTitle = false;
     bool onlyWithLighting = false;
+    /// Few runs show them: drawn ahead, they are kept packed until they are.
+    bool forLater = false;
 };
 
 // clang-format off
@@ -58,14 +60,14 @@ constexpr VectorAtlas kVectorAtlases[] = {
     {&Game::VECTOR_INTERFACE,            "txtr_interface",    0.8},
     {&Game::VECTOR_SPRITES_PLANETS,      "txtr_planets",      0.75,                                       true},
     {&Game::VECTOR_SPRITES_SHIPS,        "txtr_ships1",       kMainScale * Game::AtlasShips1ScaleKoef},
-    {&Game::VECTOR_SPRITES_SHIPS2,       "txtr_ships2",       kMainScale * Game::AtlasShips2ScaleKoef},
-    {&Game::VECTOR_SPRITES_SHIPS3,       "txtr_ships3",       kMainScale * Game::AtlasShips3ScaleKoef},
-    {&Game::VECTOR_SPRITES_SHIPS4,       "txtr_ships4",       kMainScale * Game::AtlasShips4ScaleKoef},
+    {&Game::VECTOR_SPRITES_SHIPS2,       "txtr_ships2",       kMainScale * Game::AtlasShips2ScaleKoef, false, false, true},
+    {&Game::VECTOR_SPRITES_SHIPS3,       "txtr_ships3",       kMainScale * Game::AtlasShips3ScaleKoef, false, false, true},
+    {&Game::VECTOR_SPRITES_SHIPS4,       "txtr_ships4",       kMainScale * Game::AtlasShips4ScaleKoef, false, false, true},
     {&Game::VECTOR_SPRITES_ANOMALIES,    "txtr_anom",         1.3},
     {&Game::VECTOR_SPRITES_SHIPS_LIGHT,  "txtr_light_ships1", kMainScale * Game::AtlasShips1ScaleKoef, false, true},
-    {&Game::VECTOR_SPRITES_SHIPS2_LIGHT, "txtr_light_ships2", kMainScale * Game::AtlasShips2ScaleKoef, false, true},
-    {&Game::VECTOR_SPRITES_SHIPS3_LIGHT, "txtr_light_ships3", kMainScale * Game::AtlasShips3ScaleKoef, false, true},
-    {&Game::VECTOR_SPRITES_SHIPS4_LIGHT, "txtr_light_ships4", kMainScale * Game::AtlasShips4ScaleKoef, false, true},
+    {&Game::VECTOR_SPRITES_SHIPS2_LIGHT, "txtr_light_ships2", kMainScale * Game::AtlasShips2ScaleKoef, false, true, true},
+    {&Game::VECTOR_SPRITES_SHIPS3_LIGHT, "txtr_light_ships3", kMainScale * Game::AtlasShips3ScaleKoef, false, true, true},
+    {&Game::VECTOR_SPRITES_SHIPS4_LIGHT, "txtr_light_ships4", kMainScale * Game::AtlasShips4ScaleKoef, false, true, true},
 };
 // clang-format on
 
@@ -77,7 +79,7 @@ bool TexturePacksOn() {
 }
 
 /// Packs the vector atlases and begins to draw them, the title's first. Where atlas pages are drawn when first shown,
-/// as under test, the others wait for that, since most runs show few of them.
+/// as under test, the others wait for that, since most runs show few of them; those for later wait for the title.
 std::unique_ptr<engine::DrawingAhead> LoadVectorSprites() {
     const SettingsSave& settings = *Game::save_settings;
     if (TexturePacksOn()) DynamicAtlas::packFolder = engine::files::dataPath("textures");
@@ -85,13 +87,21 @@ std::unique_ptr<engine::DrawingAhead> LoadVectorSprites() {
     for (const VectorAtlas& atlas : kVectorAtlases) {
         if (atlas.onlyWithLighting && settings._settings4.settingsLightingQuality == 0) continue;
         *atlas.field = DynamicAtlas::Load(atlas.name, atlas.scale, true);
-        (atlas.onTitle ? title : others).push_back(*atlas.field);
+        if (!atlas.forLater) (atlas.onTitle ? title : others).push_back(*atlas.field);
     }
     Game::VECTOR_SPRITES_STATIONS_scale = kStationScale;
     auto drawing = std::make_unique<engine::DrawingAhead>();
     drawing->add(title);
     if (!engine::Engine::current().atlasPagesWhenShown()) drawing->add(others);
     return drawing;
+}
+
+std::vector<Game::Atlas> AtlasesForLater() {
+    std::vector<Game::Atlas> later;
+    for (const VectorAtlas& atlas : kVectorAtlases) {
+        if (atlas.forLater && *atlas.field) later.push_back(*atlas.field);
+    }
+    return later;
 }
 
 void LoadQuests() {
@@ -190,8 +200,12 @@ void GameRoot::StartGame() {
     titleMenu = add<MainMenu>();
     sound->PlayMenuMusic();
     sound->LoadExternalMusic();
-    // The title is up: what the world shows goes to the card while it stands, the loaded pictures too.
-    if (!engine::Engine::current().atlasPagesWhenShown()) drawingAhead->add(assets().allAtlases());
+    // The title is up: what the world shows goes to the card while it stands, the loaded pictures too, and what few
+    // runs show is drawn and kept packed.
+    if (!engine::Engine::current().atlasPagesWhenShown()) {
+        drawingAhead->add(assets().allAtlases());
+        drawingAhead->add(AtlasesForLater(), true);
+    }
     drawingAhead->handPagesEachFrame();
     // And the galaxy's pictures are read, once the title is on the screen, for the chart that a game starts with.
     engine::later([] { engine::later([] { GalaxyMap::ReadChartPicturesAhead(engine::assets().path(".")); }); });

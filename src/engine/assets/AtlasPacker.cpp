@@ -98,11 +98,61 @@ void place(const PixelBuffer& picture, const Cell& cell, PixelBuffer& sheet) {
     }
 }
 
+/// A sheet kept until it is shown: runs of one colour as two words (the length with the top bit set, then the colour),
+/// other pixels as their count followed by themselves. Pages are mostly clear, and come back at the speed of a copy.
+std::vector<Color> packed(const std::vector<Color>& pixels) {
+    constexpr std::size_t kShortestRun = 4;
+    constexpr std::size_t kLongestCount = 0x7FFFFFFF;
+    std::vector<Color> words;
+    std::size_t literals = 0;
+    std::size_t countAt = 0;
+    for (std::size_t i = 0; i < pixels.size();) {
+        std::size_t run = 1;
+        while (i + run < pixels.size() && pixels[i + run] == pixels[i] && run < kLongestCount) ++run;
+        if (run >= kShortestRun) {
+            words.push_back(static_cast<Color>(run) | 0x80000000U);
+            words.push_back(pixels[i]);
+            literals = 0;
+            i += run;
+            continue;
+        }
+        if (literals == 0 || literals == kLongestCount) {
+            countAt = words.size();
+            words.push_back(0);
+            literals = 0;
+        }
+        for (std::size_t j = 0; j < run; ++j) words.push_back(pixels[i + j]);
+        literals += run;
+        words[countAt] = static_cast<Color>(literals);
+        i += run;
+    }
+    words.shrink_to_fit();
+    return words;
+}
+
+PixelBuffer unpacked(const std::vector<Color>& words, int width, int height) {
+    PixelBuffer sheet(width, height);
+    Color* to = sheet.pixels().data();
+    for (std::size_t i = 0; i < words.size();) {
+        const Color head = words[i++];
+        const std::size_t count = head & 0x7FFFFFFFU;
+        if (head & 0x80000000U) {
+            std::fill(to, to + count, words[i++]);
+        } else {
+            std::copy(words.begin() + static_cast<std::ptrdiff_t>(i),
+                      words.begin() + static_cast<std::ptrdiff_t>(i + count), to);
+            i += count;
+        }
+        to += count;
+    }
+    return sheet;
+}
+
 }  // namespace
 
 /// One page's pictures, each drawn into the sheet by the first thread to claim it, for `DrawingAhead` or for the
 /// page's first showing. Its sheet is made only when the first picture is done, so that a page that
-/// is never shown costs no pixels.
+/// is never shown costs no pixels; one drawn ahead for later may be kept packed until it is shown.
 struct PageDrawing {
     PageDrawing(Page page, double contentScale)
         : page(std::move(page)),
@@ -145,12 +195,21 @@ struct PageDrawing {
         }
         std::unique_lock lock(mutex);
         done.wait(lock, [this] { return left == 0; });
+        if (!packedSheet.empty()) sheet = unpacked(std::exchange(packedSheet, {}), page.width, page.height);
         lock.unlock();
         std::call_once(sheetMade, [this] { sheet = PixelBuffer(page.width, page.height); });
         for (std::size_t i = 0; i < failures.size(); ++i) {
             if (!failures[i].empty()) reportFault("picture " + page.pictures[i].name, failures[i]);
         }
         return std::move(sheet);
+    }
+
+    /// Once every picture is drawn, unless it has been taken.
+    void pack() {
+        const std::lock_guard lock(mutex);
+        if (taken || left != 0 || sheet.empty()) return;
+        packedSheet = packed(sheet.pixels());
+        sheet = PixelBuffer();
     }
 
     const Page page;
@@ -160,6 +219,8 @@ struct PageDrawing {
     std::atomic<std::size_t> left;
     std::once_flag sheetMade;
     PixelBuffer sheet;
+    /// In place of the sheet, after `pack`.
+    std::vector<Color> packedSheet;
     std::mutex mutex;
     std::condition_variable done;
     std::atomic<bool> taken = false;
@@ -192,10 +253,15 @@ struct DrawingJob {
     std::size_t index = 0;
 };
 
+struct DrawingAhead::Group {
+    std::vector<DrawingJob> jobs;
+    bool forLater = false;
+};
+
 struct DrawingAhead::Work {
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<std::vector<DrawingJob>> queued;
+    std::deque<Group> queued;
     /// Groups added and groups drawn or dropped.
     int added = 0;
     int finished = 0;
@@ -216,19 +282,19 @@ DrawingAhead::~DrawingAhead() {
     drawer_.join();
 }
 
-void DrawingAhead::add(const std::vector<Ref<TextureAtlas>>& atlases) {
+void DrawingAhead::add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLater) {
     std::vector<std::pair<double, DrawingJob>> jobs;
     for (const Ref<TextureAtlas>& atlas : atlases) {
         for (const TextureAtlas::Page& each : atlas->pages()) {
             const std::shared_ptr<PageDrawing> page = each.drawing.lock();
             if (!page || page->taken) continue;
             for (std::size_t i = 0; i < page->page.pictures.size(); ++i) jobs.push_back({page->effort(i), {page, i}});
-            if (handsPages_) toHand_.push_back(each);
+            if (handsPages_ && !forLater) toHand_.push_back(each);
         }
     }
     std::ranges::stable_sort(jobs, std::greater{}, [](const auto& job) { return job.first; });
-    std::vector<DrawingJob> group;
-    for (auto& job : jobs) group.push_back(std::move(job.second));
+    Group group{.forLater = forLater};
+    for (auto& job : jobs) group.jobs.push_back(std::move(job.second));
     {
         const std::lock_guard lock(work_->mutex);
         work_->queued.push_back(std::move(group));
@@ -277,15 +343,22 @@ void DrawingAhead::drawQueued() {
             work.changed.notify_all();
             return;
         }
-        std::vector<DrawingJob> group = std::move(work.queued.front());
+        Group group = std::move(work.queued.front());
         work.queued.pop_front();
         lock.unlock();
-        parallelFor(static_cast<int>(group.size()), [&](int j) {
-            const DrawingJob& job = group[j];
+        parallelFor(static_cast<int>(group.jobs.size()), [&](int j) {
+            const DrawingJob& job = group.jobs[j];
             if (!work.stopping && job.page->claim(job.index)) job.page->draw(job.index);
         });
+        if (group.forLater) {
+            std::vector<std::shared_ptr<PageDrawing>> pages;
+            for (const DrawingJob& job : group.jobs) pages.push_back(job.page);
+            std::ranges::sort(pages);
+            pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+            parallelFor(static_cast<int>(pages.size()), [&](int i) { pages[i]->pack(); });
+        }
         // Pages whose atlases have gone are freed here, off the main thread.
-        group.clear();
+        group.jobs.clear();
         lock.lock();
         ++work.finished;
         work.changed.notify_all();

@@ -28,7 +28,8 @@ public:
     DrawingAhead(const DrawingAhead&) = delete;
     DrawingAhead& operator=(const DrawingAhead&) = delete;
 
-    void add(const std::vector<Ref<TextureAtlas>>& atlases);
+    /// Pages `forLater`, which few runs show, are packed once drawn and go to the card only when they are shown.
+    void add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLater = false);
     /// Returns when all that was added is drawn.
     void wait();
     /// From the next frame on, hands a drawn page to the card at the start of each frame, so that showing it later
@@ -38,6 +39,7 @@ public:
     bool done();
 
 private:
+    struct Group;
     struct Work;
     void drawQueued();
     void handOnePage();

@@ -131,4 +131,37 @@ TEST(DrawingAheadInAGame, HandsEachDrawnPageToTheCardWhileFramesGoOn) {
     squares.expectAllShownOnce(app.screenshot());
 }
 
+TEST(DrawingAheadInAGame, APageDrawnForLaterIsKeptPackedAndComesBackWholeWhenItIsShown) {
+    const TempDataFolder folder;
+    Engine app{{.width = 200, .height = 100, .headless = true, .assetsFolder = folder.path()}};
+    Squares squares;
+    // Runs of one colour and pixels that all differ, side by side.
+    PixelBuffer ramp(64, 8);
+    for (int y = 0; y < ramp.height(); ++y) {
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, x < 20 ? 0xFF102030 : argb(255, 4 * x, 30 * y, x + y));
+    }
+    std::vector<Picture> pictures = squares.pictures(kPictures / 2);
+    pictures.push_back(Picture::fromPixels("ramp", ramp));
+    const auto first = packAtlas(squares.pictures(0, kPictures / 2), 1, true);
+    const auto later = packAtlas(std::move(pictures), 1, true);
+    DrawingAhead drawing;
+    drawing.add({first});
+    drawing.add({later}, true);
+    drawing.handPagesEachFrame();
+    for (int frame = 0; frame < 1000 && !drawing.done(); ++frame) {
+        app.step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(drawing.done());
+    for (int i = 0; i < kPictures; ++i) Squares::show(stage(), i < kPictures / 2 ? *first : *later, i);
+    squares.expectAllShownOnce(app.screenshot());
+    const PixelBuffer shown = later->texture("ramp")->readPixels();
+    int wrong = 0;
+    for (int y = 0; y < ramp.height(); ++y) {
+        for (int x = 0; x < ramp.width(); ++x) wrong += shown.pixel(x, y) != ramp.pixel(x, y);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
