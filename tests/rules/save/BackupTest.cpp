@@ -78,7 +78,8 @@ TEST_F(Backups, OnlyThePlayersOwnFilesCount) {
 void Spoil(const char* name, const std::function<void(std::string&)>& change) {
     const std::string& key = engine::config().backupKey;
     const std::string path = files::dataPath(name);
-    std::string plain = engine::toContent(encrypter::applyXor(engine::toBytes(files::read(path).content), key));
+    std::string plain =
+        engine::toContent(encrypter::applyXor(engine::toBytes(files::read(path, engine::limits::kSave).content), key));
     change(plain);
     files::write(path, engine::toContent(encrypter::applyXor(engine::toBytes(plain), key)));
 }

@@ -66,7 +66,7 @@ TEST_F(Cloud, ADamagedCloudSaveIsRefusedWhole) {
     Upload(lateStep);
     Download();
     Upload(PlayedGame(2));
-    const std::string whole = engine::files::read(stored).content;
+    const std::string whole = engine::files::read(stored, engine::limits::kSave).content;
     engine::files::write(stored, whole.substr(0, whole.size() / 2));
     Download();
 

@@ -126,7 +126,7 @@ TEST_F(Saving, AStoreWithNoReadableGameIsDamagedNotEmptyAndIsKeptBeforeItIsWritt
         SCOPED_TRACE(store.name);
         const std::string path = ObjectStore("VT2_2").path();
         ASSERT_TRUE(PlayedGame(123456)->SaveGame(2, false));
-        const std::string damaged = store.damage(engine::files::read(path).content);
+        const std::string damaged = store.damage(engine::files::read(path, engine::limits::kSave).content);
         ASSERT_TRUE(engine::files::write(path, damaged));
 
         testing::internal::CaptureStderr();
@@ -143,12 +143,12 @@ TEST_F(Saving, AStoreWithNoReadableGameIsDamagedNotEmptyAndIsKeptBeforeItIsWritt
         ASSERT_TRUE(save().SaveGame());
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path + ".damaged"));
         EXPECT_EQ(save()._slot, 2);
-        EXPECT_EQ(engine::files::read(path + ".damaged").content, damaged);
+        EXPECT_EQ(engine::files::read(path + ".damaged", engine::limits::kSave).content, damaged);
         EXPECT_EQ(Save::LoadGame(2)->_cargo->balance, 7U);
 
         // A sound slot is written over without a copy.
         ASSERT_TRUE(PlayedGame(8)->SaveGame(2, false));
-        EXPECT_EQ(engine::files::read(path + ".damaged").content, damaged);
+        EXPECT_EQ(engine::files::read(path + ".damaged", engine::limits::kSave).content, damaged);
     }
 }
 

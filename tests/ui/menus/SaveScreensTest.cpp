@@ -87,7 +87,7 @@ TEST_F(SaveScreensTest, AManualSaveTellsTheTruthAndLoadsInTheSameVisit) {
 TEST_F(SaveScreensTest, ADamagedSlotSaysSoOnBothScreensAndIsNotLoaded) {
     Store(3, 60, 123'456);
     const std::string path = engine::ObjectStore("VT2_3").path();
-    std::string file = engine::files::read(path).content;
+    std::string file = engine::files::read(path, engine::limits::kSave).content;
     file.replace(file.find("BYTES"), 5, "BYTEQ");
     ASSERT_TRUE(engine::files::write(path, file));
 
