@@ -74,7 +74,15 @@ function(add_folder_library target folder)
     use_common_settings(${target})
 endfunction()
 
+# Every program of the sanitizer build carries the sanitizers' defaults.
+function(use_sanitizer_defaults target)
+    if(VORTHANE_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+    endif()
+endfunction()
+
 function(add_program target)
     add_executable(${target} ${ARGN})
     target_link_libraries(${target} PRIVATE fmt::fmt)
+    use_sanitizer_defaults(${target})
 endfunction()

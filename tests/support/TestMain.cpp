@@ -13,13 +13,6 @@ class FailOnFaults : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-/// A single allocation this large means a count was read from damaged data and believed.
-extern "C" const char* __asan_default_options() {
-    return "allocator_may_return_null=0:max_allocation_size_mb=512";
-}
-#endif
-
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
