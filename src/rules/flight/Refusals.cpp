@@ -8,6 +8,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
+#include "rules/galaxy/RoutePoint.h"
 #include "rules/modules/ModuleSubType.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
@@ -103,6 +104,27 @@ std::optional<std::string_view> JumpFuelRefusal(bool hasLeg, double jumpFuel, do
     return std::nullopt;
 }
 
+bool TooFastToBoost(double speed, double speedMax, double boostMax) {
+    return speed > speedMax * (1 + boostMax / 3);
+}
+
+std::optional<std::string_view> BoostRefusal(double enginePower, double powerNeeded, bool tooFast) {
+    if (enginePower < powerNeeded) return "BoostNoEnergy";
+    if (tooFast) return "BoostToFast";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> CollectRefusal(int freeSpace, bool material) {
+    if (freeSpace < 1 && !material) return "NoFreeSpaceToTakeCargo";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> DroneRefusal(int dronesAboard, int dronesAtHand) {
+    if (dronesAboard <= 0) return "DronesStateNoDrones";
+    if (dronesAtHand == 0) return "DronesStateBusy";
+    return std::nullopt;
+}
+
 std::optional<std::string_view> DockingRefusal(const ShipInfo& ship, double speed, bool fightersOut) {
     if (auto moving = StandStillRefusal(speed)) return moving;
     if (!ship.MASS_LOCK.empty()) return "inBattleError";
@@ -113,6 +135,16 @@ std::optional<std::string_view> DockingRefusal(const ShipInfo& ship, double spee
 bool HasPaymentsDue(std::string_view system) {
     const ProgressData& progress = Game::save->_progress;
     return progress.GetSystemFine(system) > 0 || progress.GetSystemBounty(system) > 0;
+}
+
+std::optional<std::string_view> PublicServiceRefusal(bool ownStation) {
+    if (ownStation) return "OwnStationSubModuleNoneError";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> OwnStationAwayRefusal(const OwnStationData& station, const RoutePoint* here) {
+    if (!here || here->name != station._systemName) return "OwnStationWarpHdr10";
+    return std::nullopt;
 }
 
 std::optional<std::string_view> OwnFacilityRefusal(const OwnStationData& station, unsigned level) {

@@ -9,6 +9,7 @@ class Modules;
 class ShipInfo;
 struct ModuleSubType;
 struct OwnStationData;
+struct RoutePoint;
 
 /// Two seconds of red on the message strip. A refusal replaces the shown one of its kind.
 void Refuse(std::string message, std::string kind);
@@ -57,9 +58,25 @@ std::optional<std::string_view> JumpRefusal(const JumpRequest& request);
 /// fuel at all).
 std::optional<std::string_view> JumpFuelRefusal(bool hasLeg, double jumpFuel, double fuel);
 
+/// Whether the ship already flies faster than a boost would take it: the top speed that the engines' pips give, and
+/// a third of the boost on top.
+bool TooFastToBoost(double speed, double speedMax, double boostMax);
+/// The afterburner wants its power from the engines, and a ship not already too fast.
+std::optional<std::string_view> BoostRefusal(double enginePower, double powerNeeded, bool tooFast);
+
+/// A box of goods needs room in the hold; materials go into the save, and always fit.
+std::optional<std::string_view> CollectRefusal(int freeSpace, bool material);
+/// The drones fly from the hold's stock of them, and only while the controller has one at hand.
+std::optional<std::string_view> DroneRefusal(int dronesAboard, int dronesAtHand);
+
 /// The language key of the reason why the ship cannot dock now.
 std::optional<std::string_view> DockingRefusal(const ShipInfo& ship, double speed, bool fightersOut);
 /// A fine or a bounty claim of the system is settled before any other business at its stations.
 bool HasPaymentsDue(std::string_view system);
+/// The mission board and the data buyers are a public station's: the pilot's own never has them.
+std::optional<std::string_view> PublicServiceRefusal(bool ownStation);
+/// The pilot's own station, told to jump, stays in sight for a while after it has gone, and serves only in its own
+/// system. `here` is the system that the player is in.
+std::optional<std::string_view> OwnStationAwayRefusal(const OwnStationData& station, const RoutePoint* here);
 /// The language key of the reason why a facility of the pilot's own station, built to that level, is closed.
 std::optional<std::string_view> OwnFacilityRefusal(const OwnStationData& station, unsigned level);

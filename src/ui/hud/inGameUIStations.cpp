@@ -45,8 +45,9 @@ void RefuseService(std::string_view key, const char* kind) {
 
 /// For the services that the pilot's own station never has.
 bool RequirePublicStation() {
-    if (SelectedStation::isOwnStationSelected) RefuseService("OwnStationSubModuleNoneError", "scanErr");
-    return !SelectedStation::isOwnStationSelected;
+    const auto refusal = PublicServiceRefusal(SelectedStation::isOwnStationSelected);
+    if (refusal) RefuseService(*refusal, "scanErr");
+    return !refusal;
 }
 
 /// For those that it has once they are built.
@@ -121,9 +122,9 @@ void inGameUI::onStationSelected(int index) {
     selected_stationID = index;
     HandOver(*station);
 
-    // A station that has been told to jump stays in sight for a while.
-    const RoutePoint* here = GalaxyMap::_instance->PointCurrent;
-    if (isOwn && (!here || here->name != own._systemName)) return Refuse(text("OwnStationWarpHdr10"), "stationErr");
+    if (const auto away = isOwn ? OwnStationAwayRefusal(own, GalaxyMap::_instance->PointCurrent) : std::nullopt) {
+        return Refuse(text(*away), "stationErr");
+    }
     SelectedStation::isOwnStationSelected = isOwn;
     ToggleMenu(isOwn ? *ownStationMenu : *portMenu);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rules/flight/Refusals.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/save/CargoData.h"
@@ -154,8 +155,8 @@ void Ship::ReturnFightersToMasterShip() {
 void Ship::SendToCollectCargo(CargoBox* box, bool automatic) {
     if (speed > kFastestCollectingSpeed || !::IsAlive(box)) return;
     if (IsAlive() && (automatic || UnitsBetween(*this, *box) > kNearestDroneTrip)) {
-        if (FreeCargoSpace() < 1 && !box->_isMaterial) {
-            if (!automatic) ShowWarning(text("NoFreeSpaceToTakeCargo"), "noFreeSpace");
+        if (const auto refusal = CollectRefusal(FreeCargoSpace(), box->_isMaterial)) {
+            if (!automatic) ShowWarning(text(*refusal), "noFreeSpace");
             return;
         }
         Module* controller = modules->First(ModuleSubType::CargoDroneController);
@@ -167,13 +168,11 @@ void Ship::SendToCollectCargo(CargoBox* box, bool automatic) {
 /// Returns whether the drones see to the box, now or once one is back.
 bool Ship::SendDrone(CargoBox& box, Module& controller, bool automatic) {
     if (box._droneSended) return true;
-    if (info->cargo->GetCargoTypeCount(GoodsType::Drone) <= 0) {
-        if (!automatic) ShowWarning(text("DronesStateNoDrones"), "noFreeSpace");
-        return controller.ammo < controller.Type()->fullAmmo;
-    }
-    if (controller.ammo == 0) {
-        if (!automatic) ShowWarning(text("DronesStateBusy"), "noFreeSpace");
-        return true;
+    const int dronesAboard = info->cargo->GetCargoTypeCount(GoodsType::Drone);
+    if (const auto refusal = DroneRefusal(dronesAboard, controller.ammo)) {
+        if (!automatic) ShowWarning(text(*refusal), "noFreeSpace");
+        // Without a drone aboard, one still out sees to the box once it is back.
+        return dronesAboard > 0 || controller.ammo < controller.Type()->fullAmmo;
     }
     --controller.ammo;
     info->cargo->AddCargo(GoodsType::Drone, -1);

@@ -1,6 +1,7 @@
 // The two ways to sprint: the afterburner, and the local jump that a shadow module makes of it.
 #include <cmath>
 
+#include "rules/flight/Refusals.h"
 #include "rules/input/StickControl.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/render/Render.h"
@@ -22,15 +23,14 @@ constexpr double kLeapDistance = 800;    // Otherwise the ship leaps straight ah
 }  // namespace
 
 bool Ship::TooFastToBoost() const {
-    return speed > info->SpeedMaxWithPriority * (1 + enginesBoostMax / 3);
+    return ::TooFastToBoost(speed, info->SpeedMaxWithPriority, enginesBoostMax);
 }
 
 void Ship::EnginesBoost() {
-    const bool lacksEnergy = modules->powerEng < info->AfterburnerPowerRequements;
-    if (lacksEnergy || TooFastToBoost()) {
+    if (const auto refusal = BoostRefusal(modules->powerEng, info->AfterburnerPowerRequements, TooFastToBoost())) {
         if (!IsPlayer()) return;
         Sounds().play_effect(EffectsSound::enginesError);
-        ShowWarning(text(lacksEnergy ? "BoostNoEnergy" : "BoostToFast"), "nopower");
+        ShowWarning(text(*refusal), "nopower");
         return;
     }
 

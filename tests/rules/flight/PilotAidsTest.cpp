@@ -56,6 +56,23 @@ TEST_F(PilotAidsTest, HandTriggeredModulesNeedTheirOwnIntegrity) {
     EXPECT_THROW(TriggerNeed(ModuleSubType::Thrusters), std::out_of_range);
 }
 
+TEST_F(PilotAidsTest, TheAfterburnerWantsEnginePowerAndRoomToSpeedUp) {
+    EXPECT_FALSE(TooFastToBoost(40, 30, 1.5));
+    EXPECT_TRUE(TooFastToBoost(45.1, 30, 1.5));
+    EXPECT_EQ(BoostRefusal(0.5, 1, true), "BoostNoEnergy");
+    EXPECT_EQ(BoostRefusal(1, 1, true), "BoostToFast");
+    EXPECT_EQ(BoostRefusal(1, 1, false), std::nullopt);
+}
+
+TEST_F(PilotAidsTest, CargoWantsRoomInTheHoldAndDronesWantADroneAtHand) {
+    EXPECT_EQ(CollectRefusal(0, false), "NoFreeSpaceToTakeCargo");
+    EXPECT_EQ(CollectRefusal(0, true), std::nullopt);
+    EXPECT_EQ(CollectRefusal(1, false), std::nullopt);
+    EXPECT_EQ(DroneRefusal(0, 2), "DronesStateNoDrones");
+    EXPECT_EQ(DroneRefusal(3, 0), "DronesStateBusy");
+    EXPECT_EQ(DroneRefusal(3, 1), std::nullopt);
+}
+
 TEST_F(PilotAidsTest, TheZoomButtonStepsOutAndComesRound) {
     std::vector<int> shown;
     for (double zoom = 0.25; shown.size() < 7;) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "rules/career/Ranks.h"
+#include "rules/flight/Refusals.h"
 #include "rules/galaxy/DBs.h"
+#include "rules/galaxy/RoutePoint.h"
 #include "rules/modules/Module.h"
 #include "rules/ownstation/OwnStation.h"
 #include "rules/ownstation/StationGuards.h"
@@ -43,6 +45,21 @@ protected:
     OwnStationData& station = OwnStation();
     std::uint32_t& balance = save()._cargo->balance;
 };
+
+TEST_F(WorkingStationTest, ItServesOnlyInItsOwnSystemAndOnlyWhatItHasBuilt) {
+    const RoutePoint sirius(0, 0, 0, 0, "Sirius", nullptr, 0, nullptr, nullptr);
+    const RoutePoint sol(0, 0, 0, 0, "Sol", nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(OwnStationAwayRefusal(station, &sirius), std::nullopt);
+    EXPECT_EQ(OwnStationAwayRefusal(station, &sol), "OwnStationWarpHdr10");
+    EXPECT_EQ(OwnStationAwayRefusal(station, nullptr), "OwnStationWarpHdr10");
+
+    EXPECT_EQ(PublicServiceRefusal(true), "OwnStationSubModuleNoneError");
+    EXPECT_EQ(PublicServiceRefusal(false), std::nullopt);
+    EXPECT_EQ(OwnFacilityRefusal(station, 0), "OwnStationSubModuleNoneError");
+    EXPECT_EQ(OwnFacilityRefusal(station, 2), std::nullopt);
+    station._repair_Coltan = 5;
+    EXPECT_EQ(OwnFacilityRefusal(station, 2), "OwnStationDamaged");
+}
 
 TEST_F(WorkingStationTest, SellsMarkedGoodsToTheEagerestBuyerUntilTheyRunOut) {
     ASSERT_EQ(TradeRoutes::routes.size(), 1U);
