@@ -18,11 +18,54 @@ constexpr double kPiercingWear = 1.0 / 12;
 constexpr double kFullPlasmaHit = 200;
 constexpr double kFullGaussHit = 120;
 
+constexpr double kScuttlingDamage = 500'000;
+constexpr double kScuttlingHeat = 10;
+constexpr double kLightningHeat = 60;
+constexpr double kSeismicReach = 150;
+constexpr double kSeismicHullShare = 0.25;
+
 Hit Piercing(double hull, double damage, double fullHit) {
     return {.hull = hull, .wearOn = Hit::Wear::Core, .wear = kPiercingWear * std::min(1.0, damage / fullHit)};
 }
 
 }  // namespace
+
+namespace Blows {
+
+Blow Provocation() {
+    return {1, DamageType::Kinetic};
+}
+
+Blow SettingOn() {
+    return {2, DamageType::Kinetic};
+}
+
+Blow Lightning() {
+    return {1, DamageType::Thermo, kLightningHeat};
+}
+
+Blow Scuttling() {
+    return {kScuttlingDamage, DamageType::Kinetic, kScuttlingHeat};
+}
+
+Blow Suffocation() {
+    return {10'000, DamageType::Explosion};
+}
+
+Blow Orphaned() {
+    return {100'000, DamageType::Explosion};
+}
+
+Blow LeftBehind() {
+    return {1'000'000, DamageType::Explosion};
+}
+
+std::optional<Blow> SeismicBlast(int distance, double hullMax) {
+    if (distance >= kSeismicReach) return std::nullopt;
+    return Blow{distance / kSeismicReach * hullMax * kSeismicHullShare, DamageType::Explosion};
+}
+
+}  // namespace Blows
 
 double BlowDamage(double amount, bool damageActive) {
     return damageActive ? amount * kDamageScale : 0;

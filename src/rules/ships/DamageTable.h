@@ -2,6 +2,8 @@
 // The ship applies it in that order, shield before hull.
 #pragma once
 
+#include <optional>
+
 struct DamageType;
 struct Hull;
 
@@ -20,6 +22,33 @@ struct Hit {
     Wear wearOn = Wear::None;
     double wear = 0;  ///< The share of the struck module's integrity that goes.
 };
+
+/// A blow that comes from no weapon.
+struct Blow {
+    double damage;
+    const DamageType* kind;
+    double heat = 0;
+};
+
+namespace Blows {
+
+/// A token hit that sets off all the reactions of a real one: the victim locks on, fights back or flees.
+Blow Provocation();
+/// The token hit with which the sides of an encounter are set on each other.
+Blow SettingOn();
+/// A storm's lightning: little damage and much heat.
+Blow Lightning();
+/// One of the two blows with which the pilot scuttles his ship: the shield takes the whole of the first.
+Blow Scuttling();
+/// Ends a ship whatever it has left: its pilot suffocated, its carrier gone, or left behind at a jump.
+Blow Suffocation();
+Blow Orphaned();
+Blow LeftBehind();
+/// A seismic charge's blast on a ship `distance` away, within its reach: it grows with the distance, and right on top
+/// of the charge there is none.
+std::optional<Blow> SeismicBlast(int distance, double hullMax);
+
+}  // namespace Blows
 
 /// What a blow of `amount` comes to before it meets shield or hull: scaled for the game, nothing while damage is off.
 double BlowDamage(double amount, bool damageActive);

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "rules/encounters/EncounterRewards.h"
-#include "rules/ships/DamageType.h"
+#include "rules/ships/DamageTable.h"
 #include "world/encounters/EncounterKit.h"
 #include "world/particles/ParticalsManager.h"
 
 namespace {
 
-constexpr double kTokenDamage = 2;
 constexpr double kSwarmMotherDistance = 150;
 
 }  // namespace
@@ -92,7 +91,8 @@ Encounter::Ships Encounter::Survivors(const Ships& side) {
 }
 
 void Encounter::TokenHit(Ship& victim, Ship& attacker) {
-    victim.AddDamage(kTokenDamage, DamageType::Kinetic, &attacker);
+    const Blow token = Blows::SettingOn();
+    victim.AddDamage(token.damage, token.kind, &attacker);
 }
 
 void Encounter::SetOn(Ship& attacker, Ship& victim) {

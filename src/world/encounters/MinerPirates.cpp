@@ -6,7 +6,7 @@
 #include "rules/career/NameGenerator.h"
 #include "rules/common/Events.h"
 #include "rules/common/Rndm.h"
-#include "rules/ships/DamageType.h"
+#include "rules/ships/DamageTable.h"
 #include "rules/ships/NPCType.h"
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
@@ -70,7 +70,8 @@ void GiveOrders(Ship& pirate, Ship* victim) {
     pirate.wantTargetCargo = false;
     pirate.behaivor = NPCType::Enemy;
     pirate.targetObject = victim;
-    pirate.AddDamage(1, DamageType::Kinetic, victim);
+    const Blow token = Blows::Provocation();
+    pirate.AddDamage(token.damage, token.kind, victim);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // completes the missions from what is announced here and from the ships' deaths.
 #include <algorithm>
 
-#include "rules/ships/DamageType.h"
+#include "rules/ships/DamageTable.h"
 #include "world/encounters/EncounterKit.h"
 #include "world/encounters/LawGuards.h"
 
@@ -115,7 +115,8 @@ public:
             mother->behaivor = NPCType::Enemy;
             mother->Attack(ShipsManager::player_ship);
             mother->slaveShipMode = ShipSlaveAction::Attack;
-            mother->AddDamage(1, DamageType::Kinetic, ShipsManager::player_ship);
+            const Blow token = Blows::Provocation();
+            mother->AddDamage(token.damage, token.kind, ShipsManager::player_ship);
         }
         event.checkForReward = true;
         SendAction(ButtonNames::BUTTON_EVENT_SPAWN_BUGHUNT);

@@ -14,6 +14,7 @@
 #include "rules/modules/ModuleRows.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
+#include "rules/ships/DamageTable.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/render/Render.h"
@@ -27,7 +28,6 @@ constexpr double kFinalSoundSeconds = 1.5;
 constexpr double kReliableDrive = 0.9;  // Integrity below which a charge may fail.
 constexpr double kDriveWear = 0.01;
 constexpr double kEmergencyStopSpeed = 2;
-constexpr double kAbandonedFighterBlast = 1000000;
 
 constexpr double kHyperspaceDistance = 500000 * screen::systemScale;
 constexpr double kHyperspaceSpeed = 120;
@@ -62,7 +62,7 @@ bool DriveFails(const Ship& player) {
 void AbandonFighters(Ship& carrier) {
     for (Ship* fighter : std::exchange(carrier.SlaveShips, {})) {
         fighter->MasterShip.reset();
-        fighter->SelfDestruct(kAbandonedFighterBlast);
+        fighter->SelfDestruct(Blows::LeftBehind().damage);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "rules/ships/DamageTable.h"
 #include "world/ships/Flight.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 constexpr double kBreachedHull = 1.0 / 3;
 constexpr double kAirtight = 0.8;  // Integrity below which the module may leak.
 constexpr int kSecondsPerLeak = 2;
-constexpr double kSuffocationBlast = 10000;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void LifeSupportWatch::Check(Ship& player) {
     ShowMessage(fmt::format("{}{}s", text("LifeSupportMessage"), air), 1, TextColor::BlueLight, "life");
     Sounds().playOrContinue_effect(EffectsSound::damagedShip2);
     if (air > 0) return;
-    player.SelfDestruct(kSuffocationBlast);
+    player.SelfDestruct(Blows::Suffocation().damage);
     LifeSupportActivated = player.IsAlive();
 }
 

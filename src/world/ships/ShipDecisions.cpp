@@ -2,12 +2,12 @@
 #include <algorithm>
 
 #include "rules/common/Rndm.h"
+#include "rules/ships/DamageTable.h"
 #include "world/ships/Flight.h"
 
 namespace {
 
 constexpr double kLeashLength = 50;  // System units from the master.
-constexpr double kOrphanBlast = 100000;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void Ship::CommandFighters() {
 
 bool Ship::DieIfOrphaned() {
     const bool orphaned = MasterShip ? MasterShip->killMe : hasMasterShip;
-    if (orphaned) SelfDestruct(kOrphanBlast);
+    if (orphaned) SelfDestruct(Blows::Orphaned().damage);
     return orphaned;
 }
 

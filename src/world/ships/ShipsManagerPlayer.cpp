@@ -6,7 +6,7 @@
 #include "rules/common/Rndm.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/save/Save.h"
-#include "rules/ships/DamageType.h"
+#include "rules/ships/DamageTable.h"
 #include "world/Universe.h"
 #include "world/render/Render.h"
 #include "world/ships/Flight.h"
@@ -19,7 +19,6 @@ constexpr double kPlayerAutopilotAccuracy = 0.13;
 constexpr double kNewShipEngineEnergy = 20;
 constexpr double kStartDistance = 500;
 constexpr double kStartSpeed = 2;
-constexpr double kLightningHeat = 60;
 constexpr double kLightningShake = 3;
 
 void RepairAndRearm(ShipInfo& ship) {
@@ -146,7 +145,8 @@ void ShipsManager::onLighting() {
     Ship* ship = LivePlayer();
     if (!ship || !ship->rendered) return;
 
-    ship->AddDamage(1, DamageType::Thermo, nullptr, kLightningHeat);
+    const Blow lightning = Blows::Lightning();
+    ship->AddDamage(lightning.damage, lightning.kind, nullptr, lightning.heat);
     if (Module* struck = ship->modules->At(Rndm::integer(Slot::Hull + 1, ship->modules->SlotCount()))) {
         struck->integrity = std::max(struck->integrity - struck->integrityMax / Rndm::integer(20, 40), 0.0);
     }

@@ -9,7 +9,7 @@
 #include "rules/common/Rndm.h"
 #include "rules/galaxy/PlanetConfig.h"
 #include "rules/save/CargoData.h"
-#include "rules/ships/DamageType.h"
+#include "rules/ships/DamageTable.h"
 #include "rules/ships/ShipLevel.h"
 #include "world/particles/DestPoint.h"
 #include "world/particles/ParticalsManager.h"
@@ -63,7 +63,8 @@ void SendToMine(Ship& miner, std::string_view where) {
 
 /// A token hit sets off all the reactions of a real one.
 void Provoke(Ship& attacker, Ship& victim) {
-    victim.AddDamage(1, DamageType::Kinetic, &attacker);
+    const Blow token = Blows::Provocation();
+    victim.AddDamage(token.damage, token.kind, &attacker);
     victim.LockBy(attacker);
 }
 

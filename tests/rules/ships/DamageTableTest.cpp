@@ -62,4 +62,23 @@ TEST(DamageTableTest, BlowsAreScaledAndAnAutomatonsGaussHitsHarder) {
     EXPECT_DOUBLE_EQ(AttackerFactor(DamageType::Plasma, true), 1);
 }
 
+TEST(DamageTableTest, ASeismicBlastGrowsWithTheDistanceUpToItsReach) {
+    const auto at = [](int distance) { return Blows::SeismicBlast(distance, 1'000); };
+    ASSERT_TRUE(at(0));
+    EXPECT_EQ(at(0)->damage, 0);
+    EXPECT_DOUBLE_EQ(at(75)->damage, 125);
+    EXPECT_DOUBLE_EQ(at(149)->damage, 149.0 / 150 * 250);
+    EXPECT_EQ(at(149)->kind, DamageType::Explosion);
+    EXPECT_FALSE(at(150));
+}
+
+TEST(DamageTableTest, TheBlowsThatEndAShipAreBeyondAnyHull) {
+    for (const Blow& blow : {Blows::Suffocation(), Blows::Orphaned(), Blows::LeftBehind()}) {
+        EXPECT_GE(blow.damage, 10'000);
+        EXPECT_EQ(blow.kind, DamageType::Explosion);
+    }
+    EXPECT_EQ(Blows::Scuttling().damage, 500'000);
+    EXPECT_EQ(Blows::Lightning().heat, 60);
+}
+
 }  // namespace

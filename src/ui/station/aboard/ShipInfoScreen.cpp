@@ -9,7 +9,7 @@
 #include "rules/common/Game.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
-#include "rules/ships/DamageType.h"
+#include "rules/ships/DamageTable.h"
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
 #include "rules/station/PilotRecord.h"
@@ -23,9 +23,6 @@
 using namespace kit;
 
 namespace {
-
-constexpr double kScuttlingDamage = 500'000;
-constexpr double kScuttlingHeat = 10;
 
 struct InfoLine {
     std::string_view key;
@@ -86,8 +83,8 @@ Ref<engine::Control> InfoTable(std::string_view titleKey, std::string_view groun
 }
 
 void Scuttle(Ship& ship) {
-    // A shield takes the whole of the first hit, however hard.
-    for (int hit = 0; hit < 2; ++hit) ship.AddDamage(kScuttlingDamage, DamageType::Kinetic, &ship, kScuttlingHeat);
+    const Blow blow = Blows::Scuttling();
+    for (int hit = 0; hit < 2; ++hit) ship.AddDamage(blow.damage, blow.kind, &ship, blow.heat);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "rules/common/lang.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/goods/GoodsType.h"
-#include "rules/ships/DamageType.h"
+#include "rules/ships/DamageTable.h"
 #include "rules/ships/SeismicCover.h"
 #include "rules/ships/ShipInfo.h"
 #include "world/Chance.h"
@@ -31,8 +31,6 @@ namespace {
 constexpr double kChargeScale = 0.4;
 constexpr double kSeatDivisor = 1.5;  ///< A charge sits at the asteroid's radius over this.
 constexpr double kBlastGapSeconds = 0.2;
-constexpr double minDistToPlayer = 150;
-constexpr double kBlastHullShare = 0.25;
 
 constexpr std::uint32_t kDarkOre = 0xFF444444;
 constexpr std::uint32_t kRedOre = 0xFFA83632;
@@ -193,10 +191,9 @@ void SesmicChargeParticle::EndAll() {
 
 void SesmicChargeParticle::Hurt(Ship& player) const {
     const int distance = Distance(*this, player);
-    if (!player.IsAlive() || distance >= minDistToPlayer) return;
-    // The damage grows with the distance: right on top of the charge there is none.
-    player.AddDamage(distance / minDistToPlayer * player.info->HullMax * kBlastHullShare, DamageType::Explosion,
-                     nullptr);
+    const std::optional<Blow> blast = Blows::SeismicBlast(distance, player.info->HullMax);
+    if (!player.IsAlive() || !blast) return;
+    player.AddDamage(blast->damage, blast->kind, nullptr);
     Sounds().play_effect(EffectsSound::hullImpact1);
     Sounds().play_effect(EffectsSound::shields_impact);
 }
