@@ -18,6 +18,7 @@
 #include "rules/save/SettingsSave.h"
 #include "rules/ships/Fleet.h"
 #include "rules/ships/ShipInfo.h"
+#include "ui/kit/Compose.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 
@@ -180,6 +181,7 @@ TEST_F(MissionScreens, FinishedOnlineTasksPayOnce) {
         EXPECT_FALSE(game.sees("MissionAcceptReward"));
     }
     EXPECT_EQ(Game::save->_cargo->balance, task.rewardCR + ExpeditionProcessor::RewardCredits);
+    EXPECT_TRUE(game.sees(kit::Price(Game::save->_cargo->balance))) << "the log shows the balance as it is now";
     for (const CraftMaterial* material : task.rewardMaterials) {
         EXPECT_GE(Game::save->_extra.materials.at(material->_id), DailyTask::MaterialUnits);
     }

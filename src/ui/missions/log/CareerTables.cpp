@@ -4,6 +4,7 @@
 #include "rules/career/FactionInfo.h"
 #include "rules/career/Ranks.h"
 #include "rules/common/Game.h"
+#include "rules/common/Reward.h"
 #include "rules/common/lang.h"
 #include "rules/missions/CareerReview.h"
 #include "rules/save/Save.h"
@@ -30,14 +31,22 @@ Ref<engine::LayoutGroup> SumsBySystem(std::string_view titleKey, std::string_vie
 
 Ref<engine::LayoutGroup> Pilot() {
     const Save& save = *Game::save;
-    const ProgressData& progress = save._progress;
+    const auto standing = [] {
+        const ProgressData& progress = Game::save->_progress;
+        return Texts{Price(Game::save->_cargo->balance), TraderRanks::GetRank(progress.tradeProgress)->Name(),
+                     ExplorationRanks::GetRank(progress.discoveryProgress)->Name(),
+                     CombatRanks::GetRank(progress.battleProgress)->Name()};
+    };
+    const auto figures = ValueRow(standing());
+    // The daily task and the expedition pay out while the log stands open.
+    figures->keep(bus.on(Events::SHOW_REWARD, [row = figures.get(), standing](const Reward&) {
+        row->setTexts(standing());
+    }));
     return Column({SectionHeader(text("PilotRankHeader")),
                    CaptionRow({text("MarketSellBuyBalance"), text("TradeStatusHeader"), text("ExplorationStatusHeader"),
                                text("CombatStatusHeader")},
                               kCaption.sized(9)),
-                   ValueRow({Price(save._cargo->balance), TraderRanks::GetRank(progress.tradeProgress)->Name(),
-                             ExplorationRanks::GetRank(progress.discoveryProgress)->Name(),
-                             CombatRanks::GetRank(progress.battleProgress)->Name()}),
+                   figures,
                    CaptionRow({text("KarmaLevelHeader"), text("KarmaHeader")}),
                    ValueRow({MoralityRanks::GetRank(save._extra.karma)->Name(), std::to_string(save._extra.karma)})});
 }
