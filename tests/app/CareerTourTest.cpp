@@ -85,9 +85,10 @@ TEST_F(Career, PassesAGate) {
 }
 
 TEST_F(Career, WinsARatingBattle) {
+    // The start ship scoops fuel, which the way to the arena may need: it can lead past every station.
+    pilot.travelTo(ArenaLevels::Active()->systemName);
     game.set("ship", "Gladiator");
     const std::uint32_t before = Game::save->_cargo->balance;
-    pilot.travelTo(ArenaLevels::Active()->systemName);
     const auto arena = std::ranges::find(EventManager::events, StarSystemEventType::Arena,
                                          [](const auto& event) { return event->type; });
     ASSERT_NE(arena, EventManager::events.end());

@@ -67,9 +67,11 @@ def station_rows(catalogue):
 
 def write_databases(star_files):
     rng = random.Random(1591)
-    catalogue = stars.make_stars(rng, hipparcos.read_stars(star_files))
+    measured = hipparcos.read_stars(star_files)
+    catalogue = stars.make_stars(rng, measured)
     settlement.settle(rng, catalogue)
     bodies.add_bodies(rng, catalogue)
+    stars.Sky(rng, catalogue).add_known(measured)
 
     systems = [(star.name, star.bodies) for star in catalogue.stars] + [("Black Sol", places.BODIES["Black Sol"])]
     stormy = [star for star in catalogue.stars if star.bodies and star.kind in STORMY_KINDS and star.name != "Sirius"]

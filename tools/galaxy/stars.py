@@ -10,6 +10,12 @@ VOID_RADIUS = 48
 OUTPOST_RADIUS = 16
 LARGEST_HOLE = 3.9          # No point of a settled region lies farther than this from a star.
 START_SHIP_RANGES = (7.0, 7.3, 7.6, 7.9)
+# Stars that players know by name are brought in wherever they lie above or below the plane: the brightest in the sky,
+# and the nearest that have a name.
+KNOWN_MAGNITUDE = 2.5
+KNOWN_DISTANCE = 20
+KNOWN_GAP = 1.5             # What a known star keeps from any other, so that the map shows both.
+KNOWN_SHIFT = 2.5           # How far one may be moved off its place when that place is taken.
 
 
 def kind_of(measured):
@@ -19,15 +25,34 @@ def kind_of(measured):
     return letter + "g" if brightness < 2.5 and letter in "KM" else letter
 
 
+def is_known(measured):
+    distance = math.hypot(measured.x, measured.y, measured.height)
+    return measured.magnitude < KNOWN_MAGNITUDE or (distance < KNOWN_DISTANCE and not measured.name.startswith("HD "))
+
+
+def nearby_dwarfs():
+    for name, longitude, latitude, distance, kind in places.NEARBY_DWARFS:
+        longitude, latitude = math.radians(longitude), math.radians(latitude)
+        flat = distance * math.cos(latitude)
+        yield Star(name, -flat * math.sin(longitude), flat * math.cos(longitude), kind, distance * math.sin(latitude))
+
+
+def known_stars(measured):
+    """The brightest first, then the nearest faint dwarfs."""
+    yield from (Star(star.name, star.x, star.y, kind_of(star), star.height) for star in measured if is_known(star))
+    yield from nearby_dwarfs()
+
+
 def scatter(rng, x, y, inner, outer):
     angle, distance = rng.uniform(0, math.tau), math.sqrt(rng.uniform(inner ** 2, outer ** 2))
     return x + distance * math.cos(angle), y + distance * math.sin(angle)
 
 
 class Sky:
-    def __init__(self, rng):
+    def __init__(self, rng, catalogue=None, reserved=()):
         self.rng = rng
-        self.catalogue = Catalogue()
+        self.catalogue = Catalogue() if catalogue is None else catalogue
+        self.reserved = set(reserved)  # Names that the stars which come last will need.
 
     def place(self, star, clearance):
         """Adds the star unless its name is taken or it would crowd another."""
@@ -44,7 +69,7 @@ class Sky:
                 name = self.rng.choice(names.STAR_ONSETS) + self.rng.choice(names.STAR_ENDINGS)
             else:
                 name = f"DSS {self.rng.randint(10000, 99999)}"
-            if name not in self.catalogue:
+            if name not in self.catalogue and name not in self.reserved:
                 return name
 
     def invent(self, x, y, kinds, clearance):
@@ -56,11 +81,8 @@ class Sky:
         for name, x, y, kind, security, stations in places.SYSTEMS:
             self.catalogue.add(Star(name, x, y, kind, security=security, hand_placed=True,
                                     stations=[Station(*station) for station in stations]))
-        for name, longitude, latitude, distance, kind in places.NEARBY_DWARFS:
-            longitude, latitude = math.radians(longitude), math.radians(latitude)
-            flat = distance * math.cos(latitude)
-            self.place(Star(name, -flat * math.sin(longitude), flat * math.cos(longitude), kind,
-                            distance * math.sin(latitude)), 1.6)
+        for star in nearby_dwarfs():
+            self.place(star, 1.6)
         for name, _, x, y, height, _, _ in places.NEBULAE:
             self.place(Star(f"{name} Heart", x, y, "WD" if name in ("Helix", "Eskimo") else "B", height), 3)
 
@@ -126,6 +148,24 @@ class Sky:
                 return
         raise SystemExit(f"no room for a star between {stuck.name} and {goal.name}")
 
+    def free_place(self, x, y):
+        """The star's own place, or else the nearest free one on rings around it; none if all are taken."""
+        steps = [(radius / 10, math.radians(angle)) for radius in range(1, round(KNOWN_SHIFT * 10) + 1)
+                 for angle in range(0, 360, 15)]
+        around = [(x, y)] + [(x + shift * math.cos(angle), y + shift * math.sin(angle)) for shift, angle in steps]
+        return next((place for place in around if not self.catalogue.near(*place, KNOWN_GAP)), None)
+
+    def add_known(self, measured):
+        """Done last, and without a draw, so that every other star keeps its place, its name and its id."""
+        for star in known_stars(measured):
+            if star.name in self.catalogue or star.name in places.ALIASES:
+                continue
+            place = self.free_place(star.x, star.y)
+            if not place:
+                raise SystemExit(f"no room for {star.name} near its place")
+            star.x, star.y = place
+            self.catalogue.add(star)
+
     def add_companions(self):
         for star in self.catalogue.stars:
             if not star.hand_placed and self.rng.random() < 0.22:
@@ -162,7 +202,7 @@ def plan(catalogue, start, goal, jump):
 
 
 def make_stars(rng, measured):
-    sky = Sky(rng)
+    sky = Sky(rng, reserved=[star.name for star in known_stars(measured)])
     sky.add_hand_placed()
     sky.add_measured(measured)
     sky.add_rarities()

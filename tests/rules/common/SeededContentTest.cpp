@@ -82,8 +82,8 @@ constexpr Pin kNames[] = {
 };
 /// Seeds are the jump counter that boards change with.
 constexpr Pin kMissionBoards[] = {
-    {1, 0x885953f59f1f2a8e},
-    {2, 0xf9ddd93047c60cfd},
+    {1, 0x02ab317e42a32121},
+    {2, 0xe56c7cabfff67ce3},
     {25, 0x1e8337a4f22bca8f},
 };
 /// Seeds are days after the first one of 2026.

@@ -1,7 +1,10 @@
 // Nothing checks the shipped catalogues at run time: a miss shows only as an absent station or a story that stalls.
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
 
 #include "engine/core/Strings.h"
 #include "rules/common/SystemSafety.h"
@@ -14,6 +17,7 @@
 #include "rules/galaxy/StarSystem.h"
 #include "rules/galaxy/StationType.h"
 #include "rules/goods/GoodsType.h"
+#include "rules/maps/MapSearch.h"
 #include "rules/modules/Engineer.h"
 #include "support/RulesTest.h"
 
@@ -122,10 +126,32 @@ TEST_F(ShippedGalaxy, EveryStarIsShownUnderANameOfItsOwn) {
     EXPECT_EQ(shown, DBs::STARS.size());
     EXPECT_GE(shown, 2500U);
 
+    // A generated star is named after its sector, so a sector's name must not be a catalogue star's, nor begin one.
+    std::set<std::string> firstWords;
+    for (const std::string& name : names) firstWords.insert(name.substr(0, name.find(' ')));
     std::set<std::string> sectors;
     for (const std::string& sector : GalaxyMap::Sectors) {
         EXPECT_TRUE(sectors.insert(toLowerCase(sector)).second) << sector;
         EXPECT_EQ(sector.find_first_of(" #|-"), std::string::npos) << sector;
+        EXPECT_FALSE(firstWords.contains(toLowerCase(sector))) << sector;
+    }
+}
+
+TEST_F(ShippedGalaxy, TheStarsThatPlayersKnowAreFoundWhereverTheyLieAboveOrBelowThePlane) {
+    // Light years in the plane, from the measured figures. Where another star stands on the very spot, a known star
+    // stands a little aside.
+    constexpr std::tuple<const char*, double, double> kKnown[] = {
+        {"Vega", -22.22, 9.23},       {"Arcturus", -3.26, 12.11},     {"Fomalhaut", -3.94, 10.54},
+        {"Epsilon Indi", 3.21, 7.29}, {"Lalande 21185", 0.31, -3.44}, {"Canopus", 251.23, -38.84},
+        {"Spica", 123.08, 127.95},    {"Achernar", 65.81, 25.05},     {"Dubhe", -52.29, -69.02},
+    };
+    for (const auto& [name, x, y] : kKnown) {
+        SCOPED_TRACE(name);
+        const RealStar& star = Star(name);
+        EXPECT_LT(std::sqrt(star.SquaredDistanceTo(x, y)), 1);
+        const std::optional<MapPlace> found = SearchMap(name);
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->x == star.x_pixel && found->y == star.y_pixel);
     }
 }
 
