@@ -29,7 +29,8 @@ public:
 
     void present();
     void setVerticalSync(bool on);
-    /// Draws an SVG file as the window's icon. One that cannot be drawn is reported as a fault; the icon stays as it was.
+    /// Draws an SVG file as the window's icon. One that cannot be drawn is reported as a fault; the icon stays as it
+    /// was.
     void setIcon(const std::string& svgFile);
     void setFullscreen(bool on);
 

@@ -172,8 +172,9 @@ TEST_F(MissionScreens, FinishedOnlineTasksPayOnce) {
         game.tap(row);
         if (row == "expeditionTask") {
             // The toast names the credits once, and the module apart from them.
-            const auto credits = std::ranges::count_if(
-                game.sightings(), [](const Sighting& seen) { return seen.label.find("10,000,000") != std::string::npos; });
+            const auto credits = std::ranges::count_if(game.sightings(), [](const Sighting& seen) {
+                return seen.label.find("10,000,000") != std::string::npos;
+            });
             EXPECT_EQ(credits, 1);
         }
         game.tap("MissionAcceptReward");

@@ -75,8 +75,8 @@ void GamePadScreen::AddTiles(ColumnsLayout& columns) {
         const std::string function = button.FunctionName();
         if (function.empty()) continue;
         const auto icon = button._textureName.empty() ? nullptr : SpritePicture(button._textureName);
-        const auto tile =
-            makeRef<ButtonPanleWithIcon>(fmt::format("Panel_{}", button._typeName), icon, function, BoundControl(button));
+        const auto tile = makeRef<ButtonPanleWithIcon>(fmt::format("Panel_{}", button._typeName), icon, function,
+                                                       BoundControl(button));
         tile->setMinSize({0, kFunctionTileHeight});
         ButtonPanels[&button] = tile;
         columns.deal(tile);

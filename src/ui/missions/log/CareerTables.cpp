@@ -39,15 +39,13 @@ Ref<engine::LayoutGroup> Pilot() {
     };
     const auto figures = ValueRow(standing());
     // The daily task and the expedition pay out while the log stands open.
-    figures->keep(bus.on(Events::SHOW_REWARD, [row = figures.get(), standing](const Reward&) {
-        row->setTexts(standing());
-    }));
+    figures->keep(
+        bus.on(Events::SHOW_REWARD, [row = figures.get(), standing](const Reward&) { row->setTexts(standing()); }));
     return Column({SectionHeader(text("PilotRankHeader")),
                    CaptionRow({text("MarketSellBuyBalance"), text("TradeStatusHeader"), text("ExplorationStatusHeader"),
                                text("CombatStatusHeader")},
                               kCaption.sized(9)),
-                   figures,
-                   CaptionRow({text("KarmaLevelHeader"), text("KarmaHeader")}),
+                   figures, CaptionRow({text("KarmaLevelHeader"), text("KarmaHeader")}),
                    ValueRow({MoralityRanks::GetRank(save._extra.karma)->Name(), std::to_string(save._extra.karma)})});
 }
 
