@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/services/GameServices.h"
 #include "engine/storage/Files.h"
@@ -10,6 +13,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
+#include "rules/common/lang.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
@@ -110,6 +114,21 @@ TEST_F(MenusTest, ABoundControlIsStoredAndFiresInFlight) {
     });
     press(SDL_CONTROLLER_BUTTON_X);
     EXPECT_TRUE(fired);
+}
+
+// Chinese sets a label before its value with the full-width colon alone.
+TEST(GamePadScreenInChinese, LabelsTheControllersNameAsChineseIsSet) {
+    Playtest game{{.lang = "cn"}};
+    game.tap("MenuSettingsBTN");
+    game.wait(0.5);
+    // The button's text is the settings screen's title too.
+    const std::vector<Sighting> shown = game.sightings();
+    const auto button =
+        std::ranges::find_if(shown, [](const Sighting& seen) { return seen.object->name == "GamePadSetUp"; });
+    ASSERT_NE(button, shown.end());
+    game.tap(*button->object);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees(text("GamePad_Name") + "："));
 }
 
 TEST_F(MenusTest, AnUpdateSwitchesModsOffAndADeniedFileIsTriedAgain) {

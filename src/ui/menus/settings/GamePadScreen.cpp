@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/widgets/Theme.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
@@ -59,8 +60,10 @@ void GamePadScreen::AddOptions(ColumnsLayout& columns) {
     listen(Events::GAMEPAD_ADDED, onGamePadAddedOrRemoved);
     listen(Events::GAMEPAD_REMOVED, onGamePadAddedOrRemoved);
 
+    const auto connected = Labeled(asLabel(text("GamePad_Name")), device);
+    connected->setMinSize({0, engine::theme::kControlHeight});
     const auto options = Column({
-        ControlRow({"GamePad_Name", ": "}, device),
+        connected,
         SliderRow("GamePad_DeathZone", PadSettings().gamePadDeathZone, kLeastDeadZone, kGreatestDeadZone),
         ChoiceRow("SettingsHideUIWithGamepad", Game::save_settings->_settings2.showUIWithGamepad,
                   {{text("SettingsStoryOff"), true}, {text("SettingsStoryOn"), false}}),
