@@ -9,6 +9,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,6 +86,12 @@ constexpr Pin kMissionBoards[] = {
     {1, 0x02ab317e42a32121},
     {2, 0xe56c7cabfff67ce3},
     {25, 0x1e8337a4f22bca8f},
+};
+/// Seeds are the jump counter, as above.
+constexpr Pin kOutlawBoards[] = {
+    {1, 0xb0a7950cdbed3374},
+    {2, 0xfd0230d95d7a6948},
+    {25, 0x2043eb2295ca3289},
 };
 /// Seeds are days after the first one of 2026.
 constexpr Pin kDailyTasks[] = {
@@ -273,21 +280,40 @@ TEST_F(SeededContent, PilotNames) {
     });
 }
 
-TEST_F(SeededContent, MissionBoards) {
+/// Boards as they are drawn at a step of the story, with no job handed in lately.
+void PrepareBoards(int storyStep) {
     Game::UpdateMarkets();
     MissionGenerator::DoneMissions.clear();
-    WorldState::mainStoryID = MainStory::CampaignStart;
-    ExpectPinned("mission boards", kMissionBoards, [](Record& record, uint32_t jump) {
-        WorldState::movementSeed = jump;
-        for (const char* name : {"Cooper City", "Redoubt Nine"}) {
-            const StationDBItem& station = *DBs::GetStation(name);
-            const auto market = MarketGenerator().Generate(station, 7);
-            for (const auto& card : MissionGenerator::Generate(market, station.system, name, 200)) {
-                engine::ByteArray stored;
-                card->writeExternal(stored);
-                record << stored.bytes();
-            }
+    WorldState::mainStoryID = storyStep;
+}
+
+/// The boards of the named stations after `jump` jumps, each drawn from its own market.
+void RecordBoards(Record& record, uint32_t jump, std::initializer_list<const char*> stations) {
+    WorldState::movementSeed = jump;
+    for (const char* name : stations) {
+        const StationDBItem& station = *DBs::GetStation(name);
+        const auto market = MarketGenerator().Generate(station, 7);
+        for (const auto& card : MissionGenerator::Generate(market, station.system, name, 200)) {
+            engine::ByteArray stored;
+            card->writeExternal(stored);
+            record << stored.bytes();
         }
+    }
+}
+
+TEST_F(SeededContent, MissionBoards) {
+    PrepareBoards(MainStory::CampaignStart);
+    ExpectPinned("mission boards", kMissionBoards, [](Record& record, uint32_t jump) {
+        RecordBoards(record, jump, {"Cooper City", "Redoubt Nine"});
+    });
+}
+
+/// A pirate den's board holds the contracts, the caravan raids and the threats; a station of no faction sends
+/// rescues, and once the aliens have come, bug hunts.
+TEST_F(SeededContent, MissionBoardsOfPiratesAndTheUnaligned) {
+    PrepareBoards(MainStory::AlienAttack);
+    ExpectPinned("pirate and unaligned mission boards", kOutlawBoards, [](Record& record, uint32_t jump) {
+        RecordBoards(record, jump, {"Nova Citadel", "Sokol Platform"});
     });
 }
 
