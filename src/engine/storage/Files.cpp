@@ -104,9 +104,12 @@ bool leavesDataFolder(const std::string& path) {
     return realFolder.empty() || !place.starts_with(realFolder + "/");
 }
 
+/// Writes a draft, which is the writer's own: whatever a kill or a hand left at its name goes first, and the draft is
+/// made afresh, so that a pipe there cannot hold the write up and a link there cannot lead it out of the folder.
 /// Leaves the reason of a failure in errno.
 bool writeAndFlush(const std::string& path, std::string_view content) {
-    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file) return false;
     while (!content.empty()) {
         const ssize_t written = ::write(file.get(), content.data(), content.size());

@@ -1,12 +1,14 @@
 // What is read from the data folder is looked at before it is read: only files, links only within the folder, and
 // nothing longer than its kind allows. A JSON text must be whole, and a picture's header small enough to decode.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/display/PixelBuffer.h"
@@ -91,6 +93,35 @@ TEST_F(OutsideFiles, DraftsOfTheSavesAreRemovedAndNothingElse) {
     Link(outside, "saves/VT2_2.store.new");
     files::removeDrafts(files::dataPath("saves"));
     EXPECT_THAT(files::list(files::dataPath("saves")), ElementsAre("VT2_1.store", "VT2_2.store.new"));
+}
+
+/// Writes in a child process, which a write that waits for ever cannot take the test down with it: true when the
+/// write succeeded within five seconds.
+bool WritesInTime(const std::string& path, std::string_view content) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        ::_exit(files::write(path, content) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(OutsideFiles, WhatIsLeftAtADraftsNameNeitherStallsAWriteNorLeadsItOut) {
+    const std::string slot = files::dataPath("saves/VT2_3.store");
+    files::createFolder(files::dataPath("saves"));
+    MakePipe(slot + ".new");
+    EXPECT_TRUE(WritesInTime(slot, "the save"));
+    EXPECT_EQ(files::read(slot, limits::kSave).content, "the save");
+
+    std::ofstream(outside) << "someone else's";
+    Link(outside, "saves/VT2_3.store.new");
+    EXPECT_TRUE(WritesInTime(slot, "the next save"));
+    EXPECT_EQ(files::read(slot, limits::kSave).content, "the next save");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(slot)));
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's");
 }
 
 TEST_F(OutsideFiles, ARunOfZeroBytesEndsAStoreInsteadOfFillingIt) {

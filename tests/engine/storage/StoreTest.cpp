@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "engine/services/Config.h"
 #include "engine/storage/Files.h"
@@ -20,9 +23,17 @@ TEST_F(Storage, AWriteReplacesTheFileWholeOrNotAtAll) {
     ASSERT_TRUE(files::write(path, "a longer first text"));
     ASSERT_TRUE(files::write(path, "second"));
 
-    // Every write to this device fails as on a full disk.
-    ASSERT_EQ(::symlink("/dev/full", (path + ".new").c_str()), 0);
-    EXPECT_FALSE(files::write(path, "third"));
+    // Every write beyond two bytes fails, as on a full disk.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = 2;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool written = files::write(path, "third");
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+    EXPECT_FALSE(written);
     EXPECT_EQ(files::read(path, engine::limits::kSave).content, "second");
     EXPECT_THAT(files::list(files::dataPath("new/folder")), ElementsAre("file"));
 }
