@@ -8,6 +8,7 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/MathE.h"
 #include "rules/common/Rndm.h"
+#include "rules/flight/DriveWear.h"
 #include "rules/flight/Refusals.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/galaxy/PlanetType.h"
@@ -26,7 +27,6 @@ constexpr double kAlignedWithin = kPi / 180;
 constexpr double kHeatPerChargeSecond = 2;
 constexpr double kFinalSoundSeconds = 1.5;
 constexpr double kReliableDrive = 0.9;  // Integrity below which a charge may fail.
-constexpr double kDriveWear = 0.01;
 constexpr double kEmergencyStopSpeed = 2;
 
 constexpr double kHyperspaceDistance = 500000 * screen::systemScale;
@@ -89,7 +89,7 @@ void ShipsManager::StopWarp(bool wear) {
     ShowWarpMessage(text("EmergencyStopMsg"));
     if (!wear || !player->rendered) return;
     Module& drive = player->modules->Core(Slot::DeepSpaceDrive);
-    drive.integrity = std::max(drive.integrity - drive.integrityMax * kDriveWear, 0.0);
+    drive.integrity = DriveWear::AfterEmergencyStop(drive.integrity, drive.integrityMax);
 }
 
 void HyperJump::onRouteChanged(const Route* planned) {
@@ -209,11 +209,10 @@ void HyperJump::Jump(Ship& player) {
 void HyperJump::WearDrive(Ship& player) const {
     const bool overcharged = ShipsManager::neutronCharging > 1;
     const double leg = route->at(0)->DistanceTo(*route->at(1));
-    if (!overcharged && leg <= player.info->JumpMaxFullFuel / GalaxyFrame::yearsInPixel) return;
+    if (!DriveWear::JumpStrains(overcharged, leg, player.info->JumpMaxFullFuel / GalaxyFrame::yearsInPixel)) return;
 
     Module& drive = player.modules->Core(Slot::DeepSpaceDrive);
-    drive.integrity -= drive.integrityMax * kDriveWear;
-    if (drive.integrity < 0) drive.integrity = 1;
+    drive.integrity = DriveWear::AfterStrainedJump(drive.integrity, drive.integrityMax);
     if (overcharged) Game::CloudAchives->Unlock(Achievement::RiskyRefueling);
     player.info->recalc(false, false);
 }
