@@ -309,7 +309,12 @@ void DrawingAhead::wait() {
 }
 
 void DrawingAhead::handPagesEachFrame() {
-    if (handsPages_) eachFrame_ = Engine::current().frameStarted.on([this](double) { handOnePage(); });
+    if (!handsPages_) return;
+    eachFrame_ = Engine::current().frameStarted.on([this](double) {
+        // While the title stands, rather than when flight first shows a page shrunk.
+        GpuTexture::readyMipmapping();
+        handOnePage();
+    });
 }
 
 bool DrawingAhead::done() {

@@ -94,6 +94,22 @@ void GpuTexture::contextLost() {
     ++currentContext;
 }
 
+void GpuTexture::readyMipmapping() {
+    static int readyIn = 0;
+    if (std::exchange(readyIn, currentContext) == currentContext) return;
+    const DriverTime::Scope driver;
+    constexpr int kSide = 8;
+    const std::vector<Color> pixels(kSide * kSide, 0);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glDeleteTextures(1, &texture);
+}
+
 int GpuTexture::atlasPagesShown() {
     return pagesShown;
 }

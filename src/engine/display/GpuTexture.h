@@ -34,6 +34,9 @@ public:
     static int maxSize();
     /// The GL context has gone, and with it all that the textures made so far had on the card.
     static void contextLost();
+    /// Makes the smaller copies of a tiny texture, once for each GL context, so that the driver readies what making
+    /// them takes (the software one compiles code for it, a long frame) before a page is first drawn shrunk.
+    static void readyMipmapping();
     /// How many atlas pages have been drawn from so far: each counts once, the first time it is bound for drawing.
     static int atlasPagesShown();
 
