@@ -11,7 +11,7 @@ inline constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 
 /// A save slot, the settings, a backup or the cloud save: a game that has been to 5,000 systems stores 73 KB.
 inline constexpr std::size_t kSave = 16 * kMegabyte;
-/// A quest file: the longest of the game's own is 8 KB.
+/// A quest file: the longest of the game's own is 10 KB, in Russian.
 inline constexpr std::size_t kQuest = 1 * kMegabyte;
 /// A language file, or any other JSON or XML document among the assets: the longest shipped is 0.7 MB.
 inline constexpr std::size_t kDocument = 8 * kMegabyte;
