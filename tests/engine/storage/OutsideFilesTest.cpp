@@ -101,7 +101,11 @@ bool WritesInTime(const std::string& path, std::string_view content) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(5);
-        ::_exit(files::write(path, content) ? 0 : 1);
+        try {
+            ::_exit(files::write(path, content) ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
     }
     int status = 0;
     ::waitpid(child, &status, 0);

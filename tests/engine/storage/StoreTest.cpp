@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -23,17 +25,25 @@ TEST_F(Storage, AWriteReplacesTheFileWholeOrNotAtAll) {
     ASSERT_TRUE(files::write(path, "a longer first text"));
     ASSERT_TRUE(files::write(path, "second"));
 
-    // Every write beyond two bytes fails, as on a full disk.
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = before;
-    full.rlim_cur = 2;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-    const bool written = files::write(path, "third");
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, signalBefore);
-    EXPECT_FALSE(written);
+    // In a child process, every write beyond two bytes fails, as on a full disk.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Its stderr may be a file, which it could not write to either.
+        ::dup2(::open("/dev/null", O_WRONLY), STDERR_FILENO);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full{};
+        ::getrlimit(RLIMIT_FSIZE, &full);
+        full.rlim_cur = 2;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        try {
+            ::_exit(files::write(path, "third") ? 0 : 1);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_EQ(files::read(path, engine::limits::kSave).content, "second");
     EXPECT_THAT(files::list(files::dataPath("new/folder")), ElementsAre("file"));
 }
