@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -11,10 +12,16 @@ namespace {
 std::mutex recordLock;
 std::vector<std::string> recorded;
 
+/// A line that stderr cannot take, on a full disk or with the terminal gone, is lost: it must not turn what it tells
+/// of into a failure of its own.
+void say(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
 void record(std::string line) {
     const std::lock_guard lock(recordLock);
     if (std::find(recorded.begin(), recorded.end(), line) != recorded.end()) return;
-    fmt::print(stderr, "vorthane: {}\n", line);
+    say(fmt::format("vorthane: {}\n", line));
     recorded.push_back(std::move(line));
 }
 
@@ -29,7 +36,7 @@ void reportMissing(std::string_view kind, std::string_view name) {
 }
 
 void reportSkipped(std::string_view file, std::string_view reason) {
-    fmt::print(stderr, "vorthane: skipped {}: {}\n", file, reason);
+    say(fmt::format("vorthane: skipped {}: {}\n", file, reason));
 }
 
 std::vector<std::string> takeFaults() {

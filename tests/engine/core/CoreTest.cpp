@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,6 +99,18 @@ TEST(Strings, CountCharactersAndSurviveMalformedBytes) {
 }
 
 }  // namespace
+
+TEST(Faults, ALineThatStderrCannotTakeIsLostNotThrown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ::dup2(::open("/dev/null", O_RDONLY), STDERR_FILENO);
+            reportSkipped("a file", "a reason");
+            reportFault("a task", "a reason");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
 
 TEST(Parallel, EveryPieceRunsOnceAlsoWhenPiecesSpreadAgain) {
     for (int round = 0; round < 50; ++round) {
