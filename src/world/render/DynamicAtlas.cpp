@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/AtlasPacker.h"
 #include "engine/assets/AtlasSheet.h"
+#include "engine/core/Faults.h"
 #include "engine/platform/Engine.h"
 #include "engine/storage/Files.h"
 
@@ -32,11 +33,18 @@ double ContentScale(std::string_view atlasName) {
     return std::clamp(shown * Engine::current().pixelsPerUnit(), 1.0, kGreatest);
 }
 
-/// The game does not need the pack, so a failure to write it changes nothing.
+/// The game does not need the pack, so a failure to write it changes nothing. A pack that is there but could not be
+/// used is the player's work, so it is named and kept as it is.
 void Export(const std::string& atlasName, const std::vector<Picture>& pictures) {
+    const std::string stem = DynamicAtlas::packFolder + "/" + atlasName;
+    if (files::exists(stem + ".png") || files::exists(stem + ".xml")) {
+        reportSkipped(
+            stem + ".png and .xml",
+            "they make no picture sheet, so the game shows its own pictures; delete both to have them written anew");
+        return;
+    }
     AtlasSheet sheet = DynamicAtlas::layoutChildren(pictures);
     sheet.imagePath = atlasName + ".png";
-    const std::string stem = DynamicAtlas::packFolder + "/" + atlasName;
     if (sheet.compose(drawAll(pictures, 1)).savePng(stem + ".png")) files::write(stem + ".xml", sheet.toXml());
 }
 

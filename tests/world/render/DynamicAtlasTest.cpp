@@ -1,9 +1,11 @@
 #include "world/render/DynamicAtlas.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/AtlasSheet.h"
+#include "engine/storage/FileLimits.h"
 #include "engine/storage/Files.h"
 #include "support/StageTest.h"
 
@@ -56,6 +58,39 @@ TEST_F(VectorAtlas, WithTextureModsOnAPackIsWrittenAndThenUsed) {
     DynamicAtlas::packFolder.clear();
     image->setTexture(DynamicAtlas::Load("txtr_test", 0.5)->texture("icon"));
     EXPECT_TRUE(shows(10, 10, 0x00FF00));
+}
+
+TEST_F(VectorAtlas, APackThatMakesNoSheetIsNamedAndKeptAndTheGamesOwnPicturesAreShown) {
+    DynamicAtlas::packFolder = files::dataPath("textures");
+    const std::string stem = DynamicAtlas::packFolder + "/txtr_test";
+    const std::string sheet = R"(<TextureAtlas imagePath="txtr_test.png">)"
+                              R"(<SubTexture name="icon_00000" x="0" y="0" width="50" height="45" /></TextureAtlas>)";
+    const struct {
+        std::string png, xml;
+    } damaged[] = {
+        {"", R"(<TextureAtlas imagePath="txtr_test.png"><SubTexture name="icon_00000" x="0" width="50&)"},
+        {"\x89PNG\r\n\x1a\n broken", sheet},
+    };
+    for (const auto& [png, xml] : damaged) {
+        if (png.empty()) {
+            PixelBuffer(100, 45, 0xFF00FF00).savePng(stem + ".png");
+        } else {
+            files::write(stem + ".png", png);
+        }
+        files::write(stem + ".xml", xml);
+        const std::string pngBefore = files::read(stem + ".png", limits::kDocument).content;
+        assets().enqueue(DynamicAtlas::packFolder);
+        assets().loadQueue({});
+        step();
+
+        testing::internal::CaptureStderr();
+        const auto image = root.add<Image>(DynamicAtlas::Load("txtr_test", 0.5)->texture("icon"));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("skipped " + stem + ".png and .xml"));
+        EXPECT_TRUE(shows(10, 10, 0xFF0000));
+        EXPECT_EQ(files::read(stem + ".png", limits::kDocument).content, pngBefore);
+        EXPECT_EQ(files::read(stem + ".xml", limits::kDocument).content, xml);
+        root.removeChild(image);
+    }
 }
 
 TEST(PackLayout, FillsShelvesInOrderAPixelApart) {
