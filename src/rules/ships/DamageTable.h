@@ -11,7 +11,7 @@ struct Hit {
     /// Which modules a blow that gets through may wear.
     enum class Wear {
         None,
-        Core,  ///< One of the core systems, from the power plant to the sensors: a piercing hit.
+        Core,  ///< One of the core systems from the power plant to the fuel tank: a piercing hit.
         Any,   ///< Any slot: a blast.
     };
 

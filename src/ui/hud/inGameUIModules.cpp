@@ -8,6 +8,7 @@
 #include "rules/flight/Refusals.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/ships/ShipInfo.h"
+#include "rules/ships/SilentRunning.h"
 #include "ui/hud/SlidingMenus.h"
 #include "ui/hud/inGameUI.h"
 #include "ui/hud/panels/CargoBoxPanel.h"
@@ -90,10 +91,9 @@ void ToggleAutoDrones(Ship& ship) {
 
 void ToggleSilentMode(Ship& ship) {
     const bool silent = ship.silentMode = !ship.silentMode;
-    // Only a shield generator is switched off; a ship without one has no shields to break.
     const int shieldSlot = ship.info->ShieldsId();
     const Module* generator = shieldSlot > 0 ? ship.modules->At(shieldSlot) : nullptr;
-    if (silent && generator && generator->as<Shields>()) {
+    if (SilentRunning::DropsShield(silent, generator && generator->as<Shields>())) {
         ship.info->SetShield(0);
         ship.info->SetShieldIsBroken(true);
     }

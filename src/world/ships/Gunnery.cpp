@@ -5,6 +5,8 @@
 
 #include "rules/common/Rndm.h"
 #include "rules/modules/ModuleRows.h"
+#include "rules/ships/ModuleWear.h"
+#include "rules/ships/ShipHeat.h"
 #include "world/particles/CargoBox.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/planets/AsteroidSpace.h"
@@ -31,7 +33,6 @@ constexpr double kAlwaysJamsBelow = 0.1;
 constexpr double kMayJamBelow = 0.4;
 
 constexpr double kChaffSparkSeconds = 0.1;
-constexpr double kShieldCellHeat = 1.2;
 
 /// What a ship is firing at in this frame, worked out once for all its weapons.
 struct Aim {
@@ -151,11 +152,11 @@ void FireIfReady(const WeaponKind& kind, const Shot& shot, double now) {
     }
     if (kind.heats) {
         ship.info->Temperature +=
-            row.temperatureIncr * (1 + weapon.upgrade.temperatureIncr) / rate * ship.type->shipWeaponHeat;
+            ShipHeat::OfShot(row.temperatureIncr, weapon.upgrade.temperatureIncr, rate, ship.type->shipWeaponHeat);
     }
     if (kind.lifeInShots > 0) {
-        const double wear = weapon.integrityMax / (kind.lifeInShots * (1 + weapon.upgrade.durability));
-        weapon.integrity = std::clamp(weapon.integrity - wear, 0.0, weapon.integrityMax);
+        weapon.integrity =
+            ModuleWear::AfterShot(weapon.integrity, weapon.integrityMax, kind.lifeInShots, weapon.upgrade.durability);
     }
 }
 
@@ -195,7 +196,7 @@ void KeepUpShieldCell(Ship& ship, double now) {
     } else if (now - ship.ShieldCellLastEffectTime > 1) {
         ship.ShieldCellLastEffectTime = now;
         ship.info->SetShield(std::min(ship.info->Shield() + ship.ShieldRegPerSec, ship.info->ShieldMax));
-        ship.info->Temperature += std::sqrt(ship.ShieldRegPerSec) * kShieldCellHeat;
+        ship.info->Temperature += ShipHeat::OfShieldCellSecond(ship.ShieldRegPerSec);
         Particles().AddShieldRestore(ship);
     }
 }

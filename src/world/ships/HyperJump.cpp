@@ -16,6 +16,7 @@
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 #include "rules/ships/DamageTable.h"
+#include "rules/ships/ShipHeat.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/render/Render.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr double kAlignedWithin = kPi / 180;
-constexpr double kHeatPerChargeSecond = 2;
 constexpr double kFinalSoundSeconds = 1.5;
 constexpr double kReliableDrive = 0.9;  // Integrity below which a charge may fail.
 constexpr double kEmergencyStopSpeed = 2;
@@ -166,7 +166,7 @@ void HyperJump::CountDown(Ship& player, double dt) {
     if (player.speed >= 1) {
         if (toInt(warpPrepareTime + dt) > toInt(warpPrepareTime)) {
             Sounds().play_effect(EffectsSound::countDownBeep);
-            player.info->Temperature += kHeatPerChargeSecond;
+            player.info->Temperature += ShipHeat::OfChargeSecond();
         }
         warpPrepareTime += dt;
     } else {

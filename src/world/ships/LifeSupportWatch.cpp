@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "rules/ships/AirSupply.h"
 #include "rules/ships/DamageTable.h"
 #include "world/ships/Flight.h"
 
 namespace {
 
 constexpr double kBreachedHull = 1.0 / 3;
-constexpr double kAirtight = 0.8;  // Integrity below which the module may leak.
-constexpr int kSecondsPerLeak = 2;
 
 }  // namespace
 
@@ -30,8 +29,9 @@ void LifeSupportWatch::Check(Ship& player) {
 void LifeSupportWatch::Breathe(Ship& player, double dt) {
     if (!LifeSupportActivated || !lifeSupportFrameSkip.Passes(dt)) return;
     Module& module = player.modules->Core(Slot::LifeSupport);
-    --module.totalAmmo;
-    if (module.integrityPercent() >= kAirtight || unseededRandom() <= module.integrityPercent()) return;
-    module.totalAmmo -= kSecondsPerLeak;
+    const double integrity = module.integrityPercent();
+    const bool leaking = AirSupply::MayLeak(integrity) && AirSupply::Leaks(integrity, unseededRandom());
+    module.totalAmmo -= AirSupply::AirSpent(leaking);
+    if (!leaking) return;
     ShowWarning(text("ModuleError") + ModuleSubType::LifeSupport->Name(), "lifeEr");
 }

@@ -7,6 +7,8 @@
 #include "rules/common/WorldState.h"
 #include "rules/input/StickControl.h"
 #include "rules/modules/ModuleRows.h"
+#include "rules/ships/ModuleWear.h"
+#include "rules/ships/SilentRunning.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/Flight.h"
 
@@ -15,9 +17,7 @@ namespace {
 constexpr double kReliableThrusters = 0.7;  // Integrity below which they may cut out.
 constexpr double kFlameOutSeconds = 0.5;
 constexpr double kMassLockReach = globalSettings::toFarDistanceForNPC * screen::systemScale;
-constexpr double kSilentRunningHeat = 2;
 constexpr int kHeatsinkSeconds = 10;
-constexpr int kRepairMaterialPerSecond = 10;
 constexpr double kMultiTargetReach = 20;  // System units.
 constexpr int kSteeringLessonsEnd = 4;    // The first step of the story after them.
 constexpr double kStickAhead = 0.32;      // Radians to either side of the nose.
@@ -130,7 +130,7 @@ void Ship::RechargeShield() {
 void Ship::ExchangeHeat() {
     double& temperature = info->Temperature;
     if (silentMode) {
-        temperature += kSilentRunningHeat;
+        temperature += SilentRunning::HeatPerTick();
         ShowWarning(text("SilentModeActive"), "silent");
         return;
     }
@@ -161,10 +161,10 @@ bool Ship::RepairStep() {
     if (!damaged || damaged->integrityPercent() >= 1 || repairer->totalAmmo <= 0) return false;
 
     if (!damaged->Is(ModuleSubType::PowerPlant)) SwitchModule(*modules, *damaged, false);
-    const int material = std::min(repairer->totalAmmo, kRepairMaterialPerSecond);
+    const int material = ModuleWear::RepairMaterialSpent(repairer->totalAmmo);
     repairer->totalAmmo -= material;
-    damaged->integrity = std::min(damaged->integrity + material * repairer->row<RepairModule>().repairPerOneMaterial,
-                                  damaged->integrityMax);
+    damaged->integrity = ModuleWear::AfterRepair(damaged->integrity, damaged->integrityMax, material,
+                                                 repairer->row<RepairModule>().repairPerOneMaterial);
     const bool whole = damaged->integrity >= damaged->integrityMax;
 
     bus.emit(Events::MODULE_REPAIRED, int{RepairId});

@@ -7,6 +7,7 @@
 #include "rules/modules/ModuleRows.h"
 #include "rules/save/Save.h"
 #include "rules/ships/DamageTable.h"
+#include "rules/ships/ModuleWear.h"
 #include "world/Universe.h"
 #include "world/render/Render.h"
 #include "world/ships/Flight.h"
@@ -148,7 +149,8 @@ void ShipsManager::onLighting() {
     const Blow lightning = Blows::Lightning();
     ship->AddDamage(lightning.damage, lightning.kind, nullptr, lightning.heat);
     if (Module* struck = ship->modules->At(Rndm::integer(Slot::Hull + 1, ship->modules->SlotCount()))) {
-        struck->integrity = std::max(struck->integrity - struck->integrityMax / Rndm::integer(20, 40), 0.0);
+        const int parts = Rndm::integer(ModuleWear::kLightningPartsFrom, ModuleWear::kLightningPartsTo);
+        struck->integrity = ModuleWear::AfterLightning(struck->integrity, struck->integrityMax, parts);
     }
     Render::SHAKE = kLightningShake;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rules/common/MathE.h"
+#include "rules/flight/StarExposure.h"
 #include "rules/galaxy/PlanetType.h"
 #include "world/particles/Debris.h"
 #include "world/particles/ParticalsManager.h"
@@ -23,16 +24,13 @@ constexpr double kPullProximity = 0.2;
 constexpr double kFullScoopProximity = 0.32;
 constexpr double kTearProximity = 0.5;
 
-constexpr double kFastestHeating = 4;  // Degrees per second.
-constexpr double kSlowSpeed = 2;       // Slower than this, a ship is lingering.
+constexpr double kSlowSpeed = 2;  // Slower than this, a ship is lingering.
 constexpr double kJetMargin = kPi / 18;
 constexpr double kSecondsToOvercharge = 6;
 constexpr double kScoopSpinUpSeconds = 10;
 constexpr double kScoopSpinDownSeconds = 2;
-// Shares of the hull per second.
-constexpr double kTearRate = 0.01;
-constexpr double kBurnRate = 0.003;
 constexpr int kEndlessLoops = 9999999;
+static_assert(Ship::kOverheatTemperature == StarExposure::kOverheatTemperature);
 
 /// One tick of the ship beside the star.
 struct Encounter {
@@ -55,7 +53,7 @@ bool InJet(const Encounter& at) {
 }
 
 void LoseHull(ShipInfo& ship, double share) {
-    ship.SetHull(std::max(ship.Hull() - ship.HullMax * share, 0.0));
+    ship.SetHull(StarExposure::HullAfterLoss(ship.Hull(), ship.HullMax, share));
 }
 
 void Heat(const Encounter& at) {
@@ -63,8 +61,7 @@ void Heat(const Encounter& at) {
         Sounds().stop_effect(EffectsSound::star);
         return;
     }
-    double rate = std::min(kFastestHeating, at.ship.info->TemperatureIncrease * at.proximity * 8);
-    if (at.proximity == 1 && at.ship.speed < kSlowSpeed) rate += 3 / std::max(at.ship.speed, 1.0);
+    const double rate = StarExposure::HeatingRate(at.ship.info->TemperatureIncrease, at.proximity, at.ship.speed);
     at.ship.info->Temperature += rate * at.elapsed;
     Render::SHAKE = 4 * at.proximity;
     Sounds().playOrContinue_effect(EffectsSound::star, kEndlessLoops);
@@ -99,7 +96,7 @@ void Pull(const Encounter& at, bool inJet) {
     if (unseededRandom() < 0.2) {
         if (ShipPartParticle* chip = Particles().AddTempShipPart(ship, 1, 1)) chip->_direction = inward;
     }
-    LoseHull(*ship.info, kTearRate * at.elapsed);
+    LoseHull(*ship.info, StarExposure::TornShare(at.elapsed));
 }
 
 void Scoop(const Encounter& at) {
@@ -130,10 +127,8 @@ void Scoop(const Encounter& at) {
     if (working && rate > 0) info.SetFuel(std::min(info.Fuel() + rate * at.elapsed, info.FuelMax()));
 }
 
-/// The hull burns at one rate above 100 degrees, and once more for every further 50.
 void Burn(ShipInfo& ship, double elapsed) {
-    if (ship.Temperature <= Ship::kOverheatTemperature) return;
-    LoseHull(ship, kBurnRate * elapsed * std::floor((ship.Temperature - 50) / 50));
+    if (const auto share = StarExposure::BurntShare(ship.Temperature, elapsed)) LoseHull(ship, *share);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/lang.h"
 #include "rules/save/Save.h"
+#include "rules/ships/ModuleWear.h"
 #include "world/Universe.h"
 #include "world/sound/Sounds.h"
 #include "world/surface/Landing.h"
@@ -76,7 +77,8 @@ void UniversePlanet::UpdateDeparture(double dt) {
 void UniversePlanet::TakeOff() {
     Sounds().play_effect(EffectsSound::cargoSound);
     if (Module* vehicle = VehicleModule()) {
-        vehicle->integrity = vehicle->integrityMax * CAR_MANAGER->hull / PlanetCarsManager::hull_max;
+        vehicle->integrity =
+            ModuleWear::VehicleAfterDrive(vehicle->integrityMax, CAR_MANAGER->hull, PlanetCarsManager::hull_max);
     }
     Universe::getInstance()->setPause(false);
     Universe::getInstance()->destroyPlanet = true;

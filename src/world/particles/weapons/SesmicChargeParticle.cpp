@@ -190,9 +190,10 @@ void SesmicChargeParticle::EndAll() {
 }
 
 void SesmicChargeParticle::Hurt(Ship& player) const {
+    if (!player.IsAlive()) return;
     const int distance = Distance(*this, player);
     const std::optional<Blow> blast = Blows::SeismicBlast(distance, player.info->HullMax);
-    if (!player.IsAlive() || !blast) return;
+    if (!blast) return;
     player.AddDamage(blast->damage, blast->kind, nullptr);
     Sounds().play_effect(EffectsSound::hullImpact1);
     Sounds().play_effect(EffectsSound::shields_impact);
