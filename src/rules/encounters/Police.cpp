@@ -21,6 +21,10 @@ int ContrabandUnits(const CargoData& hold) {
     return hold.GetCargoTypeCount(GoodsType::Narcotics) + hold.GetCargoTypeCount(GoodsType::Slaves);
 }
 
+bool Clean(int contrabandUnits, bool onIllegalMission, int cargoTotal) {
+    return contrabandUnits == 0 && (!onIllegalMission || cargoTotal == 0);
+}
+
 Penalty PenaltyFor(Offence offence, int contrabandUnits) {
     switch (offence) {
         case Offence::Fighting: return {kFineForFighting, kKarmaForFighting};

@@ -21,6 +21,9 @@ struct Penalty {
 /// The goods of a hold that the police seize on sight, counted in units.
 int ContrabandUnits(const CargoData& hold);
 
+/// Whether a stopped pilot is clean: no contraband aboard and, on an illegal mission, an empty hold.
+bool Clean(int contrabandUnits, bool onIllegalMission, int cargoTotal);
+
 /// What an offence costs. Contraband is fined by the unit found.
 Penalty PenaltyFor(Offence offence, int contrabandUnits = 0);
 

@@ -80,6 +80,11 @@ std::optional<std::string_view> HangarRefusal(int reserve) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> FightersOutWarning(std::size_t fightersOut) {
+    if (fightersOut > 0) return "FightersWarpError";
+    return std::nullopt;
+}
+
 std::optional<std::string_view> StandStillRefusal(double speed) {
     if (speed > 0) return "WarpSpeedError";
     return std::nullopt;

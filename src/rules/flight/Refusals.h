@@ -1,6 +1,7 @@
 // Why the pilot cannot do something in flight, and how that is said.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ enum class JumpCheck { Button, Drive };
 /// "WarpSpeedError" while the ship moves too fast for the jump. `speed` is the one the flight measured last, the
 /// components are its velocity now.
 std::optional<std::string_view> JumpSpeedRefusal(JumpCheck by, double speed, double speedX, double speedY);
+
+/// A warning, not a refusal: fighters still out when the charge begins are left behind by the jump.
+std::optional<std::string_view> FightersOutWarning(std::size_t fightersOut);
 
 /// What the drive checks when it takes a jump request, in that order.
 struct JumpRequest {

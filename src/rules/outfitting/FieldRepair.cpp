@@ -33,6 +33,11 @@ int FieldRepair::PartsInStock(const Modules& modules) {
     return repairer ? repairer->totalAmmo : 0;
 }
 
+std::optional<std::string_view> FieldRepair::RepairRefusal(const Modules& modules) {
+    if (PartsInStock(modules) <= 0) return "RepairNotEnoughParts";
+    return std::nullopt;
+}
+
 std::vector<const GoodsType*> FieldRepair::MissingOres(const ShipInfo& ship) {
     std::vector<const GoodsType*> ores = PartsRecipe();
     std::erase_if(ores, [&](const GoodsType* ore) { return ship.cargo->GetCargoTypeCount(ore) > 0; });

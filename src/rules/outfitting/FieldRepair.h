@@ -2,6 +2,8 @@
 // The mending itself is a process of the ship in flight.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 class Modules;
@@ -15,6 +17,8 @@ namespace FieldRepair {
 
 /// 0 without a repair module.
 int PartsInStock(const Modules& modules);
+/// A repair in flight spends parts: "RepairNotEnoughParts" without any.
+std::optional<std::string_view> RepairRefusal(const Modules& modules);
 /// The ores of the recipe that the hold lacks.
 std::vector<const GoodsType*> MissingOres(const ShipInfo& ship);
 /// Turns one unit of each ore into parts. False, with nothing used, without the ores, a repair module or room in it.

@@ -104,8 +104,12 @@ int StationService::RoomForDrones(const ShipInfo& ship) {
     return std::max(0, ship.fullCargo() - ship.cargo->cargoTotal());
 }
 
+std::int64_t StationService::DronesPrice(int count) {
+    return std::int64_t{count} * kDronePrice;
+}
+
 void StationService::BuyDrones(ShipInfo& ship, int wanted) {
     const int affordable = static_cast<int>(ship.cargo->balance / kDronePrice);
     const int count = std::min({wanted, affordable, RoomForDrones(ship)});
-    if (count > 0 && ship.cargo->Pay(std::int64_t{count} * kDronePrice)) ship.cargo->AddCargo(GoodsType::Drone, count);
+    if (count > 0 && ship.cargo->Pay(DronesPrice(count))) ship.cargo->AddCargo(GoodsType::Drone, count);
 }

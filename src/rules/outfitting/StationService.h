@@ -2,6 +2,7 @@
 // A purchase returns false, with nothing changed, when the balance does not suffice.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 class ShipInfo;
@@ -27,6 +28,8 @@ double FuelCost(const ShipInfo& ship);
 bool Refuel(ShipInfo& ship);
 
 int RoomForDrones(const ShipInfo& ship);
+/// What `count` drones cost.
+std::int64_t DronesPrice(int count);
 /// Buys as many of them as the balance and the hold allow.
 void BuyDrones(ShipInfo& ship, int wanted);
 

@@ -4,6 +4,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
+#include "rules/goods/DroneReturn.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
@@ -90,19 +91,17 @@ void CargoDrone::Unload(Ship& ship) {
 }
 
 bool CargoDrone::UnloadGoods(Ship& ship) {
-    const int roomForItself = _needBrakeAtEnd ? 0 : 1;
-    const int taken = std::clamp(ship.FreeCargoSpace() - roomForItself, 0, _cargoCount);
+    const int taken = DroneReturn::GoodsTaken(ship.FreeCargoSpace(), _needBrakeAtEnd, _cargoCount);
     if (taken > 0) ship.info->cargo->AddCargoByName(_cargoType, taken);
     if (taken < _cargoCount) Particles().AddCargoBox(this, x, y, _cargoType, _cargoCount - taken);
     return taken > 0;
 }
 
 void CargoDrone::ReturnToHold(Ship& ship) const {
-    const bool hasRoom = ship.FreeCargoSpace() > 0;
-    if (hasRoom && !_needBrakeAtEnd) {
-        ship.info->cargo->AddCargo(GoodsType::Drone, 1);
+    if (const auto refusal = DroneReturn::StowRefusal(ship.FreeCargoSpace(), _needBrakeAtEnd)) {
+        ShowMessage(text(*refusal), 2, TextColor::Red, "droneError");
     } else {
-        ShowMessage(text(hasRoom ? "DroneErrorDamaged" : "DroneErrorNoSpace"), 2, TextColor::Red, "droneError");
+        ship.info->cargo->AddCargo(GoodsType::Drone, 1);
     }
 }
 

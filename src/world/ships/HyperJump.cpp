@@ -134,7 +134,7 @@ void HyperJump::Request(const Ship& player) {
         warpOutSound = false;
     }
     warpMessage = DescribeDestination(*route->at(1)->star);
-    if (!player.SlaveShips.empty()) Complain("FightersWarpError");
+    if (const auto warning = FightersOutWarning(player.SlaveShips.size())) Complain(*warning);
 
     const bool massLocked = player.info->MASS_LOCK_maxWeight >= player.type->mass;
     warpPrepareTimeTarget = massLocked ? globalSettings::warpPrepareTimeBattle : globalSettings::warpPrepareTimeNormal;

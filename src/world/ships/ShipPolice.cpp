@@ -107,7 +107,7 @@ void Ship::ChargePlayer(Ship& player, bool contrabandFound) {
 /// The police hold their fire unless the player runs, and let him go once he is clean and at rest.
 void Ship::Inspect(Ship& player) {
     AttackMode = player.BothEnginesOn();
-    const bool clean = ContrabandAboard(player) == 0 && (!OnIllegalMission() || player.info->cargo->cargoTotal() == 0);
+    const bool clean = Police::Clean(ContrabandAboard(player), OnIllegalMission(), player.info->cargo->cargoTotal());
     if (player.AnyEngineOn() || !clean) return;
 
     ConfiscateFloatingContraband();

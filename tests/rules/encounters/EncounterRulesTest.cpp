@@ -137,6 +137,13 @@ TEST_F(EncounterRulesTest, ThePoliceFineTheSystemAndCostKarmaByTheOffence) {
     EXPECT_EQ(progress.GetSystemFine("Procyon"), 0);
 }
 
+TEST(PoliceTest, AStoppedPilotIsCleanWithoutContrabandAndOnAnIllegalMissionWithAnEmptyHold) {
+    EXPECT_TRUE(Police::Clean(0, false, 12));
+    EXPECT_FALSE(Police::Clean(1, false, 12));
+    EXPECT_FALSE(Police::Clean(0, true, 12));
+    EXPECT_TRUE(Police::Clean(0, true, 0));
+}
+
 TEST_F(EncounterRulesTest, AHelpedPilotPaysMoreTheFurtherOutHeWasFound) {
     using Place = StarSystemEventPlace;
     struct Case {

@@ -41,4 +41,10 @@ TEST(JumpRefusalTest, TheChargeStopsWithoutTheLegsFuel) {
     EXPECT_EQ(JumpFuelRefusal(false, 2, 10), "WarpFuelError");
 }
 
+TEST(JumpRefusalTest, FightersStillOutAreWarnedOfButDoNotStopTheCharge) {
+    EXPECT_EQ(FightersOutWarning(0), std::nullopt);
+    EXPECT_EQ(FightersOutWarning(1), "FightersWarpError");
+    EXPECT_EQ(JumpRefusal({true, 0, 0, 0, true}), std::nullopt);
+}
+
 }  // namespace

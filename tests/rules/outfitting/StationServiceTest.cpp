@@ -76,6 +76,8 @@ TEST_F(StationServiceTest, DronesAreCutToTheBalanceAndTheHold) {
     cargo.balance = 100'000;
     StationService::BuyDrones(*ship, 99);
     EXPECT_EQ(cargo.cargoTotal(), ship->fullCargo());
+    EXPECT_EQ(StationService::DronesPrice(0), 0);
+    EXPECT_EQ(StationService::DronesPrice(3), 300);
 }
 
 TEST_F(StationServiceTest, RepairPartsTakeOneOfEachOreEvenWhenFewFit) {
@@ -90,6 +92,15 @@ TEST_F(StationServiceTest, RepairPartsTakeOneOfEachOreEvenWhenFewFit) {
     EXPECT_FALSE(FieldRepair::MakeParts(*ship));
     EXPECT_EQ(repairer.totalAmmo, 900);
     EXPECT_EQ(cargo.cargoTotal(), 2);
+}
+
+TEST_F(StationServiceTest, ARepairInFlightNeedsARepairModuleWithParts) {
+    EXPECT_EQ(FieldRepair::RepairRefusal(*ship->modules), "RepairNotEnoughParts");
+    Module& repairer = Fit(RepairModule::FirstD);
+    repairer.totalAmmo = 0;
+    EXPECT_EQ(FieldRepair::RepairRefusal(*ship->modules), "RepairNotEnoughParts");
+    repairer.totalAmmo = 1;
+    EXPECT_EQ(FieldRepair::RepairRefusal(*ship->modules), std::nullopt);
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ void RepairModuleScreen::MakeParts() {
 }
 
 void RepairModuleScreen::ToggleRepair(int row) {
-    if (FieldRepair::PartsInStock(modules()) <= 0) {
-        return tell(text("RepairNotEnoughPartsHeader"), text("RepairNotEnoughParts"));
+    if (const auto refusal = FieldRepair::RepairRefusal(modules())) {
+        return tell(text("RepairNotEnoughPartsHeader"), text(*refusal));
     }
     if (ship().RepairProcessActivated) return StopRepair();
     ship().RepairProcessActivated = true;

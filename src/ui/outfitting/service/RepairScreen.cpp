@@ -83,7 +83,7 @@ void RepairScreen::UpdateLabels() {
 
 void RepairScreen::UpdateOnStepperChange() {
     Play(EffectsSound::stepper);
-    const int price = BuyDroneStepper->amount() * StationService::kDronePrice;
+    const auto price = StationService::DronesPrice(BuyDroneStepper->amount());
     BuyDronesBtn->setLabel(fmt::format("{} [{}]", text("DronesBuyBtn"), Price(price)));
 }
 
