@@ -26,6 +26,7 @@ constexpr int kUnitsWorthRaiding = 50;
 constexpr int kMostRaidEscorts = 5;
 constexpr int kRaidDanger = 5;
 constexpr double kVeteranExperience = 10;
+constexpr double kExperienceOfBeatenRaid = 0.3;
 constexpr std::uint32_t kRansomPerLevel = 200'000;
 constexpr std::uint32_t kBalanceToOfferRansom = 2'000'000;
 constexpr int kAlarmSeconds = 3;
@@ -114,6 +115,10 @@ void MarkArrived() {
 
 void SettleAbandoned() {
     if (OwnStation()._eventParam[kRaid] == 1) SimulatePirateEvent();
+}
+
+double GuardExperienceOfBeatenRaid() {
+    return kExperienceOfBeatenRaid;
 }
 
 void SimulatePirateEvent() {

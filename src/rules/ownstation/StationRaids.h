@@ -23,6 +23,9 @@ void MarkArrived();
 /// Fights out a raid whose encounter the player has left behind.
 void SettleAbandoned();
 
+/// What each guard learns from a raid beaten off, added to his experience.
+double GuardExperienceOfBeatenRaid();
+
 /// Without a surviving guard the storage is lost and the station damaged.
 void SimulatePirateEvent();
 void End();

@@ -57,22 +57,10 @@ public:
     }
 
 private:
-    static constexpr double kFullReputation = 100;
-
-    /// The thanks come from the first station that can still think better of the player.
     static void EarnStationsThanks() {
-        const auto stations = DBs::GetStations(WorldState::currSystemName);
-        if (stations.empty()) return;
-
-        Save& save = *Game::save;
-        const double gain = Rndm::integer(6, 9);
-        const auto grateful = std::ranges::find_if(stations, [&](const StationDBItem* station) {
-            return save._progress.GetStationReputation(station->Name) < kFullReputation - gain;
-        });
-        const std::string& name = (grateful != stations.end() ? *grateful : stations.front())->Name;
-        save._progress.AddStationReputation(name, gain);
-        ShowReward({.title = text("Ev_Reward"), .reputation = gain, .faction = name});
-        save._extra.AddMaterial(CraftMaterial::LegacyFirmware, 1);
+        const auto thanks = EncounterRewards::ThankForBeatenGang(DBs::GetStations(WorldState::currSystemName));
+        if (!thanks) return;
+        ShowReward(*thanks);
         Karma::Credit(Karma::Deed::PirateGangBeaten);
     }
 };

@@ -59,7 +59,6 @@ public:
 
 private:
     static constexpr int kParleySeconds = 5;
-    static constexpr double kGuardExperience = 0.3;
 
     static OwnStationData& Station() { return Game::save->_ownStation; }
 
@@ -86,7 +85,7 @@ private:
     static void DebriefGuards() {
         OwnStationData& station = Station();
         for (std::size_t i = 0; i < station._guards.size(); ++i) {
-            station._guardsExp[i] += kGuardExperience;
+            station._guardsExp[i] += StationRaids::GuardExperienceOfBeatenRaid();
             const Ship* ship = station._guards[i]->shipLink;
             if (ship && ship->IsAlive()) station._guardsDamage[i] = ship->info->Hull() / ship->info->HullMax;
         }

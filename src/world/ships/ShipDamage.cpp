@@ -9,6 +9,7 @@
 #include "rules/save/Save.h"
 #include "rules/ships/DamageTable.h"
 #include "rules/ships/DamageType.h"
+#include "rules/ships/PhaseScan.h"
 #include "world/particles/DestPoint.h"
 #include "world/ships/Flight.h"
 #include "world/stations/StationsManager.h"
@@ -22,14 +23,6 @@ constexpr double kHottestForShieldCell = 90;
 /// The player's own hits and those of his fighters, but not of his wingmen.
 bool IsPlayerSide(const Ship* attacker) {
     return attacker && (attacker->IsPlayer() || (attacker->MasterShip && attacker->MasterShip->IsPlayer()));
-}
-
-/// What a phase analyser learns from the ship's end; null for the aliens that it cannot read.
-const CraftMaterial* PhaseDataOf(const Ship& ship) {
-    if (ship.type == ShipType::AUTOMATON) return CraftMaterial::AutomatonData;
-    if (ship.behaivor == NPCType::LawForces) return CraftMaterial::SecurityFirmware;
-    if (IsOneOf(ship.type, ShipType::SARF_SCOUT, ShipType::ANGLER_MOTHER)) return nullptr;
-    return CraftMaterial::ShieldsAnalysis;
 }
 
 const char* ProtestOf(const NPCType* role) {
@@ -180,8 +173,8 @@ void Ship::WearModule(int slot, double share) {
 }
 
 void Ship::RewardKillingBlow(const DamageType* kind) {
-    if (const CraftMaterial* data = PhaseDataOf(*this); data && WithinPhaseScan())
-        Game::save->_extra.AddMaterial(data, 1);
+    if (const CraftMaterial* data = PhaseScan::Yield(type, behaivor); data && WithinPhaseScan())
+        Game::save->_extra.AddMaterial(data, PhaseScan::UnitsPerKill());
     if (behaivor == NPCType::LawForces) Game::CloudAchives->Unlock(Achievement::Lawbreaker);
     bus.emit(Events::DAILY_TASK_EVENT, DailyEvent{DailyTaskType::RareCannonUser, 1, kind->_typeName});
 }

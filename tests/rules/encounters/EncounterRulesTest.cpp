@@ -13,6 +13,8 @@
 #include "rules/encounters/Police.h"
 #include "rules/encounters/StarSystemEvent.h"
 #include "rules/galaxy/DBs.h"
+#include "rules/galaxy/StationDBItem.h"
+#include "rules/goods/CraftMaterial.h"
 #include "rules/quests/AnswerIds.h"
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
@@ -142,6 +144,36 @@ TEST(PoliceTest, AStoppedPilotIsCleanWithoutContrabandAndOnAnIllegalMissionWithA
     EXPECT_FALSE(Police::Clean(1, false, 12));
     EXPECT_FALSE(Police::Clean(0, true, 12));
     EXPECT_TRUE(Police::Clean(0, true, 0));
+}
+
+TEST_F(EncounterRulesTest, ABeatenGangIsThankedByTheFirstStationThatCanStillThinkBetterOfThePlayer) {
+    EXPECT_EQ(EncounterRewards::ThankForBeatenGang({}), std::nullopt);
+
+    const StationDBItem trusting{.Name = "Trusting"}, wary{.Name = "Wary"};
+    ProgressData& progress = save()._progress;
+    progress.AddStationReputation("Trusting", 95 - progress.GetStationReputation("Trusting"));
+    progress.AddStationReputation("Wary", 10 - progress.GetStationReputation("Wary"));
+    const int firmware = save()._extra.materials[CraftMaterial::LegacyFirmware->_id];
+
+    std::set<double> gains;
+    for (int gang = 0; gang < 40; ++gang) {
+        progress.AddStationReputation("Wary", 10 - progress.GetStationReputation("Wary"));
+        const auto thanks = EncounterRewards::ThankForBeatenGang({&trusting, &wary});
+        ASSERT_TRUE(thanks);
+        EXPECT_EQ(thanks->faction, "Wary");
+        EXPECT_EQ(thanks->title, text("Ev_Reward"));
+        gains.insert(thanks->reputation);
+    }
+    EXPECT_EQ(gains, (std::set<double>{6, 7, 8}));
+    EXPECT_DOUBLE_EQ(progress.GetStationReputation("Trusting"), 95);
+    EXPECT_EQ(save()._extra.materials[CraftMaterial::LegacyFirmware->_id], firmware + 40);
+
+    // When none can, the first of them is thanked all the same.
+    const auto thanks = EncounterRewards::ThankForBeatenGang({&trusting});
+    ASSERT_TRUE(thanks);
+    EXPECT_EQ(thanks->faction, "Trusting");
+    EXPECT_GE(thanks->reputation, 6);
+    EXPECT_DOUBLE_EQ(progress.GetStationReputation("Trusting"), 100);
 }
 
 TEST_F(EncounterRulesTest, AHelpedPilotPaysMoreTheFurtherOutHeWasFound) {
