@@ -16,6 +16,7 @@
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 #include "rules/ships/DamageTable.h"
+#include "rules/ships/Reliability.h"
 #include "rules/ships/ShipHeat.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr double kAlignedWithin = kPi / 180;
 constexpr double kFinalSoundSeconds = 1.5;
-constexpr double kReliableDrive = 0.9;  // Integrity below which a charge may fail.
 constexpr double kEmergencyStopSpeed = 2;
 
 constexpr double kHyperspaceDistance = 500000 * screen::systemScale;
@@ -56,7 +56,7 @@ double DistortionSize(int shipSize) {
 
 bool DriveFails(const Ship& player) {
     const double integrity = player.modules->Core(Slot::DeepSpaceDrive).integrityPercent();
-    return integrity < kReliableDrive && unseededRandom() > integrity;
+    return Reliability::DriveMayFail(integrity) && Reliability::Fails(integrity, unseededRandom());
 }
 
 void AbandonFighters(Ship& carrier) {

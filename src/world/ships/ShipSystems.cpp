@@ -8,13 +8,13 @@
 #include "rules/input/StickControl.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/ships/ModuleWear.h"
+#include "rules/ships/Reliability.h"
 #include "rules/ships/SilentRunning.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/Flight.h"
 
 namespace {
 
-constexpr double kReliableThrusters = 0.7;  // Integrity below which they may cut out.
 constexpr double kFlameOutSeconds = 0.5;
 constexpr double kMassLockReach = globalSettings::toFarDistanceForNPC * screen::systemScale;
 constexpr int kHeatsinkSeconds = 10;
@@ -76,7 +76,8 @@ void Ship::TickSystems() {
 
 void Ship::RollThrusterFailure() {
     const double integrity = modules->Core(Slot::Thrusters).integrityPercent();
-    if (integrity >= kReliableThrusters || !AnyEngineOn() || unseededRandom() <= integrity) return;
+    if (!Reliability::ThrustersMayFail(integrity) || !AnyEngineOn()) return;
+    if (!Reliability::Fails(integrity, unseededRandom())) return;
     SetEngines(false, false);
     AFKTime = kFlameOutSeconds;
     behaivor = NPCType::Player;
@@ -112,7 +113,7 @@ void Ship::RechargeShield() {
     // A damaged generator may waste the energy.
     const auto charge = [&](double points) {
         modules->powerSys -= points;
-        const bool works = unseededRandom() < generator->integrityPercent();
+        const bool works = Reliability::ShieldChargeWorks(generator->integrityPercent(), unseededRandom());
         if (works) info->SetShield(info->Shield() + points);
         return works;
     };
@@ -121,7 +122,7 @@ void Ship::RechargeShield() {
         charge(info->ShieldReg);
     } else if (broken && modules->powerSys > info->ShieldRegBroken) {
         if (charge(info->ShieldRegBroken) && IsPlayer()) Sounds().play_effect(EffectsSound::shieldsCharge);
-        if (info->Shield() > info->ShieldMax * 0.5) info->SetShieldIsBroken(false);
+        if (Reliability::ShieldStandsAgain(info->Shield(), info->ShieldMax)) info->SetShieldIsBroken(false);
     } else if (modules->powerSys < info->ShieldRegBroken) {
         modules->notEnoughSystemEnergy = true;
     }

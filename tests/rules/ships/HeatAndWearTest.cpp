@@ -3,6 +3,7 @@
 #include "rules/flight/StarExposure.h"
 #include "rules/ships/AirSupply.h"
 #include "rules/ships/ModuleWear.h"
+#include "rules/ships/Reliability.h"
 #include "rules/ships/ShipHeat.h"
 #include "rules/ships/SilentRunning.h"
 
@@ -77,6 +78,28 @@ TEST(SilentRunningTest, GoingSilentHeatsTheShipAndDropsOnlyAGeneratorsShield) {
     EXPECT_TRUE(SilentRunning::DropsShield(true, true));
     EXPECT_FALSE(SilentRunning::DropsShield(true, false));
     EXPECT_FALSE(SilentRunning::DropsShield(false, true));
+}
+
+TEST(ReliabilityTest, AWornModuleMayFailBelowItsReliableIntegrityWhenTheDrawLandsAboveIt) {
+    struct Case {
+        bool (*mayFail)(double);
+        double integrity;
+        bool mayFailThen;
+    };
+    const Case cases[] = {
+        {Reliability::DriveMayFail, 0.9, false},
+        {Reliability::DriveMayFail, 0.89, true},
+        {Reliability::ThrustersMayFail, 0.7, false},
+        {Reliability::ThrustersMayFail, 0.69, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.mayFail(c.integrity), c.mayFailThen) << c.integrity;
+    EXPECT_FALSE(Reliability::Fails(0.6, 0.6));
+    EXPECT_TRUE(Reliability::Fails(0.6, 0.61));
+
+    EXPECT_TRUE(Reliability::ShieldChargeWorks(0.6, 0.59));
+    EXPECT_FALSE(Reliability::ShieldChargeWorks(0.6, 0.6));
+    EXPECT_FALSE(Reliability::ShieldStandsAgain(50, 100));
+    EXPECT_TRUE(Reliability::ShieldStandsAgain(50.5, 100));
 }
 
 }  // namespace
