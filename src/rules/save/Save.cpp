@@ -4,6 +4,9 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
@@ -31,22 +34,27 @@ int AutoSlotAfter(int slot) {
     return slot + 1 < Save::kAutoSlots ? slot + 1 : 0;
 }
 
-/// The order of the stream.
+/// The section without which what was read of a damaged stream is no game.
+constexpr std::string_view kProgressSection = "progress";
+
+/// The order of the stream, with the name that a damaged section is reported by.
 void ForEachSection(auto& save, auto&& visit) {
-    visit(save._player);
-    visit(save._scan);
-    visit(save._cargo);
-    visit(save._ships);
-    visit(save._modulesStorage);
-    visit(save._progress);
-    visit(save._extra);
-    visit(save._shipCurrent);
-    visit(save._quests);
-    visit(save._ownStation);
-    visit(save._extra2);
+    visit("player", save._player);
+    visit("scan", save._scan);
+    visit("cargo", save._cargo);
+    visit("ships", save._ships);
+    visit("module storage", save._modulesStorage);
+    visit(kProgressSection, save._progress);
+    visit("extra", save._extra);
+    visit("flown ship", save._shipCurrent);
+    visit("quests", save._quests);
+    visit("own station", save._ownStation);
+    visit("extra2", save._extra2);
 }
 
-/// A save whose progress is lost still has a second of play, so that what remains of it shows as a used slot.
+constexpr std::uint8_t kNullMarker = 1;
+
+/// A stream that ends before its progress still has a second of play, so that what it holds shows as a used slot.
 constexpr double kPlayTimeOfDamagedSave = 1;
 
 void EnsureShips(Save& save) {
@@ -108,9 +116,9 @@ Save::Decoded ReadOlderLayout(const ObjectStore& store) {
         read("ModulesStorage", save._modulesStorage);
         read("ShipCurrent", save._shipCurrent);
     } catch (const std::exception& error) {
-        if (!readAny) return Damaged(error.what());
+        // Without its progress, what was read is no game.
+        if (!hasProgress) return Damaged(error.what());
         decoded.damage = error.what();
-        if (!hasProgress) save._progress.timeSpentInGame = kPlayTimeOfDamagedSave;
     }
     if (!readAny && !store.keys().empty()) return Damaged(kNoGame);
     SeparateFlownShip(save);
@@ -186,7 +194,7 @@ std::optional<Bytes> Save::CreateByteSave(const Save& save) {
     if (!whole._shipCurrent) whole._shipCurrent = makeRef<ShipData>();
     try {
         ByteArray out;
-        ForEachSection(whole, [&](const auto& section) { amf::write(out, section); });
+        ForEachSection(whole, [&](std::string_view, const auto& section) { amf::write(out, section); });
         return out.bytes();
     } catch (const std::exception& error) {
         reportSkipped("the saved game", error.what());
@@ -201,16 +209,31 @@ Save::Decoded Save::GetSaveFromBytes(Bytes stream) {
 
     ByteArray in(std::move(stream));
     bool readAny = false;
+    bool hasProgress = false;
+    std::string_view reading;
     try {
-        // Sections were added over time, so a stream may well end between two of them.
-        ForEachSection(*decoded.save, [&](auto& section) {
-            if (in.bytesAvailable() >= 2 && amf::readInto(in, section)) readAny = true;
+        // Sections were added over time, so a stream may well end between two of them. One that holds something
+        // else than its section has been damaged, and what follows it cannot be trusted either.
+        ForEachSection(*decoded.save, [&](std::string_view name, auto& section) {
+            if (in.bytesAvailable() < 2 || !decoded.damage.empty()) return;
+            reading = name;
+            // Only a record that is held by reference can have been written as null.
+            const bool mayBeNull = amf::wire::isRef<std::remove_cvref_t<decltype(section)>>;
+            const bool isNull = mayBeNull && in.bytes()[in.position()] == kNullMarker;
+            if (amf::readInto(in, section)) {
+                readAny = true;
+                hasProgress = hasProgress || name == kProgressSection;
+            } else if (!isNull) {
+                decoded.damage = "the " + std::string(name) + " section does not read";
+            }
         });
     } catch (const std::exception& error) {
-        if (!readAny) return Damaged(error.what());
-        decoded.damage = error.what();
+        decoded.damage = "the " + std::string(reading) + " section does not read: " + error.what();
     }
-    if (!readAny) return Damaged(kNoGame);
+    // Without its progress, what was read of a damaged stream is no game.
+    if (!readAny || (!decoded.damage.empty() && !hasProgress)) {
+        return Damaged(decoded.damage.empty() ? kNoGame : decoded.damage);
+    }
     EnsureShips(*decoded.save);
     HoldToBounds(decoded);
     return decoded;

@@ -193,16 +193,74 @@ TEST_F(Saving, FiguresThatTheGameCannotProduceAreCutToTheirBoundsAndNamed) {
     }
 }
 
-TEST_F(Saving, DamageCostsItsSectionAndThoseAfterIt) {
+/// A few bytes of a written slot changed, as a damaged disk changes them.
+struct SpoiledBytes {
+    const char* name;
+    std::string_view near;  ///< A text of the stream that the change is counted from.
+    int shift;
+    std::uint8_t value;
+    bool progressRead;  ///< The change comes after the progress, so that what was read is still a game.
+};
+
+TEST_F(Saving, AStreamDamagedInsideIsNamedAndNeverShownOrLoadedAsANewGame) {
+    constexpr int kAfterAlias = 1;  // The header that follows a record's alias, e.g. a list's count.
+    constexpr std::uint8_t kIntegerMarker = 4;
+    const SpoiledBytes cases[] = {
+        {"a list of stored modules made longer", "ModulesStorage", kAfterAlias, 0x21, false},
+        {"the progress record turned into a number", "ProgressData", -3, kIntegerMarker, false},
+        {"the progress record's name changed", "ProgressData", 0, 'Q', false},
+        {"the quests record turned into a number", "QuestsSave", -3, kIntegerMarker, true},
+    };
+    const std::string path = ObjectStore("VT2_2").path();
+    for (const SpoiledBytes& spoiled : cases) {
+        SCOPED_TRACE(spoiled.name);
+        ASSERT_TRUE(PlayedGame(123456)->SaveGame(2, false));
+        std::string file = engine::files::read(path, engine::limits::kSave).content;
+        std::size_t at = file.find(spoiled.near) + spoiled.shift;
+        if (spoiled.shift == kAfterAlias) at += spoiled.near.size();
+        file[at] = static_cast<char>(spoiled.value);
+        ASSERT_TRUE(engine::files::write(path, file));
+
+        testing::internal::CaptureStderr();
+        const Ref<Save> game = Save::LoadGame(2);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path + ": the "));
+        EXPECT_EQ(game->_damaged, !spoiled.progressRead);
+        const SaveSlots slots;
+        for (int row = 0; row < SaveSlots::kRows; ++row) {
+            if (slots.At(row)->_slot != 2) continue;
+            // Shown as damaged, or as the game that was read: never as a new one.
+            EXPECT_EQ(slots.At(row)->_damaged, !spoiled.progressRead);
+            EXPECT_EQ(slots.At(row)->_progress.timeSpentInGame, spoiled.progressRead ? 900 : 0);
+        }
+        if (spoiled.progressRead) {
+            EXPECT_EQ(game->_cargo->balance, 123456U);
+            EXPECT_EQ(game->_progress.timeSpentInGame, 900);
+            EXPECT_EQ(game->_extra.karma, -7);
+        }
+
+        // The auto-save rotation keeps what the slot held before it writes there.
+        Save::MakeLive(PlayedGame(7));
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(save().SaveGame());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path + ".damaged"));
+        EXPECT_EQ(engine::files::read(path + ".damaged", engine::limits::kSave).content, file);
+    }
+}
+
+TEST_F(Saving, AStreamCutInsideItsProgressIsDamaged) {
     ObjectStore store("VT2_0");
     store.putBytes("BYTES", CutBefore(StreamOf(*PlayedGame(123)), "Voucher", 0));
     store.flush();
+    EXPECT_TRUE(Save::LoadGame(0)->_damaged);
 
+    store.putBytes("BYTES", CutBefore(StreamOf(*PlayedGame(123)), "QuestSaveData", 0));
+    store.flush();
     const Ref<Save> game = Save::LoadGame(0);
+    EXPECT_FALSE(game->_damaged);
     EXPECT_EQ(game->_cargo->balance, 123U);
     EXPECT_EQ(game->_ships.size(), 1U);
-    EXPECT_EQ(game->_progress.timeSpentInGame, 1);
-    EXPECT_EQ(game->_extra.karma, 0);
+    EXPECT_EQ(game->_progress.timeSpentInGame, 900);
+    EXPECT_EQ(game->_extra.karma, -7);
     EXPECT_EQ(game->_shipCurrent->Type, "Ion");
 }
 
