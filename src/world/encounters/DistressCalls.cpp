@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "rules/career/Karma.h"
+#include "rules/encounters/DistressAid.h"
 #include "rules/encounters/EncounterRewards.h"
 #include "rules/goods/GoodsType.h"
 #include "world/encounters/EncounterKit.h"
@@ -159,7 +160,7 @@ public:
                                  .helpKey = "Ev_Rpr2_4",
                                  .cannotKey = "Ev_Rpr2_5",
                                  .gift = CraftMaterial::fromRefuel,
-                                 .hullLeft = 1}) {}
+                                 .hullLeft = DistressAid::HullLeftOutOfFuel()}) {}
 
 private:
     DialogText Plea(int variant) const override { return NpcLine(variant == 0 ? "Ev_Rpr2_1" : "Ev_Rpr2_2"); }
@@ -167,7 +168,7 @@ private:
     double Stock(const ShipInfo& player) const override { return player.Fuel(); }
 
     void HandOver(ShipInfo& player, ShipInfo& /*pilot*/) const override {
-        player.SetFuel(std::max(player.Fuel() - event.helpAmount, 0.0));
+        player.SetFuel(DistressAid::FuelAfterAid(player.Fuel(), event.helpAmount));
         player.recalc();
     }
 };
@@ -181,7 +182,7 @@ public:
                                  .helpKey = "Ev_Rpr_6",
                                  .cannotKey = "Ev_Rpr_7",
                                  .gift = CraftMaterial::fromRepair,
-                                 .hullLeft = 0.1}) {}
+                                 .hullLeft = DistressAid::HullLeftBrokenDown()}) {}
 
 private:
     DialogText Plea(int variant) const override {
@@ -197,7 +198,7 @@ private:
 
     void HandOver(ShipInfo& player, ShipInfo& pilot) const override {
         if (Module* kit = player.modules->First(ModuleSubType::RepairModule)) {
-            kit->totalAmmo = std::max(kit->totalAmmo - event.helpAmount, 0);
+            kit->totalAmmo = DistressAid::PartsAfterAid(kit->totalAmmo, event.helpAmount);
         }
         pilot.SetHull(pilot.HullMax);
         pilot.modules->CheckModules();
