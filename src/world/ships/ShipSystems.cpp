@@ -9,6 +9,7 @@
 #include "rules/modules/ModuleRows.h"
 #include "rules/ships/ModuleWear.h"
 #include "rules/ships/Reliability.h"
+#include "rules/ships/ShipHeat.h"
 #include "rules/ships/SilentRunning.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/Flight.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kFlameOutSeconds = 0.5;
 constexpr double kMassLockReach = globalSettings::toFarDistanceForNPC * screen::systemScale;
-constexpr int kHeatsinkSeconds = 10;
 constexpr double kMultiTargetReach = 20;  // System units.
 constexpr int kSteeringLessonsEnd = 4;    // The first step of the story after them.
 constexpr double kStickAhead = 0.32;      // Radians to either side of the nose.
@@ -135,17 +135,16 @@ void Ship::ExchangeHeat() {
         ShowWarning(text("SilentModeActive"), "silent");
         return;
     }
-    if (temperature > info->TemperatureBase)
-        temperature -= type->TemperatureDecrease * (1 + info->OverheatCoolingBoost);
-    if (temperature < info->TemperatureBase) temperature += info->TemperatureIncrease * 2;
+    temperature = ShipHeat::AfterCooling(temperature, info->TemperatureBase, type->TemperatureDecrease,
+                                         info->OverheatCoolingBoost, info->TemperatureIncrease);
 }
 
 void Ship::VentHeatsink() {
     double& temperature = info->Temperature;
-    temperature -= 0.2 * temperature * temperature / 100;
+    temperature = ShipHeat::AfterVenting(temperature);
     ++HeatsinkTimeDone;
     if (temperature >= 10 && temperature < 15) PlaySoundAt(*this, EffectsSound::IceCrack);
-    if (temperature >= 0 && HeatsinkTimeDone <= kHeatsinkSeconds) return;
+    if (temperature >= 0 && HeatsinkTimeDone <= ShipHeat::VentingSeconds()) return;
 
     temperature = std::max(temperature, 0.0);
     HeatsinkTimeDone = 0;

@@ -45,6 +45,20 @@ TEST(ShipHeatTest, ChargeShotsAndTheShieldCellHeatTheShip) {
     EXPECT_DOUBLE_EQ(ShipHeat::OfShieldCellSecond(25), 6);
 }
 
+TEST(ShipHeatTest, AShipCoolsTowardsItsBaseAndAVentedHeatSinkTakesMoreTheHotterItIs) {
+    struct Case {
+        double temperature, after;
+    };
+    // Base 20, sheds 3 with a boost of a half, warms by 2 x 0.5 below the base.
+    const Case cases[] = {{50, 45.5}, {24, 19.5 + 1}, {20, 20}, {10, 11}};
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ShipHeat::AfterCooling(c.temperature, 20, 3, 0.5, 0.5), c.after) << c.temperature;
+    }
+    EXPECT_DOUBLE_EQ(ShipHeat::AfterVenting(100), 80);
+    EXPECT_DOUBLE_EQ(ShipHeat::AfterVenting(50), 45);
+    EXPECT_EQ(ShipHeat::VentingSeconds(), 10);
+}
+
 TEST(ModuleWearTest, LightningShotsRepairAndTheRoverMoveAModulesIntegrity) {
     EXPECT_EQ(ModuleWear::kLightningPartsFrom, 20);
     EXPECT_EQ(ModuleWear::kLightningPartsTo, 40);
