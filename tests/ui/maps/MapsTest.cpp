@@ -79,6 +79,30 @@ TEST_F(Maps, TheGalaxyMapSelectsByDraggingAndChangesWithTheZoom) {
     EXPECT_TRUE(Universe::getInstance()->visible);
 }
 
+/// Near Sol the stars lie close enough for their names to run into each other at the map's usual zoom.
+TEST_F(Maps, StarNamesNeverOverlapAndTheSelectedStarIsAlwaysNamed) {
+    game.run("tap BUTTON_SCREEN_GALAXY_MAP\nwait 0.5");
+    for (const char* star : {"Sol", "Barnard's Star", "Tau Ceti", "Wolf 359", "Kapteyn's Star", "Lacaille 9352"}) {
+        GalaxyMap::_instance->SelectStarByName(star);
+        game.run("wait 0.5");
+        ASSERT_EQ(Selected(), star);
+        std::vector<Sighting> names;
+        for (Sighting& seen : game.sightings()) {
+            const std::vector<MarkerInfo>& stars = GalaxyMap::_instance->starsInView;
+            if (std::ranges::find(stars, seen.label, &MarkerInfo::Name) != stars.end())
+                names.push_back(std::move(seen));
+        }
+        EXPECT_NE(std::ranges::find(names, std::string(star), &Sighting::label), names.end()) << star;
+        EXPECT_GT(names.size(), 1U) << star;
+        for (size_t first = 0; first < names.size(); ++first) {
+            for (size_t second = first + 1; second < names.size(); ++second) {
+                EXPECT_TRUE(names[first].bounds.intersected(names[second].bounds).empty())
+                    << "around " << star << ": " << names[first].label << " over " << names[second].label;
+            }
+        }
+    }
+}
+
 TEST_F(Maps, BookmarksSearchAndFiltersLeadBackToTheMap) {
     game.run(R"(
         tap BUTTON_SCREEN_GALAXY_MAP

@@ -95,14 +95,23 @@ void StarMarker::UpdateBadge() {
     addChild(marketIcon);
 }
 
+void StarMarker::MakeLabel() {
+    if (txt) return;
+    txt = maps::Caption(star.Name, 9);
+    txt->setScale(kLabelScale);
+    txt->setPosition(kLabelClearance, kLabelClearance);
+    txt->visible = false;
+    addChild(txt);
+}
+
 void StarMarker::SetLabelAlpha(double labelAlpha) {
-    if (!txt) {
-        if (labelAlpha == 0) return;
-        txt = maps::Caption(star.Name, 9);
-        txt->setScale(kLabelScale);
-        txt->setPosition(kLabelClearance, kLabelClearance);
-        addChild(txt);
-    }
+    if (!txt && labelAlpha == 0) return;
+    MakeLabel();
     txt->visible = labelAlpha > 0;
     txt->setAlpha(labelAlpha);
+}
+
+Rect StarMarker::LabelBounds() {
+    MakeLabel();
+    return txt->boundsUnder(transform() * txt->transform());
 }

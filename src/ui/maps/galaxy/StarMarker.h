@@ -22,6 +22,8 @@ public:
     void UpdateBadge();
     /// 0 hides it.
     void SetLabelAlpha(double labelAlpha);
+    /// Where the name stands, shown or not, in the units of the marker's parent.
+    engine::Rect LabelBounds();
 
     static constexpr size_t kLayers = 4;
     /// From the bottom up; null where the star has none.
@@ -30,6 +32,7 @@ public:
 private:
     void AddRing();
     bool IsSecret() const;
+    void MakeLabel();
 
     Ref<engine::Image> star_img, stationIcon, marketIcon;
     Ref<engine::TextField> txt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/display/Painter.h"
 #include "rules/galaxy/GalaxyMap.h"
@@ -61,15 +62,49 @@ void StarMarkers::SetStarsAlphas(double zoom) {
     }
 }
 
+/// Names go on in a fixed order of importance, and one that would run into a name already placed stays hidden
+/// until zooming in sets the two apart.
 void StarMarkers::ShowStarLabels(double zoom) {
     if (zoom < StarsVisibleZoom) return;
+    struct Candidate {
+        StarMarker* marker;
+        int rank;
+        double away;
+    };
+    std::vector<Candidate> named;
     bool foundSelected = false;
     for (const Ref<StarMarker>& marker : markersStars) {
         const double away = map.PointSelected->DistanceTo(marker->x, marker->y);
         const bool selected = away == 0 && !std::exchange(foundSelected, true);
-        marker->SetLabelAlpha(selected ? 1 : away < kNeighbourhood ? kNeighbourLabelAlpha : 0);
         marker->setScale(std::min(kLargestScale, (selected ? kSelectedScreenScale : kScreenScale) / zoom));
+        marker->SetLabelAlpha(0);
+        if (selected || away < kNeighbourhood) named.push_back({marker.get(), selected ? 0 : RankOf(*marker), away});
     }
+    std::ranges::sort(named, [](const Candidate& one, const Candidate& other) {
+        return std::tie(one.rank, one.away) < std::tie(other.rank, other.away);
+    });
+
+    // Apart by a unit on the screen, so that two names never touch.
+    const double gap = 0.5 / zoom;
+    std::vector<Rect> placed;
+    for (const Candidate& candidate : named) {
+        const Rect bounds = candidate.marker->LabelBounds().inflated(gap);
+        const bool clear =
+            std::ranges::none_of(placed, [&bounds](const Rect& other) { return !bounds.intersected(other).empty(); });
+        if (!clear) continue;
+        placed.push_back(bounds);
+        candidate.marker->SetLabelAlpha(candidate.rank == 0 ? 1 : kNeighbourLabelAlpha);
+    }
+}
+
+/// After the selected star: the player's own system, the stops of the route, systems with stations, then the
+/// catalogue's stars before generated ones.
+int StarMarkers::RankOf(const StarMarker& marker) const {
+    const auto at = [&marker](const Ref<RoutePoint>& point) { return point && point->IsAt(marker.x, marker.y); };
+    if (at(map.PointCurrent)) return 1;
+    if (std::ranges::any_of(map.route, at)) return 2;
+    if (marker.star.hasStations()) return 3;
+    return marker.star.realStar ? 4 : 5;
 }
 
 void StarMarkers::paint(Painter& painter) {

@@ -20,13 +20,16 @@ public:
     void UpdateBadges();
     /// Stars fade with their distance from the focus, and as the map zooms out.
     void SetStarsAlphas(double zoom);
-    /// Names the selected star and its close neighbours, and sizes all markers. Far out, they stay as they were.
+    /// Names the selected star and those of its close neighbours whose names have room, and sizes all markers.
+    /// Far out, they stay as they were.
     void ShowStarLabels(double zoom);
 
     /// Layer by layer across all markers: each layer is one draw call, and no star covers a name.
     void paint(engine::Painter& painter) override;
 
 private:
+    int RankOf(const StarMarker& marker) const;
+
     const GalaxyMap& map;
     std::vector<Ref<StarMarker>> markersStars;
     std::vector<int> drawnCells;
