@@ -21,7 +21,8 @@ constexpr double kFullGaussHit = 120;
 constexpr double kScuttlingDamage = 500'000;
 constexpr double kScuttlingHeat = 10;
 constexpr double kLightningHeat = 60;
-constexpr double kSeismicReach = 150;
+/// A charge that goes off closer than this hurts the ship.
+constexpr double minDistToPlayer = 150;
 constexpr double kSeismicHullShare = 0.25;
 
 Hit Piercing(double hull, double damage, double fullHit) {
@@ -61,8 +62,8 @@ Blow LeftBehind() {
 }
 
 std::optional<Blow> SeismicBlast(int distance, double hullMax) {
-    if (distance >= kSeismicReach) return std::nullopt;
-    return Blow{distance / kSeismicReach * hullMax * kSeismicHullShare, DamageType::Explosion};
+    if (distance >= minDistToPlayer) return std::nullopt;
+    return Blow{distance / minDistToPlayer * hullMax * kSeismicHullShare, DamageType::Explosion};
 }
 
 }  // namespace Blows
