@@ -40,34 +40,41 @@ namespace {
 constexpr double kMainScale = 0.46637;
 constexpr double kStationScale = 0.75;
 
+/// When a run first shows an atlas's pictures, and so when they go to the card.
+enum class Shown : std::uint8_t {
+    /// Drawn first and on the card from the title on.
+    OnTitle,
+    /// Drawn while the title stands and kept packed until a game loads: the loading screen brings them back.
+    InFlight,
+    /// Drawn while the title stands and kept packed until they are shown: few runs meet these ships.
+    Rarely,
+};
+
 struct VectorAtlas {
     Game::Atlas* field;
     const char* name;
     double scale;
-    /// The title shows some of its pictures.
-    bool onTitle = false;
+    Shown shown = Shown::InFlight;
     bool onlyWithLighting = false;
-    /// Few runs show them: drawn ahead, they are kept packed until they are.
-    bool forLater = false;
 };
 
 // clang-format off
 constexpr VectorAtlas kVectorAtlases[] = {
-    {&Game::VECTOR_SPRITES,              "txtr_main",         kMainScale,                                 true},
+    {&Game::VECTOR_SPRITES,              "txtr_main",         kMainScale,                                 Shown::OnTitle},
     {&Game::VECTOR_SPRITES_STATIONS,     "txtr_stations",     kStationScale},
-    {&Game::VECTOR_SPRITES_CHARS,        "txtr_chars",        0.7,                                        true},
-    {&Game::VECTOR_SYSTEM_MAP,           "txtr_sysmap",       0.8,                                        true},
+    {&Game::VECTOR_SPRITES_CHARS,        "txtr_chars",        0.7,                                        Shown::OnTitle},
+    {&Game::VECTOR_SYSTEM_MAP,           "txtr_sysmap",       0.8,                                        Shown::OnTitle},
     {&Game::VECTOR_INTERFACE,            "txtr_interface",    0.8},
-    {&Game::VECTOR_SPRITES_PLANETS,      "txtr_planets",      0.75,                                       true},
+    {&Game::VECTOR_SPRITES_PLANETS,      "txtr_planets",      0.75,                                       Shown::OnTitle},
     {&Game::VECTOR_SPRITES_SHIPS,        "txtr_ships1",       kMainScale * Game::AtlasShips1ScaleKoef},
-    {&Game::VECTOR_SPRITES_SHIPS2,       "txtr_ships2",       kMainScale * Game::AtlasShips2ScaleKoef, false, false, true},
-    {&Game::VECTOR_SPRITES_SHIPS3,       "txtr_ships3",       kMainScale * Game::AtlasShips3ScaleKoef, false, false, true},
-    {&Game::VECTOR_SPRITES_SHIPS4,       "txtr_ships4",       kMainScale * Game::AtlasShips4ScaleKoef, false, false, true},
+    {&Game::VECTOR_SPRITES_SHIPS2,       "txtr_ships2",       kMainScale * Game::AtlasShips2ScaleKoef, Shown::Rarely},
+    {&Game::VECTOR_SPRITES_SHIPS3,       "txtr_ships3",       kMainScale * Game::AtlasShips3ScaleKoef, Shown::Rarely},
+    {&Game::VECTOR_SPRITES_SHIPS4,       "txtr_ships4",       kMainScale * Game::AtlasShips4ScaleKoef, Shown::Rarely},
     {&Game::VECTOR_SPRITES_ANOMALIES,    "txtr_anom",         1.3},
-    {&Game::VECTOR_SPRITES_SHIPS_LIGHT,  "txtr_light_ships1", kMainScale * Game::AtlasShips1ScaleKoef, false, true},
-    {&Game::VECTOR_SPRITES_SHIPS2_LIGHT, "txtr_light_ships2", kMainScale * Game::AtlasShips2ScaleKoef, false, true, true},
-    {&Game::VECTOR_SPRITES_SHIPS3_LIGHT, "txtr_light_ships3", kMainScale * Game::AtlasShips3ScaleKoef, false, true, true},
-    {&Game::VECTOR_SPRITES_SHIPS4_LIGHT, "txtr_light_ships4", kMainScale * Game::AtlasShips4ScaleKoef, false, true, true},
+    {&Game::VECTOR_SPRITES_SHIPS_LIGHT,  "txtr_light_ships1", kMainScale * Game::AtlasShips1ScaleKoef, Shown::InFlight, true},
+    {&Game::VECTOR_SPRITES_SHIPS2_LIGHT, "txtr_light_ships2", kMainScale * Game::AtlasShips2ScaleKoef, Shown::Rarely, true},
+    {&Game::VECTOR_SPRITES_SHIPS3_LIGHT, "txtr_light_ships3", kMainScale * Game::AtlasShips3ScaleKoef, Shown::Rarely, true},
+    {&Game::VECTOR_SPRITES_SHIPS4_LIGHT, "txtr_light_ships4", kMainScale * Game::AtlasShips4ScaleKoef, Shown::Rarely, true},
 };
 // clang-format on
 
@@ -79,29 +86,28 @@ bool TexturePacksOn() {
 }
 
 /// Packs the vector atlases and begins to draw them, the title's first. Where atlas pages are drawn when first shown,
-/// as under test, the others wait for that, since most runs show few of them; those for later wait for the title.
+/// as under test, the others wait for that, since most runs show few of them; otherwise they wait for the title.
 std::unique_ptr<engine::DrawingAhead> LoadVectorSprites() {
     const SettingsSave& settings = *Game::save_settings;
     if (TexturePacksOn()) DynamicAtlas::packFolder = engine::files::dataPath("textures");
-    std::vector<Game::Atlas> title, others;
+    std::vector<Game::Atlas> title;
     for (const VectorAtlas& atlas : kVectorAtlases) {
         if (atlas.onlyWithLighting && settings._settings4.settingsLightingQuality == 0) continue;
         *atlas.field = DynamicAtlas::Load(atlas.name, atlas.scale, true);
-        if (!atlas.forLater) (atlas.onTitle ? title : others).push_back(*atlas.field);
+        if (atlas.shown == Shown::OnTitle) title.push_back(*atlas.field);
     }
     Game::VECTOR_SPRITES_STATIONS_scale = kStationScale;
     auto drawing = std::make_unique<engine::DrawingAhead>();
     drawing->add(title);
-    if (!engine::Engine::current().atlasPagesWhenShown()) drawing->add(others);
     return drawing;
 }
 
-std::vector<Game::Atlas> AtlasesForLater() {
-    std::vector<Game::Atlas> later;
+std::vector<Game::Atlas> VectorAtlasesShown(Shown shown) {
+    std::vector<Game::Atlas> atlases;
     for (const VectorAtlas& atlas : kVectorAtlases) {
-        if (atlas.forLater && *atlas.field) later.push_back(*atlas.field);
+        if (atlas.shown == shown && *atlas.field) atlases.push_back(*atlas.field);
     }
-    return later;
+    return atlases;
 }
 
 void LoadQuests() {
@@ -197,14 +203,18 @@ void GameRoot::StartGame() {
 
     guarded("the title's backdrop", [this] { titleBackdrop = add<MainMenuBG>(); });
     LoadingScreen::LoadUniverse = [this] { LoadUniverse(std::exchange(SaveSlotsScreen::selectedSave, nullptr)); };
+    LoadingScreen::Opening = [] {
+        for (const Game::Atlas& atlas : VectorAtlasesShown(Shown::InFlight)) atlas->bringBack();
+    };
     titleMenu = add<MainMenu>();
     sound->PlayMenuMusic();
     sound->LoadExternalMusic();
-    // The title is up: what the world shows goes to the card while it stands, the loaded pictures too, and what few
-    // runs show is drawn and kept packed.
+    // The title is up: the loaded pictures go to the card while it stands, and what the world shows is drawn and kept
+    // packed, what few runs show last.
     if (!engine::Engine::current().atlasPagesWhenShown()) {
         drawingAhead->add(assets().allAtlases());
-        drawingAhead->add(AtlasesForLater(), true);
+        drawingAhead->add(VectorAtlasesShown(Shown::InFlight), true);
+        drawingAhead->add(VectorAtlasesShown(Shown::Rarely), true);
     }
     drawingAhead->handPagesEachFrame();
     // And the galaxy's pictures are read, once the title is on the screen, for the chart that a game starts with.

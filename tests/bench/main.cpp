@@ -44,6 +44,7 @@
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
+#include "ui/menus/LoadingScreen.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/ships/Ship.h"
@@ -55,6 +56,9 @@ using Clock = std::chrono::steady_clock;
 using namespace ButtonNames;
 
 const Clock::time_point kLaunch = Clock::now();
+
+/// How long the title menu takes to fade into the loading screen.
+constexpr double kLoadingScreenFadeIn = 0.3;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -209,6 +213,9 @@ private:
         titleMegabytes = residentMegabytes();
         const Ref<Save> save = makeRef<Save>();
         save->_progress.storyQuestID = MainStory::CampaignStart;
+        // As the loading screen does while it fades in.
+        LoadingScreen::Opening();
+        play(kLoadingScreenFadeIn);
         const auto start = Clock::now();
         const double cpuStart = ownCpuMilliseconds();
         GameRoot::instance->LoadUniverse(save);

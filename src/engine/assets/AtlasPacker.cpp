@@ -14,6 +14,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Parallel.h"
 #include "engine/display/GpuTexture.h"
+#include "engine/display/PackedPixels.h"
 #include "engine/platform/Engine.h"
 
 namespace engine {
@@ -98,56 +99,6 @@ void place(const PixelBuffer& picture, const Cell& cell, PixelBuffer& sheet) {
     }
 }
 
-/// A sheet kept until it is shown: runs of one colour as two words (the length with the top bit set, then the colour),
-/// other pixels as their count followed by themselves. Pages are mostly clear, and come back at the speed of a copy.
-std::vector<Color> packed(const std::vector<Color>& pixels) {
-    constexpr std::size_t kShortestRun = 4;
-    constexpr std::size_t kLongestCount = 0x7FFFFFFF;
-    std::vector<Color> words;
-    std::size_t literals = 0;
-    std::size_t countAt = 0;
-    for (std::size_t i = 0; i < pixels.size();) {
-        std::size_t run = 1;
-        while (i + run < pixels.size() && pixels[i + run] == pixels[i] && run < kLongestCount) ++run;
-        if (run >= kShortestRun) {
-            words.push_back(static_cast<Color>(run) | 0x80000000U);
-            words.push_back(pixels[i]);
-            literals = 0;
-            i += run;
-            continue;
-        }
-        if (literals == 0 || literals == kLongestCount) {
-            countAt = words.size();
-            words.push_back(0);
-            literals = 0;
-        }
-        for (std::size_t j = 0; j < run; ++j) words.push_back(pixels[i + j]);
-        literals += run;
-        words[countAt] = static_cast<Color>(literals);
-        i += run;
-    }
-    words.shrink_to_fit();
-    return words;
-}
-
-PixelBuffer unpacked(const std::vector<Color>& words, int width, int height) {
-    PixelBuffer sheet(width, height);
-    Color* to = sheet.pixels().data();
-    for (std::size_t i = 0; i < words.size();) {
-        const Color head = words[i++];
-        const std::size_t count = head & 0x7FFFFFFFU;
-        if (head & 0x80000000U) {
-            std::fill(to, to + count, words[i++]);
-        } else {
-            std::copy(words.begin() + static_cast<std::ptrdiff_t>(i),
-                      words.begin() + static_cast<std::ptrdiff_t>(i + count), to);
-            i += count;
-        }
-        to += count;
-    }
-    return sheet;
-}
-
 }  // namespace
 
 /// One page's pictures, each drawn into the sheet by the first thread to claim it, for `DrawingAhead` or for the
@@ -195,7 +146,7 @@ struct PageDrawing {
         }
         std::unique_lock lock(mutex);
         done.wait(lock, [this] { return left == 0; });
-        if (!packedSheet.empty()) sheet = unpacked(std::exchange(packedSheet, {}), page.width, page.height);
+        if (packedSheet) sheet = std::exchange(packedSheet, nullptr)->unpacked();
         lock.unlock();
         std::call_once(sheetMade, [this] { sheet = PixelBuffer(page.width, page.height); });
         for (std::size_t i = 0; i < failures.size(); ++i) {
@@ -207,9 +158,17 @@ struct PageDrawing {
     /// Once every picture is drawn, unless it has been taken.
     void pack() {
         const std::lock_guard lock(mutex);
-        if (taken || left != 0 || sheet.empty()) return;
-        packedSheet = packed(sheet.pixels());
+        if (taken || left != 0) return;
+        // A page none of whose pictures could be drawn is clear.
+        packedSheet =
+            std::make_shared<const PackedPixels>(sheet.empty() ? PixelBuffer(page.width, page.height) : sheet);
         sheet = PixelBuffer();
+    }
+
+    /// The sheet as `pack` left it, for the texture to keep; null before, or once it has been taken.
+    std::shared_ptr<const PackedPixels> packedCopy() {
+        const std::lock_guard lock(mutex);
+        return taken ? nullptr : packedSheet;
     }
 
     const Page page;
@@ -220,7 +179,7 @@ struct PageDrawing {
     std::once_flag sheetMade;
     PixelBuffer sheet;
     /// In place of the sheet, after `pack`.
-    std::vector<Color> packedSheet;
+    std::shared_ptr<const PackedPixels> packedSheet;
     std::mutex mutex;
     std::condition_variable done;
     std::atomic<bool> taken = false;
@@ -290,6 +249,7 @@ void DrawingAhead::add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLa
             if (!page || page->taken) continue;
             for (std::size_t i = 0; i < page->page.pictures.size(); ++i) jobs.push_back({page->effort(i), {page, i}});
             if (handsPages_ && !forLater) toHand_.push_back(each);
+            if (forLater) toKeep_.push_back(each);
         }
     }
     std::ranges::stable_sort(jobs, std::greater{}, [](const auto& job) { return job.first; });
@@ -309,8 +269,9 @@ void DrawingAhead::wait() {
 }
 
 void DrawingAhead::handPagesEachFrame() {
-    if (!handsPages_) return;
     eachFrame_ = Engine::current().frameStarted.on([this](double) {
+        keepPacked();
+        if (!handsPages_) return;
         // While the title stands, rather than when flight first shows a page shrunk.
         GpuTexture::readyMipmapping();
         handOnePage();
@@ -319,7 +280,20 @@ void DrawingAhead::handPagesEachFrame() {
 
 bool DrawingAhead::done() {
     const std::lock_guard lock(work_->mutex);
-    return work_->finished == work_->added && toHand_.empty();
+    return work_->finished == work_->added && toHand_.empty() && toKeep_.empty();
+}
+
+/// Pages drawn for later keep their packed sheets, and with them can leave the card and come back.
+void DrawingAhead::keepPacked() {
+    std::erase_if(toKeep_, [](const TextureAtlas::Page& page) {
+        const std::shared_ptr<PageDrawing> drawing = page.drawing.lock();
+        if (!drawing || drawing->taken || !page.texture) return true;
+        if (drawing->left != 0) return false;
+        std::shared_ptr<const PackedPixels> packed = drawing->packedCopy();
+        if (!packed) return false;
+        page.texture->keep(std::move(packed));
+        return true;
+    });
 }
 
 /// Each upload takes the main thread some milliseconds, so one a frame keeps the frames going.

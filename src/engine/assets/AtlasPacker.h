@@ -28,12 +28,14 @@ public:
     DrawingAhead(const DrawingAhead&) = delete;
     DrawingAhead& operator=(const DrawingAhead&) = delete;
 
-    /// Pages `forLater`, which few runs show, are packed once drawn and go to the card only when they are shown.
+    /// Pages `forLater` are packed once drawn, and go to the card only when they are shown or brought back; they keep
+    /// their packed pixels, so that they can leave the card again (`TextureAtlas::leaveCard`).
     void add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLater = false);
     /// Returns when all that was added is drawn.
     void wait();
     /// From the next frame on, hands a drawn page to the card at the start of each frame, so that showing it later
-    /// costs nothing. Not where the engine draws atlas pages when they are first shown.
+    /// costs nothing (not where the engine draws atlas pages when they are first shown), and gives pages drawn for
+    /// later their packed pixels.
     void handPagesEachFrame();
     /// All that was added is drawn, and on the card unless the engine draws atlas pages when they are first shown.
     bool done();
@@ -43,12 +45,15 @@ private:
     struct Work;
     void drawQueued();
     void handOnePage();
+    void keepPacked();
 
     std::shared_ptr<Work> work_;
     const bool handsPages_;
     std::thread drawer_;
     /// The main thread's: pages to be handed to the card once they are drawn.
     std::vector<TextureAtlas::Page> toHand_;
+    /// The main thread's: pages drawn for later, to keep their packed pixels once they are drawn.
+    std::vector<TextureAtlas::Page> toKeep_;
     Subscription eachFrame_;
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Faults.h"
+#include "engine/display/GpuTexture.h"
 
 namespace engine {
 namespace {
@@ -69,12 +70,28 @@ Textures TextureAtlas::frames(std::string_view prefix) const {
 }
 
 void TextureAtlas::addPage(Page page) {
-    std::erase_if(pages_, [](const Page& each) { return each.drawing.expired(); });
-    if (!page.drawing.expired()) pages_.push_back(std::move(page));
+    std::erase_if(pages_, [](const Page& each) { return !each.texture; });
+    if (page.texture) pages_.push_back(std::move(page));
 }
 
 std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
     return namesBeginning(textures_, prefix);
+}
+
+void TextureAtlas::leaveCard() const {
+    for (const Page& page : pages_) {
+        if (GpuTexture* texture = page.texture) texture->leaveCard();
+    }
+}
+
+void TextureAtlas::bringBack() const {
+    for (const Page& page : pages_) {
+        if (GpuTexture* texture = page.texture) texture->bringBack();
+    }
+}
+
+bool TextureAtlas::onCard() const {
+    return std::ranges::all_of(pages_, [](const Page& page) { return !page.texture || page.texture->onCard(); });
 }
 
 }  // namespace engine

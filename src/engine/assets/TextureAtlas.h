@@ -44,6 +44,12 @@ public:
     };
     void addPage(Page page);
     const std::vector<Page>& pages() const { return pages_; }
+    /// Its pages leave the card, those that can come back from pixels they keep (see `GpuTexture::leaveCard`).
+    void leaveCard() const;
+    /// Its pages that are off the card go back to it in bands over the next frames.
+    void bringBack() const;
+    /// Whether the card has all of its pages whole.
+    bool onCard() const;
 
 private:
     /// Only the picture of exactly that name.

@@ -10,6 +10,7 @@
 #include <bit>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -38,20 +39,24 @@ constexpr Color withRedAndBlueSwapped(Color color) {
 }
 
 /// Premultiplies the pixels and puts them in the card's byte order; a large picture on all cores.
-void prepareForCard(PixelBuffer& picture) {
+void prepareForCard(std::span<Color> pixels) {
     constexpr std::size_t kShare = std::size_t{1} << 18;
-    std::vector<Color>& pixels = picture.pixels();
     const auto shares = static_cast<int>((pixels.size() + kShare - 1) / kShare);
     const auto prepare = [&](int share) {
-        const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(share * kShare);
-        const auto last = pixels.begin() + static_cast<std::ptrdiff_t>(std::min(pixels.size(), (share + 1) * kShare));
-        for (auto pixel = first; pixel != last; ++pixel) *pixel = withRedAndBlueSwapped(premultiplied(*pixel));
+        const std::span<Color> part = pixels.subspan(share * kShare, std::min(kShare, pixels.size() - share * kShare));
+        for (Color& pixel : part) pixel = withRedAndBlueSwapped(premultiplied(pixel));
     };
     if (shares > 1) {
         parallelFor(shares, prepare);
     } else if (shares == 1) {
         prepare(0);
     }
+}
+
+/// Textures on their way back to the card, in the order they were asked for.
+std::deque<WeakRef<GpuTexture>>& comingBack() {
+    static std::deque<WeakRef<GpuTexture>> queue;
+    return queue;
 }
 
 /// Gives the memory of pixels that are on the card back to the system. The buffer stays allocated, its pixels read 0,
@@ -77,7 +82,7 @@ GpuTexture::GpuTexture(int width, int height, Kind kind, std::function<PixelBuff
 }
 
 GpuTexture::~GpuTexture() {
-    if (!onCard()) return;
+    if (!made()) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &stencil_);
     glDeleteTextures(1, &texture_);
@@ -114,15 +119,19 @@ int GpuTexture::atlasPagesShown() {
     return pagesShown;
 }
 
-bool GpuTexture::onCard() const {
+bool GpuTexture::made() const {
     return context_ == currentContext;
+}
+
+bool GpuTexture::onCard() const {
+    return made() && (!kept_ || bandsOnCard_ == kept_->bands());
 }
 
 PixelBuffer GpuTexture::cardPixels() {
     // Transparent pixels read the same either way.
     if (!source_) return {width_, height_};
     PixelBuffer picture = std::exchange(source_, nullptr)();
-    prepareForCard(picture);
+    prepareForCard(picture.pixels());
     return picture;
 }
 
@@ -130,7 +139,9 @@ void GpuTexture::paintAndUpload(std::span<GpuTexture* const> textures,
                                 const std::function<void(const TextureRefused&)>& refused) {
     std::vector<GpuTexture*> unpainted;
     for (GpuTexture* texture : textures) {
-        if (texture->source_ && !texture->onCard() && !texture->painted_) unpainted.push_back(texture);
+        if (texture->source_ && !texture->kept_ && !texture->onCard() && !texture->painted_) {
+            unpainted.push_back(texture);
+        }
     }
     // Several pictures may share a page of an atlas, which only one thread may paint.
     std::ranges::sort(unpainted);
@@ -182,15 +193,13 @@ void GpuTexture::paintAndUpload(std::span<GpuTexture* const> textures,
     for (GpuTexture* texture : textures) upload(*texture);
 }
 
-void GpuTexture::upload() {
-    if (onCard()) return;
-    PixelBuffer picture = painted_ ? *std::exchange(painted_, std::nullopt) : cardPixels();
-
+void GpuTexture::make() {
     const DriverTime::Scope driver;
     context_ = currentContext;
     framebuffer_ = stencil_ = 0;
     minFilter_ = 0;
     mipmapsFresh_ = false;
+    bandsOnCard_ = 0;
     glGenTextures(1, &texture_);
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -202,22 +211,115 @@ void GpuTexture::upload() {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        // Blank, and read from the first quarter of the pixels.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, picture.pixels().data());
-        if (glGetError() == GL_OUT_OF_MEMORY) refuse(width_, height_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    if (glGetError() == GL_OUT_OF_MEMORY) refuse(width_, height_);
+}
+
+std::size_t GpuTexture::handBand() {
+    // One band's worth, reused: the pixels are copied by the time the call returns.
+    static std::vector<Color> scratch;
+    const int band = bandsOnCard_;
+    const std::size_t pixels = static_cast<std::size_t>(kept_->rowsOf(band)) * width_;
+    scratch.resize(pixels);
+    const std::span<Color> rows(scratch.data(), pixels);
+    kept_->unpackBand(band, rows);
+    prepareForCard(rows);
+    const DriverTime::Scope driver;
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, kept_->firstRowOf(band), width_, kept_->rowsOf(band), GL_RGBA,
+                    GL_UNSIGNED_BYTE, rows.data());
+    ++bandsOnCard_;
+    return pixels * sizeof(Color);
+}
+
+void GpuTexture::upload() {
+    if (onCard()) return;
+    if (kept_) {
+        if (!made()) make();
+        while (bandsOnCard_ < kept_->bands()) handBand();
         return;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() == GL_OUT_OF_MEMORY) refuse(width_, height_);
+    if (kind_ == Kind::Coverage) {
+        make();
+        // Blank until glyphs are written into it: a byte a pixel.
+        const std::vector<std::uint8_t> blank(static_cast<std::size_t>(width_) * height_, 0);
+        const DriverTime::Scope driver;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+        return;
+    }
+    PixelBuffer picture = painted_ ? *std::exchange(painted_, std::nullopt) : cardPixels();
+    make();
     // In bands, each given back once the card has it, so that the picture is not held twice while it goes over.
-    constexpr std::size_t kBandBytes = std::size_t{1} << 20;
-    const int bandRows = std::max(1, static_cast<int>(kBandBytes / (sizeof(Color) * width_)));
+    const DriverTime::Scope driver;
+    const int bandRows = PackedPixels::rowsABand(width_);
     for (int row = 0; row < height_; row += bandRows) {
         const int rows = std::min(bandRows, height_ - row);
         const std::span<Color> band(picture.pixels().data() + static_cast<std::ptrdiff_t>(row) * width_,
                                     static_cast<std::size_t>(rows) * width_);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
         giveBack(band);
+    }
+}
+
+void GpuTexture::keep(std::shared_ptr<const PackedPixels> pixels) {
+    kept_ = std::move(pixels);
+    source_ = nullptr;
+    painted_.reset();
+    // What the card has came from the same pixels.
+    if (made()) bandsOnCard_ = kept_->bands();
+}
+
+void GpuTexture::leaveCard() {
+    if (!canLeave() || !made()) return;
+    const DriverTime::Scope driver;
+    glDeleteTextures(1, &texture_);
+    texture_ = 0;
+    context_ = 0;
+    bandsOnCard_ = 0;
+    shown_ = false;
+    mipmapsFresh_ = false;
+    minFilter_ = 0;
+}
+
+void GpuTexture::bringBack() {
+    if (!kept_ || onCard()) return;
+    std::deque<WeakRef<GpuTexture>>& queue = comingBack();
+    if (std::ranges::none_of(queue, [this](const WeakRef<GpuTexture>& each) { return each.get() == this; })) {
+        queue.emplace_back(this);
+    }
+}
+
+void GpuTexture::handBands(std::size_t bytes) {
+    std::deque<WeakRef<GpuTexture>>& queue = comingBack();
+    std::size_t handed = 0;
+    while (!queue.empty() && handed < bytes) {
+        const Ref<GpuTexture> texture = queue.front().get();
+        if (!texture || !texture->kept_ || texture->onCard()) {
+            queue.pop_front();
+            continue;
+        }
+        try {
+            if (!texture->made()) texture->make();
+        } catch (const TextureRefused&) {
+            // Drawing from it will say so.
+            queue.pop_front();
+            continue;
+        }
+        handed += texture->handBand();
+        if (!texture->onCard()) continue;
+        queue.pop_front();
+        // Its smaller copies too, if it was drawn shrunk before it left, so that its first frame back makes nothing.
+        if (texture->drawnSmall_) {
+            const DriverTime::Scope driver;
+            glGenerateMipmap(GL_TEXTURE_2D);
+            texture->mipmapsFresh_ = true;
+            handed += static_cast<std::size_t>(texture->width_) * texture->height_ * sizeof(Color) / 3;
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/display/PackedPixels.h"
 #include "engine/display/PixelBuffer.h"
 #include "engine/display/Texture.h"
 
@@ -37,8 +39,14 @@ public:
     /// Makes the smaller copies of a tiny texture, once for each GL context, so that the driver readies what making
     /// them takes (the software one compiles code for it, a long frame) before a page is first drawn shrunk.
     static void readyMipmapping();
-    /// How many atlas pages have been drawn from so far: each counts once, the first time it is bound for drawing.
+    /// How many times an atlas page has been drawn from after being off the card: once when it is first shown, and
+    /// again each time it is shown after it has left the card.
     static int atlasPagesShown();
+    /// Hands queued bands of textures that are `comingBack` to the card, up to about this many bytes of pixels; the
+    /// engine calls it once a frame, before drawing.
+    static void handBands(std::size_t bytes);
+    /// About as many bytes of pixels as a frame can hand to the card and still be done in time.
+    static constexpr std::size_t kBandsAFrame = std::size_t{2} << 20;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -48,8 +56,19 @@ public:
     /// A refusal by the card goes to `refused`; the first failure of a painting is thrown again once all are done.
     static void paintAndUpload(std::span<GpuTexture* const> textures,
                                const std::function<void(const TextureRefused&)>& refused);
-    /// Gives the card the pixels now. Throws TextureRefused.
+    /// Gives the card the pixels now, all that are not there yet. Throws TextureRefused.
     void upload();
+    /// From now on it keeps these pixels, as drawn, and can leave the card and come back from them. Its source, if
+    /// it had one, is no longer needed.
+    void keep(std::shared_ptr<const PackedPixels> pixels);
+    /// Whether it keeps its pixels and is not drawn into, so that it could leave the card and come back the same.
+    bool canLeave() const { return kept_ && framebuffer_ == 0; }
+    /// Leaves the card if it `canLeave`, and is shown again from what it keeps; otherwise stays.
+    void leaveCard();
+    /// Goes to the card in bands over the next frames, so that showing it then costs nothing.
+    void bringBack();
+    /// Whether the card has it whole.
+    bool onCard() const;
     /// Whether it has no smaller copies yet, but would be drawn from them with that smoothing once it is shown below
     /// half its size. Until then it is sampled from its full size alone, which is the same where it is not shrunk as
     /// far.
@@ -69,7 +88,12 @@ public:
     PixelBuffer read(const Rect& region);
 
 private:
-    bool onCard() const;
+    /// Whether the card has an object of it, whole or in part.
+    bool made() const;
+    /// Makes the object on the card, empty. Throws TextureRefused.
+    void make();
+    /// Hands the next band of what it keeps; returns its bytes.
+    std::size_t handBand();
     /// The pixels as the card takes them.
     PixelBuffer cardPixels();
     void writePending();
@@ -84,6 +108,9 @@ private:
     Kind kind_;
     std::function<PixelBuffer()> source_;
     std::optional<PixelBuffer> painted_;
+    std::shared_ptr<const PackedPixels> kept_;
+    /// Bands of `kept_` already on the card.
+    int bandsOnCard_ = 0;
     int context_ = 0;
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/FrameScope.h"
+#include "engine/display/GpuTexture.h"
 #include "engine/display/Tweens.h"
 #include "engine/platform/EngineParts.h"
 #include "engine/platform/Later.h"
@@ -158,6 +159,7 @@ void Engine::step(double seconds) {
 }
 
 void Engine::draw() {
+    GpuTexture::handBands(GpuTexture::kBandsAFrame);
     if (parts_->headless) {
         paintOffscreen(*parts_);
         return;

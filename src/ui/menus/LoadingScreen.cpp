@@ -10,6 +10,7 @@ void LoadingScreen::initialize() {
     centerBody();
     append(Centered(OnGround(Ground("msg_bar"), Padded({10, 70}, Line(text("MenuLoadingHeader"), kValue.sized(12))))));
     listen(Events::MENU_SWIPE_END, [this] { onSwipeEnd(); });
+    if (Opening) Opening();
 }
 
 void LoadingScreen::onSwipeEnd() {

@@ -9,6 +9,8 @@ class LoadingScreen : public MenuScreen {
 public:
     /// Set by the application: disposes the title menu and builds the world from `SaveSlotsScreen::selectedSave`.
     inline static std::function<void()> LoadUniverse;
+    /// Set by the application: readies what the world shows first, while the screen fades in.
+    inline static std::function<void()> Opening;
 
 protected:
     void initialize() override;

@@ -48,14 +48,15 @@ public:
         image->setPosition(cellOf(i).x, cellOf(i).y);
     }
 
-    /// Each square drawn once and seen in its colour, the broken one blank and reported.
-    void expectAllShownOnce(const PixelBuffer& screen) {
+    /// Each square drawn once and seen in its colour, the broken one blank and reported, when it was first drawn.
+    void expectAllShownOnce(const PixelBuffer& screen, bool firstShowing = true) {
         for (int i = 0; i < kPictures; ++i) {
             EXPECT_EQ(drawn[i], 1) << "picture " << i;
             EXPECT_EQ(rgbOf(seenAt(screen, i)), i == kBroken ? 0 : rgbOf(colourOf(i))) << "picture " << i;
         }
         const std::vector<std::string> faults = takeFaults();
-        ASSERT_EQ(faults.size(), 1U);
+        ASSERT_EQ(faults.size(), firstShowing ? 1U : 0U);
+        if (!firstShowing) return;
         EXPECT_NE(faults.front().find("p7"), std::string::npos) << faults.front();
     }
 
@@ -73,6 +74,15 @@ private:
         return {1.0 * column * kCell, 1.0 * row * kCell};
     }
 };
+
+/// Frames go on until the drawing is done and its pages are handed, as the title's do.
+void stepUntilDone(Engine& app, DrawingAhead& drawing) {
+    for (int frame = 0; frame < 1000 && !drawing.done(); ++frame) {
+        app.step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(drawing.done());
+}
 
 class DrawingAheadTest : public StageTest {};
 
@@ -122,24 +132,20 @@ TEST(DrawingAheadInAGame, HandsEachDrawnPageToTheCardWhileFramesGoOn) {
     DrawingAhead drawing;
     drawing.add({first, second});
     drawing.handPagesEachFrame();
-    for (int frame = 0; frame < 1000 && !drawing.done(); ++frame) {
-        app.step(1.0 / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(drawing.done());
+    stepUntilDone(app, drawing);
     for (int i = 0; i < kPictures; ++i) Squares::show(stage(), i < kPictures / 2 ? *first : *second, i);
     squares.expectAllShownOnce(app.screenshot());
 }
 
-TEST(DrawingAheadInAGame, APageDrawnForLaterIsKeptPackedAndComesBackWholeWhenItIsShown) {
+TEST(DrawingAheadInAGame, APageDrawnForLaterIsKeptPackedAndCanLeaveTheCardAndComeBackInBandsWhole) {
     const TempDataFolder folder;
     Engine app{{.width = 200, .height = 100, .headless = true, .assetsFolder = folder.path()}};
     Squares squares;
-    // Runs of one colour and pixels that all differ, side by side.
-    PixelBuffer ramp(64, 8);
+    // Runs of one colour and pixels that all differ, side by side, and tall enough for several bands.
+    PixelBuffer ramp(300, 2000);
     for (int y = 0; y < ramp.height(); ++y) {
         for (int x = 0; x < ramp.width(); ++x)
-            ramp.setPixel(x, y, x < 20 ? 0xFF102030 : argb(255, 4 * x, 30 * y, x + y));
+            ramp.setPixel(x, y, x < 20 ? 0xFF102030 : argb(255, x % 256, y % 256, (x + y) % 256));
     }
     std::vector<Picture> pictures = squares.pictures(kPictures / 2);
     pictures.push_back(Picture::fromPixels("ramp", ramp));
@@ -149,17 +155,31 @@ TEST(DrawingAheadInAGame, APageDrawnForLaterIsKeptPackedAndComesBackWholeWhenItI
     drawing.add({first});
     drawing.add({later}, true);
     drawing.handPagesEachFrame();
-    for (int frame = 0; frame < 1000 && !drawing.done(); ++frame) {
-        app.step(1.0 / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(drawing.done());
+    stepUntilDone(app, drawing);
+    EXPECT_FALSE(later->onCard()) << "kept packed until it is shown";
     for (int i = 0; i < kPictures; ++i) Squares::show(stage(), i < kPictures / 2 ? *first : *later, i);
     squares.expectAllShownOnce(app.screenshot());
-    const PixelBuffer shown = later->texture("ramp")->readPixels();
+
+    stage().removeChildren();
+    later->leaveCard();
+    EXPECT_FALSE(later->onCard());
+    later->bringBack();
+    int frames = 0;
+    for (; frames < 100 && !later->onCard(); ++frames) app.step(1.0 / 60), app.draw();
+    EXPECT_TRUE(later->onCard());
+    EXPECT_GT(frames, 1) << "a page of several megabytes comes back over several frames";
+    const int shown = GpuTexture::atlasPagesShown();
+    // Not drawn again: the pixels come from what the page kept.
+    for (int i = 0; i < kPictures; ++i) Squares::show(stage(), i < kPictures / 2 ? *first : *later, i);
+    squares.expectAllShownOnce(app.screenshot(), false);
+    EXPECT_EQ(GpuTexture::atlasPagesShown(), shown + 1) << "shown again after it was off the card";
+
+    // Shown while off the card, it comes back at once.
+    later->leaveCard();
+    const PixelBuffer back = later->texture("ramp")->readPixels();
     int wrong = 0;
     for (int y = 0; y < ramp.height(); ++y) {
-        for (int x = 0; x < ramp.width(); ++x) wrong += shown.pixel(x, y) != ramp.pixel(x, y);
+        for (int x = 0; x < ramp.width(); ++x) wrong += back.pixel(x, y) != ramp.pixel(x, y);
     }
     EXPECT_EQ(wrong, 0);
 }
