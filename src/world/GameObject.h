@@ -15,6 +15,8 @@ public:
     virtual void Update(double /*dt*/) {}
     /// Leaves the display tree and releases the pictures. Overrides release their own parts first. May run twice.
     virtual void Destroy();
+    /// It is out of drawing range but nearing it: pictures that are kept off the card start on their way to it.
+    virtual void ComingIntoView() {}
 
     /// In whole display units; the differences are cut to whole numbers first.
     static int Distance(const GameObject& a, const GameObject& b);

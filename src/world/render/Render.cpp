@@ -23,6 +23,8 @@ using namespace engine;
 namespace {
 
 constexpr double kDrawRange = 2.3;  ///< In lengths of the screen's longer side.
+/// Objects this far, in drawing ranges, are `ComingIntoView`.
+constexpr double kNearingRange = 1.5;
 constexpr double kZoomSeconds = 1.5;
 constexpr double kZoomSnap = 0.003;
 constexpr double kBackdropFadeSeconds = 2;
@@ -175,6 +177,9 @@ void Render::CullFarObjects() {
         object->distanceFromCamRAW = CAMERA_OBJECT->SquaredDistanceTo(*object);
         object->distanceFromCam = 1 - object->distanceFromCamRAW / (range * range);
         object->visible = object->distanceFromCam > 0;
+        if (!object->visible && object->distanceFromCamRAW < kNearingRange * kNearingRange * range * range) {
+            object->ComingIntoView();
+        }
     }
     const Point origin = OriginOnScreen();
     spaceBg->SetFilterPosition(origin.x, origin.y);

@@ -45,6 +45,7 @@ public:
     void Update(double dt) override;
     /// With no hull left this is the ship's death: it explodes, spills its loot and pays its bounty.
     void Destroy() override;
+    void ComingIntoView() override;
 
     /// `object` as a ship, or null when it is none or something else.
     static Ship* From(GameObject* object) { return dynamic_cast<Ship*>(object); }

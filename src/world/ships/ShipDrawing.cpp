@@ -115,6 +115,13 @@ void Ship::DrawShip(bool frontEngines) {
     ship_img_engineRight = addRearFlame(1);
 }
 
+void Ship::ComingIntoView() {
+    // A rare model's pictures go to the card in bands, a few frames before it is drawn.
+    const ShipAtlas atlas = AtlasOf(*type);
+    atlas.pictures->bringBack();
+    if (LitStyle(atlas, *type)) atlas.lights->bringBack();
+}
+
 void Ship::DrawFrontFlames(const Ref<Texture>& texture, double pictureScale) {
     const auto addFlame = [&](int side) {
         auto flame = MakeLayer(texture, type->enginesFrontScale * pictureScale);

@@ -1,6 +1,7 @@
 #include "world/render/Render.h"
 
 #include <set>
+#include <vector>
 
 #include "engine/display/PixelBuffer.h"
 #include "engine/display/RenderTexture.h"
@@ -45,6 +46,27 @@ TEST_F(RenderTest, ObjectsAreOrderedCulledAndLetGoBeforeTheyAreDestroyed) {
     EXPECT_EQ(near->parent(), nullptr);
     manager.Update(kStep);
     EXPECT_EQ(manager.count(), 0);
+}
+
+TEST_F(RenderTest, ObjectsNearingDrawingRangeAreToldSoThatTheirPicturesCanGoToTheCardAhead) {
+    struct Nearing : GameObject {
+        using GameObject::GameObject;
+        void ComingIntoView() override { ++told; }
+        int told = 0;
+    };
+    constexpr double kDrawRange = 2.3;
+    VisualManager manager(render);
+    std::vector<Ref<Nearing>> objects;
+    for (const double ranges : {0.5, 1.2, 1.6}) {
+        objects.push_back(makeRef<Nearing>(Player().x + ranges * kDrawRange * screen::maxSide, Player().y));
+        manager.AddObject(objects.back());
+    }
+    for (int update = 0; update < screen::calc_fps; ++update) render.Update(kStep);
+    EXPECT_EQ(objects[0]->told, 0) << "drawn already";
+    EXPECT_GT(objects[1]->told, 0);
+    EXPECT_FALSE(objects[1]->visible);
+    EXPECT_EQ(objects[2]->told, 0) << "too far yet";
+    manager.Destroy();
 }
 
 TEST_F(RenderTest, ZoomSettlesAndShakeDiesDown) {
