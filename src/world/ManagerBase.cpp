@@ -1,5 +1,7 @@
 #include "world/ManagerBase.h"
 
+#include <vector>
+
 void ManagerBase::Destroy() {
     for (const auto& object : obj) object->killMe = true;
 }
@@ -11,6 +13,17 @@ void ManagerBase::DestroyObjectsNow() {
         object->killMe = true;
         object->Destroy();
     }
+}
+
+void ManagerBase::DestroyEndedNow() {
+    if (updating) return;
+    std::vector<Ref<GameObject>> ended;
+    std::erase_if(obj, [&](const Ref<GameObject>& object) {
+        if (!CanRemove(*object)) return false;
+        ended.push_back(object);
+        return true;
+    });
+    for (const Ref<GameObject>& object : ended) object->Destroy();
 }
 
 void ManagerBase::AddObject(Ref<GameObject> object) {
@@ -26,6 +39,11 @@ void ManagerBase::Update(double dt) {
     std::ptrdiff_t kept = 0;
     std::ptrdiff_t next = 0;
     const auto cutOutEnded = [&] { obj.erase(obj.begin() + kept, obj.begin() + next); };
+    const auto passOver = [&] {
+        updating = false;
+        cutOutEnded();
+    };
+    updating = true;
     try {
         while (next < std::ssize(obj)) {
             const Ref<GameObject> object = obj[next];
@@ -38,8 +56,8 @@ void ManagerBase::Update(double dt) {
             }
         }
     } catch (...) {
-        cutOutEnded();
+        passOver();
         throw;
     }
-    cutOutEnded();
+    passOver();
 }

@@ -17,6 +17,8 @@ public:
     virtual void Destroy();
     /// For the world's teardown, when no further pass will come.
     void DestroyObjectsNow();
+    /// Destroys at once the flagged objects that the next pass would, unless a pass is under way.
+    void DestroyEndedNow();
     virtual void AddObject(Ref<GameObject> object);
     /// Only flags the object.
     virtual void RemoveObject(GameObject& object);
@@ -30,4 +32,7 @@ public:
 
 protected:
     virtual bool CanRemove(const GameObject& object) const { return object.killMe; }
+
+private:
+    bool updating = false;
 };

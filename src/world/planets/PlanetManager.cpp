@@ -17,6 +17,7 @@
 #include "world/Universe.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/planets/PlanetSputAst.h"
+#include "world/render/Render.h"
 #include "world/render/SpaceParticalsSystem.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
@@ -62,6 +63,9 @@ void PlanetManager::MakePlanets(const PlanetType* starType, uint32_t seed, const
                                 int cellY) {
     systemSeed = seed;
     Destroy();
+    // The old bodies go now rather than a frame later, so that their pictures are never held beside the new ones.
+    RENDER->DropEndedObjects();
+    DestroyEndedNow();
     StarSystem system = StarSystem::Make(starType, seed, systemName, Game::PlayTime());
     systemObjects = std::move(system.objects);
     warpOutDist = system.arrivalRadius;

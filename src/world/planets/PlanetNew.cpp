@@ -241,6 +241,10 @@ void PlanetNew::ThrowFlares(double dt) {
 }
 
 void PlanetNew::Destroy() {
+    // The layers may be kept to the end of the frame, but their pictures go now.
+    for (Globe* layer : {planetImage.get(), atmosphereImage.get()}) {
+        if (layer) layer->setTexture(nullptr);
+    }
     planetImage = atmosphereImage = nullptr;
     planetInnerShadow = planetBlink = planetOuterShadow = nullptr;
     particals = nullptr;

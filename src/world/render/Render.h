@@ -25,6 +25,8 @@ public:
     /// Puts the object into the object layer, to be drawn by its `depth`, unless it is there already.
     void Add(Ref<GameObject> object);
     void Update(double dt);
+    /// Lets go of the objects that have ended, as each update does first.
+    void DropEndedObjects();
     /// Draws the backdrop of the system being entered, from the state of `Rndm`, and fades it in. A `palette` takes
     /// the place of the one that the star would pick.
     void SetNebulaBG(const NebulaItem* nebula, const PlanetType* starType, int density,
@@ -53,7 +55,6 @@ public:
 private:
     void UpdateZoom(double dt);
     void UpdateWarpDistortion(double dt);
-    void DropEndedObjects();
     void SortByDepth();
     void CullFarObjects();
     void UpdateLighting();

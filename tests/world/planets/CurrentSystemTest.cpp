@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/GpuTexture.h"
 #include "playtest/GameTest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -11,6 +12,7 @@
 #include "rules/ships/ShipInfo.h"
 #include "world/Universe.h"
 #include "world/planets/AsteroidSpace.h"
+#include "world/planets/Globe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/planets/PlanetSputAst.h"
 #include "world/render/SpaceParticalsSystem.h"
@@ -75,6 +77,29 @@ TEST_F(CurrentSystem, DeepSpaceRemembersOnlyWhatWasDiscovered) {
     EXPECT_TRUE(planets().systemObjects[0]->discovered);
     EXPECT_FALSE(planets().systemObjects.at(1)->discovered);
     EXPECT_EQ(planets().systemObjects.back()->size_real, before.back()->size_real);
+}
+
+TEST_F(CurrentSystem, TheSystemLeftHasLetGoOfItsPicturesBeforeTheNextIsPainted) {
+    const uint32_t id = GalaxyFrame::GetStarGlobalId(1000, 1400, 3);
+    const auto enter = [&] { planets().MakePlanets(PlanetType::StarK_YellowOrange, id, "Far away", 1000, 1400); };
+    enter();
+    game.frame();
+    std::vector<WeakRef<engine::GpuTexture>> left;
+    for (const auto& object : planets().systemObjects) {
+        if (!object->obj) continue;
+        const PlanetNew& body = *object->obj->planet;
+        for (const Globe* layer : {body.planetImage.get(), body.atmosphereImage.get()}) {
+            if (layer) left.emplace_back(&layer->texture()->gpu());
+        }
+    }
+    ASSERT_GT(left.size(), 3U);
+    // The new bodies are announced as soon as they are painted.
+    std::size_t held = left.size();
+    subscriptions += bus.on(Events::PLANETS_CREATED, [&] {
+        held = std::ranges::count_if(left, [](const WeakRef<engine::GpuTexture>& texture) { return texture.get(); });
+    });
+    enter();
+    EXPECT_EQ(held, 0U);
 }
 
 TEST_F(CurrentSystem, TheBeltThatThePlayerIsInYieldsItsMinerals) {
