@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -214,6 +215,8 @@ struct DrawingJob {
 
 struct DrawingAhead::Group {
     std::vector<DrawingJob> jobs;
+    /// For later: the jobs go page after page, and these are where each page's begin.
+    std::vector<std::size_t> pageStarts;
     bool forLater = false;
 };
 
@@ -241,20 +244,34 @@ DrawingAhead::~DrawingAhead() {
     drawer_.join();
 }
 
+/// The costliest pictures are begun first, so that no core is left with a long one at the end. A page's sheet is whole
+/// from its first picture on; those of pages to be handed to the card stay so until they are, but pages for later are
+/// drawn one after another, the page with the costliest picture first.
 void DrawingAhead::add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLater) {
-    std::vector<std::pair<double, DrawingJob>> jobs;
+    std::vector<std::vector<DrawingJob>> pages;
     for (const Ref<TextureAtlas>& atlas : atlases) {
         for (const TextureAtlas::Page& each : atlas->pages()) {
             const std::shared_ptr<PageDrawing> page = each.drawing.lock();
             if (!page || page->taken) continue;
-            for (std::size_t i = 0; i < page->page.pictures.size(); ++i) jobs.push_back({page->effort(i), {page, i}});
             if (handsPages_ && !forLater) toHand_.push_back(each);
             if (forLater) toKeep_.push_back(each);
+            if (page->page.pictures.empty()) continue;
+            std::vector<DrawingJob>& jobs = pages.emplace_back();
+            for (std::size_t i = 0; i < page->page.pictures.size(); ++i) jobs.push_back({page, i});
+            std::ranges::stable_sort(jobs, std::greater{},
+                                     [&](const DrawingJob& job) { return page->effort(job.index); });
         }
     }
-    std::ranges::stable_sort(jobs, std::greater{}, [](const auto& job) { return job.first; });
+    const auto effort = [](const DrawingJob& job) { return job.page->effort(job.index); };
+    if (forLater) {
+        std::ranges::stable_sort(pages, std::greater{}, [&](const auto& jobs) { return effort(jobs.front()); });
+    }
     Group group{.forLater = forLater};
-    for (auto& job : jobs) group.jobs.push_back(std::move(job.second));
+    for (std::vector<DrawingJob>& jobs : pages) {
+        if (forLater) group.pageStarts.push_back(group.jobs.size());
+        std::ranges::move(jobs, std::back_inserter(group.jobs));
+    }
+    if (!forLater) std::ranges::stable_sort(group.jobs, std::greater{}, effort);
     {
         const std::lock_guard lock(work_->mutex);
         work_->queued.push_back(std::move(group));
@@ -325,16 +342,30 @@ void DrawingAhead::drawQueued() {
         Group group = std::move(work.queued.front());
         work.queued.pop_front();
         lock.unlock();
-        parallelFor(static_cast<int>(group.jobs.size()), [&](int j) {
-            const DrawingJob& job = group.jobs[j];
-            if (!work.stopping && job.page->claim(job.index)) job.page->draw(job.index);
-        });
+        // With a page to pack, while the next is drawn.
+        const auto drawJobs = [&](std::size_t first, std::size_t last, PageDrawing* toPack) {
+            const int packing = toPack ? 1 : 0;
+            parallelFor(static_cast<int>(last - first) + packing, [&](int j) {
+                if (j < packing) {
+                    toPack->pack();
+                    return;
+                }
+                const DrawingJob& job = group.jobs[first + j - packing];
+                if (!work.stopping && job.page->claim(job.index)) job.page->draw(job.index);
+            });
+        };
         if (group.forLater) {
-            std::vector<std::shared_ptr<PageDrawing>> pages;
-            for (const DrawingJob& job : group.jobs) pages.push_back(job.page);
-            std::ranges::sort(pages);
-            pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
-            parallelFor(static_cast<int>(pages.size()), [&](int i) { pages[i]->pack(); });
+            // A page at a time, each packed while the next is drawn: at most two of these sheets are whole at once.
+            PageDrawing* drawn = nullptr;
+            for (std::size_t page = 0; page < group.pageStarts.size(); ++page) {
+                const std::size_t first = group.pageStarts[page];
+                const std::size_t last =
+                    page + 1 < group.pageStarts.size() ? group.pageStarts[page + 1] : group.jobs.size();
+                drawJobs(first, last, std::exchange(drawn, group.jobs[first].page.get()));
+            }
+            if (drawn) drawn->pack();
+        } else {
+            drawJobs(0, group.jobs.size(), nullptr);
         }
         // Pages whose atlases have gone are freed here, off the main thread.
         group.jobs.clear();

@@ -28,8 +28,8 @@ public:
     DrawingAhead(const DrawingAhead&) = delete;
     DrawingAhead& operator=(const DrawingAhead&) = delete;
 
-    /// Pages `forLater` are packed once drawn, and go to the card only when they are shown or brought back; they keep
-    /// their packed pixels, so that they can leave the card again (`TextureAtlas::leaveCard`).
+    /// Pages `forLater` are drawn one at a time and packed once drawn, and go to the card only when they are shown or
+    /// brought back; they keep their packed pixels, so that they can leave the card again (`TextureAtlas::leaveCard`).
     void add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLater = false);
     /// Returns when all that was added is drawn.
     void wait();

@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AtlasPacker.h"
@@ -102,6 +105,42 @@ TEST_F(DrawingAheadTest, EveryPictureIsDrawnOnceWhenItsPageIsShownBeforeDuringOr
         for (int i = 0; i < kPictures; ++i) Squares::show(root, *atlas, i);
         squares.expectAllShownOnce(app.screenshot());
     }
+}
+
+TEST_F(DrawingAheadTest, PagesForLaterAreDrawnOneAtATime) {
+    // Each page has pictures of every cost, so that beginning the costliest of them all first would begin every page.
+    constexpr int kPages = 8, kEach = 48;
+    std::atomic<int> begun[kPages] = {}, ended[kPages] = {};
+    std::mutex guard;
+    int mostUnfinished = 0;
+    const auto unfinished = [&] {
+        int count = 0;
+        for (int page = 0; page < kPages; ++page) count += begun[page] > 0 && ended[page] < kEach;
+        return count;
+    };
+    std::vector<Ref<TextureAtlas>> atlases;
+    for (int page = 0; page < kPages; ++page) {
+        std::vector<Picture> pictures;
+        for (int i = 0; i < kEach; ++i) {
+            const auto draw = [&, page](int width, int height) {
+                ++begun[page];
+                {
+                    const std::lock_guard lock(guard);
+                    mostUnfinished = std::max(mostUnfinished, unfinished());
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                ++ended[page];
+                return PixelBuffer(width, height, kWhite);
+            };
+            pictures.push_back({"p" + std::to_string(i), 4, 4, draw, 1.0 + i});
+        }
+        atlases.push_back(packAtlas(std::move(pictures)));
+    }
+    DrawingAhead drawing;
+    drawing.add(atlases, true);
+    drawing.wait();
+    for (int page = 0; page < kPages; ++page) EXPECT_EQ(ended[page], kEach) << "page " << page;
+    EXPECT_EQ(mostUnfinished, 1);
 }
 
 TEST_F(DrawingAheadTest, APageThatSeveralPicturesShareIsPaintedOnceWhenTheyArePaintedTogether) {
