@@ -1,5 +1,6 @@
 // From a chosen save to the running world.
 #include "app/GameRoot.h"
+#include "engine/platform/Engine.h"
 #include "engine/widgets/SoftKeyboard.h"
 #include "rules/career/MissionCard.h"
 #include "rules/common/Events.h"
@@ -17,6 +18,7 @@
 #include "ui/menus/SettingsMenu.h"
 #include "ui/station/MarketMenu.h"
 #include "world/Universe.h"
+#include "world/render/Render.h"
 #include "world/sound/SoundLite.h"
 
 namespace {
@@ -45,13 +47,16 @@ void GameRoot::LoadUniverse(const Ref<Save>& save) {
     universe = add<Universe>();
     galaxyMap = std::make_unique<GalaxyMap>();
     AddScreens();
-    GalaxyMap::visibleChange = true;
     // The world builds its first star system inside this call.
     galaxyMap->Init(Game::save->_player.secXf, Game::save->_player.secYf);
     if (Main::isSoftKeyboard) AddKeyboard();
+    // While the load holds the loading screen, the first frame of flight is readied too, so that it comes as quickly
+    // as those that follow.
+    universe->RENDER->LookThroughCamera();
+    engine::Engine::current().rehearse();
 }
 
-/// From the bottom up. The menus and the system map start hidden.
+/// From the bottom up. The menus and the maps start hidden.
 void GameRoot::AddScreens() {
     add<GalaxyMapView>(*galaxyMap);
     add<inGameUI>();

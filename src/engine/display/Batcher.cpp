@@ -89,24 +89,29 @@ void Batcher::flush() {
         bindCanvas(false);
         applyStencil();
         applyShader();
-        if (multiply_) {
-            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        } else {
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        }
-        stream(GL_ARRAY_BUFFER, vertices_);
-        stream(GL_ELEMENT_ARRAY_BUFFER, indices_);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
-        ++drawCalls;
-        triangles += static_cast<int>(indices_.size() / 3);
+        if (!rehearsing) draw();
     }
     vertices_.clear();
     indices_.clear();
     texture_.reset();
 }
 
+void Batcher::draw() {
+    if (multiply_) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    stream(GL_ARRAY_BUFFER, vertices_);
+    stream(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+    triangles += static_cast<int>(indices_.size() / 3);
+}
+
 void Batcher::clearColor(Color color) {
     flush();
+    if (rehearsing) return;
     const DriverTime::Scope driver;
     bindCanvas(false);
     const Color stored = premultiplied(color);
@@ -118,6 +123,7 @@ void Batcher::clearColor(Color color) {
 
 void Batcher::clearStencil() {
     flush();
+    if (rehearsing) return;
     const DriverTime::Scope driver;
     bindCanvas(true);
     glClear(GL_STENCIL_BUFFER_BIT);

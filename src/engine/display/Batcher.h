@@ -79,6 +79,9 @@ public:
     /// Counted until the reader resets them.
     int drawCalls = 0;
     int triangles = 0;
+    /// While set, what drawing needs is readied, textures on the card with the smaller copies that they are drawn from
+    /// and the programs built, but nothing is drawn or cleared, nor counted.
+    bool rehearsing = false;
 
 private:
     /// Whether a triangle of the batch shows its texture at less than half its size across.
@@ -86,6 +89,8 @@ private:
     void bindCanvas(bool withStencil) const;
     void applyStencil() const;
     void applyShader();
+    /// The batch, with the texture, canvas and program that it needs in place.
+    void draw();
 
     Shaders shaders_;
     Canvas canvas_;

@@ -5,23 +5,11 @@
 #include <utility>
 
 #include "engine/core/Numbers.h"
+#include "engine/core/Restorer.h"
 #include "engine/display/Filters.h"
 
 namespace engine {
 namespace {
-
-/// Puts a value back when the scope ends, however it ends.
-template <class T>
-class Restorer {
-public:
-    explicit Restorer(T& value) : value_(value), saved_(value) {}
-    ~Restorer() { value_ = saved_; }
-    const T& saved() const { return saved_; }
-
-private:
-    T& value_;
-    T saved_;
-};
 
 /// The pixels whose centres lie in the rectangle.
 Rect wholePixels(const Rect& rect) {

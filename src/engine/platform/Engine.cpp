@@ -11,6 +11,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Restorer.h"
 #include "engine/display/FrameScope.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/display/Tweens.h"
@@ -37,6 +38,13 @@ Surface paintOffscreen(Engine::Parts& parts) {
     Surface surface = Surface::of(*parts.offscreen);
     parts.paintStage(surface);
     return surface;
+}
+
+/// The window's picture, within its borders.
+Surface windowSurface(const Engine::Parts& parts) {
+    const Point size = parts.window.size();
+    const Rect area = parts.window.pictureArea();
+    return {nullptr, {area.x, size.y - area.bottom(), area.width, area.height}};
 }
 
 }  // namespace
@@ -169,8 +177,20 @@ void Engine::draw() {
     if (area.width != size.x || area.height != size.y) {
         painter().onto({nullptr, {0, 0, size.x, size.y}}, {}, [] { painter().clear(kOpaque); });
     }
-    parts_->paintStage({nullptr, {area.x, size.y - area.bottom(), area.width, area.height}});
+    parts_->paintStage(windowSurface(*parts_));
     parts_->window.present();
+}
+
+void Engine::rehearse() {
+    const Restorer drawn(parts_->stats);
+    bool& rehearsing = parts_->painter.batcher().rehearsing;
+    const Restorer drawing(rehearsing);
+    rehearsing = true;
+    if (parts_->headless) {
+        paintOffscreen(*parts_);
+    } else {
+        parts_->paintStage(windowSurface(*parts_));
+    }
 }
 
 void Engine::finish() {

@@ -58,6 +58,10 @@ public:
     /// At frame rate 0 it only takes in window events.
     void step(double seconds);
     void draw();
+    /// Lays out and paints the stage as `draw` would, but draws nothing: what the next frame shows is then ready, its
+    /// textures on the card with the smaller copies that they are drawn from, its glyphs and its programs. After a step
+    /// that built much, such as a new world, this spares the frame that first shows it that work.
+    void rehearse();
     /// Waits until the GPU has done all that was asked of it.
     void finish();
     /// Draws and reads the picture back.

@@ -123,6 +123,11 @@ void Render::Update(double dt) {
     UpdateShake(dt);
 }
 
+void Render::LookThroughCamera() {
+    UpdateZoom(0);
+    if (CAMERA_OBJECT) FollowCamera(0);
+}
+
 void Render::UpdateZoom(double dt) {
     viewScale += (viewScaleDest - viewScale) / kZoomSeconds * dt;
     if (std::abs(viewScaleDest - viewScale) < kZoomSnap) viewScale = viewScaleDest;

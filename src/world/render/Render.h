@@ -27,6 +27,8 @@ public:
     void Update(double dt);
     /// Lets go of the objects that have ended, as each update does first.
     void DropEndedObjects();
+    /// Shows the scene from the camera object at once, at the zoom that it has come to, as an update would.
+    void LookThroughCamera();
     /// Draws the backdrop of the system being entered, from the state of `Rndm`, and fades it in. A `palette` takes
     /// the place of the one that the star would pick.
     void SetNebulaBG(const NebulaItem* nebula, const PlanetType* starType, int density,

@@ -3,7 +3,9 @@
 #include "engine/display/Filters.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/display/MeshBatch.h"
+#include "engine/display/Painter.h"
 #include "engine/display/RenderTexture.h"
+#include "engine/text/TextField.h"
 #include "support/StageTest.h"
 
 using namespace engine;
@@ -261,6 +263,30 @@ TEST_F(Drawing, AnAtlasPageHasSmallerCopiesOnlyOnceItIsDrawnBelowHalfItsSize) {
     sprite->setScale(0.45);
     app.draw();
     EXPECT_FALSE(page.awaitsSmallerCopies(Smoothing::Bilinear));
+}
+
+TEST_F(Drawing, ARehearsalReadiesTheNextFrameAndDrawsNothing) {
+    const auto atlas = packAtlas({Picture::fromPixels("a", {64, 64, 0xFFFF0000})});
+    GpuTexture& page = atlas->texture("a")->gpu();
+    const auto sprite = root.add<Image>(atlas->texture("a"));
+    sprite->setScale(0.4);
+    root.add<TextField>("█", TextFormat{.size = 30, .color = kBlue})->setPosition(100, 0);
+    const int pagesShown = GpuTexture::atlasPagesShown();
+    app.rehearse();
+    EXPECT_EQ(GpuTexture::atlasPagesShown(), pagesShown + 1);
+    EXPECT_FALSE(page.awaitsSmallerCopies(Smoothing::Bilinear));
+    // The glyph that it rasterised reaches the card with the frame.
+    EXPECT_TRUE(shows(110, 15, kBlue));
+    EXPECT_TRUE(shows(10, 10, kRed));
+
+    // A texture that keeps what it is given keeps nothing of it.
+    const auto canvas = makeRef<RenderTexture>(20, 20);
+    canvas->clear(0xFF00FF00);
+    painter().batcher().rehearsing = true;
+    canvas->clear(0xFFFF0000);
+    canvas->draw(*sprite);
+    painter().batcher().rehearsing = false;
+    EXPECT_EQ(canvas->readPixels().pixel(5, 5), 0xFF00FF00);
 }
 
 }  // namespace

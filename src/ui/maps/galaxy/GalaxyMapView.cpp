@@ -50,6 +50,8 @@ Ref<MeshBatch> MapSelection(Color head, Color tip) {
 
 GalaxyMapView::GalaxyMapView(GalaxyMap& galaxy) : map(galaxy), pointerAt(PixelOf(*galaxy.PointSelected)) {
     _instance = this;
+    // A game starts in flight.
+    GalaxyMap::visibility = visible = false;
     GalaxyMap::EnsureCharted();
     AddBackdrop();
     AddPlanes();
