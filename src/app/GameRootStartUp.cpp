@@ -22,6 +22,7 @@
 #include "rules/quests/StoryMod.h"
 #include "rules/save/CloudSave.h"
 #include "rules/save/SettingsSave.h"
+#include "ui/maps/galaxy/GalaxyMapView.h"
 #include "ui/menus/FrameRate.h"
 #include "ui/menus/LoadingScreen.h"
 #include "ui/menus/MainMenu.h"
@@ -205,14 +206,15 @@ void GameRoot::StartGame() {
     LoadingScreen::LoadUniverse = [this] { LoadUniverse(std::exchange(SaveSlotsScreen::selectedSave, nullptr)); };
     LoadingScreen::Opening = [] {
         for (const Game::Atlas& atlas : VectorAtlasesShown(Shown::InFlight)) atlas->bringBack();
+        assets().drawAhead(GalaxyMapView::PicturesOnOpening());
     };
     titleMenu = add<MainMenu>();
     sound->PlayMenuMusic();
     sound->LoadExternalMusic();
-    // The title is up: the loaded pictures go to the card while it stands, and what the world shows is drawn and kept
-    // packed, what few runs show last.
+    // The title is up: the loaded pictures that share pages go to the card while it stands, and what the world shows is
+    // drawn and kept packed, what few runs show last.
     if (!engine::Engine::current().atlasPagesWhenShown()) {
-        drawingAhead->add(assets().allAtlases());
+        drawingAhead->add(assets().sharedPages());
         drawingAhead->add(VectorAtlasesShown(Shown::InFlight), true);
         drawingAhead->add(VectorAtlasesShown(Shown::Rarely), true);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Parallel.h"
 #include "engine/core/Strings.h"
+#include "engine/display/GpuTexture.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
@@ -23,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using Paths = std::vector<fs::path>;
 
-/// A page of loaded pictures is drawn when it is first shown, or ahead by whoever asks for `allAtlases`.
+/// A page of loaded pictures is drawn when it is first shown, or ahead by whoever asks for `sharedPages` or
+/// `drawAhead`.
 constexpr bool kDrawnAhead = true;
 
 enum class FileKind { Picture, Xml, Json, Sound, Other };
@@ -79,21 +83,33 @@ std::string contentsOf(const fs::path& file) {
     return std::move(read.content);
 }
 
-/// The pictures among the files, by name, decoded on all cores.
-NameMap<PixelBuffer> decodePictures(Paths files) {
+using PictureFiles = NameMap<std::shared_ptr<const PictureFile>>;
+
+/// The pictures among the files, by name, read on all cores and kept as their bytes. One whose header is refused is
+/// named and skipped; one whose body cannot be decoded is reported when it is drawn, and stays blank.
+PictureFiles readPictures(Paths files) {
     std::erase_if(files, [](const fs::path& file) { return kindOf(file) != FileKind::Picture; });
-    std::vector<std::optional<PixelBuffer>> decoded(files.size());
+    std::vector<std::shared_ptr<const PictureFile>> read(files.size());
     std::vector<std::string> reasons(files.size());
-    parallelFor(static_cast<int>(files.size()), [&](int i) { decoded[i] = PixelBuffer::load(files[i], &reasons[i]); });
-    NameMap<PixelBuffer> pictures;
+    parallelFor(static_cast<int>(files.size()), [&](int i) { read[i] = PictureFile::read(files[i], &reasons[i]); });
+    PictureFiles pictures;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (decoded[i]) {
-            pictures[files[i].stem()] = std::move(*decoded[i]);
+        if (read[i]) {
+            pictures[files[i].stem()] = std::move(read[i]);
         } else {
             reportSkipped(files[i].string(), reasons[i]);
         }
     }
     return pictures;
+}
+
+/// A picture of at least this many pixels, a megabyte of them, is packed on a page of its own: the folders hold large
+/// pictures of which a screen shows one or a few, such as the title's nebula or the planets of one system, and only
+/// those go to the card. Smaller ones share pages, whose pictures are drawn in one batch.
+constexpr double kPixelsOfOwnPage = 1 << 18;
+
+bool hasOwnPage(const Picture& picture) {
+    return 1.0 * picture.width * picture.height >= kPixelsOfOwnPage;
 }
 
 template <class T>
@@ -118,6 +134,10 @@ struct Assets::State : RefCounted {
     std::deque<Job> steps;
 
     TextureAtlas loose;
+    /// The pages that the loaded pictures share, without their textures: those to draw ahead.
+    TextureAtlas sharedPages;
+    /// For the pages that are drawn for `drawAhead`, made when it is first asked.
+    std::unique_ptr<DrawingAhead> drawing;
     /// The oldest first.
     std::vector<std::pair<std::string, Ref<TextureAtlas>>> atlases;
     NameMap<nlohmann::json> objects;
@@ -145,13 +165,26 @@ struct Assets::State : RefCounted {
     void stepLater();
 
 private:
-    void loadXml(const fs::path& file, const NameMap<PixelBuffer>& pictures, std::set<std::string>& sheets);
+    void loadXml(const fs::path& file, const PictureFiles& pictures, std::set<std::string>& sheets);
+    /// Large pictures each on a page of their own. Throws TextureRefused as `packAtlas` does.
+    Ref<TextureAtlas> pack(std::vector<Picture> pictures);
 
     std::optional<TextureAtlas> merged_;
 };
 
+Ref<TextureAtlas> Assets::State::pack(std::vector<Picture> pictures) {
+    const auto large = std::stable_partition(pictures.begin(), pictures.end(),
+                                             [](const Picture& picture) { return !hasOwnPage(picture); });
+    std::vector<Picture> alone(std::make_move_iterator(large), std::make_move_iterator(pictures.end()));
+    pictures.erase(large, pictures.end());
+    Ref<TextureAtlas> atlas = packAtlas(std::move(pictures), 1, kDrawnAhead);
+    for (const TextureAtlas::Page& page : atlas->pages()) sharedPages.addPage(page);
+    for (Picture& picture : alone) atlas->merge(*packAtlas({std::move(picture)}, 1, kDrawnAhead));
+    return atlas;
+}
+
 void Assets::State::loadFiles(const Paths& files) {
-    NameMap<PixelBuffer> pictures = decodePictures(files);
+    PictureFiles pictures = readPictures(files);
     std::set<std::string> sheets;
     for (const fs::path& file : files) {
         skippingIfBad(file, [&] {
@@ -166,15 +199,13 @@ void Assets::State::loadFiles(const Paths& files) {
     }
     for (auto& picture : pictures) {
         if (sheets.contains(picture.first)) continue;
-        skippingIfBad(picture.first, [&] {
-            loose.merge(*packAtlas({Picture::fromPixels(picture.first, std::move(picture.second))}, 1, kDrawnAhead));
-        });
+        skippingIfBad(picture.first, [&] { loose.merge(*pack({Picture::fromFile(picture.first, picture.second)})); });
     }
     texturesChanged();
 }
 
 /// Adds the name of the image to `sheets` when the file is an atlas description.
-void Assets::State::loadXml(const fs::path& file, const NameMap<PixelBuffer>& pictures, std::set<std::string>& sheets) {
+void Assets::State::loadXml(const fs::path& file, const PictureFiles& pictures, std::set<std::string>& sheets) {
     constexpr std::string_view kSuffix = "_atlas";
     std::string name = file.stem();
     std::string text = contentsOf(file);
@@ -188,15 +219,14 @@ void Assets::State::loadXml(const fs::path& file, const NameMap<PixelBuffer>& pi
     const auto image = pictures.find(pictures.contains(named) ? named : name);
     if (image == pictures.end()) throw std::runtime_error("its image is missing");
     sheets.insert(image->first);
-    setAtlas(name, packAtlas(sheet->cut(image->second), 1, kDrawnAhead));
+    setAtlas(name, pack(sheet->cut(image->second)));
 }
 
 void Assets::State::loadPictureFolder(const fs::path& folder) {
     std::vector<Picture> pictures;
-    for (auto& [name, pixels] : decodePictures(filesOf(folder, false))) {
-        pictures.push_back(Picture::fromPixels(name, std::move(pixels)));
-    }
-    skippingIfBad(folder, [&] { setAtlas(folder.filename(), packAtlas(std::move(pictures), 1, kDrawnAhead)); });
+    for (const auto& [name, file] : readPictures(filesOf(folder, false)))
+        pictures.push_back(Picture::fromFile(name, file));
+    skippingIfBad(folder, [&] { setAtlas(folder.filename(), pack(std::move(pictures))); });
 }
 
 void Assets::State::stepLater() {
@@ -266,10 +296,28 @@ void Assets::addTexture(std::string name, Ref<Texture> texture) {
     state_->texturesChanged();
 }
 
-std::vector<Ref<TextureAtlas>> Assets::allAtlases() const {
-    std::vector<Ref<TextureAtlas>> all{makeRef<TextureAtlas>(state_->loose)};
-    for (const auto& entry : state_->atlases) all.push_back(entry.second);
-    return all;
+std::vector<Ref<TextureAtlas>> Assets::sharedPages() const {
+    return {makeRef<TextureAtlas>(state_->sharedPages)};
+}
+
+void Assets::drawAhead(const Textures& textures) {
+    const auto pages = makeRef<TextureAtlas>();
+    const auto addPagesOf = [&](const TextureAtlas& atlas) {
+        for (const TextureAtlas::Page& page : atlas.pages()) {
+            const GpuTexture* gpu = page.texture.get();
+            if (std::ranges::any_of(textures, [&](const Ref<Texture>& texture) { return &texture->gpu() == gpu; })) {
+                pages->addPage(page);
+            }
+        }
+    };
+    addPagesOf(state_->loose);
+    for (const auto& entry : state_->atlases) addPagesOf(*entry.second);
+    if (pages->pages().empty()) return;
+    if (!state_->drawing) {
+        state_->drawing = std::make_unique<DrawingAhead>();
+        state_->drawing->handPagesEachFrame();
+    }
+    state_->drawing->add({pages});
 }
 
 Ref<TextureAtlas> Assets::findAtlas(std::string_view name) const {

@@ -3,6 +3,8 @@
 //
 // In a queued folder: .png and .jpg are textures; an atlas description X.xml or X_atlas.xml beside its image makes
 // the atlas X; other .xml are documents; .json are objects; .ogg, .mp3 and .wav are sounds, kept as paths.
+// Pictures stay their files' bytes until their pages are drawn. Small ones share pages; a large one has a page of its
+// own, which goes to the card when it is first shown, or when it is drawn ahead for a screen that will show it.
 #pragma once
 
 #include <functional>
@@ -42,8 +44,12 @@ public:
 
     /// Null when there is none.
     Ref<TextureAtlas> findAtlas(std::string_view name) const;
-    /// Every atlas, and one of the loose textures, for drawing their pages ahead.
-    std::vector<Ref<TextureAtlas>> allAtlases() const;
+    /// The pages that the small pictures share, for drawing them ahead: all the loaded pages but those of large
+    /// pictures.
+    std::vector<Ref<TextureAtlas>> sharedPages() const;
+    /// Draws the pages of these textures on other threads and hands them to the card over the next frames, for a
+    /// screen that will show them soon.
+    void drawAhead(const Textures& textures);
     /// Never null: for a missing atlas an empty one, whose pictures are reported as they are asked for.
     Ref<TextureAtlas> atlas(std::string_view name) const;
     void removeAtlas(std::string_view name);

@@ -38,19 +38,19 @@ std::string AtlasSheet::toXml() const {
     return text.str();
 }
 
-std::vector<Picture> AtlasSheet::cut(const PixelBuffer& image) const {
+std::vector<Picture> AtlasSheet::cut(const std::shared_ptr<const PictureFile>& image) const {
     // Items may share pixels, but a description must not be able to ask for any amount of memory.
     constexpr double kMostReuse = 4;
-    double pixelsLeft = kMostReuse * image.width() * image.height();
+    double pixelsLeft = kMostReuse * image->width() * image->height();
     std::vector<Picture> pictures;
     for (const Item& item : items) {
-        if (item.x < 0 || item.y < 0 || item.width < 1 || item.height < 1 || item.width > image.width() - item.x ||
-            item.height > image.height() - item.y) {
+        if (item.x < 0 || item.y < 0 || item.width < 1 || item.height < 1 || item.width > image->width() - item.x ||
+            item.height > image->height() - item.y) {
             throw std::runtime_error(item.name + " lies outside the image");
         }
         pixelsLeft -= 1.0 * item.width * item.height;
         if (pixelsLeft < 0) throw std::runtime_error("its pictures cover the image many times over");
-        pictures.push_back(Picture::fromPixels(item.name, image.cropped(item.x, item.y, item.width, item.height)));
+        pictures.push_back(Picture::fromFile(item.name, image, item.x, item.y, item.width, item.height));
     }
     return pictures;
 }

@@ -1,6 +1,7 @@
 // An atlas as it is kept in files: one image, and an XML description of the named rectangles in it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ struct AtlasSheet {
     static std::optional<AtlasSheet> fromXml(std::string_view xml);
     std::string toXml() const;
 
-    /// Cuts the items out of the image. Throws std::runtime_error when they do not fit it.
-    std::vector<Picture> cut(const PixelBuffer& image) const;
+    /// Cuts the items out of the image, which stays its file until they are drawn. Throws std::runtime_error when they
+    /// do not fit it.
+    std::vector<Picture> cut(const std::shared_ptr<const PictureFile>& image) const;
     /// The reverse: an image just large enough, with `pictures[i]` at the place of item i.
     PixelBuffer compose(const std::vector<PixelBuffer>& pictures) const;
 };

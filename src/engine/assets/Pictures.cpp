@@ -18,6 +18,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Parallel.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,11 @@ Picture vectorPicture(const fs::path& file, double scale) {
             picture.effort};
 }
 
+/// Without a copy where it has that size already.
+PixelBuffer sizedTo(PixelBuffer pixels, int width, int height) {
+    return width == pixels.width() && height == pixels.height() ? pixels : pixels.resized(width, height);
+}
+
 /// Runs `work(i)` on all cores, and afterwards reports each failure under `nameOf(i)`.
 void forEachReporting(std::size_t count, const std::function<void(int)>& work,
                       const std::function<std::string(std::size_t)>& nameOf) {
@@ -103,6 +109,50 @@ void forEachReporting(std::size_t count, const std::function<void(int)>& work,
 }
 
 }  // namespace
+
+std::shared_ptr<const PictureFile> PictureFile::read(const std::string& path, std::string* whyNot) {
+    files::ReadResult file = files::read(path, limits::kPicture);
+    if (!file) {
+        if (whyNot) *whyNot = file.reason;
+        return nullptr;
+    }
+    const std::optional<PixelBuffer::Size> size = PixelBuffer::measure(file.content, whyNot);
+    return size ? std::make_shared<const PictureFile>(path, std::move(file.content), *size) : nullptr;
+}
+
+PixelBuffer PictureFile::decoded() const {
+    std::string whyNot;
+    std::optional<PixelBuffer> pixels = PixelBuffer::decode(bytes_, &whyNot);
+    if (pixels) return std::move(*pixels);
+    reportSkipped(path_, whyNot);
+    return {size_.width, size_.height};
+}
+
+std::shared_ptr<const PixelBuffer> PictureFile::shared() const {
+    const std::lock_guard lock(mutex_);
+    std::shared_ptr<const PixelBuffer> pixels = shared_.lock();
+    if (!pixels) {
+        pixels = std::make_shared<const PixelBuffer>(decoded());
+        shared_ = pixels;
+    }
+    return pixels;
+}
+
+Picture Picture::fromFile(std::string name, std::shared_ptr<const PictureFile> file) {
+    const int width = file->width();
+    const int height = file->height();
+    return {std::move(name), width, height, [file = std::move(file)](int drawnWidth, int drawnHeight) {
+                return sizedTo(file->decoded(), drawnWidth, drawnHeight);
+            }};
+}
+
+Picture Picture::fromFile(std::string name, std::shared_ptr<const PictureFile> file, int x, int y, int width,
+                          int height) {
+    return {std::move(name), width, height,
+            [file = std::move(file), x, y, width, height](int drawnWidth, int drawnHeight) {
+                return sizedTo(file->shared()->cropped(x, y, width, height), drawnWidth, drawnHeight);
+            }};
+}
 
 Picture Picture::fromPixels(std::string name, PixelBuffer pixels) {
     const auto shared = std::make_shared<const PixelBuffer>(std::move(pixels));

@@ -2,12 +2,39 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/display/PixelBuffer.h"
 
 namespace engine {
+
+/// A PNG or JPEG file kept as its bytes, which take a fraction of its pixels' memory. Its pixels are decoded each time
+/// a picture of it is drawn. A body that cannot be decoded is named on stderr and decodes as clear pixels.
+class PictureFile {
+public:
+    /// Nothing, and the reason in `whyNot`, when it cannot be read or its header is refused.
+    static std::shared_ptr<const PictureFile> read(const std::string& path, std::string* whyNot);
+
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+    PixelBuffer decoded() const;
+    /// Decoded, and shared with whoever else wants them until the last has let go, so that the pictures cut from one
+    /// file and drawn together decode it about once.
+    std::shared_ptr<const PixelBuffer> shared() const;
+
+    PictureFile(std::string path, std::string bytes, PixelBuffer::Size size)
+        : path_(std::move(path)), bytes_(std::move(bytes)), size_(size) {}
+
+private:
+    std::string path_;
+    std::string bytes_;
+    PixelBuffer::Size size_;
+    mutable std::mutex mutex_;
+    mutable std::weak_ptr<const PixelBuffer> shared_;
+};
 
 struct Picture {
     std::string name;
@@ -20,6 +47,11 @@ struct Picture {
     double effort = 1;
 
     static Picture fromPixels(std::string name, PixelBuffer pixels);
+    /// The whole of a file, drawn from its bytes.
+    static Picture fromFile(std::string name, std::shared_ptr<const PictureFile> file);
+    /// A rectangle of a file, which must lie inside it.
+    static Picture fromFile(std::string name, std::shared_ptr<const PictureFile> file, int x, int y, int width,
+                            int height);
 };
 
 /// The pictures of a vector container, a folder of `name.svg` and further frames `name.1.svg`, as textures named

@@ -65,6 +65,11 @@ Header jpegHeader(std::string_view bytes) {
     return {"JPG"};
 }
 
+Header headerOf(std::string_view bytes) {
+    const Header png = pngHeader(bytes);
+    return png.type ? png : jpegHeader(bytes);
+}
+
 /// Why a picture of this header is not decoded, or nothing.
 std::string refusalOf(const Header& header) {
     if (!header.type) return "it is neither a PNG nor a JPEG picture";
@@ -115,15 +120,29 @@ PixelBuffer::PixelBuffer(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(indexOf(0, height_), fill) {}
 
 std::optional<PixelBuffer> PixelBuffer::load(const std::string& path, std::string* whyNot) {
+    const files::ReadResult file = files::read(path, limits::kPicture);
+    if (!file) {
+        if (whyNot) *whyNot = file.reason;
+        return std::nullopt;
+    }
+    return decode(file.content, whyNot);
+}
+
+std::optional<PixelBuffer::Size> PixelBuffer::measure(std::string_view bytes, std::string* whyNot) {
+    const Header header = headerOf(bytes);
+    if (std::string refusal = refusalOf(header); !refusal.empty()) {
+        if (whyNot) *whyNot = std::move(refusal);
+        return std::nullopt;
+    }
+    return Size{static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
+std::optional<PixelBuffer> PixelBuffer::decode(std::string_view bytes, std::string* whyNot) {
     const auto refuse = [whyNot](std::string reason) {
         if (whyNot) *whyNot = std::move(reason);
         return std::nullopt;
     };
-    const files::ReadResult file = files::read(path, limits::kPicture);
-    if (!file) return refuse(file.reason);
-    const std::string_view bytes = file.content;
-    Header header = pngHeader(bytes);
-    if (!header.type) header = jpegHeader(bytes);
+    const Header header = headerOf(bytes);
     if (std::string refusal = refusalOf(header); !refusal.empty()) return refuse(std::move(refusal));
 
     startDecoders();
@@ -139,12 +158,12 @@ std::optional<PixelBuffer> PixelBuffer::load(const std::string& path, std::strin
     if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get())) {
         if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
                               SDL_PIXELFORMAT_ARGB8888, picture.pixels_.data(), pitch) != 0) {
-            return std::nullopt;
+            return refuse("its pixels could not be converted");
         }
         return picture;
     }
     const SurfacePtr surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!surface) return std::nullopt;
+    if (!surface) return refuse("its pixels could not be converted");
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_ARGB8888, picture.pixels_.data(), pitch);
     return picture;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/Color.h"
@@ -18,6 +19,15 @@ public:
     /// Reads a PNG or JPEG file, pixel for pixel. Nothing, and the reason in `whyNot` when it is given, when it cannot
     /// be read or its header gives it more pixels than the largest picture that the game makes.
     static std::optional<PixelBuffer> load(const std::string& path, std::string* whyNot = nullptr);
+    /// The same for the bytes of such a file.
+    static std::optional<PixelBuffer> decode(std::string_view bytes, std::string* whyNot = nullptr);
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    /// The size that the header of a PNG or JPEG file gives, without decoding it; nothing, and the reason, where
+    /// `decode` would refuse it for its header.
+    static std::optional<Size> measure(std::string_view bytes, std::string* whyNot = nullptr);
     /// The bytes of a PNG file; empty when encoding fails.
     std::string encodePng() const;
     /// Returns whether the file was written.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Interval.h"
@@ -99,7 +100,12 @@ void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies) {
 
 void PlanetNew::AddLayers(const std::string& bodyName) {
     Ref<Texture> surface = CatalogueTexture(bodyName);
-    if (!surface) surface = StripOf(*this, BodyPainter::Surface);
+    if (surface) {
+        // Drawn while the player arrives, rather than in the frame that first shows it.
+        engine::assets().drawAhead({surface});
+    } else {
+        surface = StripOf(*this, BodyPainter::Surface);
+    }
     Ref<Texture> clouds;
     if (!_prop_Atmosphere.empty()) clouds = StripOf(*this, BodyPainter::Clouds);
 

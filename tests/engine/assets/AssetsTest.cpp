@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Faults.h"
+#include "engine/display/GpuTexture.h"
 #include "engine/storage/Files.h"
 #include "support/StageTest.h"
 
@@ -68,6 +69,44 @@ TEST_F(AssetRegistry, PacksHoldDescribedAndLooseAtlasesWhosePicturesDoNotBleed) 
     EXPECT_FALSE(assets().findAtlas("bad"));
     assets().removeAtlas("main");
     EXPECT_FALSE(assets().findTexture("bar"));
+}
+
+TEST_F(AssetRegistry, PicturesAreDecodedWhenTheirPagesAreDrawnAndALargeOneHasAPageOfItsOwn) {
+    paint("images/pack/stars/small.png", {2, 2, 0xFFFF0000});
+    paint("images/pack/stars/large.png", {640, 480, 0xFF00FF00});
+    // Its header is whole and gives a size; its pixels are cut off.
+    write("images/pack/stars/torn.png", PixelBuffer(4, 4, 0xFF0000FF).encodePng().substr(0, 40));
+    write("images/pack/stars/text.png", "no picture");
+    assets().enqueuePack("pack");
+    testing::internal::CaptureStderr();
+    load();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("text.png: it is neither a PNG nor a JPEG picture"), std::string::npos) << said;
+    EXPECT_EQ(said.find("torn"), std::string::npos) << "decoded as it was read: " << said;
+    EXPECT_FALSE(assets().findTexture("text"));
+
+    const TextureAtlas& stars = *assets().atlas("stars");
+    GpuTexture& shared = stars.texture("small")->gpu();
+    GpuTexture& own = stars.texture("large")->gpu();
+    EXPECT_EQ(&stars.texture("torn")->gpu(), &shared);
+    EXPECT_NE(&own, &shared);
+    EXPECT_EQ(own.width(), 648) << "the picture, its margins and no other";
+    std::vector<const GpuTexture*> toDrawAhead;
+    for (const Ref<TextureAtlas>& atlas : assets().sharedPages()) {
+        for (const TextureAtlas::Page& page : atlas->pages()) toDrawAhead.push_back(page.texture.get());
+    }
+    EXPECT_EQ(toDrawAhead, std::vector<const GpuTexture*>{&shared});
+
+    testing::internal::CaptureStderr();
+    root.add<Image>(stars.texture("small"))->setSize(100, 100);
+    root.add<Image>(stars.texture("torn"))->setPosition(100, 0);
+    EXPECT_TRUE(shows(0, 0, 0xFF0000));
+    EXPECT_TRUE(shows(101, 1, 0x000000));
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("torn.png: it is no picture that can be read"), std::string::npos) << said;
+    EXPECT_TRUE(takeFaults().empty()) << "outside input, skipped";
+    root.add<Image>(stars.texture("large"))->setPosition(0, 50);
+    EXPECT_TRUE(shows(10, 60, 0x00FF00));
 }
 
 TEST_F(AssetRegistry, APrefixPrefersThePictureOfExactlyThatName) {

@@ -61,10 +61,16 @@ GalaxyMapView::GalaxyMapView(GalaxyMap& galaxy) : map(galaxy), pointerAt(PixelOf
 
 GalaxyMapView::~GalaxyMapView() = default;
 
+Textures GalaxyMapView::PicturesOnOpening() {
+    return {assets().atlas("Stars")->texture("staticBG")};
+}
+
 void GalaxyMapView::AddBackdrop() {
-    staticBG = add<Image>(assets().atlas("Stars")->texture("staticBG"));
+    const Textures opening = PicturesOnOpening();
+    staticBG = add<Image>(opening.front());
     staticBG->setScale(screen::maxSide / staticBG->width());
     gestures.Watch(*staticBG);
+    assets().drawAhead(opening);
 }
 
 void GalaxyMapView::AddPlanes() {
@@ -143,6 +149,10 @@ void GalaxyMapView::Toggle() {
     if (!visible) return Game::SoundManager->stop_effect(EffectsSound::scannerBg);
 
     Game::SoundManager->play_effect(EffectsSound::scannerBg, kEndless);
+    // The pictures that zooming out and about shows, while the player zooms.
+    Textures beyond = nebulae->Pictures();
+    beyond.push_back(mapBG->texture());
+    assets().drawAhead(beyond);
     // Missions, standing and the ship's range have moved on while the map was away.
     infoPanel->Describe(*map.PointSelected);
     DrawRoute();

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/display/Container.h"
+#include "engine/display/Texture.h"
 #include "ui/maps/MapGestures.h"
 #include "ui/maps/galaxy/MapCamera.h"
 
@@ -33,6 +34,8 @@ public:
     inline static WeakRef<GalaxyMapView> _instance;
 
     double zoom() const { return camera.zoom; }
+    /// What the map shows as it opens, at any moment of flight, for drawing it ahead.
+    static engine::Textures PicturesOnOpening();
 
 private:
     void AddBackdrop();

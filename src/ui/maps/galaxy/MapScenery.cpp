@@ -51,6 +51,13 @@ NebulaPictures::NebulaPictures() {
     for (const NebulaItem& nebula : DBs::NEBULAs) addChild(PictureOf(nebula));
 }
 
+Textures NebulaPictures::Pictures() const {
+    Textures pictures;
+    for (int index = 0; index < numChildren(); ++index)
+        pictures.push_back(static_cast<Image&>(*childAt(index)).texture());
+    return pictures;
+}
+
 void NebulaPictures::Fade(Point focus, double zoom) {
     constexpr double NebulaVisibleZoom = 20;
     // UI units from the focus, for a nebula of up to that many light years.

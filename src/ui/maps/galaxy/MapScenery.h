@@ -11,6 +11,7 @@ public:
 
     /// Shows those near the focus, fading them as the map zooms out.
     void Fade(engine::Point focus, double zoom);
+    engine::Textures Pictures() const;
 };
 
 /// The labelled landmarks, which keep their size on the screen and show only far out.
