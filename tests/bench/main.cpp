@@ -36,6 +36,7 @@
 #include "rules/common/WorldState.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
+#include "rules/galaxy/PlanetType.h"
 #include "rules/galaxy/RealStar.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/Save.h"
@@ -49,6 +50,7 @@
 #include "world/planets/PlanetManager.h"
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
+#include "world/surface/UniversePlanet.h"
 
 namespace {
 
@@ -341,16 +343,33 @@ private:
         return frames;
     }
 
-    /// The rover driven along for a while.
+    /// The rover landed on a rocky world a second after the tap on it, as a player lands it, driven along for a while
+    /// and brought back aboard. The frames are those of the drive.
     Frames onTheSurface() {
         game.set("arrive", "Sol");
         game.wait(2);
         game.readDialogs();
-        game.set("landed", "RockPlanet");
-        game.wait(3);
+        game.set("slot.14", "PlanetaryVehicle:2E");
+        const SystemObjects& bodies = Universe::getInstance()->planetManager->systemObjects;
+        const auto body =
+            std::ranges::find(bodies, PlanetType::planetRocky, [](const auto& each) { return each->type; });
+        if (body == bodies.end()) throw PlaytestFailure("Sol has no rocky world");
+        game.set("near", (*body)->fullName);
+        pilot.stop();
+        bus.emit(Events::PLANET_SELECTED, static_cast<int>(body - bodies.begin()));
+        play(1);
+        SendAction(BUTTON_ACTION_PLANET_LANDING);
+        play(3);
+        if (!UniversePlanet::getInstance()) throw PlaytestFailure("the rover did not land");
         game.engine().injectKey(engine::Key::Right, true);
         Frames frames = play(10);
         game.engine().injectKey(engine::Key::Right, false);
+        constexpr double kTakeOffHold = 3.2;
+        SendPress(BUTTON_PLANET_TAKEOFF);
+        play(kTakeOffHold);
+        SendAction(BUTTON_PLANET_TAKEOFF);
+        play(2);
+        if (UniversePlanet::getInstance()) throw PlaytestFailure("the rover did not take off");
         return frames;
     }
 
