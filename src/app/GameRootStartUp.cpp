@@ -32,6 +32,7 @@
 #include "world/Universe.h"
 #include "world/render/DynamicAtlas.h"
 #include "world/sound/SoundLite.h"
+#include "world/surface/Landing.h"
 #include "world/surface/PlanetParticlesManager.h"
 
 using engine::assets;
@@ -217,6 +218,7 @@ void GameRoot::StartGame() {
         drawingAhead->add(assets().sharedPages());
         drawingAhead->add(VectorAtlasesShown(Shown::InFlight), true);
         drawingAhead->add(VectorAtlasesShown(Shown::Rarely), true);
+        landingDrawing = drawingAhead.get();
     }
     drawingAhead->handPagesEachFrame();
     // And the galaxy's pictures are read, once the title is on the screen, for the chart that a game starts with.
@@ -227,6 +229,8 @@ void GameRoot::StartGame() {
 
 /// The registry's statics would otherwise outlive the window that their textures belong to.
 void GameRoot::disposing() {
+    ForgetLanding();
+    landingDrawing = nullptr;
     drawingAhead.reset();
     DestroyPlanetUniverse();
     PlanetParticlesManager::ReleasePool();

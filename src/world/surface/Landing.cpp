@@ -1,6 +1,10 @@
 #include "world/surface/Landing.h"
 
+#include <utility>
+
+#include "engine/assets/AtlasPacker.h"
 #include "engine/assets/TextureAtlas.h"
+#include "engine/platform/Engine.h"
 #include "rules/common/Game.h"
 #include "rules/common/Rndm.h"
 #include "rules/modules/Modules.h"
@@ -16,6 +20,11 @@ std::uint32_t HaloOf(const PlanetConfig& star) {
     return globe && globe->blackHoleHalo ? globe->blackHoleColor : 0;
 }
 
+/// The landing atlas while it is drawn ahead, or kept packed, for a landing to come.
+Game::Atlas landingAhead;
+bool landingExpected = false;
+/// While it is expected and not yet drawn: it goes to the card once it is.
+Subscription landingHandOver;
 }  // namespace
 
 std::optional<PlanetGenInfo> DescribeLanding(const PlanetConfig& body, const SystemObjects& system) {
@@ -53,8 +62,38 @@ std::uint32_t ShipPaint() {
     return ship && ship->_img_color ? ship->_img_color->color() : engine::kWhite;
 }
 
+void ExpectLanding() {
+    if (!landingDrawing || Game::VECTOR_SPRITES_LANDING || std::exchange(landingExpected, true)) return;
+    if (!landingAhead) {
+        landingAhead = DynamicAtlas::Load("txtr_landing", 1, true);
+        landingDrawing->add({landingAhead}, true);
+    }
+    // In bands over the frames after its drawing, rather than all at once in the surface's first frame.
+    landingHandOver = engine::Engine::current().frameStarted.on([](double) {
+        if (!landingDrawing->done()) return;
+        landingAhead->bringBack();
+        landingHandOver.reset();
+    });
+}
+
+void DoubtLanding() {
+    if (!std::exchange(landingExpected, false)) return;
+    landingHandOver.reset();
+    landingAhead->leaveCard();
+}
+
+void ForgetLanding() {
+    landingExpected = false;
+    landingHandOver.reset();
+    landingAhead = nullptr;
+}
+
 void LoadLandTextures() {
-    if (!Game::VECTOR_SPRITES_LANDING) Game::VECTOR_SPRITES_LANDING = DynamicAtlas::Load("txtr_landing");
+    if (Game::VECTOR_SPRITES_LANDING) return;
+    landingExpected = false;
+    landingHandOver.reset();
+    Game::VECTOR_SPRITES_LANDING =
+        landingAhead ? std::exchange(landingAhead, nullptr) : DynamicAtlas::Load("txtr_landing");
 }
 
 void UnLoadLandTextures() {
