@@ -1,6 +1,7 @@
 #include "world/surface/Landing.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/assets/AtlasPacker.h"
 #include "engine/assets/TextureAtlas.h"
@@ -25,6 +26,28 @@ Game::Atlas landingAhead;
 bool landingExpected = false;
 /// While it is expected and not yet drawn: it goes to the card once it is.
 Subscription landingHandOver;
+/// What flight showed and the surface does not, put away for the surface's time.
+std::vector<Game::Atlas> awayFromFlight;
+
+/// The flight's atlases that the surface does not show: it shows only the main atlas's smoke and some of the loaded
+/// "main" pictures, besides its own. The loaded pictures keep no packed copy, and stay.
+std::vector<Game::Atlas> AtlasesOnlyFlightShows() {
+    std::vector<Game::Atlas> atlases;
+    for (const Game::Atlas& atlas :
+         {Game::VECTOR_SPRITES_STATIONS, Game::VECTOR_SPRITES_CHARS, Game::VECTOR_SYSTEM_MAP, Game::VECTOR_INTERFACE,
+          Game::VECTOR_SPRITES_PLANETS, Game::VECTOR_SPRITES_ANOMALIES, Game::VECTOR_SPRITES_SHIPS,
+          Game::VECTOR_SPRITES_SHIPS2, Game::VECTOR_SPRITES_SHIPS3, Game::VECTOR_SPRITES_SHIPS4,
+          Game::VECTOR_SPRITES_SHIPS_LIGHT, Game::VECTOR_SPRITES_SHIPS2_LIGHT, Game::VECTOR_SPRITES_SHIPS3_LIGHT,
+          Game::VECTOR_SPRITES_SHIPS4_LIGHT}) {
+        atlases.push_back(atlas);
+    }
+    std::erase_if(atlases, [](const Game::Atlas& atlas) {
+        return !atlas || atlas == Game::VECTOR_SPRITES || atlas == Game::MAIN_SPRITES ||
+               atlas == Game::VECTOR_SPRITES_LANDING;
+    });
+    return atlases;
+}
+
 }  // namespace
 
 std::optional<PlanetGenInfo> DescribeLanding(const PlanetConfig& body, const SystemObjects& system) {
@@ -98,4 +121,22 @@ void LoadLandTextures() {
 
 void UnLoadLandTextures() {
     if (DynamicAtlas::packFolder.empty()) Game::VECTOR_SPRITES_LANDING = nullptr;
+}
+
+void PutAwayFlightPictures() {
+    if (awayFromFlight.empty()) {
+        for (const Game::Atlas& atlas : AtlasesOnlyFlightShows()) {
+            if (atlas->onCard()) awayFromFlight.push_back(atlas);
+        }
+    }
+    for (const Game::Atlas& atlas : awayFromFlight) atlas->leaveCard();
+}
+
+void BringBackFlightPictures() {
+    for (const Game::Atlas& atlas : awayFromFlight) atlas->bringBack();
+}
+
+void ReturnToFlight() {
+    BringBackFlightPictures();
+    awayFromFlight.clear();
 }

@@ -35,3 +35,12 @@ void ForgetLanding();
 void LoadLandTextures();
 /// Keeps the atlas while texture packs are on.
 void UnLoadLandTextures();
+
+/// The pictures that flight shows and the surface does not leave the card for the surface's time, as far as they keep
+/// a packed copy to come back from.
+void PutAwayFlightPictures();
+/// They go to the card again in bands over the next frames, as the take-off nears, so that flight's first frame has
+/// them all.
+void BringBackFlightPictures();
+/// Brings them back, at the end of the surface's time.
+void ReturnToFlight();

@@ -39,6 +39,7 @@ void UniversePlanet::Create(const PlanetGenInfo& info, const HudMaker& makeHud) 
     planetInfo = info;
     visualSettings = PlanetVisual::Of(info);
     LoadLandTextures();
+    PutAwayFlightPictures();
     if (!Game::save_settings->_settings2.landscape) TurnToLandscape();
     SurfacePhysics::SetGravity(info.WorldGravity());
     BuildScene();
@@ -86,6 +87,7 @@ void UniversePlanet::disposing() {
     if (RENDER) guarded("leaving a planet", [this] { RENDER->Destroy(); });
     SurfacePhysics::DestroyAllBodies();
     UnLoadLandTextures();
+    ReturnToFlight();
     _instance = nullptr;
 }
 

@@ -45,12 +45,14 @@ void UniversePlanet::OnButtonPressed(const std::string& action) {
     if (action != BUTTON_PLANET_TAKEOFF) return;
     UI->AddMessage(text("PlanetDepart"), kNoticeSeconds, TextColor::Blue, "depart");
     departTime = 0;
+    BringBackFlightPictures();
 }
 
 void UniversePlanet::OnButtonReleased(const std::string& action) {
     HoldButton(action, false);
     if (action == BUTTON_PLANET_TAKEOFF) {
-        if (std::exchange(departTime, std::nullopt) > kTakeOffHoldSeconds) TakeOff();
+        if (std::exchange(departTime, std::nullopt) > kTakeOffHoldSeconds) return TakeOff();
+        PutAwayFlightPictures();
     } else if (action == BUTTON_PLANET_MINING) {
         drill.Start();
     } else if (action == BUTTON_PLANET_MOTOR_MODE) {

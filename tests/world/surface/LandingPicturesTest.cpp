@@ -82,6 +82,32 @@ TEST_F(LandingPictures, TheLandingAtlasIsDrawnAndOnTheCardBeforeTheSurfaceShowsI
     ExpectLandingPicturesWhole();
 }
 
+TEST_F(LandingPictures, FlightsPagesLeaveTheCardWhileTheRoverIsOutAndAreBackBeforeTheShipIs) {
+    const Ref<engine::TextureAtlas> stations = Game::VECTOR_SPRITES_STATIONS;
+    ASSERT_TRUE(stations->onCard());
+    Land(false);
+    EXPECT_FALSE(stations->onCard()) << "not shown on the surface";
+    EXPECT_TRUE(Game::VECTOR_SPRITES->onCard()) << "its smoke is";
+
+    // A take-off given up puts them away again.
+    SendPress(BUTTON_PLANET_TAKEOFF);
+    Play(1);
+    SendAction(BUTTON_PLANET_TAKEOFF);
+    Play(Playtest::kFrameSeconds);
+    EXPECT_FALSE(stations->onCard());
+
+    SendPress(BUTTON_PLANET_TAKEOFF);
+    Play(3.2);
+    EXPECT_TRUE(stations->onCard()) << "back before the rover is";
+    SendAction(BUTTON_PLANET_TAKEOFF);
+    game.frame();
+    ASSERT_FALSE(UniversePlanet::getInstance());
+    // Reading a picture back would tie its page to the card.
+    const auto fresh = DynamicAtlas::fromClipContainer("txtr_stations", Game::VECTOR_SPRITES_STATIONS_scale);
+    EXPECT_TRUE(stations->texture("OrbitalWhite")->readPixels().pixels() ==
+                fresh->texture("OrbitalWhite")->readPixels().pixels());
+}
+
 TEST_F(LandingPictures, ALandingFasterThanTheDrawingShowsTheWholeSurface) {
     Land(true);
     ExpectLandingPicturesWhole();
