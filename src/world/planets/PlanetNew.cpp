@@ -88,7 +88,8 @@ PlanetNew::PlanetNew(const PlanetType* type, int temperature, int rings, const s
 void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies) {
     std::vector<GpuTexture*> textures;
     for (const PlanetNew* body : bodies) {
-        for (const Globe* layer : {body->planetImage.get(), body->atmosphereImage.get()}) {
+        Globe* surface = body->catalogueSurface ? nullptr : body->planetImage.get();
+        for (const Globe* layer : {surface, body->atmosphereImage.get()}) {
             if (layer) textures.push_back(&layer->texture()->gpu());
         }
     }
@@ -100,7 +101,8 @@ void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies) {
 
 void PlanetNew::AddLayers(const std::string& bodyName) {
     Ref<Texture> surface = CatalogueTexture(bodyName);
-    if (surface) {
+    catalogueSurface = surface != nullptr;
+    if (catalogueSurface) {
         // Drawn while the player arrives, rather than in the frame that first shows it.
         engine::assets().drawAhead({surface});
     } else {

@@ -24,7 +24,8 @@ public:
               uint32_t newSeed = 0, int forceSize = -1);
 
     /// Paints the textures of these bodies together on all cores and hands them to the card, so that no body holds
-    /// up a frame when it first comes into view.
+    /// up a frame when it first comes into view. A catalogue picture of a surface is drawn ahead instead, and goes to
+    /// the card over the next frames.
     static void PaintTogether(std::span<PlanetNew* const> bodies);
 
     void Update(double dt) override;
@@ -57,7 +58,8 @@ private:
     void AddAccretionDisk();
     void ThrowFlares(double dt);
 
-    double neutronAngle = 0;    ///< The phase of the jets' sweep.
-    double neutronParTime = 0;  ///< Seconds since the last jet particles or flare.
+    bool catalogueSurface = false;  ///< Its surface is a picture of the main atlas, not painted.
+    double neutronAngle = 0;        ///< The phase of the jets' sweep.
+    double neutronParTime = 0;      ///< Seconds since the last jet particles or flare.
     double prevFlareAngle = 0;
 };

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/display/GpuTexture.h"
 #include "playtest/GameTest.h"
@@ -14,6 +16,7 @@
 #include "world/planets/AsteroidSpace.h"
 #include "world/planets/Globe.h"
 #include "world/planets/PlanetManager.h"
+#include "world/planets/PlanetNew.h"
 #include "world/planets/PlanetSputAst.h"
 #include "world/render/SpaceParticalsSystem.h"
 #include "world/ships/Ship.h"
@@ -57,6 +60,18 @@ TEST_F(CurrentSystem, SolIsKnownAndHasItsNamesAndStations) {
     EXPECT_EQ(station.Name, "Thunder Station");
     EXPECT_EQ(station.y, objects.at(station.planetID)->y_real);
     EXPECT_EQ(stations().gate, nullptr);
+}
+
+TEST_F(CurrentSystem, APlanetMapGoesToTheCardAfterTheSystemIsBuiltWhilePaintedBodiesAreThereAtOnce) {
+    const auto surfaceOf = [](std::string_view body) -> engine::GpuTexture& {
+        for (const auto& object : planets().systemObjects) {
+            if (object->obj && object->obj->Name.ends_with(body))
+                return object->obj->planet->planetImage->texture()->gpu();
+        }
+        throw std::runtime_error("no such body");
+    };
+    EXPECT_FALSE(surfaceOf("Neptune").onCard()) << "a picture of the main atlas, drawn ahead";
+    EXPECT_TRUE(surfaceOf("Pluto").onCard()) << "painted";
 }
 
 TEST_F(CurrentSystem, DeepSpaceRemembersOnlyWhatWasDiscovered) {
