@@ -8,6 +8,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
@@ -168,6 +169,7 @@ void Engine::step(double seconds) {
 
 void Engine::draw() {
     GpuTexture::handBands(GpuTexture::kBandsAFrame);
+    if (std::exchange(parts_->rehearseFirst, false)) rehearse();
     if (parts_->headless) {
         paintOffscreen(*parts_);
         return;
@@ -182,6 +184,7 @@ void Engine::draw() {
 }
 
 void Engine::rehearse() {
+    parts_->rehearseFirst = false;
     const Restorer drawn(parts_->stats);
     bool& rehearsing = parts_->painter.batcher().rehearsing;
     const Restorer drawing(rehearsing);
@@ -191,6 +194,10 @@ void Engine::rehearse() {
     } else {
         parts_->paintStage(windowSurface(*parts_));
     }
+}
+
+void Engine::rehearseBeforeNextDraw() {
+    parts_->rehearseFirst = true;
 }
 
 void Engine::finish() {

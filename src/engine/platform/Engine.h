@@ -62,6 +62,10 @@ public:
     /// textures on the card with the smaller copies that they are drawn from, its glyphs and its programs. After a step
     /// that built much, such as a new world, this spares the frame that first shows it that work.
     void rehearse();
+    /// The next `draw` rehearses first. For a frame that brings much new text, such as one that opens a screen: its
+    /// glyphs then reach the card before anything is drawn from them, where each batch of them would otherwise wait
+    /// for all that was drawn before it.
+    void rehearseBeforeNextDraw();
     /// Waits until the GPU has done all that was asked of it.
     void finish();
     /// Draws and reads the picture back.

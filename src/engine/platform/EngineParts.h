@@ -52,6 +52,7 @@ struct Engine::Parts {
 
     bool focused = true;
     bool quitting = false;
+    bool rehearseFirst = false;
     int frameRate = 60;
     DrawStats stats;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/display/Tweens.h"
+#include "engine/platform/Engine.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ void Navigator::show(const ScreenRoute& route) {
     activeRoute_ = &route;
     // A screen that fails half-built still replaces the old one, so that its way back works.
     guarded(route.id, [this] { addChild(active_); });
+    if (Engine::exists()) Engine::current().rehearseBeforeNextDraw();
     if (!previous) return;
     if (crossFadeSeconds_ > 0) return crossFadeFrom(previous);
     previous->dispose();
