@@ -29,12 +29,13 @@ Subscription landingHandOver;
 /// What flight showed and the surface does not, put away for the surface's time.
 std::vector<Game::Atlas> awayFromFlight;
 
-/// The flight's atlases that the surface does not show: it shows only the main atlas's smoke and some of the loaded
-/// "main" pictures, besides its own. The loaded pictures keep no packed copy, and stay.
+/// The flight's atlases that the surface does not show: besides its own, it shows only the main atlas's smoke, the
+/// interface atlas once it shows a message, and some of the loaded "main" pictures. The loaded pictures keep no packed
+/// copy, and stay.
 std::vector<Game::Atlas> AtlasesOnlyFlightShows() {
     std::vector<Game::Atlas> atlases;
     for (const Game::Atlas& atlas :
-         {Game::VECTOR_SPRITES_STATIONS, Game::VECTOR_SPRITES_CHARS, Game::VECTOR_SYSTEM_MAP, Game::VECTOR_INTERFACE,
+         {Game::VECTOR_SPRITES_STATIONS, Game::VECTOR_SPRITES_CHARS, Game::VECTOR_SYSTEM_MAP,
           Game::VECTOR_SPRITES_PLANETS, Game::VECTOR_SPRITES_ANOMALIES, Game::VECTOR_SPRITES_SHIPS,
           Game::VECTOR_SPRITES_SHIPS2, Game::VECTOR_SPRITES_SHIPS3, Game::VECTOR_SPRITES_SHIPS4,
           Game::VECTOR_SPRITES_SHIPS_LIGHT, Game::VECTOR_SPRITES_SHIPS2_LIGHT, Game::VECTOR_SPRITES_SHIPS3_LIGHT,

@@ -88,6 +88,7 @@ TEST_F(LandingPictures, FlightsPagesLeaveTheCardWhileTheRoverIsOutAndAreBackBefo
     Land(false);
     EXPECT_FALSE(stations->onCard()) << "not shown on the surface";
     EXPECT_TRUE(Game::VECTOR_SPRITES->onCard()) << "its smoke is";
+    EXPECT_TRUE(Game::VECTOR_INTERFACE->onCard()) << "its messages are";
 
     // A take-off given up puts them away again.
     SendPress(BUTTON_PLANET_TAKEOFF);
