@@ -13,6 +13,7 @@
 #include "engine/display/GpuTexture.h"
 #include "engine/display/PixelBuffer.h"
 #include "engine/platform/Engine.h"
+#include "playtest/Pilot.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -33,6 +34,8 @@ protected:
         Play(1);
         game.set("near", "Venus");
         game.set("slot.14", "PlanetaryVehicle:2E");
+        // A moving ship cannot pick a planet.
+        Pilot(game).stop();
     }
 
     /// Frames as the window plays them, each drawn, which is when bands of pictures go to the card.
