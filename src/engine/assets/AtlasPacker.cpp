@@ -159,7 +159,7 @@ struct PageDrawing {
     /// Once every picture is drawn, unless it has been taken.
     void pack() {
         const std::lock_guard lock(mutex);
-        if (taken || left != 0) return;
+        if (taken || left != 0 || packedSheet) return;
         // A page none of whose pictures could be drawn is clear.
         packedSheet =
             std::make_shared<const PackedPixels>(sheet.empty() ? PixelBuffer(page.width, page.height) : sheet);

@@ -273,6 +273,7 @@ void GpuTexture::makeSmallerCopies() {
 }
 
 void GpuTexture::keep(std::shared_ptr<const PackedPixels> pixels) {
+    if (kept_) return;
     kept_ = std::move(pixels);
     source_ = nullptr;
     painted_.reset();
@@ -281,7 +282,10 @@ void GpuTexture::keep(std::shared_ptr<const PackedPixels> pixels) {
 }
 
 void GpuTexture::leaveCard() {
-    if (!canLeave() || !made()) return;
+    if (!canLeave()) return;
+    // Put away again before it was back: it stays away.
+    std::erase_if(comingBack(), [this](const WeakRef<GpuTexture>& each) { return each.get() == this; });
+    if (!made()) return;
     const DriverTime::Scope driver;
     glDeleteTextures(1, &texture_);
     texture_ = 0;
@@ -312,7 +316,10 @@ void GpuTexture::handBands(std::size_t bytes) {
         try {
             if (!texture->made()) texture->make();
         } catch (const TextureRefused&) {
-            // Drawing from it will say so.
+            // Left unmade, so that drawing from it tries again and says so.
+            glDeleteTextures(1, &texture->texture_);
+            texture->texture_ = 0;
+            texture->context_ = 0;
             queue.pop_front();
             continue;
         }

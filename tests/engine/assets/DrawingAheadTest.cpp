@@ -202,6 +202,12 @@ TEST(DrawingAheadInAGame, APageDrawnForLaterIsKeptPackedAndCanLeaveTheCardAndCom
     stage().removeChildren();
     later->leaveCard();
     EXPECT_FALSE(later->onCard());
+    // Put away again while it is on its way back, it stays away.
+    later->bringBack();
+    app.step(1.0 / 60), app.draw();
+    later->leaveCard();
+    for (int frame = 0; frame < 10; ++frame) app.step(1.0 / 60), app.draw();
+    EXPECT_FALSE(later->onCard());
     later->bringBack();
     int frames = 0;
     for (; frames < 100 && !later->onCard(); ++frames) app.step(1.0 / 60), app.draw();
