@@ -205,6 +205,7 @@ void GpuTexture::make() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (kind_ == Kind::Atlas) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::countr_zero(0U + kAtlasCell));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (kind_ == Kind::Coverage) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -265,13 +266,6 @@ void GpuTexture::upload() {
     }
 }
 
-void GpuTexture::makeSmallerCopies() {
-    // An atlas's cells stay apart down to a pixel each. Set only now: a driver may make room for the smaller copies as
-    // soon as it knows how many there may be, and most textures never need them.
-    if (kind_ == Kind::Atlas) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::countr_zero(0U + kAtlasCell));
-    glGenerateMipmap(GL_TEXTURE_2D);
-}
-
 void GpuTexture::keep(std::shared_ptr<const PackedPixels> pixels) {
     if (kept_) return;
     kept_ = std::move(pixels);
@@ -329,7 +323,7 @@ void GpuTexture::handBands(std::size_t bytes) {
         // Its smaller copies too, if it was drawn shrunk before it left, so that its first frame back makes nothing.
         if (texture->drawnSmall_) {
             const DriverTime::Scope driver;
-            texture->makeSmallerCopies();
+            glGenerateMipmap(GL_TEXTURE_2D);
             texture->mipmapsFresh_ = true;
             handed += static_cast<std::size_t>(texture->width_) * texture->height_ * sizeof(Color) / 3;
         }
@@ -346,7 +340,7 @@ void GpuTexture::bind(int unit, Smoothing smoothing) {
     // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
     const bool mipmapped = drawnSmall_ && (smoothing == Smoothing::Trilinear ||
                                            (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas));
-    if (mipmapped && !std::exchange(mipmapsFresh_, true)) makeSmallerCopies();
+    if (mipmapped && !std::exchange(mipmapsFresh_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint magFilter = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
     const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magFilter;
     if (std::exchange(minFilter_, minFilter) == minFilter) return;

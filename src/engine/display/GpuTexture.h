@@ -94,8 +94,6 @@ private:
     void make();
     /// Hands the next band of what it keeps; returns its bytes.
     std::size_t handBand();
-    /// Makes the smaller copies of the texture bound to the active unit, which is this one.
-    void makeSmallerCopies();
     /// The pixels as the card takes them.
     PixelBuffer cardPixels();
     void writePending();
