@@ -158,6 +158,14 @@ Ref<GpuTexture> Painter::borrowScratch(const Rect& area) {
     return makeRef<GpuTexture>(roomy(width), roomy(height));
 }
 
+void Painter::startFrame() {
+    // Long enough that a battle's flashes, some seconds apart, keep theirs, and making one anew is then rare.
+    constexpr int kUnusedFrames = 3 * 60;
+    framesWithoutFilters_ = filterPasses > 0 ? 0 : framesWithoutFilters_ + 1;
+    if (framesWithoutFilters_ >= kUnusedFrames) scratch_.clear();
+    filterPasses = 0;
+}
+
 void Painter::withEffect(const Effect& effect, const std::function<void()>& drawing) {
     batcher_.setEffect(effect);
     drawing();

@@ -52,8 +52,13 @@ public:
     void paintUnder(DisplayObject& object, const Spotlight& spotlight);
 
     Batcher& batcher() { return batcher_; }
-    /// Counted until the reader resets it.
+    /// Counted from the start of a frame.
     int filterPasses = 0;
+    /// Before each frame is painted. A scratch picture that no filter has used for a few seconds goes, and with it its
+    /// room on the card: one the size of the screen is several megabytes.
+    void startFrame();
+    /// The scratch pictures it keeps for filters.
+    std::size_t scratchHeld() const { return scratch_.size(); }
 
 private:
     struct State {
@@ -74,6 +79,7 @@ private:
     Batcher batcher_;
     State state_;
     std::vector<Ref<GpuTexture>> scratch_;
+    int framesWithoutFilters_ = 0;
 };
 
 /// The running engine's painter.

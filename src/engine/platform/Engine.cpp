@@ -83,7 +83,8 @@ Engine::Parts::Parts(Engine& owner, const EngineOptions& options)
 void Engine::Parts::paintStage(const Surface& surface) {
     stage->validate();
     Batcher& batcher = painter.batcher();
-    batcher.drawCalls = batcher.triangles = painter.filterPasses = 0;
+    batcher.drawCalls = batcher.triangles = 0;
+    painter.startFrame();
     const Matrix toPixels =
         Matrix::scaling(surface.viewport.width / stage->stageWidth(), surface.viewport.height / stage->stageHeight());
     guarded("drawing", [&] {

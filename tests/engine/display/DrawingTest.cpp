@@ -110,6 +110,25 @@ TEST_F(Drawing, AnOpaqueCoverLeavesTheSiblingsBelowUnpainted) {
     }
 }
 
+TEST_F(Drawing, AFilterThatHasEndedGivesBackItsScratchPictureAfterSomeSeconds) {
+    const auto group = root.add<Container>();
+    group->add<Image>(plain(0xFFFF0000));
+    group->setFilter(makeRef<PixelateFilter>(4, 4));
+    EXPECT_TRUE(shows(5, 5, kRed));
+    EXPECT_EQ(painter().scratchHeld(), 1U);
+    group->setFilter(nullptr);
+    const auto drawFor = [&](double seconds) {
+        for (int frame = 0; frame < toInt(seconds * 60); ++frame) app.draw();
+    };
+    drawFor(2.5);
+    EXPECT_EQ(painter().scratchHeld(), 1U) << "kept through a pause between flashes";
+    drawFor(1);
+    EXPECT_EQ(painter().scratchHeld(), 0U);
+    group->setFilter(makeRef<PixelateFilter>(4, 4));
+    EXPECT_TRUE(shows(5, 5, kRed)) << "made anew";
+    EXPECT_EQ(painter().scratchHeld(), 1U);
+}
+
 TEST_F(Drawing, PixelsStayExactTenMillionUnitsOut) {
     const auto layer = root.add<Container>();
     layer->setScale(4);
