@@ -218,7 +218,7 @@ void GameRoot::StartGame() {
         drawingAhead->add(assets().sharedPages());
         drawingAhead->add(VectorAtlasesShown(Shown::InFlight), true);
         drawingAhead->add(VectorAtlasesShown(Shown::Rarely), true);
-        landingDrawing = drawingAhead.get();
+        DrawLandingAhead(*drawingAhead);
     }
     drawingAhead->handPagesEachFrame();
     // And the galaxy's pictures are read, once the title is on the screen, for the chart that a game starts with.
@@ -230,7 +230,6 @@ void GameRoot::StartGame() {
 /// The registry's statics would otherwise outlive the window that their textures belong to.
 void GameRoot::disposing() {
     ForgetLanding();
-    landingDrawing = nullptr;
     drawingAhead.reset();
     DestroyPlanetUniverse();
     PlanetParticlesManager::ReleasePool();

@@ -15,6 +15,7 @@ bool GameRoot::CreatePlanetUniverse(int bodyIndex) {
 }
 
 bool GameRoot::Land(const PlanetGenInfo& landing) {
+    HoldTheScreenForLanding();
     universe->setPause(true);
     inGameUI::_instance->visible = false;
     universePlanet = add<UniversePlanet>();

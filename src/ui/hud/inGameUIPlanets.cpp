@@ -15,7 +15,6 @@
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 #include "world/sound/SoundLite.h"
-#include "world/surface/Landing.h"
 
 using namespace ButtonNames;
 
@@ -40,8 +39,6 @@ void inGameUI::onPlanetSelected(int index) {
     SendAction(BUTTON_ACTION_CLICK_PLANET_ + body->name);
     planetSelected = index;
     ToggleMenu(*planetMenu);
-    const bool opened = planetMenu->visibility >= SlidingMenu::State::Opening;
-    if (opened && PlanetGenInfo::CanLandOn(body->type) && VehicleModule()) ExpectLanding();
 }
 
 void inGameUI::OpenPlanetInfo() {

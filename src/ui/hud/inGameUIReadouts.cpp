@@ -16,7 +16,6 @@
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 #include "world/sound/SoundLite.h"
-#include "world/surface/Landing.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ void inGameUI::ShipInfoChanged(const ShipInfo& ship) {
     shipSpeed = ship.Speed;
     if (ship.Speed > kMenuClosingSpeed) {
         for (const auto& menu : {planetMenu, portMenu, ownStationMenu}) menu->Hide();
-        DoubtLanding();
     }
     DrawInfo(ship);
 }

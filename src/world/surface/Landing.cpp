@@ -1,14 +1,21 @@
 #include "world/surface/Landing.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/assets/AtlasPacker.h"
 #include "engine/assets/TextureAtlas.h"
+#include "engine/display/GpuTexture.h"
+#include "engine/display/Image.h"
+#include "engine/display/RenderTexture.h"
+#include "engine/display/Stage.h"
 #include "engine/platform/Engine.h"
 #include "rules/common/Game.h"
 #include "rules/common/Rndm.h"
 #include "rules/modules/Modules.h"
+#include "world/Universe.h"
 #include "world/planets/PlanetSputAst.h"
 #include "world/render/DynamicAtlas.h"
 #include "world/ships/Ship.h"
@@ -21,13 +28,82 @@ std::uint32_t HaloOf(const PlanetConfig& star) {
     return globe && globe->blackHoleHalo ? globe->blackHoleColor : 0;
 }
 
-/// The landing atlas while it is drawn ahead, or kept packed, for a landing to come.
+/// The landing atlas as drawn ahead and kept packed, for every landing of the run.
 Game::Atlas landingAhead;
-bool landingExpected = false;
-/// While it is expected and not yet drawn: it goes to the card once it is.
-Subscription landingHandOver;
 /// What flight showed and the surface does not, put away for the surface's time.
 std::vector<Game::Atlas> awayFromFlight;
+
+/// The screen standing still between two scenes.
+struct Hold {
+    /// What the screen showed when it began.
+    Ref<engine::Image> still;
+    /// What the stage showed then, hidden behind it.
+    std::vector<Ref<engine::DisplayObject>> hidden;
+    /// Atlases that the next scene's first frame shows, on their way to the card.
+    std::vector<Game::Atlas> awaited;
+    /// Once they are there, before that frame is rehearsed.
+    std::function<void()> arrived;
+    int framesLeft = 0;
+    bool rehearsed = false;
+    Subscription frames;
+};
+std::unique_ptr<Hold> hold;
+
+/// Whether all that can come to the card in bands is there.
+bool Arrived(const std::vector<Game::Atlas>& atlases) {
+    for (const Game::Atlas& atlas : atlases) {
+        for (const auto& page : atlas->pages()) {
+            if (page.texture->canLeave() && !page.texture->onCard()) return false;
+        }
+    }
+    return true;
+}
+
+void ShowBehindTheStill(bool shown) {
+    for (const auto& object : hold->hidden) object->visible = shown;
+}
+
+void LetGo() {
+    ShowBehindTheStill(true);
+    hold->still->removeFromParent();
+    hold.reset();
+}
+
+/// A frame while the screen stands still: bands go to the card at more than the engine's own pace, since the frame
+/// draws only the still. Once all has come, the next scene's first frame is rehearsed behind it, which makes the
+/// smaller copies of its pages, and the frame after shows it.
+void HoldingFrame() {
+    constexpr std::size_t kBandsWhileStill = std::size_t{4} << 20;
+    if (hold->rehearsed) return LetGo();
+    engine::GpuTexture::handBands(kBandsWhileStill);
+    if (!Arrived(hold->awaited) && --hold->framesLeft > 0) return;
+    if (hold->arrived) hold->arrived();
+    ShowBehindTheStill(true);
+    engine::Engine::current().rehearse();
+    ShowBehindTheStill(false);
+    hold->rehearsed = true;
+}
+
+/// Shows the screen as it is until the atlases have come to the card, or for at most a second.
+void HoldTheScreenUntil(std::vector<Game::Atlas> awaited, std::function<void()> arrived) {
+    constexpr int kLongestHoldFrames = 60;
+    if (hold || Arrived(awaited)) return;
+    engine::Stage& stage = engine::stage();
+    const auto canvas = makeRef<engine::RenderTexture>(stage.stageWidth(), stage.stageHeight(),
+                                                       engine::Engine::current().pixelsPerUnit());
+    canvas->clear(0xFF000000 | stage.color);
+    canvas->draw(stage, {});
+    hold = std::make_unique<Hold>();
+    for (const auto& object : stage.children()) {
+        if (object->visible) hold->hidden.push_back(object);
+    }
+    ShowBehindTheStill(false);
+    hold->still = stage.add<engine::Image>(canvas);
+    hold->awaited = std::move(awaited);
+    hold->arrived = std::move(arrived);
+    hold->framesLeft = kLongestHoldFrames;
+    hold->frames = engine::Engine::current().frameStarted.on([](double) { HoldingFrame(); });
+}
 
 /// The flight's atlases that the surface does not show: besides its own, it shows only the main atlas's smoke, the
 /// interface atlas once it shows a message, and some of the loaded "main" pictures. The loaded pictures keep no packed
@@ -86,42 +162,26 @@ std::uint32_t ShipPaint() {
     return ship && ship->_img_color ? ship->_img_color->color() : engine::kWhite;
 }
 
-void ExpectLanding() {
-    if (!landingDrawing || Game::VECTOR_SPRITES_LANDING || std::exchange(landingExpected, true)) return;
-    if (!landingAhead) {
-        landingAhead = DynamicAtlas::Load("txtr_landing", 1, true);
-        landingDrawing->add({landingAhead}, true);
-    }
-    // In bands over the frames after its drawing, rather than all at once in the surface's first frame.
-    landingHandOver = engine::Engine::current().frameStarted.on([](double) {
-        if (!landingDrawing->done()) return;
-        landingAhead->bringBack();
-        landingHandOver.reset();
-    });
-}
-
-void DoubtLanding() {
-    if (!std::exchange(landingExpected, false)) return;
-    landingHandOver.reset();
-    landingAhead->leaveCard();
+void DrawLandingAhead(engine::DrawingAhead& drawing) {
+    landingAhead = DynamicAtlas::Load("txtr_landing", 1, true);
+    drawing.add({landingAhead}, true);
 }
 
 void ForgetLanding() {
-    landingExpected = false;
-    landingHandOver.reset();
+    if (hold) LetGo();
     landingAhead = nullptr;
 }
 
 void LoadLandTextures() {
     if (Game::VECTOR_SPRITES_LANDING) return;
-    landingExpected = false;
-    landingHandOver.reset();
-    Game::VECTOR_SPRITES_LANDING =
-        landingAhead ? std::exchange(landingAhead, nullptr) : DynamicAtlas::Load("txtr_landing");
+    Game::VECTOR_SPRITES_LANDING = landingAhead ? landingAhead : DynamicAtlas::Load("txtr_landing");
+    Game::VECTOR_SPRITES_LANDING->bringBack();
 }
 
 void UnLoadLandTextures() {
-    if (DynamicAtlas::packFolder.empty()) Game::VECTOR_SPRITES_LANDING = nullptr;
+    if (!DynamicAtlas::packFolder.empty()) return;
+    Game::VECTOR_SPRITES_LANDING = nullptr;
+    if (landingAhead) landingAhead->leaveCard();
 }
 
 void PutAwayFlightPictures() {
@@ -133,11 +193,22 @@ void PutAwayFlightPictures() {
     for (const Game::Atlas& atlas : awayFromFlight) atlas->leaveCard();
 }
 
-void BringBackFlightPictures() {
-    for (const Game::Atlas& atlas : awayFromFlight) atlas->bringBack();
+void ReturnToFlight() {
+    for (const Game::Atlas& atlas : std::exchange(awayFromFlight, {})) atlas->bringBack();
+    // The world waits with the surface's still, and goes on once flight's pictures are back.
+    if (hold && Universe::getInstance()) Universe::getInstance()->setPause(true);
 }
 
-void ReturnToFlight() {
-    BringBackFlightPictures();
-    awayFromFlight.clear();
+void HoldTheScreenForLanding() {
+    if (landingAhead) HoldTheScreenUntil({landingAhead}, {});
+}
+
+void HoldTheScreenForTakeOff() {
+    HoldTheScreenUntil(awayFromFlight, [] {
+        if (Universe::getInstance()) Universe::getInstance()->setPause(false);
+    });
+}
+
+bool ScreenHeld() {
+    return hold != nullptr;
 }

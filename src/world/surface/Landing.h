@@ -19,28 +19,29 @@ Module* VehicleModule();
 /// The paint of the player's ship; white without a ship or a paint layer.
 std::uint32_t ShipPaint();
 
-/// The drawing of the start-up chain where atlas pages are drawn ahead of their showing; null where each is drawn when
-/// first shown, and then the landing atlas waits for the surface.
-inline engine::DrawingAhead* landingDrawing = nullptr;
-/// A landing is likely: the planet menu of a body that the rover can land on is open. The landing atlas is drawn on the
-/// worker threads, so that the surface's first frame has no drawing left to do.
-void ExpectLanding();
-/// It no longer is, as the ship moves on. What was drawn is kept packed for the next approach.
-void DoubtLanding();
+/// The landing atlas is drawn with the pages drawn for later, and kept packed until a landing.
+void DrawLandingAhead(engine::DrawingAhead& drawing);
 /// Drops what was drawn ahead; before the drawing goes, as at the end of the run.
 void ForgetLanding();
 
-/// Sets `Game::VECTOR_SPRITES_LANDING`, from what was drawn ahead if anything was; what is left is drawn when the
-/// surface first shows it.
+/// Sets `Game::VECTOR_SPRITES_LANDING`, from what was drawn ahead if anything was, and sends it to the card in bands;
+/// what is left is drawn when the surface first shows it.
 void LoadLandTextures();
-/// Keeps the atlas while texture packs are on.
+/// Keeps the atlas while texture packs are on. What was drawn ahead leaves the card and stays packed for the next
+/// landing.
 void UnLoadLandTextures();
 
 /// The pictures that flight shows and the surface does not leave the card for the surface's time, as far as they keep
 /// a packed copy to come back from.
 void PutAwayFlightPictures();
-/// They go to the card again in bands over the next frames, as the take-off nears, so that flight's first frame has
-/// them all.
-void BringBackFlightPictures();
-/// Brings them back, at the end of the surface's time.
+/// Brings them back in bands, at the end of the surface's time.
 void ReturnToFlight();
+
+/// Between flight and the surface the screen stands still for a few frames, showing what it showed last, while the
+/// pictures of the scene that goes leave the card and those of the scene to come arrive in bands: so the two are never
+/// on the card together, and the first frame of the new scene has all it shows. Nothing is held where nothing has to
+/// come in bands.
+void HoldTheScreenForLanding();
+void HoldTheScreenForTakeOff();
+/// Whether the screen stands still: the scene behind it waits.
+bool ScreenHeld();

@@ -38,8 +38,9 @@ void UniversePlanet::Create(const PlanetGenInfo& info, const HudMaker& makeHud) 
     _instance = this;
     planetInfo = info;
     visualSettings = PlanetVisual::Of(info);
-    LoadLandTextures();
+    // Flight's pictures leave the card before the surface's come.
     PutAwayFlightPictures();
+    LoadLandTextures();
     if (!Game::save_settings->_settings2.landscape) TurnToLandscape();
     SurfacePhysics::SetGravity(info.WorldGravity());
     BuildScene();
@@ -49,6 +50,7 @@ void UniversePlanet::Create(const PlanetGenInfo& info, const HudMaker& makeHud) 
     Listen();
     onFrame([this](double seconds) {
         constexpr double kLongestStep = 0.1;
+        if (ScreenHeld()) return;
         updateWorld(std::exchange(started, true) ? std::min(seconds, kLongestStep) : 0);
     });
     Sounds().play_effect(EffectsSound::cargoDrop);

@@ -45,14 +45,12 @@ void UniversePlanet::OnButtonPressed(const std::string& action) {
     if (action != BUTTON_PLANET_TAKEOFF) return;
     UI->AddMessage(text("PlanetDepart"), kNoticeSeconds, TextColor::Blue, "depart");
     departTime = 0;
-    BringBackFlightPictures();
 }
 
 void UniversePlanet::OnButtonReleased(const std::string& action) {
     HoldButton(action, false);
     if (action == BUTTON_PLANET_TAKEOFF) {
-        if (std::exchange(departTime, std::nullopt) > kTakeOffHoldSeconds) return TakeOff();
-        PutAwayFlightPictures();
+        if (std::exchange(departTime, std::nullopt) > kTakeOffHoldSeconds) TakeOff();
     } else if (action == BUTTON_PLANET_MINING) {
         drill.Start();
     } else if (action == BUTTON_PLANET_MOTOR_MODE) {
@@ -77,6 +75,7 @@ void UniversePlanet::UpdateDeparture(double dt) {
 }
 
 void UniversePlanet::TakeOff() {
+    HoldTheScreenForTakeOff();
     Sounds().play_effect(EffectsSound::cargoSound);
     if (Module* vehicle = VehicleModule()) {
         vehicle->integrity =

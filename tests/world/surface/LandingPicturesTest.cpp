@@ -1,5 +1,5 @@
-// As the game itself runs: every atlas page is drawn ahead while the title stands, the landing atlas while a landing is
-// likely, and the pages on the card are those that the screen shows.
+// As the game itself runs: every atlas page is drawn ahead while the title stands, the landing atlas among them, and
+// the pages on the card are those that the screen shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/render/DynamicAtlas.h"
+#include "world/surface/Landing.h"
 #include "world/surface/UniversePlanet.h"
 
 namespace {
@@ -29,7 +30,12 @@ using namespace ButtonNames;
 class LandingPictures : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.waitUntil([] { return GameRoot::instance->PicturesReady(); }, 60));
+        // The virtual clock runs far ahead of the drawing threads.
+        for (int frame = 0; frame < 30000 && !GameRoot::instance->PicturesReady(); ++frame) {
+            game.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(GameRoot::instance->PicturesReady());
         game.newGame(true);
         Play(1);
         game.set("near", "Venus");
@@ -46,23 +52,49 @@ protected:
         }
     }
 
-    /// Taps the planet, and taps Land once its pictures are drawn and have had a second to go to the card, or at once.
+    /// Taps the planet, and taps Land a second later, or at once.
     void Land(bool atOnce) {
         const SystemObjects& bodies = Universe::getInstance()->planetManager->systemObjects;
         const auto venus = std::ranges::find(bodies, "Venus", [](const auto& each) { return each->fullName; });
         ASSERT_NE(venus, bodies.end());
         bus.emit(Events::PLANET_SELECTED, static_cast<int>(venus - bodies.begin()));
-        if (!atOnce) {
-            // The virtual clock runs far ahead of the drawing threads.
-            for (int frame = 0; frame < 5000 && !GameRoot::instance->PicturesReady(); ++frame) {
-                Play(Playtest::kFrameSeconds);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            Play(1);
-        }
+        if (!atOnce) PlayWatched(1);
         SendAction(BUTTON_ACTION_PLANET_LANDING);
         game.frame();
         ASSERT_TRUE(UniversePlanet::getInstance());
+    }
+
+    /// Drawn frames, in none of which flight's pages and the surface's are on the card together.
+    void PlayWatched(double seconds) {
+        for (long frames = std::lround(seconds / Playtest::kFrameSeconds); frames > 0; --frames) {
+            game.frame();
+            game.engine().draw();
+            const Game::Atlas& landing = Game::VECTOR_SPRITES_LANDING;
+            ASSERT_FALSE(landing && landing->onCard() && Game::VECTOR_SPRITES_STATIONS->onCard())
+                << "flight's stations and the landing atlas together";
+        }
+    }
+
+    /// Plays until the screen no longer stands still, each frame showing the same as the first.
+    void PlayWhileHeld(const engine::PixelBuffer& shown) {
+        ASSERT_TRUE(ScreenHeld());
+        for (int frame = 0; frame < 60 && ScreenHeld(); ++frame) {
+            ExpectSamePicture(game.engine().screenshot(), shown);
+            PlayWatched(Playtest::kFrameSeconds);
+        }
+        ASSERT_FALSE(ScreenHeld());
+    }
+
+    static void ExpectSamePicture(const engine::PixelBuffer& shot, const engine::PixelBuffer& shown) {
+        ASSERT_EQ(shot.pixels().size(), shown.pixels().size());
+        double difference = 0;
+        for (std::size_t i = 0; i < shot.pixels().size(); ++i) {
+            for (const int shift : {0, 8, 16}) {
+                difference += std::abs(static_cast<int>((shot.pixels()[i] >> shift) & 0xFF) -
+                                       static_cast<int>((shown.pixels()[i] >> shift) & 0xFF));
+            }
+        }
+        EXPECT_LE(difference / (3.0 * static_cast<double>(shot.pixels().size())), 1.0) << "the still is the screen";
     }
 
     /// Each picture of the landing atlas as the surface shows it, against the same drawn afresh.
@@ -77,42 +109,66 @@ protected:
     Playtest game{{.atlasPagesAtStart = true}};
 };
 
-TEST_F(LandingPictures, TheLandingAtlasIsDrawnAndOnTheCardBeforeTheSurfaceShowsIt) {
-    Land(false);
+TEST_F(LandingPictures, TheScreenStandsStillWhileFlightsPagesLeaveAndTheLandingAtlasComes) {
+    const Ref<engine::TextureAtlas> stations = Game::VECTOR_SPRITES_STATIONS;
+    ASSERT_TRUE(stations->onCard());
+    const SystemObjects& bodies = Universe::getInstance()->planetManager->systemObjects;
+    const auto venus = std::ranges::find(bodies, "Venus", [](const auto& each) { return each->fullName; });
+    bus.emit(Events::PLANET_SELECTED, static_cast<int>(venus - bodies.begin()));
+    PlayWatched(1);
+    const engine::PixelBuffer flight = game.engine().screenshot();
+    SendAction(BUTTON_ACTION_PLANET_LANDING);
+    game.frame();
+    ASSERT_TRUE(UniversePlanet::getInstance());
+    EXPECT_FALSE(stations->onCard()) << "not shown on the surface";
+    EXPECT_TRUE(Game::VECTOR_SPRITES->onCard()) << "its smoke is";
+    EXPECT_TRUE(Game::VECTOR_INTERFACE->onCard()) << "its messages are";
+    PlayWhileHeld(flight);
+
+    // The surface's first frame has its whole atlas, drawn ahead and kept packed.
     const Ref<engine::TextureAtlas> landing = Game::VECTOR_SPRITES_LANDING;
-    EXPECT_TRUE(landing->onCard()) << "handed over during the approach";
+    EXPECT_TRUE(landing->onCard());
     for (const auto& page : landing->pages()) EXPECT_TRUE(page.texture->canLeave()) << "drawn ahead and kept packed";
     ExpectLandingPicturesWhole();
 }
 
-TEST_F(LandingPictures, FlightsPagesLeaveTheCardWhileTheRoverIsOutAndAreBackBeforeTheShipIs) {
+TEST_F(LandingPictures, FlightsPagesComeBackOnlyOnceTheLandingAtlasHasLeft) {
     const Ref<engine::TextureAtlas> stations = Game::VECTOR_SPRITES_STATIONS;
-    ASSERT_TRUE(stations->onCard());
     Land(false);
-    EXPECT_FALSE(stations->onCard()) << "not shown on the surface";
-    EXPECT_TRUE(Game::VECTOR_SPRITES->onCard()) << "its smoke is";
-    EXPECT_TRUE(Game::VECTOR_INTERFACE->onCard()) << "its messages are";
+    PlayWatched(1);
+    const Ref<engine::TextureAtlas> landing = Game::VECTOR_SPRITES_LANDING;
 
-    // A take-off given up puts them away again.
+    // The hold, and a hold given up, keep the surface's pages alone on the card.
     SendPress(BUTTON_PLANET_TAKEOFF);
-    Play(1);
+    PlayWatched(1);
     SendAction(BUTTON_PLANET_TAKEOFF);
-    Play(Playtest::kFrameSeconds);
-    EXPECT_FALSE(stations->onCard());
-
+    PlayWatched(Playtest::kFrameSeconds);
     SendPress(BUTTON_PLANET_TAKEOFF);
-    Play(3.2);
-    EXPECT_TRUE(stations->onCard()) << "back before the rover is";
+    PlayWatched(3.2);
+    EXPECT_FALSE(stations->onCard());
+    const engine::PixelBuffer surface = game.engine().screenshot();
     SendAction(BUTTON_PLANET_TAKEOFF);
     game.frame();
+    PlayWhileHeld(surface);
     ASSERT_FALSE(UniversePlanet::getInstance());
-    // Reading a picture back would tie its page to the card.
+    EXPECT_FALSE(landing->onCard()) << "kept packed for the next landing";
+    EXPECT_TRUE(stations->onCard()) << "back before flight's first frame";
+
+    // The next landing comes from the same packed atlas.
+    SCOPED_TRACE("second landing");
+    Pilot(game).stop();
+    Land(false);
+    while (ScreenHeld()) PlayWatched(Playtest::kFrameSeconds);
+    EXPECT_EQ(Game::VECTOR_SPRITES_LANDING.get(), landing.get());
+    EXPECT_TRUE(landing->onCard());
+    ExpectLandingPicturesWhole();
+    // Reading a picture back ties its page to the card, so last: what came back is what was drawn.
     const auto fresh = DynamicAtlas::fromClipContainer("txtr_stations", Game::VECTOR_SPRITES_STATIONS_scale);
     EXPECT_TRUE(stations->texture("OrbitalWhite")->readPixels().pixels() ==
                 fresh->texture("OrbitalWhite")->readPixels().pixels());
 }
 
-TEST_F(LandingPictures, ALandingFasterThanTheDrawingShowsTheWholeSurface) {
+TEST_F(LandingPictures, ALandingTappedAtOnceShowsTheWholeSurface) {
     Land(true);
     ExpectLandingPicturesWhole();
 }
