@@ -280,7 +280,8 @@ private:
     Frames onTheMap() {
         pilot.backToFlight();
         game.tap(BUTTON_SCREEN_GALAXY_MAP);
-        game.wait(1);
+        // Drawn, as the window plays them: its far pictures go to the card in bands over its first frames.
+        play(1);
         Frames frames;
         const engine::Point centre{355, 200};
         for (int drag = 0; drag < 8; ++drag) {

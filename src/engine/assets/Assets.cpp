@@ -160,6 +160,8 @@ struct Assets::State : RefCounted {
         texturesChanged();
     }
 
+    /// The pages on which these textures lie.
+    TextureAtlas pagesOf(const Textures& textures);
     void loadFiles(const Paths& files);
     void loadPictureFolder(const fs::path& folder);
     void stepLater();
@@ -180,7 +182,24 @@ Ref<TextureAtlas> Assets::State::pack(std::vector<Picture> pictures) {
     Ref<TextureAtlas> atlas = packAtlas(std::move(pictures), 1, kDrawnAhead);
     for (const TextureAtlas::Page& page : atlas->pages()) sharedPages.addPage(page);
     for (Picture& picture : alone) atlas->merge(*packAtlas({std::move(picture)}, 1, kDrawnAhead));
+    // Their files are the least that they can be kept as, and they are drawn again from them quickly enough.
+    for (const TextureAtlas::Page& page : atlas->pages()) page.texture->comesBackFromSource();
     return atlas;
+}
+
+TextureAtlas Assets::State::pagesOf(const Textures& textures) {
+    TextureAtlas pages;
+    const auto addPagesOf = [&](const TextureAtlas& atlas) {
+        for (const TextureAtlas::Page& page : atlas.pages()) {
+            const GpuTexture* gpu = page.texture.get();
+            if (std::ranges::any_of(textures, [&](const Ref<Texture>& texture) { return &texture->gpu() == gpu; })) {
+                pages.addPage(page);
+            }
+        }
+    };
+    addPagesOf(loose);
+    for (const auto& entry : atlases) addPagesOf(*entry.second);
+    return pages;
 }
 
 void Assets::State::loadFiles(const Paths& files) {
@@ -296,28 +315,35 @@ void Assets::addTexture(std::string name, Ref<Texture> texture) {
     state_->texturesChanged();
 }
 
-std::vector<Ref<TextureAtlas>> Assets::sharedPages() const {
-    return {makeRef<TextureAtlas>(state_->sharedPages)};
+std::vector<Ref<TextureAtlas>> Assets::sharedPages(std::initializer_list<std::string_view> besides) const {
+    auto pages = makeRef<TextureAtlas>();
+    for (const TextureAtlas::Page& page : state_->sharedPages.pages()) {
+        const auto ofThose = [&](std::string_view name) {
+            const Ref<TextureAtlas> atlas = findAtlas(name);
+            return atlas && std::ranges::any_of(atlas->pages(), [&](const TextureAtlas::Page& each) {
+                       return each.texture.get() == page.texture.get();
+                   });
+        };
+        if (std::ranges::none_of(besides, ofThose)) pages->addPage(page);
+    }
+    return {pages};
 }
 
 void Assets::drawAhead(const Textures& textures) {
-    const auto pages = makeRef<TextureAtlas>();
-    const auto addPagesOf = [&](const TextureAtlas& atlas) {
-        for (const TextureAtlas::Page& page : atlas.pages()) {
-            const GpuTexture* gpu = page.texture.get();
-            if (std::ranges::any_of(textures, [&](const Ref<Texture>& texture) { return &texture->gpu() == gpu; })) {
-                pages->addPage(page);
-            }
-        }
-    };
-    addPagesOf(state_->loose);
-    for (const auto& entry : state_->atlases) addPagesOf(*entry.second);
+    const auto pages = makeRef<TextureAtlas>(state_->pagesOf(textures));
     if (pages->pages().empty()) return;
     if (!state_->drawing) {
         state_->drawing = std::make_unique<DrawingAhead>();
-        state_->drawing->handPagesEachFrame();
+        // While a game is played, where a whole page at once would take a frame beyond its time.
+        state_->drawing->handPagesEachFrame(true);
     }
     state_->drawing->add({pages});
+}
+
+void Assets::putAway(const Textures& textures) {
+    const TextureAtlas pages = state_->pagesOf(textures);
+    pages.leaveCard();
+    if (state_->drawing) state_->drawing->drop(pages);
 }
 
 Ref<TextureAtlas> Assets::findAtlas(std::string_view name) const {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -45,11 +46,14 @@ public:
     /// Null when there is none.
     Ref<TextureAtlas> findAtlas(std::string_view name) const;
     /// The pages that the small pictures share, for drawing them ahead: all the loaded pages but those of large
-    /// pictures.
-    std::vector<Ref<TextureAtlas>> sharedPages() const;
+    /// pictures and those of the atlases named.
+    std::vector<Ref<TextureAtlas>> sharedPages(std::initializer_list<std::string_view> besides = {}) const;
     /// Draws the pages of these textures on other threads and hands them to the card over the next frames, for a
     /// screen that will show them soon.
     void drawAhead(const Textures& textures);
+    /// The pages of these textures leave the card, for a screen that has closed. They are drawn again from their files
+    /// when they are next drawn ahead, or shown.
+    void putAway(const Textures& textures);
     /// Never null: for a missing atlas an empty one, whose pictures are reported as they are asked for.
     Ref<TextureAtlas> atlas(std::string_view name) const;
     void removeAtlas(std::string_view name);

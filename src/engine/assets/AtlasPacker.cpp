@@ -104,7 +104,8 @@ void place(const PixelBuffer& picture, const Cell& cell, PixelBuffer& sheet) {
 
 /// One page's pictures, each drawn into the sheet by the first thread to claim it, for `DrawingAhead` or for the
 /// page's first showing. Its sheet is made only when the first picture is done, so that a page that
-/// is never shown costs no pixels; one drawn ahead for later may be kept packed until it is shown.
+/// is never shown costs no pixels; one drawn ahead for later may be kept packed until it is shown. A page whose texture
+/// comes back from its source is drawn afresh each time it is taken again.
 struct PageDrawing {
     PageDrawing(Page page, double contentScale)
         : page(std::move(page)),
@@ -121,7 +122,7 @@ struct PageDrawing {
         try {
             const PixelBuffer pixels =
                 picture.draw(pixelLength(picture.width, contentScale), pixelLength(picture.height, contentScale));
-            std::call_once(sheetMade, [this] { sheet = PixelBuffer(page.width, page.height); });
+            makeSheet();
             place(pixels, page.cells[i], sheet);
         } catch (const std::exception& error) {
             failures[i] = error.what();
@@ -137,9 +138,9 @@ struct PageDrawing {
         return picture.effort * picture.width * picture.height;
     }
 
-    /// The whole sheet, once. Reports the pictures that could not be drawn.
+    /// The whole sheet. Reports the pictures that could not be drawn.
     PixelBuffer take() {
-        taken = true;
+        if (taken.exchange(true)) renew();
         if (std::ranges::any_of(claimed, [](const std::atomic<bool>& each) { return !each; })) {
             parallelFor(static_cast<int>(page.pictures.size()), [this](int i) {
                 if (claim(i)) draw(i);
@@ -149,11 +150,21 @@ struct PageDrawing {
         done.wait(lock, [this] { return left == 0; });
         if (packedSheet) sheet = std::exchange(packedSheet, nullptr)->unpacked();
         lock.unlock();
-        std::call_once(sheetMade, [this] { sheet = PixelBuffer(page.width, page.height); });
+        makeSheet();
         for (std::size_t i = 0; i < failures.size(); ++i) {
             if (!failures[i].empty()) reportFault("picture " + page.pictures[i].name, failures[i]);
         }
         return std::move(sheet);
+    }
+
+    /// Once it has been taken, and while nobody draws it, makes it as it was before its first picture was drawn, so
+    /// that it can be drawn again.
+    void renew() {
+        for (std::string& failure : failures) failure.clear();
+        sheet = PixelBuffer();
+        left = page.pictures.size();
+        taken = false;
+        for (std::atomic<bool>& each : claimed) each = false;
     }
 
     /// Once every picture is drawn, unless it has been taken.
@@ -177,13 +188,20 @@ struct PageDrawing {
     std::vector<std::atomic<bool>> claimed;
     std::vector<std::string> failures;
     std::atomic<std::size_t> left;
-    std::once_flag sheetMade;
     PixelBuffer sheet;
     /// In place of the sheet, after `pack`.
     std::shared_ptr<const PackedPixels> packedSheet;
     std::mutex mutex;
     std::condition_variable done;
     std::atomic<bool> taken = false;
+
+private:
+    void makeSheet() {
+        const std::lock_guard lock(sheetGuard);
+        if (sheet.empty()) sheet = PixelBuffer(page.width, page.height);
+    }
+
+    std::mutex sheetGuard;
 };
 
 Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale, bool drawnAhead) {
@@ -206,6 +224,16 @@ Ref<TextureAtlas> packAtlas(std::vector<Picture> pictures, double contentScale, 
     }
     return atlas;
 }
+
+namespace {
+
+/// Whether the page's texture, which comes back from its source, has left the card and is not on its way back.
+bool leftTheCard(const TextureAtlas::Page& page) {
+    const Ref<GpuTexture> texture = page.texture.get();
+    return texture && texture->canLeave() && !texture->onCard() && !texture->comingBack();
+}
+
+}  // namespace
 
 /// A picture of a page, to be drawn by whoever claims it first.
 struct DrawingJob {
@@ -252,7 +280,10 @@ void DrawingAhead::add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLa
     for (const Ref<TextureAtlas>& atlas : atlases) {
         for (const TextureAtlas::Page& each : atlas->pages()) {
             const std::shared_ptr<PageDrawing> page = each.drawing.lock();
-            if (!page || page->taken) continue;
+            if (!page || (page->taken && !leftTheCard(each))) continue;
+            // It is drawn again from its source.
+            if (page->taken) page->renew();
+            std::erase_if(toDrop_, [&](const TextureAtlas::Page& dropped) { return dropped.drawing.lock() == page; });
             if (handsPages_ && !forLater) toHand_.push_back(each);
             if (forLater) toKeep_.push_back(each);
             if (page->page.pictures.empty()) continue;
@@ -280,14 +311,25 @@ void DrawingAhead::add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLa
     work_->changed.notify_all();
 }
 
+void DrawingAhead::drop(const TextureAtlas& atlas) {
+    for (const TextureAtlas::Page& page : atlas.pages()) {
+        const std::shared_ptr<PageDrawing> drawing = page.drawing.lock();
+        const auto same = [&](const TextureAtlas::Page& each) { return each.drawing.lock() == drawing; };
+        if (!drawing || std::erase_if(toHand_, same) == 0) continue;
+        toDrop_.push_back(page);
+    }
+}
+
 void DrawingAhead::wait() {
     std::unique_lock lock(work_->mutex);
     work_->changed.wait(lock, [this] { return work_->finished == work_->added; });
 }
 
-void DrawingAhead::handPagesEachFrame() {
+void DrawingAhead::handPagesEachFrame(bool inBands) {
+    inBands_ = inBands;
     eachFrame_ = Engine::current().frameStarted.on([this](double) {
         keepPacked();
+        letGoOfDropped();
         if (!handsPages_) return;
         // While the title stands, rather than when flight first shows a page shrunk.
         GpuTexture::readyMipmapping();
@@ -296,8 +338,10 @@ void DrawingAhead::handPagesEachFrame() {
 }
 
 bool DrawingAhead::done() {
+    std::erase_if(handedInBands_,
+                  [](const TextureAtlas::Page& page) { return !page.texture || !page.texture->comingBack(); });
     const std::lock_guard lock(work_->mutex);
-    return work_->finished == work_->added && toHand_.empty() && toKeep_.empty();
+    return work_->finished == work_->added && toHand_.empty() && toKeep_.empty() && handedInBands_.empty();
 }
 
 /// Pages drawn for later keep their packed sheets, and with them can leave the card and come back.
@@ -309,6 +353,17 @@ void DrawingAhead::keepPacked() {
         std::shared_ptr<const PackedPixels> packed = drawing->packedCopy();
         if (!packed) return false;
         page.texture->keep(std::move(packed));
+        return true;
+    });
+}
+
+void DrawingAhead::letGoOfDropped() {
+    std::erase_if(toDrop_, [](const TextureAtlas::Page& page) {
+        const std::shared_ptr<PageDrawing> drawing = page.drawing.lock();
+        if (!drawing || drawing->taken) return true;
+        if (drawing->left != 0) return false;
+        // Drawn: taking the sheet lets it go, and the page is drawn afresh when it is wanted again.
+        drawing->take();
         return true;
     });
 }
@@ -325,8 +380,13 @@ void DrawingAhead::handOnePage() {
     });
     if (drawn == toHand_.end()) return;
     const Ref<GpuTexture> texture = drawn->texture.get();
+    if (inBands_ && texture->canLeave()) {
+        texture->bringBack();
+        handedInBands_.push_back(*drawn);
+    } else {
+        texture->upload();
+    }
     toHand_.erase(drawn);
-    texture->upload();
 }
 
 void DrawingAhead::drawQueued() {

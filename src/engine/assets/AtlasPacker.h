@@ -31,12 +31,16 @@ public:
     /// Pages `forLater` are drawn one at a time and packed once drawn, and go to the card only when they are shown or
     /// brought back; they keep their packed pixels, so that they can leave the card again (`TextureAtlas::leaveCard`).
     void add(const std::vector<Ref<TextureAtlas>>& atlases, bool forLater = false);
+    /// Its pages are no longer wanted on the card: those not yet handed are not, and their sheets are let go once
+    /// drawn. They are drawn again if they are added again.
+    void drop(const TextureAtlas& atlas);
     /// Returns when all that was added is drawn.
     void wait();
     /// From the next frame on, hands a drawn page to the card at the start of each frame, so that showing it later
     /// costs nothing (not where the engine draws atlas pages when they are first shown), and gives pages drawn for
-    /// later their packed pixels.
-    void handPagesEachFrame();
+    /// later their packed pixels. `inBands`, a page whose texture comes back from its source goes instead in bands
+    /// over the frames that follow, for pages drawn while a game is being played.
+    void handPagesEachFrame(bool inBands = false);
     /// All that was added is drawn, and on the card unless the engine draws atlas pages when they are first shown.
     bool done();
 
@@ -46,12 +50,18 @@ private:
     void drawQueued();
     void handOnePage();
     void keepPacked();
+    void letGoOfDropped();
 
     std::shared_ptr<Work> work_;
     const bool handsPages_;
+    bool inBands_ = false;
     std::thread drawer_;
     /// The main thread's: pages to be handed to the card once they are drawn.
     std::vector<TextureAtlas::Page> toHand_;
+    /// The main thread's: pages dropped before they were handed, whose sheets are to go once they are drawn.
+    std::vector<TextureAtlas::Page> toDrop_;
+    /// The main thread's: pages handed in bands, until they are whole on the card.
+    std::vector<TextureAtlas::Page> handedInBands_;
     /// The main thread's: pages drawn for later, to keep their packed pixels once they are drawn.
     std::vector<TextureAtlas::Page> toKeep_;
     Subscription eachFrame_;

@@ -54,7 +54,7 @@ void prepareForCard(std::span<Color> pixels) {
 }
 
 /// Textures on their way back to the card, in the order they were asked for.
-std::deque<WeakRef<GpuTexture>>& comingBack() {
+std::deque<WeakRef<GpuTexture>>& onTheirWay() {
     static std::deque<WeakRef<GpuTexture>> queue;
     return queue;
 }
@@ -124,13 +124,23 @@ bool GpuTexture::made() const {
 }
 
 bool GpuTexture::onCard() const {
-    return made() && (!kept_ || bandsOnCard_ == kept_->bands());
+    return made() && bandsOnCard_ == bands();
+}
+
+int GpuTexture::bands() const {
+    if (kept_) return kept_->bands();
+    const int rows = PackedPixels::rowsABand(width_);
+    return (height_ + rows - 1) / rows;
+}
+
+PixelBuffer GpuTexture::sourcePixels() {
+    // Transparent pixels read the same either way.
+    if (!source_) return {width_, height_};
+    return fromSource_ ? source_() : std::exchange(source_, nullptr)();
 }
 
 PixelBuffer GpuTexture::cardPixels() {
-    // Transparent pixels read the same either way.
-    if (!source_) return {width_, height_};
-    PixelBuffer picture = std::exchange(source_, nullptr)();
+    PixelBuffer picture = sourcePixels();
     prepareForCard(picture.pixels());
     return picture;
 }
@@ -168,6 +178,7 @@ void GpuTexture::paintAndUpload(std::span<GpuTexture* const> textures,
             try {
                 parallelFor(static_cast<int>(unpainted.size()), [&](int i) {
                     unpainted[i]->painted_ = unpainted[i]->cardPixels();
+                    unpainted[i]->paintedForCard_ = true;
                     const std::lock_guard lock(guard);
                     painted.push_back(unpainted[i]);
                     changed.notify_one();
@@ -219,51 +230,59 @@ void GpuTexture::make() {
 }
 
 std::size_t GpuTexture::handBand() {
-    // One band's worth, reused: the pixels are copied by the time the call returns.
-    static std::vector<Color> scratch;
     const int band = bandsOnCard_;
-    const std::size_t pixels = static_cast<std::size_t>(kept_->rowsOf(band)) * width_;
-    scratch.resize(pixels);
-    const std::span<Color> rows(scratch.data(), pixels);
-    kept_->unpackBand(band, rows);
-    prepareForCard(rows);
-    const DriverTime::Scope driver;
-    glActiveTexture(kWorkUnit);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, kept_->firstRowOf(band), width_, kept_->rowsOf(band), GL_RGBA,
-                    GL_UNSIGNED_BYTE, rows.data());
-    ++bandsOnCard_;
+    const int bandRows = kept_ ? kept_->bandRows() : PackedPixels::rowsABand(width_);
+    const int firstRow = band * bandRows;
+    const int rowCount = std::min(bandRows, height_ - firstRow);
+    const std::size_t pixels = static_cast<std::size_t>(rowCount) * width_;
+    // From what it keeps, one band's worth reused, since the pixels are copied by the time the call returns; else from
+    // its pixels, each band given back once the card has it, so that the picture is not held twice while it goes over.
+    static std::vector<Color> scratch;
+    std::span<Color> rows;
+    if (kept_) {
+        scratch.resize(pixels);
+        rows = {scratch.data(), pixels};
+        kept_->unpackBand(band, rows);
+        prepareForCard(rows);
+    } else {
+        // Handed over several frames, each band is made ready for the card as it goes.
+        if (!painted_) {
+            painted_ = sourcePixels();
+            paintedForCard_ = false;
+        }
+        rows = std::span(painted_->pixels()).subspan(static_cast<std::size_t>(firstRow) * width_, pixels);
+        if (!paintedForCard_) prepareForCard(rows);
+    }
+    {
+        const DriverTime::Scope driver;
+        glActiveTexture(kWorkUnit);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    }
+    if (!kept_) giveBack(rows);
+    if (++bandsOnCard_ == bands()) painted_.reset();
     return pixels * sizeof(Color);
 }
 
 void GpuTexture::upload() {
     if (onCard()) return;
-    if (kept_) {
-        if (!made()) make();
-        while (bandsOnCard_ < kept_->bands()) handBand();
-        return;
-    }
     if (kind_ == Kind::Coverage) {
         make();
         // Blank until glyphs are written into it: a byte a pixel.
         const std::vector<std::uint8_t> blank(static_cast<std::size_t>(width_) * height_, 0);
         const DriverTime::Scope driver;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RED, GL_UNSIGNED_BYTE, blank.data());
+        bandsOnCard_ = bands();
         return;
     }
-    PixelBuffer picture = painted_ ? *std::exchange(painted_, std::nullopt) : cardPixels();
-    make();
-    // In bands, each given back once the card has it, so that the picture is not held twice while it goes over.
-    const DriverTime::Scope driver;
-    const int bandRows = PackedPixels::rowsABand(width_);
-    for (int row = 0; row < height_; row += bandRows) {
-        const int rows = std::min(bandRows, height_ - row);
-        const std::span<Color> band(picture.pixels().data() + static_cast<std::ptrdiff_t>(row) * width_,
-                                    static_cast<std::size_t>(rows) * width_);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-        giveBack(band);
+    // The pixels first, since making them may throw.
+    if (!kept_ && !painted_) {
+        painted_ = cardPixels();
+        paintedForCard_ = true;
     }
+    if (!made()) make();
+    while (!onCard()) handBand();
 }
 
 void GpuTexture::keep(std::shared_ptr<const PackedPixels> pixels) {
@@ -278,37 +297,46 @@ void GpuTexture::keep(std::shared_ptr<const PackedPixels> pixels) {
 void GpuTexture::leaveCard() {
     if (!canLeave()) return;
     // Put away again before it was back: it stays away.
-    std::erase_if(comingBack(), [this](const WeakRef<GpuTexture>& each) { return each.get() == this; });
+    std::erase_if(onTheirWay(), [this](const WeakRef<GpuTexture>& each) { return each.get() == this; });
     if (!made()) return;
     const DriverTime::Scope driver;
     glDeleteTextures(1, &texture_);
     texture_ = 0;
     context_ = 0;
     bandsOnCard_ = 0;
+    painted_.reset();
     shown_ = false;
     mipmapsFresh_ = false;
     minFilter_ = 0;
 }
 
+bool GpuTexture::comingBack() const {
+    return std::ranges::any_of(onTheirWay(), [this](const WeakRef<GpuTexture>& each) { return each.get() == this; });
+}
+
 void GpuTexture::bringBack() {
-    if (!kept_ || onCard()) return;
-    std::deque<WeakRef<GpuTexture>>& queue = comingBack();
+    if (!canLeave() || onCard()) return;
+    std::deque<WeakRef<GpuTexture>>& queue = onTheirWay();
     if (std::ranges::none_of(queue, [this](const WeakRef<GpuTexture>& each) { return each.get() == this; })) {
         queue.emplace_back(this);
     }
 }
 
 void GpuTexture::handBands(std::size_t bytes) {
-    std::deque<WeakRef<GpuTexture>>& queue = comingBack();
+    std::deque<WeakRef<GpuTexture>>& queue = onTheirWay();
     std::size_t handed = 0;
     while (!queue.empty() && handed < bytes) {
         const Ref<GpuTexture> texture = queue.front().get();
-        if (!texture || !texture->kept_ || texture->onCard()) {
+        if (!texture || !texture->canLeave() || texture->onCard()) {
             queue.pop_front();
             continue;
         }
+        // Making a large one takes the driver about as long as a frame's bands, so that is all its frame does.
+        const bool large = static_cast<std::size_t>(texture->width_) * texture->height_ * sizeof(Color) > bytes;
+        const bool making = !texture->made();
+        if (making && large && handed > 0) return;
         try {
-            if (!texture->made()) texture->make();
+            if (making) texture->make();
         } catch (const TextureRefused&) {
             // Left unmade, so that drawing from it tries again and says so.
             glDeleteTextures(1, &texture->texture_);
@@ -317,6 +345,7 @@ void GpuTexture::handBands(std::size_t bytes) {
             queue.pop_front();
             continue;
         }
+        if (making && large) return;
         handed += texture->handBand();
         if (!texture->onCard()) continue;
         queue.pop_front();

@@ -61,14 +61,21 @@ public:
     /// From now on it keeps these pixels, as drawn, and can leave the card and come back from them. Its source, if
     /// it had one, is no longer needed.
     void keep(std::shared_ptr<const PackedPixels> pixels);
-    /// Whether it keeps its pixels and is not drawn into, so that it could leave the card and come back the same.
-    bool canLeave() const { return kept_ && framebuffer_ == 0; }
-    /// Leaves the card if it `canLeave`, and is shown again from what it keeps; otherwise stays.
+    /// From now on it can leave the card keeping nothing, and comes back from its source, which is called again each
+    /// time: for pictures that cost more to keep than to make again, such as those made from the files they came from.
+    void comesBackFromSource() { fromSource_ = true; }
+    /// Whether it keeps its pixels or comes back from its source, and is not drawn into, so that it could leave the
+    /// card and come back the same.
+    bool canLeave() const { return (kept_ || fromSource_) && framebuffer_ == 0; }
+    /// Leaves the card if it `canLeave`, and is shown again from what it keeps or from its source; otherwise stays.
     void leaveCard();
-    /// Goes to the card in bands over the next frames, so that showing it then costs nothing.
+    /// Goes to the card in bands over the next frames, so that showing it then costs nothing. One that comes back from
+    /// its source calls it in the first of those frames, so that source should be quick by then.
     void bringBack();
     /// Whether the card has it whole.
     bool onCard() const;
+    /// Whether it is on its way to the card, brought back and not yet whole there.
+    bool comingBack() const;
     /// Whether it has no smaller copies yet, but would be drawn from them with that smoothing once it is shown below
     /// half its size. Until then it is sampled from its full size alone, which is the same where it is not shrunk as
     /// far.
@@ -92,8 +99,12 @@ private:
     bool made() const;
     /// Makes the object on the card, empty. Throws TextureRefused.
     void make();
-    /// Hands the next band of what it keeps; returns its bytes.
+    /// How many bands it goes to the card in.
+    int bands() const;
+    /// Hands the next band of what it keeps, or of its pixels; returns its bytes.
     std::size_t handBand();
+    /// The pixels as drawn.
+    PixelBuffer sourcePixels();
     /// The pixels as the card takes them.
     PixelBuffer cardPixels();
     void writePending();
@@ -108,8 +119,11 @@ private:
     Kind kind_;
     std::function<PixelBuffer()> source_;
     std::optional<PixelBuffer> painted_;
+    /// Whether `painted_` is as the card takes it, or is made so a band at a time.
+    bool paintedForCard_ = false;
     std::shared_ptr<const PackedPixels> kept_;
-    /// Bands of `kept_` already on the card.
+    bool fromSource_ = false;
+    /// Bands already on the card.
     int bandsOnCard_ = 0;
     int context_ = 0;
     unsigned texture_ = 0;

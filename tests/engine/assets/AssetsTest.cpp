@@ -1,6 +1,9 @@
 #include "engine/assets/Assets.h"
 
+#include <chrono>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/Faults.h"
 #include "engine/display/GpuTexture.h"
@@ -130,6 +133,49 @@ TEST_F(AssetRegistry, APrefixPrefersThePictureOfExactlyThatName) {
 
     EXPECT_GT(atlas->texture("boat")->width(), 0);
     EXPECT_EQ(takeFaults().size(), 1U);
+}
+
+/// Where pages are drawn ahead and handed to the card while frames go on, as in the game.
+TEST(AssetsInAGame, APageOfItsOwnLeavesTheCardKeepingNothingAndComesBackFromItsFileInBands) {
+    const TempDataFolder folder;
+    Engine app{{.width = 200, .height = 100, .headless = true, .assetsFolder = folder.path()}};
+    const auto frames = [&](int count, const std::function<bool()>& until = {}) {
+        int played = 0;
+        for (; played < count && !(until && until()); ++played) {
+            app.step(1.0 / 60);
+            app.draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return played;
+    };
+    PixelBuffer pixels(1000, 1000);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) pixels.setPixel(x, y, argb(255, x % 256, y % 256, (x ^ y) % 256));
+    }
+    pixels.savePng(assets().path("images/pack/far/large.png"));
+    assets().enqueuePack("pack");
+    assets().loadQueue({});
+    frames(100, [] { return !assets().loading(); });
+    const Ref<Texture> large = assets().texture("large");
+    GpuTexture& page = large->gpu();
+    ASSERT_TRUE(page.canLeave()) << "it comes back from its file";
+
+    // Put away before it was handed, it is not handed.
+    assets().drawAhead({large});
+    assets().putAway({large});
+    frames(100);
+    EXPECT_FALSE(page.onCard());
+
+    assets().drawAhead({large});
+    EXPECT_GT(frames(1000, [&] { return page.onCard(); }), 2) << "four megabytes go over several frames";
+    EXPECT_TRUE(page.onCard());
+    assets().putAway({large});
+    EXPECT_FALSE(page.onCard());
+    assets().drawAhead({large});
+    frames(1000, [&] { return page.onCard(); });
+    EXPECT_TRUE(page.onCard());
+    EXPECT_TRUE(large->readPixels().pixels() == pixels.pixels());
+    EXPECT_TRUE(takeFaults().empty());
 }
 
 }  // namespace

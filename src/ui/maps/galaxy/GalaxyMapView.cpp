@@ -146,16 +146,36 @@ void GalaxyMapView::Toggle() {
     constexpr int kEndless = 999999;
     GalaxyMap::visibility = visible = !visible;
     Universe::getInstance()->visible = !visible;
-    if (!visible) return Game::SoundManager->stop_effect(EffectsSound::scannerBg);
+    if (!visible) {
+        Game::SoundManager->stop_effect(EffectsSound::scannerBg);
+        return KeepWhatOpeningShows();
+    }
 
     Game::SoundManager->play_effect(EffectsSound::scannerBg, kEndless);
     // The pictures that zooming out and about shows, while the player zooms.
-    Textures beyond = nebulae->Pictures();
-    beyond.push_back(mapBG->texture());
+    Textures beyond;
+    for (const Image* picture : FarPictures()) beyond.push_back(picture->texture());
     assets().drawAhead(beyond);
     // Missions, standing and the ship's range have moved on while the map was away.
     infoPanel->Describe(*map.PointSelected);
     DrawRoute();
+}
+
+std::vector<const Image*> GalaxyMapView::FarPictures() const {
+    std::vector<const Image*> pictures = nebulae->Pictures();
+    pictures.push_back(mapBG.get());
+    return pictures;
+}
+
+void GalaxyMapView::KeepWhatOpeningShows() {
+    Textures shown, hidden;
+    for (const Image* picture : FarPictures()) (picture->visible ? shown : hidden).push_back(picture->texture());
+    // Nebulae may share a picture.
+    std::erase_if(hidden, [&](const Ref<Texture>& texture) {
+        return std::ranges::any_of(shown, [&](const Ref<Texture>& each) { return &each->gpu() == &texture->gpu(); });
+    });
+    assets().putAway(hidden);
+    assets().drawAhead(shown);
 }
 
 void GalaxyMapView::StepZoom(double zoom) {
@@ -195,6 +215,7 @@ void GalaxyMapView::DrawFocus() {
     stars->ShowStarLabels(camera.zoom);
     selection->setAlpha(map.starsInView.empty() ? kIdlePointerAlpha : 1);
     UpdateJumpsInfo();
+    if (!visible) KeepWhatOpeningShows();
 }
 
 void GalaxyMapView::DrawZoom() {

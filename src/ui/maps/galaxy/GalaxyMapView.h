@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/display/Container.h"
 #include "engine/display/Texture.h"
@@ -58,6 +59,11 @@ private:
     void DrawRoute();
     void UpdateJumpsInfo();
     void MovePointers();
+    /// The pictures of the galaxy and its nebulae, which show only at some zooms and places.
+    std::vector<const engine::Image*> FarPictures() const;
+    /// While the map is away, the card holds only those of its far pictures that it would show as it opens, and those
+    /// come to the card ahead of its opening.
+    void KeepWhatOpeningShows();
 
     GalaxyMap& map;
     MapCamera camera;

@@ -51,10 +51,9 @@ NebulaPictures::NebulaPictures() {
     for (const NebulaItem& nebula : DBs::NEBULAs) addChild(PictureOf(nebula));
 }
 
-Textures NebulaPictures::Pictures() const {
-    Textures pictures;
-    for (int index = 0; index < numChildren(); ++index)
-        pictures.push_back(static_cast<Image&>(*childAt(index)).texture());
+std::vector<const Image*> NebulaPictures::Pictures() const {
+    std::vector<const Image*> pictures;
+    for (int index = 0; index < numChildren(); ++index) pictures.push_back(&static_cast<const Image&>(*childAt(index)));
     return pictures;
 }
 

@@ -1,8 +1,14 @@
 // The galaxy map's layers that never change but for their looks at each zoom. All are laid out in map pixels.
 #pragma once
 
+#include <vector>
+
 #include "engine/display/Container.h"
 #include "world/render/LinesBatch.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
 
 /// A picture for each nebula of `DBs::NEBULAs`, in that order.
 class NebulaPictures : public engine::Container {
@@ -11,7 +17,7 @@ public:
 
     /// Shows those near the focus, fading them as the map zooms out.
     void Fade(engine::Point focus, double zoom);
-    engine::Textures Pictures() const;
+    std::vector<const engine::Image*> Pictures() const;
 };
 
 /// The labelled landmarks, which keep their size on the screen and show only far out.

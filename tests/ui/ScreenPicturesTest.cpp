@@ -1,0 +1,108 @@
+// As the game itself runs, with pages drawn ahead: the pictures of a screen are on the card while it may show them,
+// leave when it closes, and come back from their files before it shows them again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/GameRoot.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TextureAtlas.h"
+#include "engine/display/GpuTexture.h"
+#include "engine/display/PixelBuffer.h"
+#include "engine/platform/Engine.h"
+#include "playtest/Playtest.h"
+#include "rules/common/ButtonNames.h"
+#include "rules/galaxy/GalaxyMap.h"
+#include "ui/maps/galaxy/GalaxyMapView.h"
+
+namespace {
+
+using namespace ButtonNames;
+
+class ScreenPictures : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.waitUntil([] { return GameRoot::instance->PicturesReady(); }, 60));
+        game.newGame(true);
+        Play(1);
+    }
+
+    /// Frames as the window plays them, each drawn, which is when bands of pictures go to the card.
+    void Play(double seconds) {
+        for (long frames = std::lround(seconds / Playtest::kFrameSeconds); frames > 0; --frames) {
+            game.frame();
+            game.engine().draw();
+        }
+    }
+
+    /// Drawn frames until the texture is on the card, or not; the virtual clock runs far ahead of the drawing threads.
+    /// Returns how many frames it took.
+    int PlayUntil(const Ref<engine::Texture>& texture, bool onCard = true) {
+        int frames = 0;
+        for (; frames < 3000 && texture->gpu().onCard() != onCard; ++frames) {
+            Play(Playtest::kFrameSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(texture->gpu().onCard(), onCard);
+        return frames;
+    }
+
+    void Tap(std::string_view label) {
+        game.tap(label);
+        Play(Playtest::kFrameSeconds);
+    }
+
+    /// Drawn again from its file, it is what the file holds. Reading it back ties its page to the card, so it comes
+    /// last.
+    void ExpectAsItsFile(const Ref<engine::Texture>& texture, const std::string& file) {
+        const std::optional<engine::PixelBuffer> read =
+            engine::PixelBuffer::load(engine::assets().path("images/" + file));
+        ASSERT_TRUE(read) << file;
+        EXPECT_TRUE(texture->readPixels().pixels() == read->pixels()) << file;
+    }
+
+    Playtest game{{.atlasPagesAtStart = true}};
+};
+
+TEST_F(ScreenPictures, TheGalaxysPictureLeavesTheCardWithTheMapUnlessTheMapWouldOpenOnIt) {
+    const Ref<engine::Texture> galaxy = engine::assets().atlas("galaxyMapColor")->texture("map");
+    const auto zoomTo = [this](double zoom) {
+        while (GalaxyMapView::_instance->zoom() > zoom) {
+            GalaxyMap::zoomOut = true;
+            Play(Playtest::kFrameSeconds);
+        }
+        while (GalaxyMapView::_instance->zoom() < zoom) {
+            GalaxyMap::zoomIn = true;
+            Play(Playtest::kFrameSeconds);
+        }
+    };
+    EXPECT_FALSE(galaxy->gpu().onCard()) << "not before the map is opened";
+    Tap(BUTTON_SCREEN_GALAXY_MAP);
+    EXPECT_GT(PlayUntil(galaxy), 1) << "drawn ahead as the map opens, and handed over several frames";
+    Tap(BUTTON_SCREEN_GALAXY_MAP);
+    EXPECT_FALSE(galaxy->gpu().onCard()) << "the map is closed, zoomed in past the picture";
+
+    // Zoomed out, the map opens on the picture: it stays.
+    Tap(BUTTON_SCREEN_GALAXY_MAP);
+    zoomTo(75);
+    PlayUntil(galaxy);
+    Tap(BUTTON_SCREEN_GALAXY_MAP);
+    Play(1);
+    EXPECT_TRUE(galaxy->gpu().onCard());
+    Tap(BUTTON_SCREEN_GALAXY_MAP);
+    zoomTo(600);
+    Tap(BUTTON_SCREEN_GALAXY_MAP);
+    EXPECT_FALSE(galaxy->gpu().onCard());
+
+    // The zoom changes while the map is closed: what it would open on comes back before it opens.
+    zoomTo(75);
+    PlayUntil(galaxy);
+    ExpectAsItsFile(galaxy, "galaxyMap2/galaxyMapColor.jpg");
+}
+
+}  // namespace
