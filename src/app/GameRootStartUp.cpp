@@ -215,7 +215,8 @@ void GameRoot::StartGame() {
     // The title is up: the loaded pictures that share pages go to the card while it stands, and what the world shows is
     // drawn and kept packed, what few runs show last.
     if (!engine::Engine::current().atlasPagesWhenShown()) {
-        drawingAhead->add(assets().sharedPages());
+        // But for help's, which go to the card when help may be asked for.
+        drawingAhead->add(assets().sharedPages({"help"}));
         drawingAhead->add(VectorAtlasesShown(Shown::InFlight), true);
         drawingAhead->add(VectorAtlasesShown(Shown::Rarely), true);
         DrawLandingAhead(*drawingAhead);

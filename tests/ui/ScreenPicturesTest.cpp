@@ -17,8 +17,10 @@
 #include "engine/platform/Engine.h"
 #include "playtest/Playtest.h"
 #include "rules/common/ButtonNames.h"
+#include "rules/common/Game.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "ui/maps/galaxy/GalaxyMapView.h"
+#include "ui/menus/HelpMenu.h"
 
 namespace {
 
@@ -103,6 +105,30 @@ TEST_F(ScreenPictures, TheGalaxysPictureLeavesTheCardWithTheMapUnlessTheMapWould
     zoomTo(75);
     PlayUntil(galaxy);
     ExpectAsItsFile(galaxy, "galaxyMap2/galaxyMapColor.jpg");
+}
+
+TEST_F(ScreenPictures, HelpsPicturesAreOnTheCardOnlyWhileHelpOrTheMenuThatOpensItIsOut) {
+    const Ref<engine::Texture> combat = Game::HELP_SPRITES->texture("combat");
+    EXPECT_FALSE(combat->gpu().onCard()) << "not from the title on";
+    Tap(BUTTON_ACTION_BOTTOM_MENU);
+    EXPECT_GT(PlayUntil(combat), 1) << "drawn ahead while the menu is out, and handed over several frames";
+    Tap(BUTTON_ACTION_BOTTOM_MENU);
+    PlayUntil(combat, false);
+
+    Tap(BUTTON_ACTION_BOTTOM_MENU);
+    PlayUntil(combat);
+    Tap(BUTTON_ACTION_HELP);
+    ASSERT_TRUE(HelpMenu::Shown());
+    Play(1);
+    EXPECT_TRUE(combat->gpu().onCard());
+    Tap("MenuReturn");
+    ASSERT_FALSE(HelpMenu::Shown());
+    EXPECT_FALSE(combat->gpu().onCard());
+
+    // Help opened by other means draws its pictures as it opens.
+    HelpMenu::_instance->Open(HelpMenu::SCREEN_HELP_HEADERS_ID);
+    Play(Playtest::kFrameSeconds);
+    ExpectAsItsFile(combat, "world_asset/help/combat.jpg");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
 #include "engine/platform/Device.h"
@@ -18,6 +19,7 @@
 #include "ui/hud/panels/enemiesControl.h"
 #include "ui/hud/panels/weaponControl.h"
 #include "ui/maps/MiniMap.h"
+#include "ui/menus/HelpMenu.h"
 #include "world/ships/ShipsManager.h"
 
 using namespace ButtonNames;
@@ -83,8 +85,19 @@ void inGameUI::onEnterFrame(double dt) {
     signalWaves->visible = spectrum->visible;
     messages->Update(dt);
     for (SlidingMenu* menu : Menus()) menu->Update();
+    KeepHelpAhead();
     weaponsInfo->Update(dt);
     enemyInfo->Update(dt);
+}
+
+void inGameUI::KeepHelpAhead() {
+    const bool wanted = bottomMenu->visibility >= SlidingMenu::State::Opening || HelpMenu::Shown();
+    if (std::exchange(helpAhead, wanted) == wanted) return;
+    if (wanted) {
+        engine::assets().drawAhead(HelpMenu::Pictures());
+    } else {
+        engine::assets().putAway(HelpMenu::Pictures());
+    }
 }
 
 /// About ten times a second.

@@ -85,6 +85,8 @@ private:
     // inGameUI.cpp: the listeners, the frame and the dispatcher
     void Listen();
     void onEnterFrame(double dt);
+    /// Help's pictures come to the card while the menu that opens help is out, and leave once neither it nor help is.
+    void KeepHelpAhead();
     void FastTick();
     void SlowTick();
     void OnButtonStartTouch(const std::string& action);
@@ -194,6 +196,7 @@ private:
 
     std::map<std::string, std::function<void()>, std::less<>> effects;
     std::optional<Layout> appliedLayout;
+    bool helpAhead = false;
     int updateCounterSpectrum = 0;
     int updateCounterBoxPanel = 0;
     int checkMappedSkip = 0;

@@ -1,5 +1,7 @@
 #include "ui/menus/HelpMenu.h"
 
+#include "engine/assets/TextureAtlas.h"
+#include "rules/common/Game.h"
 #include "ui/menus/help/LeadersAndAchivsScreen.h"
 #include "ui/menus/help/Tutorial2Screen.h"
 
@@ -23,4 +25,8 @@ std::vector<engine::ScreenRoute> HelpMenu::Routes() {
 void HelpMenu::Open(std::string_view id) {
     visible = true;
     if (engine::Screen* current = navigator().activeScreen()) current->fire(id);
+}
+
+engine::Textures HelpMenu::Pictures() {
+    return Game::HELP_SPRITES ? Game::HELP_SPRITES->textures("") : engine::Textures{};
 }

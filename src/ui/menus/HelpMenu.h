@@ -1,6 +1,7 @@
 // The host of the help topics and of the achievements. It rests on whichever of the two it showed last.
 #pragma once
 
+#include "engine/display/Texture.h"
 #include "ui/kit/ScreenHost.h"
 
 class HelpMenu : public ScreenHost {
@@ -17,6 +18,9 @@ public:
 
     void Open(std::string_view id) override;
     void Close() override { visible = false; }
+    static bool Shown() { return _instance && _instance->visible; }
+    /// The pictures of the help topics.
+    static engine::Textures Pictures();
 
 private:
     static std::vector<engine::ScreenRoute> Routes();
