@@ -249,6 +249,8 @@ void PlanetNew::ThrowFlares(double dt) {
 }
 
 void PlanetNew::Destroy() {
+    // A catalogue map is this body's alone, and leaves the card with it.
+    if (catalogueSurface && planetImage) engine::assets().putAway({planetImage->texture()});
     // The layers may be kept to the end of the frame, but their pictures go now.
     for (Globe* layer : {planetImage.get(), atmosphereImage.get()}) {
         if (layer) layer->setTexture(nullptr);

@@ -62,7 +62,7 @@ TEST_F(CurrentSystem, SolIsKnownAndHasItsNamesAndStations) {
     EXPECT_EQ(stations().gate, nullptr);
 }
 
-TEST_F(CurrentSystem, APlanetMapGoesToTheCardAfterTheSystemIsBuiltWhilePaintedBodiesAreThereAtOnce) {
+TEST_F(CurrentSystem, APlanetMapGoesToTheCardAfterTheSystemIsBuiltAndLeavesWithItWhilePaintedBodiesAreThereAtOnce) {
     const auto surfaceOf = [](std::string_view body) -> engine::GpuTexture& {
         for (const auto& object : planets().systemObjects) {
             if (object->obj && object->obj->Name.ends_with(body))
@@ -72,6 +72,12 @@ TEST_F(CurrentSystem, APlanetMapGoesToTheCardAfterTheSystemIsBuiltWhilePaintedBo
     };
     EXPECT_FALSE(surfaceOf("Neptune").onCard()) << "a picture of the main atlas, drawn ahead";
     EXPECT_TRUE(surfaceOf("Pluto").onCard()) << "painted";
+
+    engine::GpuTexture& neptune = surfaceOf("Neptune");
+    neptune.upload();
+    planets().MakePlanets(PlanetType::StarK_YellowOrange, GalaxyFrame::GetStarGlobalId(1000, 1400, 3), "Far away", 1000,
+                          1400);
+    EXPECT_FALSE(neptune.onCard()) << "Sol was left";
 }
 
 TEST_F(CurrentSystem, DeepSpaceRemembersOnlyWhatWasDiscovered) {
