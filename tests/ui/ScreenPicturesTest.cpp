@@ -29,7 +29,12 @@ using namespace ButtonNames;
 class ScreenPictures : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.waitUntil([] { return GameRoot::instance->PicturesReady(); }, 60));
+        // The virtual clock runs far ahead of the drawing threads.
+        for (int frame = 0; frame < 30000 && !GameRoot::instance->PicturesReady(); ++frame) {
+            game.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(GameRoot::instance->PicturesReady());
         game.newGame(true);
         Play(1);
     }
@@ -48,7 +53,7 @@ protected:
         int frames = 0;
         for (; frames < 3000 && texture->gpu().onCard() != onCard; ++frames) {
             Play(Playtest::kFrameSeconds);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         EXPECT_EQ(texture->gpu().onCard(), onCard);
         return frames;

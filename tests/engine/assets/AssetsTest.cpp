@@ -167,12 +167,12 @@ TEST(AssetsInAGame, APageOfItsOwnLeavesTheCardKeepingNothingAndComesBackFromItsF
     EXPECT_FALSE(page.onCard());
 
     assets().drawAhead({large});
-    EXPECT_GT(frames(1000, [&] { return page.onCard(); }), 2) << "four megabytes go over several frames";
+    EXPECT_GT(frames(5000, [&] { return page.onCard(); }), 2) << "four megabytes go over several frames";
     EXPECT_TRUE(page.onCard());
     assets().putAway({large});
     EXPECT_FALSE(page.onCard());
     assets().drawAhead({large});
-    frames(1000, [&] { return page.onCard(); });
+    frames(5000, [&] { return page.onCard(); });
     EXPECT_TRUE(page.onCard());
     EXPECT_TRUE(large->readPixels().pixels() == pixels.pixels());
     EXPECT_TRUE(takeFaults().empty());
