@@ -69,11 +69,12 @@ void LetGo() {
     hold.reset();
 }
 
-/// A frame while the screen stands still: bands go to the card at more than the engine's own pace, since the frame
-/// draws only the still. Once all has come, the next scene's first frame is rehearsed behind it, which makes the
-/// smaller copies of its pages, and the frame after shows it.
+/// A frame while the screen stands still: bands go to the card at several times the engine's own pace, since the frame
+/// draws only the still, so that it stands as few frames as it can (about 1.2 ms a MB here). Once all has come, the
+/// next scene's first frame is rehearsed behind it, which makes the smaller copies of its pages, and the frame after
+/// shows it.
 void HoldingFrame() {
-    constexpr std::size_t kBandsWhileStill = std::size_t{4} << 20;
+    constexpr std::size_t kBandsWhileStill = std::size_t{10} << 20;
     if (hold->rehearsed) return LetGo();
     engine::GpuTexture::handBands(kBandsWhileStill);
     if (!Arrived(hold->awaited) && --hold->framesLeft > 0) return;
