@@ -17,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameRoot.h"
@@ -208,8 +209,14 @@ private:
     Span load() {
         // A player is longer on the title and the save slots than the game takes to draw its pictures and hand them
         // to the card.
-        constexpr double kLongestDrawing = 30;
-        if (!game.waitUntil([] { return GameRoot::instance->PicturesReady(); }, kLongestDrawing)) {
+        // Counted on the clock, since the virtual one runs far ahead of the drawing threads on a busy machine.
+        constexpr double kLongestDrawingMs = 30000;
+        const auto drawingStart = Clock::now();
+        while (!GameRoot::instance->PicturesReady() && millisecondsSince(drawingStart) < kLongestDrawingMs) {
+            game.frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!GameRoot::instance->PicturesReady()) {
             throw PlaytestFailure("the pictures were not drawn while the title stood");
         }
         titleMegabytes = residentMegabytes();
