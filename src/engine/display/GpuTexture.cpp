@@ -31,6 +31,9 @@ int currentContext = 1;
 
 int pagesShown = 0;
 
+/// An atlas's cells stay apart down to a pixel each.
+constexpr int kAtlasLevels = std::countr_zero(0U + GpuTexture::kAtlasCell);
+
 /// Uploads and edits use a unit of their own, to leave alone what a drawing has bound.
 constexpr GLenum kWorkUnit = GL_TEXTURE2;
 
@@ -204,7 +207,7 @@ void GpuTexture::paintAndUpload(std::span<GpuTexture* const> textures,
     for (GpuTexture* texture : textures) upload(*texture);
 }
 
-void GpuTexture::make() {
+void GpuTexture::make(bool shownAtOnce) {
     const DriverTime::Scope driver;
     context_ = currentContext;
     framebuffer_ = stencil_ = 0;
@@ -216,7 +219,16 @@ void GpuTexture::make() {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (kind_ == Kind::Atlas) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, std::countr_zero(0U + kAtlasCell));
+    // The driver sets aside room for as many smaller copies as it is told there may be, and fills it, when the full
+    // size is made; making room later copies the whole page inside the frame that first draws it shrunk, after the
+    // drawing in flight. So room is made for a page that has been drawn shrunk, one kept to come back (the world's
+    // pictures, which flight and the station's screens show shrunk), one made as it is first drawn (the title's,
+    // shrunk as soon as shown) and a small one, whose room is worth less than that wait. Large pages readied ahead of
+    // need for the interface or a map are drawn at their size: room comes only if one is drawn shrunk after all.
+    const bool small = static_cast<std::size_t>(width_) * height_ * sizeof(Color) <= kBandsAFrame;
+    roomForSmallerCopies_ = kind_ == Kind::Atlas && (drawnSmall_ || kept_ || shownAtOnce || small);
+    if (kind_ == Kind::Atlas)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, roomForSmallerCopies_ ? kAtlasLevels : 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (kind_ == Kind::Coverage) {
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -266,9 +278,13 @@ std::size_t GpuTexture::handBand() {
 }
 
 void GpuTexture::upload() {
+    upload(false);
+}
+
+void GpuTexture::upload(bool shownAtOnce) {
     if (onCard()) return;
     if (kind_ == Kind::Coverage) {
-        make();
+        make(shownAtOnce);
         // Blank until glyphs are written into it: a byte a pixel.
         const std::vector<std::uint8_t> blank(static_cast<std::size_t>(width_) * height_, 0);
         const DriverTime::Scope driver;
@@ -281,8 +297,16 @@ void GpuTexture::upload() {
         painted_ = cardPixels();
         paintedForCard_ = true;
     }
-    if (!made()) make();
+    if (!made()) make(shownAtOnce);
     while (!onCard()) handBand();
+}
+
+void GpuTexture::makeSmallerCopies() {
+    if (kind_ == Kind::Atlas && !std::exchange(roomForSmallerCopies_, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasLevels);
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipmapsFresh_ = true;
 }
 
 void GpuTexture::keep(std::shared_ptr<const PackedPixels> pixels) {
@@ -336,7 +360,7 @@ void GpuTexture::handBands(std::size_t bytes) {
         const bool making = !texture->made();
         if (making && large && handed > 0) return;
         try {
-            if (making) texture->make();
+            if (making) texture->make(false);
         } catch (const TextureRefused&) {
             // Left unmade, so that drawing from it tries again and says so.
             glDeleteTextures(1, &texture->texture_);
@@ -352,15 +376,14 @@ void GpuTexture::handBands(std::size_t bytes) {
         // Its smaller copies too, if it was drawn shrunk before it left, so that its first frame back makes nothing.
         if (texture->drawnSmall_) {
             const DriverTime::Scope driver;
-            glGenerateMipmap(GL_TEXTURE_2D);
-            texture->mipmapsFresh_ = true;
+            texture->makeSmallerCopies();
             handed += static_cast<std::size_t>(texture->width_) * texture->height_ * sizeof(Color) / 3;
         }
     }
 }
 
 void GpuTexture::bind(int unit, Smoothing smoothing) {
-    upload();
+    upload(true);
     if (kind_ == Kind::Atlas && !std::exchange(shown_, true)) ++pagesShown;
     const DriverTime::Scope driver;
     writePending();
@@ -369,7 +392,7 @@ void GpuTexture::bind(int unit, Smoothing smoothing) {
     // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
     const bool mipmapped = drawnSmall_ && (smoothing == Smoothing::Trilinear ||
                                            (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas));
-    if (mipmapped && !std::exchange(mipmapsFresh_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmapped && !mipmapsFresh_) makeSmallerCopies();
     const GLint magFilter = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
     const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magFilter;
     if (std::exchange(minFilter_, minFilter) == minFilter) return;

@@ -97,14 +97,18 @@ public:
 private:
     /// Whether the card has an object of it, whole or in part.
     bool made() const;
-    /// Makes the object on the card, empty. Throws TextureRefused.
-    void make();
+    /// Makes the object on the card, empty, for a drawing that shows it at once or ahead of need. Throws
+    /// TextureRefused.
+    void make(bool shownAtOnce);
+    void upload(bool shownAtOnce);
     /// How many bands it goes to the card in.
     int bands() const;
     /// Hands the next band of what it keeps, or of its pixels; returns its bytes.
     std::size_t handBand();
     /// The pixels as drawn.
     PixelBuffer sourcePixels();
+    /// Makes the smaller copies of the texture bound to the active unit, which is this one.
+    void makeSmallerCopies();
     /// The pixels as the card takes them.
     PixelBuffer cardPixels();
     void writePending();
@@ -131,6 +135,8 @@ private:
     unsigned stencil_ = 0;
     int minFilter_ = 0;
     bool mipmapsFresh_ = false;
+    /// Whether the card has room for its smaller copies.
+    bool roomForSmallerCopies_ = false;
     bool drawnSmall_ = false;
     bool shown_ = false;
     std::vector<CoverageWrite> pending_;

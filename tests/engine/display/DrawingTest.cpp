@@ -1,11 +1,16 @@
+#include <cstdint>
+#include <memory>
+
 #include "engine/assets/AtlasPacker.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Filters.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/display/MeshBatch.h"
+#include "engine/display/PackedPixels.h"
 #include "engine/display/Painter.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/text/TextField.h"
+#include "support/LiveBytes.h"
 #include "support/StageTest.h"
 
 using namespace engine;
@@ -282,6 +287,70 @@ TEST_F(Drawing, AnAtlasPageHasSmallerCopiesOnlyOnceItIsDrawnBelowHalfItsSize) {
     sprite->setScale(0.45);
     app.draw();
     EXPECT_FALSE(page.awaitsSmallerCopies(Smoothing::Bilinear));
+}
+
+TEST_F(Drawing, AnAtlasPageReadiedAheadForTheInterfaceGoesToTheCardWithoutRoomForItsSmallerCopies) {
+    enum class Made : std::uint8_t { Ahead, AfterDrawnShrunk, KeptToComeBack, AsFirstDrawn };
+    /// What the card takes for a page of that size, as a share of its pixels.
+    const auto taken = [](int width, int height, Made made) {
+        const auto blank = [=] { return PixelBuffer(width, height, 0xFF336699); };
+        GpuTexture page(width, height, GpuTexture::Kind::Atlas, blank);
+        if (made == Made::KeptToComeBack) page.keep(std::make_shared<const PackedPixels>(blank()));
+        if (made == Made::AfterDrawnShrunk) page.drawnSmall();
+        const std::size_t before = LiveBytes();
+        if (made == Made::AsFirstDrawn) {
+            page.bind(0, Smoothing::Bilinear);
+        } else {
+            page.upload();
+        }
+        return static_cast<double>(LiveBytes() - before) / (4.0 * width * height);
+    };
+    struct Case {
+        int width, height;
+        Made made;
+        bool withRoom;
+        const char* page;
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {2048, 1024, Made::Ahead,            false, "large, readied ahead and never drawn shrunk"},
+        {2048, 1024, Made::AfterDrawnShrunk, true,  "drawn shrunk before it went to the card"},
+        {2048, 1024, Made::KeptToComeBack,   true,  "kept to come back, as the world's pictures are"},
+        {2048, 1024, Made::AsFirstDrawn,     true,  "made as it is first drawn, as the title's pictures are"},
+        {640,  640,  Made::Ahead,            true,  "small, readied ahead"},
+    };
+    // clang-format on
+    for (const Case& each : kCases) {
+        // The smaller copies of an atlas page take a third of its pixels more; a page that comes back from what it
+        // keeps also leaves the band that it came in.
+        const double share = taken(each.width, each.height, each.made);
+        if (each.withRoom) {
+            EXPECT_GT(share, 1.25) << each.page;
+        } else {
+            EXPECT_LT(share, 1.1) << each.page;
+        }
+    }
+}
+
+TEST_F(Drawing, AnAtlasPageMadeWithoutRoomForItsSmallerCopiesHasThemTheFirstTimeItIsDrawnShrunk) {
+    // Columns a pixel wide, black and white: shrunk, its smaller copies are grey, its full size black or white. Large
+    // enough that its page is not given room for them as a small one is.
+    constexpr int kWide = 1024, kHigh = 768;
+    PixelBuffer stripes(kWide, kHigh);
+    for (int y = 0; y < kHigh; ++y) {
+        for (int x = 0; x < kWide; ++x) stripes.setPixel(x, y, x % 2 == 0 ? 0xFF000000 : 0xFFFFFFFF);
+    }
+    const auto atlas = packAtlas({Picture::fromPixels("a", stripes)});
+    // Readied ahead of need, and then shown at its size.
+    atlas->texture("a")->gpu().upload();
+    const auto sprite = root.add<Image>(atlas->texture("a"));
+    app.draw();
+    // Each pixel shown is sampled at the middle of a column of its full size.
+    sprite->setScale(0.2);
+    const PixelBuffer screen = app.screenshot();
+    for (int x = 1; x < 40; x += 3) {
+        EXPECT_NEAR(redOf(screen.pixel(x, 8)), 0x80, 0x18) << "at " << x;
+    }
 }
 
 TEST_F(Drawing, ARehearsalReadiesTheNextFrameAndDrawsNothing) {

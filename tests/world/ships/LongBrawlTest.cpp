@@ -1,7 +1,5 @@
 // Ships die in the middle of everything. This is mostly for the sanitizers, and for the fault count of the test main.
 // The long run of jumps, deaths and reloads also watches the allocator's live bytes.
-#include <malloc.h>
-
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -9,24 +7,13 @@
 #include "EmptySpaceTest.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/modules/ModuleRows.h"
+#include "support/LiveBytes.h"
 #include "world/particles/CargoBox.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/ships/FleetManager.h"
 #include "world/story/DialogManager.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-std::size_t LiveBytes() {
-    return __sanitizer_get_current_allocated_bytes();
-}
-#else
-std::size_t LiveBytes() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-#endif
 
 class LongBrawlTest : public EmptySpaceTest {
 protected:
