@@ -20,6 +20,7 @@
 #include "rules/common/Game.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "ui/maps/galaxy/GalaxyMapView.h"
+#include "ui/maps/galaxy/MapCamera.h"
 #include "ui/menus/HelpMenu.h"
 
 namespace {
@@ -76,7 +77,7 @@ protected:
     Playtest game{{.atlasPagesAtStart = true}};
 };
 
-TEST_F(ScreenPictures, TheGalaxysPictureLeavesTheCardWithTheMapUnlessTheMapWouldOpenOnIt) {
+TEST_F(ScreenPictures, TheGalaxysPictureIsOnTheCardOnlyWhileTheMapShowsItOrIsAStepFromIt) {
     const Ref<engine::Texture> galaxy = engine::assets().atlas("galaxyMapColor")->texture("map");
     const auto zoomTo = [this](double zoom) {
         while (GalaxyMapView::_instance->zoom() > zoom) {
@@ -89,8 +90,13 @@ TEST_F(ScreenPictures, TheGalaxysPictureLeavesTheCardWithTheMapUnlessTheMapWould
         }
     };
     EXPECT_FALSE(galaxy->gpu().onCard()) << "not before the map is opened";
+    // Zoomed in further than a step short of the picture, the open map leaves it off the card.
+    zoomTo(MapCamera::maxZoom);
     Tap(BUTTON_SCREEN_GALAXY_MAP);
-    EXPECT_GT(PlayUntil(galaxy), 1) << "drawn ahead as the map opens, and handed over several frames";
+    Play(1);
+    EXPECT_FALSE(galaxy->gpu().onCard()) << "opened zoomed in, two steps from the picture";
+    zoomTo(MapCamera::maxZoom / 2);
+    EXPECT_GT(PlayUntil(galaxy), 1) << "drawn ahead a step short of the picture, and handed over several frames";
     Tap(BUTTON_SCREEN_GALAXY_MAP);
     EXPECT_FALSE(galaxy->gpu().onCard()) << "the map is closed, zoomed in past the picture";
 

@@ -25,6 +25,11 @@ using namespace engine;
 
 namespace {
 
+/// Zooming in, the galaxy's picture gives way to the star field: from this zoom on it is gone.
+constexpr double kPictureGoneAt = 300;
+
+bool GalaxyShowsAt(double zoom) { return zoom < kPictureGoneAt; }
+
 constexpr Color kInRange = 0x179999, kOutOfRange = 0xE56E6E;
 constexpr double kJumpsMargin = 6;
 constexpr Color kLeg = 0xFFA800, kBoostedLeg = 0x00D0FF, kJourney = 0xA9F249;
@@ -152,10 +157,7 @@ void GalaxyMapView::Toggle() {
     }
 
     Game::SoundManager->play_effect(EffectsSound::scannerBg, kEndless);
-    // The pictures that zooming out and about shows, while the player zooms.
-    Textures beyond;
-    for (const Image* picture : FarPictures()) beyond.push_back(picture->texture());
-    assets().drawAhead(beyond);
+    assets().drawAhead(NearPictures());
     // Missions, standing and the ship's range have moved on while the map was away.
     infoPanel->Describe(*map.PointSelected);
     DrawRoute();
@@ -165,6 +167,18 @@ std::vector<const Image*> GalaxyMapView::FarPictures() const {
     std::vector<const Image*> pictures = nebulae->Pictures();
     pictures.push_back(mapBG.get());
     return pictures;
+}
+
+/// What the map shows now or one step further out, drawn ahead while the player zooms and drags; the rest of the far
+/// pictures stay off the card until the player comes near them.
+Textures GalaxyMapView::NearPictures() const {
+    const Point focus{static_cast<double>(map.xx), static_cast<double>(map.yy)};
+    Textures near;
+    for (const double zoom : {camera.zoom, camera.zoom / 2}) {
+        if (GalaxyShowsAt(zoom)) near.push_back(mapBG->texture());
+        for (const Image* nebula : nebulae->ShownAt(focus, zoom)) near.push_back(nebula->texture());
+    }
+    return near;
 }
 
 void GalaxyMapView::KeepWhatOpeningShows() {
@@ -215,14 +229,14 @@ void GalaxyMapView::DrawFocus() {
     stars->ShowStarLabels(camera.zoom);
     selection->setAlpha(map.starsInView.empty() ? kIdlePointerAlpha : 1);
     UpdateJumpsInfo();
-    if (!visible) KeepWhatOpeningShows();
+    if (visible) assets().drawAhead(NearPictures());
+    else KeepWhatOpeningShows();
 }
 
 void GalaxyMapView::DrawZoom() {
-    // Zooming in, the galaxy's picture gives way to the star field.
-    constexpr double kPictureGoneAt = 300, kStarFieldFullAt = 480;
+    constexpr double kStarFieldFullAt = 480;
     mapBG->setAlpha((kPictureGoneAt - camera.zoom) / kPictureGoneAt);
-    mapBG->visible = mapBG->alpha() > 0;
+    mapBG->visible = GalaxyShowsAt(camera.zoom);
     staticBG->setAlpha(camera.zoom / kStarFieldFullAt * 0.66 + 0.33);
     landmarks->DrawMapPoints(camera.zoom);
     DrawFocus();

@@ -61,6 +61,7 @@ private:
     void MovePointers();
     /// The pictures of the galaxy and its nebulae, which show only at some zooms and places.
     std::vector<const engine::Image*> FarPictures() const;
+    engine::Textures NearPictures() const;
     /// While the map is away, the card holds only those of its far pictures that it would show as it opens, and those
     /// come to the card ahead of its opening.
     void KeepWhatOpeningShows();

@@ -15,6 +15,8 @@ namespace {
 
 /// A layer that has faded below this is not drawn.
 constexpr double kFaintest = 0.1;
+/// The nebulae are full at this zoom, and fade as the map zooms out.
+constexpr double kNebulaeFullAt = 20;
 
 Ref<Image> PictureOf(const NebulaItem& nebula) {
     // The pictures fade out towards their edges, so they are drawn larger than the nebula.
@@ -57,17 +59,27 @@ std::vector<const Image*> NebulaPictures::Pictures() const {
     return pictures;
 }
 
-void NebulaPictures::Fade(Point focus, double zoom) {
-    constexpr double NebulaVisibleZoom = 20;
+bool NebulaPictures::ShowsAt(int index, Point focus, double zoom) const {
     // UI units from the focus, for a nebula of up to that many light years.
     constexpr double kReach = 600, kSmallNebula = 20;
-    const double strength = zoom / NebulaVisibleZoom;
+    const DisplayObject& picture = *childAt(index);
+    const double reach = kReach / zoom * std::max(1.0, DBs::NEBULAs.at(index).nebulaSizeLy / kSmallNebula);
+    const double away = std::max(std::abs(picture.x - focus.x), std::abs(picture.y - focus.y));
+    return zoom / kNebulaeFullAt >= kFaintest && away <= reach;
+}
+
+std::vector<const Image*> NebulaPictures::ShownAt(Point focus, double zoom) const {
+    std::vector<const Image*> shown;
+    for (int index = 0; index < numChildren(); ++index)
+        if (ShowsAt(index, focus, zoom)) shown.push_back(&static_cast<const Image&>(*childAt(index)));
+    return shown;
+}
+
+void NebulaPictures::Fade(Point focus, double zoom) {
     for (int index = 0; index < numChildren(); ++index) {
         DisplayObject& picture = *childAt(index);
-        const double reach = kReach / zoom * std::max(1.0, DBs::NEBULAs.at(index).nebulaSizeLy / kSmallNebula);
-        const double away = std::max(std::abs(picture.x - focus.x), std::abs(picture.y - focus.y));
-        picture.setAlpha(strength);
-        picture.visible = strength >= kFaintest && away <= reach;
+        picture.setAlpha(zoom / kNebulaeFullAt);
+        picture.visible = ShowsAt(index, focus, zoom);
     }
 }
 

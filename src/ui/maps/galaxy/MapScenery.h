@@ -18,6 +18,11 @@ public:
     /// Shows those near the focus, fading them as the map zooms out.
     void Fade(engine::Point focus, double zoom);
     std::vector<const engine::Image*> Pictures() const;
+    /// Those that `Fade` would show at this focus and zoom.
+    std::vector<const engine::Image*> ShownAt(engine::Point focus, double zoom) const;
+
+private:
+    bool ShowsAt(int index, engine::Point focus, double zoom) const;
 };
 
 /// The labelled landmarks, which keep their size on the screen and show only far out.
