@@ -28,7 +28,9 @@ namespace {
 /// Zooming in, the galaxy's picture gives way to the star field: from this zoom on it is gone.
 constexpr double kPictureGoneAt = 300;
 
-bool GalaxyShowsAt(double zoom) { return zoom < kPictureGoneAt; }
+bool GalaxyShowsAt(double zoom) {
+    return zoom < kPictureGoneAt;
+}
 
 constexpr Color kInRange = 0x179999, kOutOfRange = 0xE56E6E;
 constexpr double kJumpsMargin = 6;
@@ -229,8 +231,11 @@ void GalaxyMapView::DrawFocus() {
     stars->ShowStarLabels(camera.zoom);
     selection->setAlpha(map.starsInView.empty() ? kIdlePointerAlpha : 1);
     UpdateJumpsInfo();
-    if (visible) assets().drawAhead(NearPictures());
-    else KeepWhatOpeningShows();
+    if (visible) {
+        assets().drawAhead(NearPictures());
+    } else {
+        KeepWhatOpeningShows();
+    }
 }
 
 void GalaxyMapView::DrawZoom() {
