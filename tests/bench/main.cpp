@@ -17,7 +17,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/GameRoot.h"
@@ -209,14 +208,8 @@ private:
     Span load() {
         // A player is longer on the title and the save slots than the game takes to draw its pictures and hand them
         // to the card.
-        // Counted on the clock, since the virtual one runs far ahead of the drawing threads on a busy machine.
-        constexpr double kLongestDrawingMs = 30000;
-        const auto drawingStart = Clock::now();
-        while (!GameRoot::instance->PicturesReady() && millisecondsSince(drawingStart) < kLongestDrawingMs) {
-            game.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        if (!GameRoot::instance->PicturesReady()) {
+        constexpr double kLongestDrawing = 30;
+        if (!game.waitForTitlePictures(kLongestDrawing)) {
             throw PlaytestFailure("the pictures were not drawn while the title stood");
         }
         titleMegabytes = residentMegabytes();

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
+#include "app/GameRoot.h"
 #include "app/Launcher.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Clock.h"
@@ -121,6 +124,23 @@ void Playtest::frame() {
 
 void Playtest::wait(double seconds) {
     for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) frame();
+}
+
+void Playtest::playDrawn(double seconds) {
+    for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) {
+        frame();
+        engine().draw();
+    }
+}
+
+bool Playtest::waitForTitlePictures(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto ready = [] { return GameRoot::instance && GameRoot::instance->PicturesReady(); };
+    while (!ready() && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return ready();
 }
 
 bool Playtest::waitUntil(const std::function<bool()>& condition, double seconds) {

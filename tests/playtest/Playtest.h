@@ -66,6 +66,11 @@ public:
     void wait(double seconds);
     /// Runs frames until the condition holds, and returns whether it did in time.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// Frames as the window plays them, each drawn, which is when bands of pictures go to the card.
+    void playDrawn(double seconds);
+    /// Runs frames while the title's pictures are drawn, up to that many seconds on the clock, since the virtual one
+    /// runs far ahead of the drawing threads on a busy machine; returns whether they were drawn in time.
+    bool waitForTitlePictures(double seconds);
 
     // Input, in UI units
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "app/GameRoot.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/GpuTexture.h"
@@ -19,6 +18,7 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Game.h"
 #include "rules/galaxy/GalaxyMap.h"
+#include "support/DrawnAheadGame.h"
 #include "ui/maps/galaxy/GalaxyMapView.h"
 #include "ui/maps/galaxy/MapCamera.h"
 #include "ui/menus/HelpMenu.h"
@@ -27,27 +27,8 @@ namespace {
 
 using namespace ButtonNames;
 
-class ScreenPictures : public testing::Test {
+class ScreenPictures : public DrawnAheadGame {
 protected:
-    void SetUp() override {
-        // The virtual clock runs far ahead of the drawing threads.
-        for (int frame = 0; frame < 30000 && !GameRoot::instance->PicturesReady(); ++frame) {
-            game.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(GameRoot::instance->PicturesReady());
-        game.newGame(true);
-        Play(1);
-    }
-
-    /// Frames as the window plays them, each drawn, which is when bands of pictures go to the card.
-    void Play(double seconds) {
-        for (long frames = std::lround(seconds / Playtest::kFrameSeconds); frames > 0; --frames) {
-            game.frame();
-            game.engine().draw();
-        }
-    }
-
     /// Drawn frames until the texture is on the card, or not; the virtual clock runs far ahead of the drawing threads.
     /// Returns how many frames it took.
     int PlayUntil(const Ref<engine::Texture>& texture, bool onCard = true) {
@@ -73,8 +54,6 @@ protected:
         ASSERT_TRUE(read) << file;
         EXPECT_TRUE(texture->readPixels().pixels() == read->pixels()) << file;
     }
-
-    Playtest game{{.atlasPagesAtStart = true}};
 };
 
 TEST_F(ScreenPictures, TheGalaxysPictureIsOnTheCardOnlyWhileTheMapShowsItOrIsAStepFromIt) {

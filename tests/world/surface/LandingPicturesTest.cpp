@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 
-#include "app/GameRoot.h"
 #include "engine/assets/TextureAtlas.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/display/PixelBuffer.h"
@@ -17,6 +14,7 @@
 #include "playtest/Playtest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
+#include "support/DrawnAheadGame.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/render/DynamicAtlas.h"
@@ -27,29 +25,15 @@ namespace {
 
 using namespace ButtonNames;
 
-class LandingPictures : public testing::Test {
+class LandingPictures : public DrawnAheadGame {
 protected:
     void SetUp() override {
-        // The virtual clock runs far ahead of the drawing threads.
-        for (int frame = 0; frame < 30000 && !GameRoot::instance->PicturesReady(); ++frame) {
-            game.frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(GameRoot::instance->PicturesReady());
-        game.newGame(true);
-        Play(1);
+        DrawnAheadGame::SetUp();
+        if (HasFatalFailure()) return;
         game.set("near", "Venus");
         game.set("slot.14", "PlanetaryVehicle:2E");
         // A moving ship cannot pick a planet.
         Pilot(game).stop();
-    }
-
-    /// Frames as the window plays them, each drawn, which is when bands of pictures go to the card.
-    void Play(double seconds) {
-        for (long frames = std::lround(seconds / Playtest::kFrameSeconds); frames > 0; --frames) {
-            game.frame();
-            game.engine().draw();
-        }
     }
 
     /// Taps the planet, and taps Land a second later, or at once.
@@ -105,8 +89,6 @@ protected:
             EXPECT_TRUE(shown.pixels() == fresh->texture(name)->readPixels().pixels()) << name;
         }
     }
-
-    Playtest game{{.atlasPagesAtStart = true}};
 };
 
 TEST_F(LandingPictures, TheScreenStandsStillWhileFlightsPagesLeaveAndTheLandingAtlasComes) {
