@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <condition_variable>
 #include <cstddef>
@@ -30,6 +31,9 @@ static_assert(std::endian::native == std::endian::little, "pixels are handed to 
 int currentContext = 1;
 
 int pagesShown = 0;
+
+/// Whether anything has been drawn, from a texture or into one, since the renderer last let go of all it drew from.
+bool drawnSinceLetGo = false;
 
 /// An atlas's cells stay apart down to a pixel each.
 constexpr int kAtlasLevels = std::countr_zero(0U + GpuTexture::kAtlasCell);
@@ -73,6 +77,53 @@ void giveBack(std::span<Color> pixels) {
     if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
+/// The software renderer holds what each of its few batches of work drew from until it takes that batch up again, and
+/// takes up the first that is free: a batch used once, while the others were busy, would hold a page that has left the
+/// card, and all its room, for the rest of the run. So this waits for the work in hand, so that every batch is free,
+/// and then hands the renderer a run of clears of a small picture of its own, each before the last is done, so that it
+/// takes up one batch after another and lets go of what each held.
+void letGoOfAllDrawnFrom() {
+    constexpr int kSide = 256;
+    constexpr int kClears = 8;
+    static int madeIn = 0;
+    static GLuint target = 0;
+    static GLuint framebuffer = 0;
+    const DriverTime::Scope driver;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    std::array<GLboolean, 4> mask{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glFinish();
+    if (std::exchange(madeIn, currentContext) != currentContext) {
+        glGenTextures(1, &target);
+        glActiveTexture(kWorkUnit);
+        glBindTexture(GL_TEXTURE_2D, target);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    constexpr std::array<GLfloat, 4> kTransparent{};
+    for (int clear = 0; clear < kClears; ++clear) {
+        glClearBufferfv(GL_COLOR, 0, kTransparent.data());
+        glFlush();
+    }
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
+/// What the card held of a texture, this many bytes, has been deleted. The driver is made to give its room back once
+/// for all that are deleted before anything is drawn again, since only drawing puts a texture in a batch.
+void deleted(std::size_t bytes) {
+    if (bytes >= GpuTexture::kBandsAFrame && std::exchange(drawnSinceLetGo, false)) letGoOfAllDrawnFrom();
+}
+
 [[noreturn]] void refuse(int width, int height) {
     throw TextureRefused(fmt::format("the graphics card refused a texture of {} x {} pixels", width, height));
 }
@@ -88,7 +139,14 @@ GpuTexture::~GpuTexture() {
     if (!made()) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &stencil_);
+    unmake();
+}
+
+void GpuTexture::unmake() {
     glDeleteTextures(1, &texture_);
+    texture_ = 0;
+    context_ = 0;
+    deleted(static_cast<std::size_t>(width_) * height_ * sizeof(Color));
 }
 
 int GpuTexture::maxSize() {
@@ -221,12 +279,13 @@ void GpuTexture::make(bool shownAtOnce) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The driver sets aside room for as many smaller copies as it is told there may be, and fills it, when the full
     // size is made; making room later copies the whole page inside the frame that first draws it shrunk, after the
-    // drawing in flight. So room is made for a page that has been drawn shrunk, one kept to come back (the world's
-    // pictures, which flight and the station's screens show shrunk), one made as it is first drawn (the title's,
+    // drawing in flight. So room is made for a page that has been drawn shrunk, one kept to come back the first time
+    // it is made (the world's pictures, which flight and the station's screens show shrunk; one that comes back
+    // without having been drawn shrunk before is likely not to be), one made as it is first drawn (the title's,
     // shrunk as soon as shown) and a small one, whose room is worth less than that wait. Large pages readied ahead of
     // need for the interface or a map are drawn at their size: room comes only if one is drawn shrunk after all.
     const bool small = static_cast<std::size_t>(width_) * height_ * sizeof(Color) <= kBandsAFrame;
-    roomForSmallerCopies_ = kind_ == Kind::Atlas && (drawnSmall_ || kept_ || shownAtOnce || small);
+    roomForSmallerCopies_ = kind_ == Kind::Atlas && (drawnSmall_ || (kept_ && !hasLeft_) || shownAtOnce || small);
     if (kind_ == Kind::Atlas)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, roomForSmallerCopies_ ? kAtlasLevels : 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -324,9 +383,8 @@ void GpuTexture::leaveCard() {
     std::erase_if(onTheirWay(), [this](const WeakRef<GpuTexture>& each) { return each.get() == this; });
     if (!made()) return;
     const DriverTime::Scope driver;
-    glDeleteTextures(1, &texture_);
-    texture_ = 0;
-    context_ = 0;
+    unmake();
+    hasLeft_ = true;
     bandsOnCard_ = 0;
     painted_.reset();
     shown_ = false;
@@ -363,9 +421,7 @@ void GpuTexture::handBands(std::size_t bytes) {
             if (making) texture->make(false);
         } catch (const TextureRefused&) {
             // Left unmade, so that drawing from it tries again and says so.
-            glDeleteTextures(1, &texture->texture_);
-            texture->texture_ = 0;
-            texture->context_ = 0;
+            texture->unmake();
             queue.pop_front();
             continue;
         }
@@ -385,6 +441,7 @@ void GpuTexture::handBands(std::size_t bytes) {
 void GpuTexture::bind(int unit, Smoothing smoothing) {
     upload(true);
     if (kind_ == Kind::Atlas && !std::exchange(shown_, true)) ++pagesShown;
+    drawnSinceLetGo = true;
     const DriverTime::Scope driver;
     writePending();
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -402,6 +459,7 @@ void GpuTexture::bind(int unit, Smoothing smoothing) {
 
 void GpuTexture::bindAsTarget(bool withStencil) {
     upload();
+    drawnSinceLetGo = true;
     const DriverTime::Scope driver;
     writePending();
     mipmapsFresh_ = false;
@@ -414,6 +472,20 @@ void GpuTexture::bindAsTarget(bool withStencil) {
     glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+}
+
+void GpuTexture::dropStencil() {
+    if (stencil_ == 0 || !made()) return;
+    const DriverTime::Scope driver;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteRenderbuffers(1, &stencil_);
+    stencil_ = 0;
+    // Depth and stencil together, four bytes a pixel.
+    deleted(static_cast<std::size_t>(width_) * height_ * 4);
 }
 
 void GpuTexture::writeCoverage(int x, int y, int columns, int rows, const std::uint8_t* bytes) {

@@ -89,6 +89,8 @@ public:
     void bind(int unit, Smoothing smoothing);
     /// Makes it the target of drawing.
     void bindAsTarget(bool withStencil);
+    /// Gives back the room that masks took while it was drawn into; drawing into it with a mask again makes it anew.
+    void dropStencil();
     /// Overwrites a rectangle of a `Coverage` texture with tightly packed rows, by the time it is next used. Writes are
     /// given to the card together, since each one that follows drawing from the texture waits for that drawing.
     void writeCoverage(int x, int y, int columns, int rows, const std::uint8_t* bytes);
@@ -97,6 +99,8 @@ public:
 private:
     /// Whether the card has an object of it, whole or in part.
     bool made() const;
+    /// Deletes the object on the card, which `made` it, and sees that the driver gives back its room.
+    void unmake();
     /// Makes the object on the card, empty, for a drawing that shows it at once or ahead of need. Throws
     /// TextureRefused.
     void make(bool shownAtOnce);
@@ -138,6 +142,8 @@ private:
     /// Whether the card has room for its smaller copies.
     bool roomForSmallerCopies_ = false;
     bool drawnSmall_ = false;
+    /// Whether it has left the card since it was first made.
+    bool hasLeft_ = false;
     bool shown_ = false;
     std::vector<CoverageWrite> pending_;
 };

@@ -48,4 +48,8 @@ void RenderTexture::drawBundled(const std::function<void()>& drawing) {
     painter().onto(Surface::of(gpu()), toPixels(), drawing);
 }
 
+void RenderTexture::doneDrawing() {
+    gpu().dropStencil();
+}
+
 }  // namespace engine

@@ -290,13 +290,26 @@ TEST_F(Drawing, AnAtlasPageHasSmallerCopiesOnlyOnceItIsDrawnBelowHalfItsSize) {
 }
 
 TEST_F(Drawing, AnAtlasPageReadiedAheadForTheInterfaceGoesToTheCardWithoutRoomForItsSmallerCopies) {
-    enum class Made : std::uint8_t { Ahead, AfterDrawnShrunk, KeptToComeBack, AsFirstDrawn };
+    enum class Made : std::uint8_t {
+        Ahead,
+        AfterDrawnShrunk,
+        KeptToComeBack,
+        AsFirstDrawn,
+        BackNeverDrawnShrunk,
+        BackOnceDrawnShrunk
+    };
     /// What the card takes for a page of that size, as a share of its pixels.
     const auto taken = [](int width, int height, Made made) {
         const auto blank = [=] { return PixelBuffer(width, height, 0xFF336699); };
         GpuTexture page(width, height, GpuTexture::Kind::Atlas, blank);
-        if (made == Made::KeptToComeBack) page.keep(std::make_shared<const PackedPixels>(blank()));
+        const bool back = made == Made::BackNeverDrawnShrunk || made == Made::BackOnceDrawnShrunk;
+        if (made == Made::KeptToComeBack || back) page.keep(std::make_shared<const PackedPixels>(blank()));
         if (made == Made::AfterDrawnShrunk) page.drawnSmall();
+        if (back) {
+            page.upload();
+            if (made == Made::BackOnceDrawnShrunk) page.drawnSmall();
+            page.leaveCard();
+        }
         const std::size_t before = LiveBytes();
         if (made == Made::AsFirstDrawn) {
             page.bind(0, Smoothing::Bilinear);
@@ -318,6 +331,8 @@ TEST_F(Drawing, AnAtlasPageReadiedAheadForTheInterfaceGoesToTheCardWithoutRoomFo
         {2048, 1024, Made::KeptToComeBack,   true,  "kept to come back, as the world's pictures are"},
         {2048, 1024, Made::AsFirstDrawn,     true,  "made as it is first drawn, as the title's pictures are"},
         {640,  640,  Made::Ahead,            true,  "small, readied ahead"},
+        {2048, 1024, Made::BackNeverDrawnShrunk, false, "back on the card, never drawn shrunk while it was there"},
+        {2048, 1024, Made::BackOnceDrawnShrunk,  true,  "back on the card, drawn shrunk while it was there"},
     };
     // clang-format on
     for (const Case& each : kCases) {
@@ -351,6 +366,49 @@ TEST_F(Drawing, AnAtlasPageMadeWithoutRoomForItsSmallerCopiesHasThemTheFirstTime
     for (int x = 1; x < 40; x += 3) {
         EXPECT_NEAR(redOf(screen.pixel(x, 8)), 0x80, 0x18) << "at " << x;
     }
+}
+
+TEST_F(Drawing, APageThatIsGoneGivesItsRoomBackThoughTheDriverDrewFromItInABatchOfItsOwn) {
+    // The software renderer holds what each of its few batches of work drew from until it takes that batch up again,
+    // and takes up the first that is free. Drawn into two pictures in a row, the second while the renderer still
+    // works at the first, the page is in a second batch, which the frames after it, one at a time, never take up.
+    constexpr int kSide = 2048;
+    // Something is drawn from in every frame, as in a game, so that the renderer binds nothing of the page's own.
+    root.add<Image>(plain(kGreen));
+    app.draw();
+    const std::size_t before = LiveBytes();
+    {
+        const auto sprite = root.add<Image>(plain(0xFF336699, kSide));
+        app.draw();
+        RenderTexture first(kSide / 2.0, kSide / 2.0);
+        RenderTexture second(64, 64);
+        first.draw(*sprite);
+        second.draw(*sprite);
+        sprite->removeFromParent();
+        for (int frame = 0; frame < 3; ++frame) app.draw();
+    }
+    // Objects taken off the stage go with the next step.
+    step();
+    app.draw();
+    EXPECT_LT(LiveBytes(), before + std::size_t{kSide} * kSide) << "its pixels are still held";
+}
+
+TEST_F(Drawing, ARenderTextureDoneDrawingGivesBackWhatItsMasksTookAndMasksAgainWhenDrawnInto) {
+    constexpr int kSide = 1024;
+    const auto group = makeRef<Container>();
+    const auto triangle = polygon({{0, 0}, {40, 0}, {0, 40}});
+    group->addChild(triangle);
+    addQuad(*group, {0, 0, 40, 40}, kRed)->setMask(triangle);
+    const auto picture = makeRef<RenderTexture>(kSide, kSide);
+    picture->draw(*group);
+    const std::size_t drawn = LiveBytes();
+    picture->doneDrawing();
+    EXPECT_LT(LiveBytes() + std::size_t{kSide} * kSide * 3, drawn) << "the room of its stencil is given back";
+    picture->clear();
+    picture->draw(*group);
+    root.add<Image>(picture)->smoothing = Smoothing::None;
+    EXPECT_TRUE(shows(5, 5, kRed));
+    EXPECT_TRUE(shows(30, 30, kBlack)) << "masked as before";
 }
 
 TEST_F(Drawing, ARehearsalReadiesTheNextFrameAndDrawsNothing) {
