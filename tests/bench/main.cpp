@@ -347,8 +347,9 @@ private:
     /// The rover landed on a rocky world a second after the tap on it, as a player lands it, driven along for a while
     /// and brought back aboard. The frames are those of the drive.
     Frames onTheSurface() {
+        // The arrival is drawn, as a player sees it, so that its first frame is not also the planet menu's.
         game.set("arrive", "Sol");
-        game.wait(2);
+        play(2);
         game.readDialogs();
         game.set("slot.14", "PlanetaryVehicle:2E");
         const SystemObjects& bodies = Universe::getInstance()->planetManager->systemObjects;

@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <memory>
@@ -36,6 +37,10 @@ std::uint64_t memoryUsed() {
 
 std::uint64_t memoryFree() {
     return reportedBytes("/proc/meminfo", "MemAvailable:");
+}
+
+void giveBackFreeMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
 #include "engine/display/Stage.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Engine.h"
 #include "rules/common/Game.h"
 #include "rules/common/Rndm.h"
@@ -67,6 +68,8 @@ void LetGo() {
     ShowBehindTheStill(true);
     hold->still->removeFromParent();
     hold.reset();
+    // What the scene left behind, while the last still frame is on the screen.
+    engine::giveBackFreeMemory();
 }
 
 /// A frame while the screen stands still: bands go to the card at several times the engine's own pace, since the frame
@@ -89,6 +92,8 @@ void HoldingFrame() {
 void HoldTheScreenUntil(std::vector<Game::Atlas> awaited, std::function<void()> arrived) {
     constexpr int kLongestHoldFrames = 60;
     if (hold || Arrived(awaited)) return;
+    // Before the still and the next scene's pictures take their room: the screen stands still from now on.
+    engine::giveBackFreeMemory();
     engine::Stage& stage = engine::stage();
     const auto canvas = makeRef<engine::RenderTexture>(stage.stageWidth(), stage.stageHeight(),
                                                        engine::Engine::current().pixelsPerUnit());
