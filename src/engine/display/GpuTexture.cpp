@@ -81,7 +81,9 @@ void giveBack(std::span<Color> pixels) {
 /// takes up the first that is free: a batch used once, while the others were busy, would hold a page that has left the
 /// card, and all its room, for the rest of the run. So this waits for the work in hand, so that every batch is free,
 /// and then hands the renderer a run of clears of a small picture of its own, each before the last is done, so that it
-/// takes up one batch after another and lets go of what each held.
+/// takes up one batch after another and lets go of what each held. That last is a matter of timing, at its best: a
+/// clear flushed takes the renderer longer than this thread takes to flush the next, and eight are more batches than
+/// it has been seen to keep.
 void letGoOfAllDrawnFrom() {
     constexpr int kSide = 256;
     constexpr int kClears = 8;
@@ -100,6 +102,8 @@ void letGoOfAllDrawnFrom() {
         glActiveTexture(kWorkUnit);
         glBindTexture(GL_TEXTURE_2D, target);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Refused or not, that is no page's refusal.
+        glGetError();
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
@@ -279,13 +283,14 @@ void GpuTexture::make(bool shownAtOnce) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The driver sets aside room for as many smaller copies as it is told there may be, and fills it, when the full
     // size is made; making room later copies the whole page inside the frame that first draws it shrunk, after the
-    // drawing in flight. So room is made for a page that has been drawn shrunk, one kept to come back the first time
-    // it is made (the world's pictures, which flight and the station's screens show shrunk; one that comes back
-    // without having been drawn shrunk before is likely not to be), one made as it is first drawn (the title's,
+    // drawing in flight. So room is made for a page that has been drawn shrunk, one kept to come back (the world's
+    // pictures, which flight and the station's screens show shrunk) unless it was shown and never shrunk before it
+    // left, which it likely will not be this time either, one made as it is first drawn (the title's,
     // shrunk as soon as shown) and a small one, whose room is worth less than that wait. Large pages readied ahead of
     // need for the interface or a map are drawn at their size: room comes only if one is drawn shrunk after all.
     const bool small = static_cast<std::size_t>(width_) * height_ * sizeof(Color) <= kBandsAFrame;
-    roomForSmallerCopies_ = kind_ == Kind::Atlas && (drawnSmall_ || (kept_ && !hasLeft_) || shownAtOnce || small);
+    roomForSmallerCopies_ =
+        kind_ == Kind::Atlas && (drawnSmall_ || (kept_ && !shownOnlyAtItsSize_) || shownAtOnce || small);
     if (kind_ == Kind::Atlas)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, roomForSmallerCopies_ ? kAtlasLevels : 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -361,6 +366,8 @@ void GpuTexture::upload(bool shownAtOnce) {
 }
 
 void GpuTexture::makeSmallerCopies() {
+    // The renderer draws them.
+    drawnSinceLetGo = true;
     if (kind_ == Kind::Atlas && !std::exchange(roomForSmallerCopies_, true)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasLevels);
     }
@@ -384,7 +391,7 @@ void GpuTexture::leaveCard() {
     if (!made()) return;
     const DriverTime::Scope driver;
     unmake();
-    hasLeft_ = true;
+    shownOnlyAtItsSize_ = shown_ && !drawnSmall_;
     bandsOnCard_ = 0;
     painted_.reset();
     shown_ = false;

@@ -90,6 +90,7 @@ public:
     /// Makes it the target of drawing.
     void bindAsTarget(bool withStencil);
     /// Gives back the room that masks took while it was drawn into; drawing into it with a mask again makes it anew.
+    /// Not while it is being drawn into.
     void dropStencil();
     /// Overwrites a rectangle of a `Coverage` texture with tightly packed rows, by the time it is next used. Writes are
     /// given to the card together, since each one that follows drawing from the texture waits for that drawing.
@@ -142,8 +143,8 @@ private:
     /// Whether the card has room for its smaller copies.
     bool roomForSmallerCopies_ = false;
     bool drawnSmall_ = false;
-    /// Whether it has left the card since it was first made.
-    bool hasLeft_ = false;
+    /// Whether it was shown, and never below half its size, before it last left the card.
+    bool shownOnlyAtItsSize_ = false;
     bool shown_ = false;
     std::vector<CoverageWrite> pending_;
 };

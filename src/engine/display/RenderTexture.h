@@ -23,7 +23,8 @@ public:
     void draw(DisplayObject& object, const Matrix& matrix, double alpha = 1);
     /// Runs `drawing`, whose many `draw` calls then share one batch. An object may be changed between them.
     void drawBundled(const std::function<void()>& drawing);
-    /// Gives back the room that masks took while it was drawn into, for one that is not drawn into for a while.
+    /// Gives back the room that masks took while it was drawn into, for one that is not drawn into for a while. Not
+    /// inside `drawBundled`.
     void doneDrawing();
 
 private:

@@ -1,7 +1,9 @@
 #include "engine/platform/Device.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <fstream>
 #include <memory>
@@ -40,7 +42,9 @@ std::uint64_t memoryFree() {
 }
 
 void giveBackFreeMemory() {
+#ifdef __GLIBC__
     malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

@@ -68,8 +68,6 @@ void LetGo() {
     ShowBehindTheStill(true);
     hold->still->removeFromParent();
     hold.reset();
-    // What the scene left behind, while the last still frame is on the screen.
-    engine::giveBackFreeMemory();
 }
 
 /// A frame while the screen stands still: bands go to the card at several times the engine's own pace, since the frame
@@ -86,6 +84,8 @@ void HoldingFrame() {
     engine::Engine::current().rehearse();
     ShowBehindTheStill(false);
     hold->rehearsed = true;
+    // What the last scene left behind, in the last frame that stands still.
+    engine::giveBackFreeMemory();
 }
 
 /// Shows the screen as it is until the atlases have come to the card, or for at most a second.
@@ -99,6 +99,7 @@ void HoldTheScreenUntil(std::vector<Game::Atlas> awaited, std::function<void()> 
                                                        engine::Engine::current().pixelsPerUnit());
     canvas->clear(0xFF000000 | stage.color);
     canvas->draw(stage, {});
+    canvas->doneDrawing();
     hold = std::make_unique<Hold>();
     for (const auto& object : stage.children()) {
         if (object->visible) hold->hidden.push_back(object);

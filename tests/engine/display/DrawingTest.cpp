@@ -295,6 +295,7 @@ TEST_F(Drawing, AnAtlasPageReadiedAheadForTheInterfaceGoesToTheCardWithoutRoomFo
         AfterDrawnShrunk,
         KeptToComeBack,
         AsFirstDrawn,
+        BackNeverShown,
         BackNeverDrawnShrunk,
         BackOnceDrawnShrunk
     };
@@ -302,11 +303,16 @@ TEST_F(Drawing, AnAtlasPageReadiedAheadForTheInterfaceGoesToTheCardWithoutRoomFo
     const auto taken = [](int width, int height, Made made) {
         const auto blank = [=] { return PixelBuffer(width, height, 0xFF336699); };
         GpuTexture page(width, height, GpuTexture::Kind::Atlas, blank);
-        const bool back = made == Made::BackNeverDrawnShrunk || made == Made::BackOnceDrawnShrunk;
+        const bool back =
+            made == Made::BackNeverShown || made == Made::BackNeverDrawnShrunk || made == Made::BackOnceDrawnShrunk;
         if (made == Made::KeptToComeBack || back) page.keep(std::make_shared<const PackedPixels>(blank()));
         if (made == Made::AfterDrawnShrunk) page.drawnSmall();
         if (back) {
-            page.upload();
+            if (made == Made::BackNeverShown) {
+                page.upload();
+            } else {
+                page.bind(0, Smoothing::Bilinear);
+            }
             if (made == Made::BackOnceDrawnShrunk) page.drawnSmall();
             page.leaveCard();
         }
@@ -331,8 +337,9 @@ TEST_F(Drawing, AnAtlasPageReadiedAheadForTheInterfaceGoesToTheCardWithoutRoomFo
         {2048, 1024, Made::KeptToComeBack,   true,  "kept to come back, as the world's pictures are"},
         {2048, 1024, Made::AsFirstDrawn,     true,  "made as it is first drawn, as the title's pictures are"},
         {640,  640,  Made::Ahead,            true,  "small, readied ahead"},
-        {2048, 1024, Made::BackNeverDrawnShrunk, false, "back on the card, never drawn shrunk while it was there"},
+        {2048, 1024, Made::BackNeverDrawnShrunk, false, "back on the card, shown but never shrunk while it was there"},
         {2048, 1024, Made::BackOnceDrawnShrunk,  true,  "back on the card, drawn shrunk while it was there"},
+        {2048, 1024, Made::BackNeverShown,       true,  "back on the card, never shown while it was there"},
     };
     // clang-format on
     for (const Case& each : kCases) {
