@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,21 @@ std::string Path(std::string_view relative) {
 
 void Put(std::string_view relative, std::string_view content) {
     if (!files::write(Path(relative), content)) throw std::runtime_error("cannot write " + std::string(relative));
+}
+
+/// Writes `head`, `count` copies of `fill` and `tail`, a megabyte at a time, so that the run's own memory counts only
+/// what the game takes to read it.
+void PutLong(std::string_view relative, std::string_view head, char fill, std::size_t count, std::string_view tail) {
+    const std::filesystem::path path = Path(relative);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << head;
+    const std::string block(std::size_t{1} << 20, fill);
+    for (std::size_t left = count; left > 0; left -= std::min(left, block.size())) {
+        out.write(block.data(), static_cast<std::streamsize>(std::min(left, block.size())));
+    }
+    out << tail;
+    if (!out) throw std::runtime_error("cannot write " + std::string(relative));
 }
 
 /// A file beside the data folder.
@@ -154,9 +170,7 @@ const HostileCase kCases[] = {
      {"lang/lang_de.json: it is 1024.0 MB long, and no such file of the game's is more than 8 MB"}},
     {"a language file of 100 MB of texts",
      [](SettingsSave&) {
-         std::string text;
-         text.resize(100'000'000, 'a');
-         Put("lang/lang_fr.json", R"([{"Name": "MenuPlayBTN", "Text": ")" + text + "\"}]");
+         PutLong("lang/lang_fr.json", R"([{"Name": "MenuPlayBTN", "Text": ")", 'a', 100'000'000, "\"}]");
      },
      Then::Title,
      {"lang/lang_fr.json: it is 95.4 MB long, and no such file of the game's is more than 8 MB"}},

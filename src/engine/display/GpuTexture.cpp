@@ -82,11 +82,11 @@ void giveBack(std::span<Color> pixels) {
 /// card, and all its room, for the rest of the run. So this waits for the work in hand, so that every batch is free,
 /// and then hands the renderer a run of clears of a small picture of its own, each before the last is done, so that it
 /// takes up one batch after another and lets go of what each held. That last is a matter of timing, at its best: a
-/// clear flushed takes the renderer longer than this thread takes to flush the next, and eight are more batches than
-/// it has been seen to keep.
+/// clear of a megabyte takes the renderer several times longer than this thread takes to flush the next, and sixteen
+/// are more than the batches it has been seen to keep.
 void letGoOfAllDrawnFrom() {
-    constexpr int kSide = 256;
-    constexpr int kClears = 8;
+    constexpr int kSide = 512;
+    constexpr int kClears = 16;
     static int madeIn = 0;
     static GLuint target = 0;
     static GLuint framebuffer = 0;

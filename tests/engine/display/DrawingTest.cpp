@@ -406,6 +406,10 @@ TEST_F(Drawing, ARenderTextureDoneDrawingGivesBackWhatItsMasksTookAndMasksAgainW
     const auto triangle = polygon({{0, 0}, {40, 0}, {0, 40}});
     group->addChild(triangle);
     addQuad(*group, {0, 0, 40, 40}, kRed)->setMask(triangle);
+    // The engine's first letting go makes a small picture of its own, which would count here.
+    const auto before = makeRef<RenderTexture>(kSide, kSide);
+    before->draw(*group);
+    before->doneDrawing();
     const auto picture = makeRef<RenderTexture>(kSide, kSide);
     picture->draw(*group);
     const std::size_t drawn = LiveBytes();
