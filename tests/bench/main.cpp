@@ -223,7 +223,8 @@ private:
         GameRoot::instance->LoadUniverse(save);
         frame();
         const Span elapsed{millisecondsSince(start), ownCpuMilliseconds() - cpuStart};
-        game.wait(2);
+        // Drawn, as a player sees them: flight's pages reach the card in bands over these frames, not in flight's.
+        play(2);
         game.readDialogs();
         return elapsed;
     }

@@ -66,24 +66,51 @@ BatchVertex* Batcher::add(GpuTexture* texture, Smoothing smoothing, bool multipl
     return vertices_.data() + first;
 }
 
-bool Batcher::shrinksBelowHalf() const {
-    const double texels = 1.0 * texture_->width() * texture_->height();
+Batcher::Shrinking Batcher::shrinking(bool untilBelowHalf) const {
+    // The shader leans half a level toward the larger copies, so the card takes smaller copies only where a pixel spans
+    // more than the square root of two texels along either of its sides; a margin keeps clear of the card's rounding.
+    constexpr double kMostTexelsAtFullSize = 1.3;
+    const double width = texture_->width();
+    const double height = texture_->height();
+    Shrinking found;
     for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
         const BatchVertex& a = vertices_[indices_[i]];
         const BatchVertex& b = vertices_[indices_[i + 1]];
         const BatchVertex& c = vertices_[indices_[i + 2]];
-        const double shown = std::abs(((b.x - a.x) * (c.y - a.y)) - ((c.x - a.x) * (b.y - a.y)));
-        const double covered = std::abs(((b.u - a.u) * (c.v - a.v)) - ((c.u - a.u) * (b.v - a.v))) * texels;
+        const double x1 = b.x - a.x, y1 = b.y - a.y, x2 = c.x - a.x, y2 = c.y - a.y;
+        const double u1 = (b.u - a.u) * width, v1 = (b.v - a.v) * height;
+        const double u2 = (c.u - a.u) * width, v2 = (c.v - a.v) * height;
+        const double shown = (x1 * y2) - (x2 * y1);
+        // A triangle without area covers no pixel.
+        if (shown == 0) continue;
+        const double covered = (u1 * v2) - (u2 * v1);
         // Areas: a quarter is half across.
-        if (shown < 0.25 * covered) return true;
+        found.belowHalf = found.belowHalf || std::abs(shown) < 0.25 * std::abs(covered);
+        // Texels that a step of one pixel crosses, rightward and downward, each times the area shown.
+        const double uRight = (u1 * y2) - (u2 * y1), vRight = (v1 * y2) - (v2 * y1);
+        const double uDown = (u2 * x1) - (u1 * x2), vDown = (v2 * x1) - (v1 * x2);
+        const double spanned = std::max((uRight * uRight) + (vRight * vRight), (uDown * uDown) + (vDown * vDown));
+        found.toSmallerCopies =
+            found.toSmallerCopies || spanned > kMostTexelsAtFullSize * kMostTexelsAtFullSize * shown * shown;
+        if (found.toSmallerCopies && (found.belowHalf || !untilBelowHalf)) break;
     }
-    return false;
+    return found;
 }
 
 void Batcher::flush() {
     if (!indices_.empty()) {
-        if (texture_ && texture_->awaitsSmallerCopies(smoothing_) && shrinksBelowHalf()) texture_->drawnSmall();
-        if (texture_) texture_->bind(0, smoothing_);
+        if (texture_) {
+            // Where nothing is shrunk as far as the smaller copies, sampling without them gives the same pixels at
+            // less cost to a renderer in software.
+            bool shrunk = false;
+            if (texture_->hasSmallerCopiesFor(smoothing_)) {
+                const bool awaits = texture_->awaitsSmallerCopies(smoothing_);
+                const Shrinking found = shrinking(awaits);
+                if (awaits && found.belowHalf) texture_->drawnSmall();
+                shrunk = found.toSmallerCopies;
+            }
+            texture_->bind(0, smoothing_, shrunk);
+        }
         if (effect_ && effect_->map) effect_->map->bind(1, Smoothing::Bilinear);
         const DriverTime::Scope driver;
         bindCanvas(false);

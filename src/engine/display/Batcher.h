@@ -84,8 +84,15 @@ public:
     bool rehearsing = false;
 
 private:
-    /// Whether a triangle of the batch shows its texture at less than half its size across.
-    bool shrinksBelowHalf() const;
+    /// How far the batch's triangles shrink their texture.
+    struct Shrinking {
+        /// Some triangle shows it at less than half its size across.
+        bool belowHalf = false;
+        /// Some pixel spans enough texels for the card to sample the smaller copies, if the texture has them.
+        bool toSmallerCopies = false;
+    };
+    /// Looks at each triangle until it has found what `untilBelowHalf` asks for.
+    Shrinking shrinking(bool untilBelowHalf) const;
     void bindCanvas(bool withStencil) const;
     void applyStencil() const;
     void applyShader();

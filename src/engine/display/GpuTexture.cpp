@@ -445,7 +445,7 @@ void GpuTexture::handBands(std::size_t bytes) {
     }
 }
 
-void GpuTexture::bind(int unit, Smoothing smoothing) {
+void GpuTexture::bind(int unit, Smoothing smoothing, bool shrunk) {
     upload(true);
     if (kind_ == Kind::Atlas && !std::exchange(shown_, true)) ++pagesShown;
     drawnSinceLetGo = true;
@@ -454,14 +454,17 @@ void GpuTexture::bind(int unit, Smoothing smoothing) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
-    const bool mipmapped = drawnSmall_ && (smoothing == Smoothing::Trilinear ||
-                                           (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas));
+    const bool mipmapped = shrunk && drawnSmall_ && hasSmallerCopiesFor(smoothing);
     if (mipmapped && !mipmapsFresh_) makeSmallerCopies();
     const GLint magFilter = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
     const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magFilter;
     if (std::exchange(minFilter_, minFilter) == minFilter) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+}
+
+bool GpuTexture::sampledFromSmallerCopies() const {
+    return minFilter_ == GL_LINEAR_MIPMAP_LINEAR;
 }
 
 void GpuTexture::bindAsTarget(bool withStencil) {

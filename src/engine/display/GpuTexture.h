@@ -79,14 +79,19 @@ public:
     /// Whether it has no smaller copies yet, but would be drawn from them with that smoothing once it is shown below
     /// half its size. Until then it is sampled from its full size alone, which is the same where it is not shrunk as
     /// far.
-    bool awaitsSmallerCopies(Smoothing smoothing) const {
-        return !drawnSmall_ &&
-               (smoothing == Smoothing::Trilinear || (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas));
+    bool awaitsSmallerCopies(Smoothing smoothing) const { return !drawnSmall_ && hasSmallerCopiesFor(smoothing); }
+    /// Whether it is drawn from smaller copies, with that smoothing, once it has been shown below half its size.
+    bool hasSmallerCopiesFor(Smoothing smoothing) const {
+        return smoothing == Smoothing::Trilinear || (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas);
     }
     /// It has been drawn below half its size, with a smoothing for which it `awaitsSmallerCopies`: from now on it has
     /// smaller copies.
     void drawnSmall() { drawnSmall_ = true; }
-    void bind(int unit, Smoothing smoothing);
+    /// `shrunk`: whether what is drawn from it now may be shrunk far enough to be sampled from its smaller copies.
+    /// Where it is not, they are left out and not made, which gives the same pixels.
+    void bind(int unit, Smoothing smoothing, bool shrunk = true);
+    /// Whether it was last bound to be sampled from its smaller copies.
+    bool sampledFromSmallerCopies() const;
     /// Makes it the target of drawing.
     void bindAsTarget(bool withStencil);
     /// Gives back the room that masks took while it was drawn into; drawing into it with a mask again makes it anew.

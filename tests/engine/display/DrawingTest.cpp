@@ -289,6 +289,53 @@ TEST_F(Drawing, AnAtlasPageHasSmallerCopiesOnlyOnceItIsDrawnBelowHalfItsSize) {
     EXPECT_FALSE(page.awaitsSmallerCopies(Smoothing::Bilinear));
 }
 
+TEST_F(Drawing, APageWithSmallerCopiesIsSampledWithoutThemWhereNothingIsShrunkAsFarAndLooksTheSame) {
+    // Single-pixel squares, whose smaller copies are an even grey: sampling them anywhere would show.
+    PixelBuffer squares(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) squares.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+    }
+    const auto atlas = packAtlas({Picture::fromPixels("a", squares)});
+    GpuTexture& page = atlas->texture("a")->gpu();
+    const auto sprite = root.add<Image>(atlas->texture("a"));
+    sprite->setPosition(10, 10);
+    const auto tiny = root.add<Image>(atlas->texture("a"));
+    tiny->setPosition(150, 10);
+    tiny->setScale(0.2);
+    app.draw();
+    ASSERT_TRUE(page.sampledFromSmallerCopies());
+
+    struct Case {
+        double scale, rotation;
+        bool fromSmallerCopies;
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {2.0,  0,   false},
+        {1.0,  0,   false},
+        {0.8,  0.5, false},
+        {0.78, 0,   false},
+        {0.6,  0,   true},
+        {0.6,  0.5, true},
+    };
+    // clang-format on
+    for (const Case& each : kCases) {
+        sprite->setScale(each.scale);
+        sprite->setRotation(each.rotation);
+        tiny->visible = true;
+        const PixelBuffer besideTiny = app.screenshot();
+        tiny->visible = false;
+        const PixelBuffer alone = app.screenshot();
+        EXPECT_EQ(page.sampledFromSmallerCopies(), each.fromSmallerCopies) << "at " << each.scale;
+        // With the tiny copy in its batch, the sprite is sampled as the card would sample it from the smaller copies.
+        int differ = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < 140; ++x) differ += besideTiny.pixel(x, y) != alone.pixel(x, y);
+        }
+        EXPECT_EQ(differ, 0) << "at " << each.scale << ", turned " << each.rotation;
+    }
+}
+
 TEST_F(Drawing, AnAtlasPageReadiedAheadForTheInterfaceGoesToTheCardWithoutRoomForItsSmallerCopies) {
     enum class Made : std::uint8_t {
         Ahead,
