@@ -103,7 +103,7 @@ void Batcher::flush() {
             // Where nothing is shrunk as far as the smaller copies, sampling without them gives the same pixels at
             // less cost to a renderer in software.
             bool shrunk = false;
-            if (texture_->hasSmallerCopiesFor(smoothing_)) {
+            if (texture_->usesSmallerCopies(smoothing_)) {
                 const bool awaits = texture_->awaitsSmallerCopies(smoothing_);
                 const Shrinking found = shrinking(awaits);
                 if (awaits && found.belowHalf) texture_->drawnSmall();

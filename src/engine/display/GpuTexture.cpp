@@ -454,7 +454,7 @@ void GpuTexture::bind(int unit, Smoothing smoothing, bool shrunk) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
-    const bool mipmapped = shrunk && drawnSmall_ && hasSmallerCopiesFor(smoothing);
+    const bool mipmapped = shrunk && drawnSmall_ && usesSmallerCopies(smoothing);
     if (mipmapped && !mipmapsFresh_) makeSmallerCopies();
     const GLint magFilter = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
     const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magFilter;

@@ -79,9 +79,10 @@ public:
     /// Whether it has no smaller copies yet, but would be drawn from them with that smoothing once it is shown below
     /// half its size. Until then it is sampled from its full size alone, which is the same where it is not shrunk as
     /// far.
-    bool awaitsSmallerCopies(Smoothing smoothing) const { return !drawnSmall_ && hasSmallerCopiesFor(smoothing); }
-    /// Whether it is drawn from smaller copies, with that smoothing, once it has been shown below half its size.
-    bool hasSmallerCopiesFor(Smoothing smoothing) const {
+    bool awaitsSmallerCopies(Smoothing smoothing) const { return !drawnSmall_ && usesSmallerCopies(smoothing); }
+    /// Whether, with that smoothing, it is drawn from smaller copies where a batch shrinks it far enough, once it has
+    /// been shown below half its size.
+    bool usesSmallerCopies(Smoothing smoothing) const {
         return smoothing == Smoothing::Trilinear || (smoothing == Smoothing::Bilinear && kind_ == Kind::Atlas);
     }
     /// It has been drawn below half its size, with a smoothing for which it `awaitsSmallerCopies`: from now on it has

@@ -308,6 +308,7 @@ TEST_F(Drawing, APageWithSmallerCopiesIsSampledWithoutThemWhereNothingIsShrunkAs
     struct Case {
         double scale, rotation;
         bool fromSmallerCopies;
+        double stretch = 1;
     };
     // clang-format off
     constexpr Case kCases[] = {
@@ -317,10 +318,13 @@ TEST_F(Drawing, APageWithSmallerCopiesIsSampledWithoutThemWhereNothingIsShrunkAs
         {0.78, 0,   false},
         {0.6,  0,   true},
         {0.6,  0.5, true},
+        {0.6,  0,   true,  3.5},
+        {0.6,  1.6, true,  3.5},
     };
     // clang-format on
     for (const Case& each : kCases) {
         sprite->setScale(each.scale);
+        sprite->scaleX *= each.stretch;
         sprite->setRotation(each.rotation);
         tiny->visible = true;
         const PixelBuffer besideTiny = app.screenshot();
