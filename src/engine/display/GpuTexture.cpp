@@ -362,6 +362,18 @@ void GpuTexture::upload(bool shownAtOnce) {
         paintedForCard_ = true;
     }
     if (!made()) make(shownAtOnce);
+    // Pixels painted whole for the card go over in one call. The driver has set aside and filled the page's room when
+    // it was made, so bands would hold nothing less here, and giving each back costs a pass over every core.
+    if (bandsOnCard_ == 0 && !kept_ && painted_ && paintedForCard_) {
+        const DriverTime::Scope driver;
+        glActiveTexture(kWorkUnit);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, painted_->pixels().data());
+        bandsOnCard_ = bands();
+        painted_.reset();
+        return;
+    }
     while (!onCard()) handBand();
 }
 
