@@ -9,11 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
-#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -60,11 +58,20 @@ void prepareForCard(std::span<Color> pixels) {
     }
 }
 
-/// Textures on their way back to the card, in the order they were asked for.
-std::deque<WeakRef<GpuTexture>>& onTheirWay() {
-    static std::deque<WeakRef<GpuTexture>> queue;
+/// A texture on its way to the card, and who hears if the card refuses it.
+struct OnItsWay {
+    WeakRef<GpuTexture> texture;
+    std::function<void(const TextureRefused&)> refused;
+};
+
+/// Textures on their way to the card, in the order they were asked for.
+std::deque<OnItsWay>& onTheirWay() {
+    static std::deque<OnItsWay> queue;
     return queue;
 }
+
+/// Set by a painting together, whose frame has waited for it: what it painted goes from the next frame on.
+bool frameWaitedForPainting = false;
 
 /// Gives the memory of pixels that are on the card back to the system. The buffer stays allocated, its pixels read 0,
 /// until it is freed.
@@ -210,8 +217,8 @@ PixelBuffer GpuTexture::cardPixels() {
     return picture;
 }
 
-void GpuTexture::paintAndUpload(std::span<GpuTexture* const> textures,
-                                const std::function<void(const TextureRefused&)>& refused) {
+void GpuTexture::paintTogether(std::span<GpuTexture* const> textures,
+                               const std::function<void(const TextureRefused&)>& refused) {
     std::vector<GpuTexture*> unpainted;
     for (GpuTexture* texture : textures) {
         if (texture->source_ && !texture->kept_ && !texture->onCard() && !texture->painted_) {
@@ -225,48 +232,22 @@ void GpuTexture::paintAndUpload(std::span<GpuTexture* const> textures,
     std::ranges::stable_sort(unpainted, std::greater{}, [](const GpuTexture* texture) {
         return static_cast<long>(texture->width_) * texture->height_;
     });
-    const auto upload = [&](GpuTexture& texture) {
-        try {
-            texture.upload();
-        } catch (const TextureRefused& refusal) {
-            refused(refusal);
-        }
-    };
-
-    std::mutex guard;
-    std::condition_variable changed;
-    std::vector<GpuTexture*> painted;
-    bool allPainted = false;
+    // Painted on a thread of its own with the workers, while this one waits, so that this thread's time stays that of
+    // the frames' own work.
     std::exception_ptr failure;
-    {
-        const std::jthread painter([&] {
-            try {
-                parallelFor(static_cast<int>(unpainted.size()), [&](int i) {
-                    unpainted[i]->painted_ = unpainted[i]->cardPixels();
-                    unpainted[i]->paintedForCard_ = true;
-                    const std::lock_guard lock(guard);
-                    painted.push_back(unpainted[i]);
-                    changed.notify_one();
-                });
-            } catch (const std::exception&) {
-                failure = std::current_exception();
-            }
-            const std::lock_guard lock(guard);
-            allPainted = true;
-            changed.notify_one();
-        });
-        std::unique_lock lock(guard);
-        for (;;) {
-            changed.wait(lock, [&] { return !painted.empty() || allPainted; });
-            if (painted.empty()) break;
-            const std::vector<GpuTexture*> ready = std::exchange(painted, {});
-            lock.unlock();
-            for (GpuTexture* texture : ready) upload(*texture);
-            lock.lock();
+    std::thread([&] {
+        try {
+            parallelFor(static_cast<int>(unpainted.size()), [&](int i) {
+                unpainted[i]->painted_ = unpainted[i]->cardPixels();
+                unpainted[i]->paintedForCard_ = true;
+            });
+        } catch (const std::exception&) {
+            failure = std::current_exception();
         }
-    }
+    }).join();
+    for (GpuTexture* texture : textures) texture->handLater(refused);
+    frameWaitedForPainting = true;
     if (failure) std::rethrow_exception(failure);
-    for (GpuTexture* texture : textures) upload(*texture);
 }
 
 void GpuTexture::make(bool shownAtOnce) {
@@ -362,19 +343,28 @@ void GpuTexture::upload(bool shownAtOnce) {
         paintedForCard_ = true;
     }
     if (!made()) make(shownAtOnce);
-    // Pixels painted whole for the card go over in one call. The driver has set aside and filled the page's room when
-    // it was made, so bands would hold nothing less here, and giving each back costs a pass over every core.
-    if (bandsOnCard_ == 0 && !kept_ && painted_ && paintedForCard_) {
-        const DriverTime::Scope driver;
-        glActiveTexture(kWorkUnit);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, painted_->pixels().data());
-        bandsOnCard_ = bands();
-        painted_.reset();
+    if (paintedWhole()) {
+        handWhole();
         return;
     }
     while (!onCard()) handBand();
+}
+
+bool GpuTexture::paintedWhole() const {
+    return bandsOnCard_ == 0 && !kept_ && painted_ && paintedForCard_;
+}
+
+// The driver has set aside and filled the room when the texture was made, so bands would hold nothing less here, and
+// giving each back costs a pass over every core.
+std::size_t GpuTexture::handWhole() {
+    const DriverTime::Scope driver;
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, painted_->pixels().data());
+    bandsOnCard_ = bands();
+    painted_.reset();
+    return static_cast<std::size_t>(width_) * height_ * sizeof(Color);
 }
 
 void GpuTexture::makeSmallerCopies() {
@@ -399,53 +389,61 @@ void GpuTexture::keep(std::shared_ptr<const PackedPixels> pixels) {
 void GpuTexture::leaveCard() {
     if (!canLeave()) return;
     // Put away again before it was back: it stays away.
-    std::erase_if(onTheirWay(), [this](const WeakRef<GpuTexture>& each) { return each.get() == this; });
+    std::erase_if(onTheirWay(), [this](const OnItsWay& each) { return each.texture.get() == this; });
+    painted_.reset();
     if (!made()) return;
     const DriverTime::Scope driver;
     unmake();
     shownOnlyAtItsSize_ = shown_ && !drawnSmall_;
     bandsOnCard_ = 0;
-    painted_.reset();
     shown_ = false;
     mipmapsFresh_ = false;
     minFilter_ = 0;
 }
 
 bool GpuTexture::comingBack() const {
-    return std::ranges::any_of(onTheirWay(), [this](const WeakRef<GpuTexture>& each) { return each.get() == this; });
+    return std::ranges::any_of(onTheirWay(), [this](const OnItsWay& each) { return each.texture.get() == this; });
 }
 
 void GpuTexture::bringBack() {
-    if (!canLeave() || onCard()) return;
-    std::deque<WeakRef<GpuTexture>>& queue = onTheirWay();
-    if (std::ranges::none_of(queue, [this](const WeakRef<GpuTexture>& each) { return each.get() == this; })) {
-        queue.emplace_back(this);
-    }
+    if (canLeave()) handLater();
+}
+
+void GpuTexture::handLater(std::function<void(const TextureRefused&)> refused) {
+    if (!goesInBands() || onCard() || comingBack()) return;
+    onTheirWay().push_back({WeakRef<GpuTexture>(this), std::move(refused)});
 }
 
 void GpuTexture::handBands(std::size_t bytes) {
-    std::deque<WeakRef<GpuTexture>>& queue = onTheirWay();
+    if (std::exchange(frameWaitedForPainting, false)) return;
+    std::deque<OnItsWay>& queue = onTheirWay();
     std::size_t handed = 0;
     while (!queue.empty() && handed < bytes) {
-        const Ref<GpuTexture> texture = queue.front().get();
-        if (!texture || !texture->canLeave() || texture->onCard()) {
+        const Ref<GpuTexture> texture = queue.front().texture.get();
+        if (!texture || !texture->goesInBands() || texture->onCard()) {
             queue.pop_front();
             continue;
         }
+        const std::size_t size = static_cast<std::size_t>(texture->width_) * texture->height_ * sizeof(Color);
         // Making a large one takes the driver about as long as a frame's bands, so that is all its frame does.
-        const bool large = static_cast<std::size_t>(texture->width_) * texture->height_ * sizeof(Color) > bytes;
+        const bool large = size > bytes;
         const bool making = !texture->made();
-        if (making && large && handed > 0) return;
+        // Pixels painted whole go in one call if they fit in a frame, in a frame of their own unless they fit in what
+        // is left of this one.
+        const bool whole = texture->paintedWhole() && !large;
+        if (handed > 0 && ((making && large) || (whole && handed + size > bytes))) return;
         try {
             if (making) texture->make(false);
-        } catch (const TextureRefused&) {
+        } catch (const TextureRefused& refusal) {
             // Left unmade, so that drawing from it tries again and says so.
             texture->unmake();
+            const auto refused = std::move(queue.front().refused);
             queue.pop_front();
+            if (refused) refused(refusal);
             continue;
         }
         if (making && large) return;
-        handed += texture->handBand();
+        handed += whole ? texture->handWhole() : texture->handBand();
         if (!texture->onCard()) continue;
         queue.pop_front();
         // Its smaller copies too, if it was drawn shrunk before it left, so that its first frame back makes nothing.

@@ -51,11 +51,12 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// Makes the pixels of these textures from their sources, all at once on all cores, and gives each to the card as
-    /// soon as it is made, so that the uploads, which only this thread may make, go on while the rest are painted.
-    /// A refusal by the card goes to `refused`; the first failure of a painting is thrown again once all are done.
-    static void paintAndUpload(std::span<GpuTexture* const> textures,
-                               const std::function<void(const TextureRefused&)>& refused);
+    /// Makes the pixels of these textures from their sources, all at once on all cores, and has them go to the card
+    /// from the next frame on, as `bringBack` does, each whole when it is first drawn: only this thread may hand pixels
+    /// to the card, which takes longer than painting them. A refusal by the card on the way goes to `refused`; the
+    /// first failure of a painting is thrown again once all are done.
+    static void paintTogether(std::span<GpuTexture* const> textures,
+                              const std::function<void(const TextureRefused&)>& refused);
     /// Gives the card the pixels now, all that are not there yet. Throws TextureRefused.
     void upload();
     /// From now on it keeps these pixels, as drawn, and can leave the card and come back from them. Its source, if
@@ -67,6 +68,8 @@ public:
     /// Whether it keeps its pixels or comes back from its source, and is not drawn into, so that it could leave the
     /// card and come back the same.
     bool canLeave() const { return (kept_ || fromSource_) && framebuffer_ == 0; }
+    /// Whether it can go to the card in bands: it can leave, or it holds pixels that are not yet all there.
+    bool goesInBands() const { return canLeave() || (painted_ && framebuffer_ == 0); }
     /// Leaves the card if it `canLeave`, and is shown again from what it keeps or from its source; otherwise stays.
     void leaveCard();
     /// Goes to the card in bands over the next frames, so that showing it then costs nothing. One that comes back from
@@ -74,7 +77,8 @@ public:
     void bringBack();
     /// Whether the card has it whole.
     bool onCard() const;
-    /// Whether it is on its way to the card, brought back and not yet whole there.
+    /// Whether it is on its way to the card, brought back or painted together with others. It may be whole there
+    /// already, drawn before its turn.
     bool comingBack() const;
     /// Whether it has no smaller copies yet, but would be drawn from them with that smoothing once it is shown below
     /// half its size. Until then it is sampled from its full size alone, which is the same where it is not shrunk as
@@ -116,6 +120,12 @@ private:
     int bands() const;
     /// Hands the next band of what it keeps, or of its pixels; returns its bytes.
     std::size_t handBand();
+    /// Whether it holds pixels painted for the card, none of them handed yet.
+    bool paintedWhole() const;
+    /// Hands those pixels in one call, and lets them go; returns their bytes.
+    std::size_t handWhole();
+    /// Queues it to go to the card in bands, if it `goesInBands`.
+    void handLater(std::function<void(const TextureRefused&)> refused = {});
     /// The pixels as drawn.
     PixelBuffer sourcePixels();
     /// Makes the smaller copies of the texture bound to the active unit, which is this one.

@@ -93,7 +93,7 @@ void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies) {
             if (layer) textures.push_back(&layer->texture()->gpu());
         }
     }
-    GpuTexture::paintAndUpload(textures, [](const TextureRefused& refusal) {
+    GpuTexture::paintTogether(textures, [](const TextureRefused& refusal) {
         reportFault("painting a planet", refusal.what());
         LowerPlanetQuality();
     });

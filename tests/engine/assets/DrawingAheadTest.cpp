@@ -151,7 +151,7 @@ TEST_F(DrawingAheadTest, APageThatSeveralPicturesShareIsPaintedOnceWhenTheyArePa
     std::vector<GpuTexture*> textures;
     for (int i = 0; i < kShared; ++i) textures.push_back(&atlas->texture("p" + std::to_string(i))->gpu());
     ASSERT_EQ(textures.front(), textures.back()) << "the squares share one page";
-    GpuTexture::paintAndUpload(textures, [](const TextureRefused& refusal) { FAIL() << refusal.what(); });
+    GpuTexture::paintTogether(textures, [](const TextureRefused& refusal) { FAIL() << refusal.what(); });
     for (int i = 0; i < kShared; ++i) Squares::show(root, *atlas, i);
     const PixelBuffer screen = app.screenshot();
     for (int i = 0; i < kShared; ++i) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -272,6 +273,57 @@ TEST_F(Drawing, APictureTallerThanABandOfItsUploadReachesTheCardWhole) {
         for (int x = 0; x < kWidth; ++x) wrong += read.pixel(x, y) != pixelAt(x, y);
     }
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Drawing, PicturesPaintedTogetherGoToTheCardFromTheNextFrameOnEachWholeWhenFirstDrawn) {
+    // Three of three quarters of what a frame hands to the card, one of half as much again, and one shown at once.
+    struct Case {
+        int width, height;
+        int frame;  ///< The first frame after the painting's that finds it on the card.
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {768,  512, 2},
+        {768,  512, 3},
+        {768,  512, 4},
+        {1024, 768, 7},  // made in a frame of its own, then in bands over two
+        {64,   64,  1},
+    };
+    // clang-format on
+    static_assert(4 * 768 * 512 * 4 == 3 * GpuTexture::kBandsAFrame);
+    constexpr int kCount = std::size(kCases);
+    const auto colourOf = [](int i) { return argb(255, 50 * i, 0, 255 - 50 * i); };
+    std::array<int, kCount> paints{};
+    std::vector<Ref<GpuTexture>> textures;
+    std::vector<GpuTexture*> together;
+    for (int i = 0; i < kCount; ++i) {
+        const Case& each = kCases[i];
+        textures.push_back(makeRef<GpuTexture>(each.width, each.height, GpuTexture::Kind::Picture, [&, i] {
+            ++paints[i];
+            return PixelBuffer(kCases[i].width, kCases[i].height, colourOf(i));
+        }));
+        together.push_back(textures.back().get());
+    }
+    GpuTexture::paintTogether(together, [](const TextureRefused& refusal) { FAIL() << refusal.what(); });
+    const auto shown = makeRef<Texture>(textures.back(), Rect{0, 0, 64, 64}, Point{64, 64});
+    root.add<Image>(shown)->smoothing = Smoothing::None;
+    for (int i = 0; i < kCount; ++i) EXPECT_FALSE(textures[i]->onCard()) << "picture " << i;
+    for (int frame = 1; frame <= kCases[3].frame; ++frame) {
+        app.draw();
+        for (int i = 0; i < kCount; ++i) {
+            EXPECT_EQ(textures[i]->onCard(), kCases[i].frame <= frame) << "picture " << i << " in frame " << frame;
+        }
+        if (frame == 1) {
+            EXPECT_TRUE(shows(10, 10, colourOf(kCount - 1)));
+        }
+    }
+    for (int i = 0; i < kCount; ++i) {
+        EXPECT_EQ(paints[i], 1) << "picture " << i;
+        const auto [width, height, frame] = kCases[i];
+        const PixelBuffer read = textures[i]->read({0, 0, 1.0 * width, 1.0 * height});
+        EXPECT_EQ(read.pixel(0, 0), colourOf(i)) << "picture " << i;
+        EXPECT_EQ(read.pixel(width - 1, height - 1), colourOf(i)) << "picture " << i;
+    }
 }
 
 TEST_F(Drawing, AnAtlasPageHasSmallerCopiesOnlyOnceItIsDrawnBelowHalfItsSize) {

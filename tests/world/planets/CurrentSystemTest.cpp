@@ -62,7 +62,7 @@ TEST_F(CurrentSystem, SolIsKnownAndHasItsNamesAndStations) {
     EXPECT_EQ(stations().gate, nullptr);
 }
 
-TEST_F(CurrentSystem, APlanetMapGoesToTheCardAfterTheSystemIsBuiltAndLeavesWithItWhilePaintedBodiesAreThereAtOnce) {
+TEST_F(CurrentSystem, APlanetMapAndThePaintedBodiesGoToTheCardAfterTheSystemIsBuiltAndTheMapLeavesWithIt) {
     const auto surfaceOf = [](std::string_view body) -> engine::GpuTexture& {
         for (const auto& object : planets().systemObjects) {
             if (object->obj && object->obj->Name.ends_with(body))
@@ -71,7 +71,9 @@ TEST_F(CurrentSystem, APlanetMapGoesToTheCardAfterTheSystemIsBuiltAndLeavesWithI
         throw std::runtime_error("no such body");
     };
     EXPECT_FALSE(surfaceOf("Neptune").onCard()) << "a picture of the main atlas, drawn ahead";
-    EXPECT_TRUE(surfaceOf("Pluto").onCard()) << "painted";
+    EXPECT_TRUE(surfaceOf("Pluto").comingBack()) << "painted, and on its way";
+    game.playDrawn(0.5);
+    EXPECT_TRUE(surfaceOf("Pluto").onCard());
 
     engine::GpuTexture& neptune = surfaceOf("Neptune");
     neptune.upload();
