@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -21,6 +22,20 @@ void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 template <class T>
 void stream(GLenum buffer, const std::vector<T>& items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+struct Alphas {
+    std::uint8_t least = 255;
+    std::uint8_t greatest = 0;
+};
+
+Alphas alphasOf(const std::vector<BatchVertex>& vertices) {
+    Alphas found;
+    for (const BatchVertex& vertex : vertices) {
+        found.least = std::min(found.least, vertex.color[3]);
+        found.greatest = std::max(found.greatest, vertex.color[3]);
+    }
+    return found;
 }
 
 }  // namespace
@@ -124,8 +139,19 @@ void Batcher::flush() {
 }
 
 void Batcher::draw() {
+    // Cheaper ways to the same pixels for a renderer in software. Light that only adds has no alpha to weigh what lies
+    // beneath by; a plain colour that covers it need not read it, and lets the renderer drop what was drawn there.
+    const Alphas alphas = alphasOf(vertices_);
+    const bool covers = !multiply_ && !texture_ && !effect_ && !canvas_.disc && alphas.least == 255;
+    if (covers) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+    }
     if (multiply_) {
         glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else if (alphas.greatest == 0) {
+        glBlendFunc(GL_ONE, GL_ONE);
     } else {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }

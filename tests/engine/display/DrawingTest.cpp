@@ -71,6 +71,42 @@ TEST_F(Drawing, BlendsAreInheritedAndHonourBothAlphas) {
     }
 }
 
+TEST_F(Drawing, PlainColoursThatCoverOrOnlyAddLeaveWhatBlendingWouldOfWhatLiesBeneath) {
+    struct Case {
+        Blend blend;
+        double alpha;
+        bool round;
+        Color inside;
+        Color outside;
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {Blend::Normal, 1.0, false, kGreen,   kGreen},
+        {Blend::Normal, 0.5, false, 0x40C040, 0x40C040},
+        {Blend::Add,    1.0, false, 0x80FF80, 0x80FF80},
+        {Blend::Add,    0.5, false, 0x80FF80, 0x80FF80},
+        {Blend::Normal, 1.0, true,  kGreen,   0x808080},
+        {Blend::Add,    1.0, true,  0x80FF80, 0x808080},
+    };
+    // clang-format on
+    root.color = 0x808080;
+    for (const Case& each : kCases) {
+        const auto group = root.add<Container>();
+        group->blend = each.blend;
+        group->setAlpha(each.alpha);
+        const auto cover = addQuad(*group, {0, 0, kWidth, kHeight}, kGreen);
+        if (each.round) {
+            const auto circle = group->add<MeshBatch>();
+            circle->addCircle({50, 50}, 40, kWhite);
+            cover->setMask(circle);
+        }
+        EXPECT_TRUE(shows(50, 50, each.inside)) << static_cast<int>(each.blend) << " " << each.alpha;
+        // Within the circle's square, where its edge is drawn, but outside the circle.
+        EXPECT_TRUE(shows(15, 15, each.outside)) << static_cast<int>(each.blend) << " " << each.round;
+        group->dispose();
+    }
+}
+
 TEST_F(Drawing, ThousandsOfSpritesOfOneAtlasAreOneCall) {
     const auto atlas =
         packAtlas({Picture::fromPixels("a", {4, 4, 0xFFFFFFFF}), Picture::fromPixels("b", {8, 2, 0xFFFFFFFF})});
