@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -217,8 +219,7 @@ PixelBuffer GpuTexture::cardPixels() {
     return picture;
 }
 
-void GpuTexture::paintTogether(std::span<GpuTexture* const> textures,
-                               const std::function<void(const TextureRefused&)>& refused) {
+std::vector<GpuTexture*> GpuTexture::toPaint(std::span<GpuTexture* const> textures) {
     std::vector<GpuTexture*> unpainted;
     for (GpuTexture* texture : textures) {
         if (texture->source_ && !texture->kept_ && !texture->onCard() && !texture->painted_) {
@@ -232,6 +233,59 @@ void GpuTexture::paintTogether(std::span<GpuTexture* const> textures,
     std::ranges::stable_sort(unpainted, std::greater{}, [](const GpuTexture* texture) {
         return static_cast<long>(texture->width_) * texture->height_;
     });
+    return unpainted;
+}
+
+void GpuTexture::paintAndUpload(std::span<GpuTexture* const> textures,
+                                const std::function<void(const TextureRefused&)>& refused) {
+    const std::vector<GpuTexture*> unpainted = toPaint(textures);
+    const auto upload = [&](GpuTexture& texture) {
+        try {
+            texture.upload();
+        } catch (const TextureRefused& refusal) {
+            refused(refusal);
+        }
+    };
+
+    std::mutex guard;
+    std::condition_variable changed;
+    std::vector<GpuTexture*> painted;
+    bool allPainted = false;
+    std::exception_ptr failure;
+    {
+        const std::jthread painter([&] {
+            try {
+                parallelFor(static_cast<int>(unpainted.size()), [&](int i) {
+                    unpainted[i]->painted_ = unpainted[i]->cardPixels();
+                    unpainted[i]->paintedForCard_ = true;
+                    const std::lock_guard lock(guard);
+                    painted.push_back(unpainted[i]);
+                    changed.notify_one();
+                });
+            } catch (const std::exception&) {
+                failure = std::current_exception();
+            }
+            const std::lock_guard lock(guard);
+            allPainted = true;
+            changed.notify_one();
+        });
+        std::unique_lock lock(guard);
+        for (;;) {
+            changed.wait(lock, [&] { return !painted.empty() || allPainted; });
+            if (painted.empty()) break;
+            const std::vector<GpuTexture*> ready = std::exchange(painted, {});
+            lock.unlock();
+            for (GpuTexture* texture : ready) upload(*texture);
+            lock.lock();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    for (GpuTexture* texture : textures) upload(*texture);
+}
+
+void GpuTexture::paintTogether(std::span<GpuTexture* const> textures,
+                               const std::function<void(const TextureRefused&)>& refused) {
+    const std::vector<GpuTexture*> unpainted = toPaint(textures);
     // Painted on a thread of its own with the workers, while this one waits, so that this thread's time stays that of
     // the frames' own work.
     std::exception_ptr failure;

@@ -51,10 +51,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// Makes the pixels of these textures from their sources, all at once on all cores, and has them go to the card
-    /// from the next frame on, as `bringBack` does, each whole when it is first drawn: only this thread may hand pixels
-    /// to the card, which takes longer than painting them. A refusal by the card on the way goes to `refused`; the
-    /// first failure of a painting is thrown again once all are done.
+    /// Makes the pixels of these textures from their sources, all at once on all cores, and gives each to the card as
+    /// soon as it is made, so that the uploads, which only this thread may make, go on while the rest are painted.
+    /// A refusal by the card goes to `refused`; the first failure of a painting is thrown again once all are done.
+    static void paintAndUpload(std::span<GpuTexture* const> textures,
+                               const std::function<void(const TextureRefused&)>& refused);
+    /// As `paintAndUpload`, for pictures that are not shown at once: they go to the card from the next frame on, as
+    /// `bringBack` does, each whole when it is first drawn, so that this frame waits only for their painting.
     static void paintTogether(std::span<GpuTexture* const> textures,
                               const std::function<void(const TextureRefused&)>& refused);
     /// Gives the card the pixels now, all that are not there yet. Throws TextureRefused.
@@ -124,6 +127,8 @@ private:
     bool paintedWhole() const;
     /// Hands those pixels in one call, and lets them go; returns their bytes.
     std::size_t handWhole();
+    /// Those of these textures that are to be painted from their sources, each once, the largest first.
+    static std::vector<GpuTexture*> toPaint(std::span<GpuTexture* const> textures);
     /// Queues it to go to the card in bands, if it `goesInBands`.
     void handLater(std::function<void(const TextureRefused&)> refused = {});
     /// The pixels as drawn.

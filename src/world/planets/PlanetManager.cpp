@@ -90,7 +90,8 @@ void PlanetManager::PaintBodies() const {
     for (const Ref<PlanetConfig>& object : systemObjects) {
         if (object->obj) bodies.push_back(object->obj->planet.get());
     }
-    PlanetNew::PaintTogether(bodies);
+    // Out of a jump, the ship flies in hyperspace too far out to see them while their pictures go to the card.
+    PlanetNew::PaintTogether(bodies, !ShipsManager::warpIn);
 }
 
 void PlanetManager::AddBody(int index, const std::string& systemName) {

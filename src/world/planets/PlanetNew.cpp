@@ -85,7 +85,7 @@ PlanetNew::PlanetNew(const PlanetType* type, int temperature, int rings, const s
     }
 }
 
-void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies) {
+void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies, bool shownAtOnce) {
     std::vector<GpuTexture*> textures;
     for (const PlanetNew* body : bodies) {
         Globe* surface = body->catalogueSurface ? nullptr : body->planetImage.get();
@@ -93,10 +93,15 @@ void PlanetNew::PaintTogether(std::span<PlanetNew* const> bodies) {
             if (layer) textures.push_back(&layer->texture()->gpu());
         }
     }
-    GpuTexture::paintTogether(textures, [](const TextureRefused& refusal) {
+    const auto refused = [](const TextureRefused& refusal) {
         reportFault("painting a planet", refusal.what());
         LowerPlanetQuality();
-    });
+    };
+    if (shownAtOnce) {
+        GpuTexture::paintAndUpload(textures, refused);
+    } else {
+        GpuTexture::paintTogether(textures, refused);
+    }
 }
 
 void PlanetNew::AddLayers(const std::string& bodyName) {

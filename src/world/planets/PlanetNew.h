@@ -23,10 +23,10 @@ public:
     PlanetNew(const PlanetType* type, int temperature, int rings, const std::string& bodyName = "",
               uint32_t newSeed = 0, int forceSize = -1);
 
-    /// Paints the textures of these bodies together on all cores, to go to the card over the next frames, so that no
-    /// body holds up a frame when it first comes into view. A catalogue picture of a surface is drawn ahead instead,
-    /// and goes to the card over the next frames too.
-    static void PaintTogether(std::span<PlanetNew* const> bodies);
+    /// Paints the textures of these bodies together on all cores, and hands them to the card now or, unless they are
+    /// `shownAtOnce`, over the next frames, so that no body holds up a frame when it first comes into view. A
+    /// catalogue picture of a surface is drawn ahead instead, and goes to the card over the next frames.
+    static void PaintTogether(std::span<PlanetNew* const> bodies, bool shownAtOnce);
 
     void Update(double dt) override;
     void Destroy() override;

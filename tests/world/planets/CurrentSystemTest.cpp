@@ -62,7 +62,7 @@ TEST_F(CurrentSystem, SolIsKnownAndHasItsNamesAndStations) {
     EXPECT_EQ(stations().gate, nullptr);
 }
 
-TEST_F(CurrentSystem, APlanetMapAndThePaintedBodiesGoToTheCardAfterTheSystemIsBuiltAndTheMapLeavesWithIt) {
+TEST_F(CurrentSystem, APlanetMapGoesToTheCardAfterTheSystemIsBuiltAndLeavesWithItAndPaintedBodiesFollowAJumpLater) {
     const auto surfaceOf = [](std::string_view body) -> engine::GpuTexture& {
         for (const auto& object : planets().systemObjects) {
             if (object->obj && object->obj->Name.ends_with(body))
@@ -71,15 +71,24 @@ TEST_F(CurrentSystem, APlanetMapAndThePaintedBodiesGoToTheCardAfterTheSystemIsBu
         throw std::runtime_error("no such body");
     };
     EXPECT_FALSE(surfaceOf("Neptune").onCard()) << "a picture of the main atlas, drawn ahead";
-    EXPECT_TRUE(surfaceOf("Pluto").comingBack()) << "painted, and on its way";
-    game.playDrawn(0.5);
-    EXPECT_TRUE(surfaceOf("Pluto").onCard());
+    EXPECT_TRUE(surfaceOf("Pluto").onCard()) << "painted, and shown at once";
 
     engine::GpuTexture& neptune = surfaceOf("Neptune");
     neptune.upload();
+    // As out of a jump, in hyperspace.
+    ShipsManager::warpIn = true;
     planets().MakePlanets(PlanetType::StarK_YellowOrange, GalaxyFrame::GetStarGlobalId(1000, 1400, 3), "Far away", 1000,
                           1400);
+    ShipsManager::warpIn = false;
     EXPECT_FALSE(neptune.onCard()) << "Sol was left";
+    // No body out there has a picture of the main atlas.
+    const auto painted =
+        std::ranges::find_if(planets().systemObjects, [](const auto& object) { return object->obj != nullptr; });
+    ASSERT_NE(painted, planets().systemObjects.end());
+    engine::GpuTexture& far = (*painted)->obj->planet->planetImage->texture()->gpu();
+    EXPECT_TRUE(far.comingBack()) << "painted, on its way while the ship is far out";
+    game.playDrawn(0.5);
+    EXPECT_TRUE(far.onCard());
 }
 
 TEST_F(CurrentSystem, DeepSpaceRemembersOnlyWhatWasDiscovered) {
