@@ -45,6 +45,7 @@ struct Hold {
     /// Once they are there, before that frame is rehearsed.
     std::function<void()> arrived;
     int framesLeft = 0;
+    bool gaveBack = false;
     bool rehearsed = false;
     Subscription frames;
 };
@@ -71,21 +72,26 @@ void LetGo() {
 }
 
 /// A frame while the screen stands still: bands go to the card at several times the engine's own pace, since the frame
-/// draws only the still, so that it stands as few frames as it can (about 1.2 ms a MB here). Once all has come, the
-/// next scene's first frame is rehearsed behind it, which makes the smaller copies of its pages, and the frame after
-/// shows it.
+/// draws only the still, so that it stands as few frames as it can (about 1.2 ms a MB here). Once all has come, a frame
+/// gives back what the last scene left behind, the next rehearses the new scene's first frame behind the still, which
+/// makes the smaller copies of its pages, and the frame after shows it: each in a frame of its own, so that none of
+/// them takes longer than a frame.
 void HoldingFrame() {
     constexpr std::size_t kBandsWhileStill = std::size_t{10} << 20;
     if (hold->rehearsed) return LetGo();
-    engine::GpuTexture::handBands(kBandsWhileStill);
-    if (!Arrived(hold->awaited) && --hold->framesLeft > 0) return;
+    if (!Arrived(hold->awaited) && hold->framesLeft-- > 0) {
+        engine::GpuTexture::handBands(kBandsWhileStill);
+        return;
+    }
+    if (!std::exchange(hold->gaveBack, true)) {
+        engine::giveBackFreeMemory();
+        return;
+    }
     if (hold->arrived) hold->arrived();
     ShowBehindTheStill(true);
     engine::Engine::current().rehearse();
     ShowBehindTheStill(false);
     hold->rehearsed = true;
-    // What the last scene left behind, in the last frame that stands still.
-    engine::giveBackFreeMemory();
 }
 
 /// Shows the screen as it is until the atlases have come to the card, or for at most a second.

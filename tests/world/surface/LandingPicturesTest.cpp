@@ -150,6 +150,32 @@ TEST_F(LandingPictures, FlightsPagesComeBackOnlyOnceTheLandingAtlasHasLeft) {
                 fresh->texture("OrbitalWhite")->readPixels().pixels());
 }
 
+TEST_F(LandingPictures, TheNextSceneIsFirstDrawnInAFrameOfItsOwnOnceAllItsPagesHaveCome) {
+    // A frame that handed the last bands and then drew the new scene's pages would take two frames' time.
+    const auto playHeld = [&](const Game::Atlas& coming) {
+        ASSERT_TRUE(ScreenHeld());
+        int framesShowing = 0;
+        for (int frame = 0; frame < 70 && ScreenHeld(); ++frame) {
+            const bool cameBefore = coming->onCard();
+            const int shown = engine::GpuTexture::atlasPagesShown();
+            PlayWatched(Playtest::kFrameSeconds);
+            if (engine::GpuTexture::atlasPagesShown() == shown) continue;
+            ++framesShowing;
+            EXPECT_TRUE(cameBefore) << "in the frame that handed the last of its bands";
+        }
+        ASSERT_FALSE(ScreenHeld());
+        EXPECT_EQ(framesShowing, 1);
+    };
+    Land(false);
+    playHeld(Game::VECTOR_SPRITES_LANDING);
+    const Game::Atlas stations = Game::VECTOR_SPRITES_STATIONS;
+    SendPress(BUTTON_PLANET_TAKEOFF);
+    PlayWatched(3.2);
+    SendAction(BUTTON_PLANET_TAKEOFF);
+    game.frame();
+    playHeld(stations);
+}
+
 TEST_F(LandingPictures, ALandingTappedAtOnceShowsTheWholeSurface) {
     Land(true);
     ExpectLandingPicturesWhole();
