@@ -188,7 +188,7 @@ void Batcher::bindCanvas(bool withStencil) const {
     if (texture) {
         texture->bindAsTarget(withStencil);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GpuTexture::bindScreenAsTarget();
     }
     const double scissorY = texture ? scissor.y : viewport.height - scissor.bottom();
     glViewport(toInt(viewport.x), toInt(viewport.y), toInt(viewport.width), toInt(viewport.height));

@@ -35,6 +35,34 @@ int pagesShown = 0;
 /// Whether anything has been drawn, from a texture or into one, since the renderer last let go of all it drew from.
 bool drawnSinceLetGo = false;
 
+/// Batches of work that the renderer may have been handed since it last finished all it had: one for each change of
+/// the picture drawn into, for each smaller copy that it draws of a texture and for the picture drawn into after
+/// them, and for each write into a texture that the batch at work may draw from.
+int handedSinceCaughtUp = 0;
+
+/// The software renderer keeps as many batches as it was ever handed at once, each holding what it drew from, and
+/// `letGoOfAllDrawnFrom` must reach them all. A frame that brings back pages with their smaller copies would hand it
+/// many more than a frame's own changes of picture, were it not made to finish what it has first.
+constexpr int kMostBatchesInHand = 12;
+
+/// About to hand the renderer this many batches of work.
+void handing(int batches) {
+    if (handedSinceCaughtUp + batches > kMostBatchesInHand && handedSinceCaughtUp > 0) {
+        glFinish();
+        GpuTexture::rendererCaughtUp();
+    }
+    handedSinceCaughtUp += batches;
+}
+
+/// The framebuffer drawn into, as this side last bound it.
+GLuint boundTarget = 0;
+
+void bindTarget(GLuint framebuffer) {
+    if (boundTarget != framebuffer) handing(1);
+    boundTarget = framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 /// An atlas's cells stay apart down to a pixel each.
 constexpr int kAtlasLevels = std::countr_zero(0U + GpuTexture::kAtlasCell);
 
@@ -86,49 +114,147 @@ void giveBack(std::span<Color> pixels) {
     if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
-/// The software renderer holds what each of its few batches of work drew from until it takes that batch up again, and
+/// A program of which each pixel takes the software renderer a while, so that the batch that draws a picture with it
+/// is still at work while more are handed over, which wait behind it. 0 if the driver would not build it.
+GLuint slowProgram() {
+    constexpr const char* kVertex = R"(#version 300 es
+void main() {
+    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
+}
+)";
+    constexpr const char* kFragment = R"(#version 300 es
+precision highp float;
+precision highp int;
+uniform int steps;
+out vec4 result;
+void main() {
+    float x = gl_FragCoord.x * 0.001;
+    for (int step = 0; step < steps; ++step) x = fract(x * 1.618 + 0.1);
+    result = vec4(x);
+}
+)";
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, text] : {std::pair{GL_VERTEX_SHADER, kVertex}, std::pair{GL_FRAGMENT_SHADER, kFragment}}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &text, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
+/// What `letGoOfAllDrawnFrom` changes of the GL state, put back as it was.
+class KeptState {
+public:
+    KeptState() {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
+        glGetIntegerv(GL_VIEWPORT, viewport_.data());
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask_.data());
+    }
+    ~KeptState() {
+        glBindVertexArray(static_cast<GLuint>(vertexArray_));
+        glUseProgram(static_cast<GLuint>(program_));
+        glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+        glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+        if (scissored_) glEnable(GL_SCISSOR_TEST);
+        if (blended_) glEnable(GL_BLEND);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+        boundTarget = static_cast<GLuint>(framebuffer_);
+    }
+    KeptState(const KeptState&) = delete;
+    KeptState& operator=(const KeptState&) = delete;
+
+private:
+    GLint framebuffer_ = 0, program_ = 0, vertexArray_ = 0;
+    std::array<GLint, 4> viewport_{};
+    std::array<GLboolean, 4> mask_{};
+    bool scissored_ = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    bool blended_ = glIsEnabled(GL_BLEND) == GL_TRUE;
+};
+
+/// Hands the renderer a picture drawn slowly into the bound framebuffer with `program`, unless there is none, and,
+/// while that is drawn, `clears` clears of it, each flushed. Returns whether the picture was done before the last clear
+/// was handed over.
+bool drawSlowlyAndClear(GLuint program, GLint stepsAt, int steps, int clears) {
+    if (program != 0) {
+        glUseProgram(program);
+        glUniform1i(stepsAt, steps);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    constexpr std::array<GLfloat, 4> kTransparent{};
+    for (int clear = 0; clear < clears; ++clear) {
+        glClearBufferfv(GL_COLOR, 0, kTransparent.data());
+        glFlush();
+    }
+    GLint status = GL_UNSIGNALED;
+    glGetSynciv(drawn, GL_SYNC_STATUS, 1, nullptr, &status);
+    glDeleteSync(drawn);
+    return status == GL_SIGNALED;
+}
+
+/// The software renderer holds what each of its batches of work drew from until it takes that batch up again, and
 /// takes up the first that is free: a batch used once, while the others were busy, would hold a page that has left the
-/// card, and all its room, for the rest of the run. So this waits for the work in hand, so that every batch is free,
-/// and then hands the renderer a run of clears of a small picture of its own, each before the last is done, so that it
-/// takes up one batch after another and lets go of what each held. That last is a matter of timing, at its best: a
-/// clear of a megabyte takes the renderer several times longer than this thread takes to flush the next, and sixteen
-/// are more than the batches it has been seen to keep.
+/// card, and all its room, for the rest of the run. It keeps as many batches as it was ever handed at once, which is
+/// never more than `kMostBatchesInHand`, a few that are not counted, and the run of clears here. So this waits for the
+/// work in hand, so that every batch is free, then has a small picture of its own drawn slowly and, while that is
+/// drawn, cleared a few times more than that, each clear flushed: the clears wait behind the picture, each in a batch
+/// of its own, so that the renderer takes up one batch after another and lets go of what each held. Where the picture
+/// was done before the last clear was handed over, it is drawn more slowly, and the clears handed again. Last this
+/// waits for them all, since anything drawn while they are at work would be in one batch more.
 void letGoOfAllDrawnFrom() {
-    constexpr int kSide = 512;
-    constexpr int kClears = 16;
+    constexpr int kSide = 256;
+    constexpr int kClears = kMostBatchesInHand + 4;
+    constexpr int kLeastSteps = 256;
+    constexpr int kMostSteps = 1 << 13;
+    constexpr int kMostTries = 4;
     static int madeIn = 0;
     static GLuint target = 0;
     static GLuint framebuffer = 0;
+    static GLuint slow = 0;
+    static GLint stepsAt = -1;
+    static int steps = 4 * kLeastSteps;
     const DriverTime::Scope driver;
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    std::array<GLboolean, 4> mask{};
-    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
-    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    const KeptState kept;
     glFinish();
     if (std::exchange(madeIn, currentContext) != currentContext) {
         glGenTextures(1, &target);
         glActiveTexture(kWorkUnit);
         glBindTexture(GL_TEXTURE_2D, target);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        // Refused or not, that is no page's refusal.
-        glGetError();
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+        slow = slowProgram();
+        stepsAt = slow != 0 ? glGetUniformLocation(slow, "steps") : -1;
+        // Refused or not, none of it is a page's refusal.
+        glGetError();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    constexpr std::array<GLfloat, 4> kTransparent{};
-    for (int clear = 0; clear < kClears; ++clear) {
-        glClearBufferfv(GL_COLOR, 0, kTransparent.data());
-        glFlush();
+    glViewport(0, 0, kSide, kSide);
+    glBindVertexArray(0);
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        if (!drawSlowlyAndClear(slow, stepsAt, steps, kClears) || slow == 0) {
+            // A little faster the next time, so that it stays near what this machine needs.
+            steps = std::max(steps - (steps / 8), kLeastSteps);
+            break;
+        }
+        steps = std::min(steps * 2, kMostSteps);
     }
-    glColorMask(mask[0], mask[1], mask[2], mask[3]);
-    if (scissored) glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glFinish();
+    GpuTexture::rendererCaughtUp();
 }
 
 /// What the card held of a texture, this many bytes, has been deleted. The driver is made to give its room back once
@@ -150,6 +276,8 @@ GpuTexture::GpuTexture(int width, int height, Kind kind, std::function<PixelBuff
 
 GpuTexture::~GpuTexture() {
     if (!made()) return;
+    // Deleted while bound, it leaves the window's picture bound.
+    if (framebuffer_ != 0 && boundTarget == framebuffer_) boundTarget = 0;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &stencil_);
     unmake();
@@ -171,6 +299,8 @@ int GpuTexture::maxSize() {
 
 void GpuTexture::contextLost() {
     ++currentContext;
+    boundTarget = 0;
+    handedSinceCaughtUp = 0;
 }
 
 void GpuTexture::readyMipmapping() {
@@ -187,6 +317,14 @@ void GpuTexture::readyMipmapping() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glDeleteTextures(1, &texture);
+}
+
+void GpuTexture::bindScreenAsTarget() {
+    bindTarget(0);
+}
+
+void GpuTexture::rendererCaughtUp() {
+    handedSinceCaughtUp = 0;
 }
 
 int GpuTexture::atlasPagesShown() {
@@ -427,6 +565,10 @@ void GpuTexture::makeSmallerCopies() {
     if (kind_ == Kind::Atlas && !std::exchange(roomForSmallerCopies_, true)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAtlasLevels);
     }
+    const int levels =
+        kind_ == Kind::Atlas ? kAtlasLevels : std::bit_width(static_cast<unsigned>(std::max(width_, height_))) - 1;
+    // And the picture drawn into after them.
+    handing(levels + 1);
     glGenerateMipmap(GL_TEXTURE_2D);
     mipmapsFresh_ = true;
 }
@@ -539,7 +681,7 @@ void GpuTexture::bindAsTarget(bool withStencil) {
     mipmapsFresh_ = false;
     const bool isNew = framebuffer_ == 0;
     if (isNew) glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    bindTarget(framebuffer_);
     if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     if (!withStencil || stencil_ != 0) return;
     glGenRenderbuffers(1, &stencil_);
@@ -553,9 +695,9 @@ void GpuTexture::dropStencil() {
     const DriverTime::Scope driver;
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    bindTarget(framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    bindTarget(static_cast<GLuint>(bound));
     glDeleteRenderbuffers(1, &stencil_);
     stencil_ = 0;
     // Depth and stencil together, four bytes a pixel.
@@ -568,6 +710,7 @@ void GpuTexture::writeCoverage(int x, int y, int columns, int rows, const std::u
 
 void GpuTexture::writePending() {
     if (pending_.empty()) return;
+    handing(1);
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -582,6 +725,8 @@ PixelBuffer GpuTexture::read(const Rect& region) {
     bindAsTarget(false);
     glReadPixels(toInt(region.x), toInt(region.y), picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels().data());
+    // Reading waits for all that the renderer was handed before.
+    rendererCaughtUp();
     for (Color& pixel : picture.pixels()) pixel = unpremultiplied(withRedAndBlueSwapped(pixel));
     return picture;
 }

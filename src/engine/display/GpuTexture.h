@@ -42,6 +42,10 @@ public:
     /// How many times an atlas page has been drawn from after being off the card: once when it is first shown, and
     /// again each time it is shown after it has left the card.
     static int atlasPagesShown();
+    /// Binds the window's own picture to be drawn into.
+    static void bindScreenAsTarget();
+    /// The renderer has finished all it was handed, as it has after a wait for it, a shown frame or pixels read back.
+    static void rendererCaughtUp();
     /// Hands queued bands of textures that are `comingBack` to the card, up to about this many bytes of pixels; the
     /// engine calls it once a frame, before drawing.
     static void handBands(std::size_t bytes);

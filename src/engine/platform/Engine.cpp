@@ -203,6 +203,7 @@ void Engine::rehearseBeforeNextDraw() {
 
 void Engine::finish() {
     glFinish();
+    GpuTexture::rendererCaughtUp();
 }
 
 PixelBuffer Engine::screenshot() {

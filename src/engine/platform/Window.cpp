@@ -132,7 +132,9 @@ void Window::setIcon(const std::string& svgFile) {
 }
 
 void Window::present() {
+    // The software renderer finishes the frame to show it.
     SDL_GL_SwapWindow(window_);
+    GpuTexture::rendererCaughtUp();
 }
 
 void Window::setVerticalSync(bool on) {

@@ -515,28 +515,38 @@ TEST_F(Drawing, AnAtlasPageMadeWithoutRoomForItsSmallerCopiesHasThemTheFirstTime
 }
 
 TEST_F(Drawing, APageThatIsGoneGivesItsRoomBackThoughTheDriverDrewFromItInABatchOfItsOwn) {
-    // The software renderer holds what each of its few batches of work drew from until it takes that batch up again,
-    // and takes up the first that is free. Drawn into two pictures in a row, the second while the renderer still
-    // works at the first, the page is in a second batch, which the frames after it, one at a time, never take up.
+    // The software renderer holds what each of its batches of work drew from until it takes that batch up again, and
+    // takes up the first that is free. Drawn into pictures one after another, each while the renderer still works at
+    // the one before, the page is in batches that the frames after it, one at a time, never take up: in a second
+    // batch, or in far more than the engine's letting go would reach, were the renderer handed them all at once.
     constexpr int kSide = 2048;
     // Something is drawn from in every frame, as in a game, so that the renderer binds nothing of the page's own.
     root.add<Image>(plain(kGreen));
     app.draw();
-    const std::size_t before = LiveBytes();
-    {
-        const auto sprite = root.add<Image>(plain(0xFF336699, kSide));
-        app.draw();
-        RenderTexture first(kSide / 2.0, kSide / 2.0);
-        RenderTexture second(64, 64);
-        first.draw(*sprite);
-        second.draw(*sprite);
-        sprite->removeFromParent();
-        for (int frame = 0; frame < 3; ++frame) app.draw();
-    }
-    // Objects taken off the stage go with the next step.
+    // The engine's first letting go readies what it takes, which would count here.
+    root.add<Image>(plain(kRed, kSide));
+    app.draw();
+    root.removeChildren();
+    root.add<Image>(plain(kGreen));
     step();
     app.draw();
-    EXPECT_LT(LiveBytes(), before + std::size_t{kSide} * kSide) << "its pixels are still held";
+    for (const int pictures : {2, 24}) {
+        const std::size_t before = LiveBytes();
+        {
+            const auto sprite = root.add<Image>(plain(0xFF336699, kSide));
+            app.draw();
+            std::vector<Ref<RenderTexture>> drawnInto;
+            for (int i = 0; i < pictures; ++i) drawnInto.push_back(makeRef<RenderTexture>(512, 512));
+            for (const auto& picture : drawnInto) picture->draw(*sprite);
+            sprite->removeFromParent();
+            for (int frame = 0; frame < 3; ++frame) app.draw();
+        }
+        // Objects taken off the stage go with the next step.
+        step();
+        app.draw();
+        EXPECT_LT(LiveBytes(), before + std::size_t{kSide} * kSide)
+            << "its pixels are still held, drawn into " << pictures;
+    }
 }
 
 TEST_F(Drawing, ARenderTextureDoneDrawingGivesBackWhatItsMasksTookAndMasksAgainWhenDrawnInto) {
