@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Numbers.h"
 #include "engine/display/Painter.h"
 
 namespace engine {
@@ -45,6 +46,12 @@ void PixelateFilter::paint(Painter& painter, DisplayObject& object, const Filter
     const Point block = Point{std::max(sizeX, 1.0), std::max(sizeY, 1.0)} * area.toPixels.meanScale();
     painter.paintThrough(object, pixels, std::max(block.x, block.y),
                          {Shading::Pixelated, nullptr, {vec4(pixels.x, pixels.y, block.x, block.y)}});
+}
+
+void CoarseFilter::paint(Painter& painter, DisplayObject& object, const FilterArea& area) const {
+    const int step = toInt(std::floor(detail * area.toPixels.meanScale() * 2 / 3));
+    if (step < 2) return object.paint(painter);
+    painter.paintCoarse(object, area.pixels(), step);
 }
 
 void SpotlightFilter::paint(Painter& painter, DisplayObject& object, const FilterArea& area) const {

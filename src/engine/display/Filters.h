@@ -56,6 +56,21 @@ public:
     void paint(Painter& painter, DisplayObject& object, const FilterArea& area) const override;
 };
 
+/// Paints the object in coarser pixels and stretches the picture smoothly back over it. For soft things shown far
+/// above their pictures' size, such as clouds, which come out the same to within a shade at a fraction of the cost
+/// of filling every pixel. What multiplies is painted as it is.
+class CoarseFilter : public Filter {
+public:
+    explicit CoarseFilter(double detail = 0) : detail(detail) {}
+
+    /// The size of the finest detail that the object shows, such as a pixel of its pictures. A coarse pixel is a
+    /// whole number of the surface's, up to two thirds of this size; below two it is off.
+    double detail;
+
+    bool active() const override { return detail > 0; }
+    void paint(Painter& painter, DisplayObject& object, const FilterArea& area) const override;
+};
+
 /// Lights the object around a point and lets it fall into darkness at `radius` from it.
 class SpotlightFilter : public Filter {
 public:

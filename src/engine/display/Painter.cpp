@@ -141,6 +141,37 @@ void Painter::paintThrough(DisplayObject& object, const Rect& pixels, double rea
     ++filterPasses;
 }
 
+void Painter::paintCoarse(DisplayObject& object, const Rect& pixels, int step) {
+    const Rect shown = wholePixels(pixels).intersected(batcher_.canvas().scissor);
+    if (shown.empty()) return;
+    const State outer = state_;
+    if (outer.blend == Blend::Multiply) return object.paint(*this);
+
+    // A coarse pixel to spare on each side, so that sampling at the edge finds what lies there.
+    const Point corner{shown.x - step, shown.y - step};
+    const double side = step;
+    const Rect coarse{0, 0, std::ceil(shown.width / side) + 2, std::ceil(shown.height / side) + 2};
+    const Restorer restorer(state_);
+    const Ref<GpuTexture> scratch = borrowScratch(coarse);
+    {
+        const CanvasScope scope(batcher_, {Surface::of(*scratch), coarse});
+        batcher_.clearColor(0);
+        state_ = {Matrix::scaling(1 / side, 1 / side) * Matrix::translation(-corner.x, -corner.y) * outer.matrix, 1,
+                  outer.blend};
+        object.paint(*this);
+    }
+
+    // Normal blending lays a premultiplied picture over what lies beneath and adds what has no alpha, as additive
+    // light has.
+    state_ = {{}, outer.alpha, outer.blend};
+    const Point texel{1.0 / scratch->width(), 1.0 / scratch->height()};
+    const Rect uv{(shown.x - corner.x) / side * texel.x, (shown.y - corner.y) / side * texel.y,
+                  shown.width / side * texel.x, shown.height / side * texel.y};
+    pixelRectangle(shown, scratch, uv, Smoothing::Bilinear, kWhite);
+    scratch_.push_back(scratch);
+    ++filterPasses;
+}
+
 Ref<GpuTexture> Painter::borrowScratch(const Rect& area) {
     int width = toInt(area.width);
     int height = toInt(area.height);

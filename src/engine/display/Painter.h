@@ -50,6 +50,9 @@ public:
     /// `reach` pixels away.
     void paintThrough(DisplayObject& object, const Rect& pixels, double reach, Effect effect);
     void paintUnder(DisplayObject& object, const Spotlight& spotlight);
+    /// For filters: paints the object aside in pixels of `step` by `step` of the surface's, then stretches that
+    /// picture smoothly over those of its pixels that show.
+    void paintCoarse(DisplayObject& object, const Rect& pixels, int step);
 
     Batcher& batcher() { return batcher_; }
     /// Counted from the start of a frame.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/assets/TextureAtlas.h"
+#include "engine/display/Filters.h"
 #include "rules/common/Events.h"
 #include "rules/common/Main.h"
 #include "rules/common/MathE.h"
@@ -112,13 +113,19 @@ SpaceParticalsSystem::~SpaceParticalsSystem() {
 }
 
 void SpaceParticalsSystem::AddClouds(int smokeCount, double speedCoefMax) {
+    if (smokeCount <= 0) return;
+    // Clouds are their pictures stretched several times over, which coarser pixels show as well, for less filling.
+    const auto layer = add<Container>();
     for (int i = 0; i < smokeCount; ++i) {
         const auto& cloud = smokeClouds.emplace_back(MakeCloud(i, RandomBetween(0.15, 0.35)));
         cloud->visible = EffectQuality() >= Quality::High;
-        Scatter(cloud, speedCoefMax * RandomBetween(1, 1.25) / 30);
+        Scatter(cloud, speedCoefMax * RandomBetween(1, 1.25) / 30, *layer);
     }
     for (int i = 0; i < smokeCount * 3 / 2; ++i)
-        Scatter(stormClouds.emplace_back(MakeCloud(i, 0)), RandomBetween(0.5, 1.5));
+        Scatter(stormClouds.emplace_back(MakeCloud(i, 0)), RandomBetween(0.5, 1.5), *layer);
+    const SpacePartical& cloud = *smokeClouds.front();
+    // A pixel of the cloud pictures, which the station atlas packs at its scale.
+    layer->setFilter(makeRef<CoarseFilter>(cloud.scaleX * Game::VECTOR_SPRITES_STATIONS_scale));
 }
 
 void SpaceParticalsSystem::AddWarpLines(double speedCoefMax) {
@@ -132,11 +139,15 @@ void SpaceParticalsSystem::AddWarpLines(double speedCoefMax) {
 }
 
 void SpaceParticalsSystem::Scatter(const Ref<SpacePartical>& part, double speedCoef) {
+    Scatter(part, speedCoef, *this);
+}
+
+void SpaceParticalsSystem::Scatter(const Ref<SpacePartical>& part, double speedCoef, Container& into) {
     part->_speed_coef = speedCoef;
     part->setPosition(AnywhereAcross(), AnywhereAcross());
     part->size = std::max({toInt(part->width()), toInt(part->height()), part->size});
     allParts.push_back(part);
-    addChild(part);
+    into.addChild(part);
 }
 
 void SpaceParticalsSystem::ChangeSmokeColor(std::uint32_t color) {

@@ -56,6 +56,7 @@ private:
     void AddWarpLines(double speedCoefMax);
     /// Puts a finished particle anywhere in the field.
     void Scatter(const Ref<SpacePartical>& part, double speedCoef);
+    void Scatter(const Ref<SpacePartical>& part, double speedCoef, engine::Container& into);
     /// Returns whether the particle left the field and was recycled.
     bool Move(SpacePartical& part, double dt) const;
     void UpdateStormClouds(double dt);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -169,6 +171,52 @@ TEST_F(Drawing, AFilterThatHasEndedGivesBackItsScratchPictureAfterSomeSeconds) {
     group->setFilter(makeRef<PixelateFilter>(4, 4));
     EXPECT_TRUE(shows(5, 5, kRed)) << "made anew";
     EXPECT_EQ(painter().scratchHeld(), 1U);
+}
+
+TEST_F(Drawing, ACoarseFilterPaintsASoftPictureInFewerPixelsThatLookTheSame) {
+    // A soft round glow, stretched eight times over and cut by the stage's top edge.
+    constexpr int kSide = 16;
+    PixelBuffer glow(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const double out = std::hypot(x + 0.5 - (kSide / 2.0), y + 0.5 - (kSide / 2.0)) / (kSide / 2.0);
+            const double fall = std::max(1 - (out * out), 0.0);
+            glow.setPixel(x, y, argb(toUint(255 * fall * fall), 255, toUint(160 + (4 * x)), toUint(40 + (8 * y))));
+        }
+    }
+    root.color = 0x304050;
+    for (const Blend blend : {Blend::Normal, Blend::Add}) {
+        const auto group = root.add<Container>();
+        group->blend = blend;
+        const auto image = group->add<Image>(Texture::fromPixels(glow));
+        image->setScale(8);
+        image->x = 37;
+        image->y = -21;
+        const PixelBuffer direct = app.screenshot();
+        group->setFilter(makeRef<CoarseFilter>(8));
+        const PixelBuffer coarse = app.screenshot();
+        EXPECT_EQ(painter().filterPasses, 1) << "in pixels of five by five";
+
+        int worst = 0;
+        double total = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                for (const auto channel : {redOf, greenOf, blueOf}) {
+                    const int apart = std::abs(static_cast<int>(channel(direct.pixel(x, y))) -
+                                               static_cast<int>(channel(coarse.pixel(x, y))));
+                    worst = std::max(worst, apart);
+                    total += apart;
+                }
+            }
+        }
+        EXPECT_LE(worst, 4) << static_cast<int>(blend);
+        EXPECT_LT(total / (3 * kWidth * kHeight), 0.5) << static_cast<int>(blend);
+
+        group->setFilter(makeRef<CoarseFilter>(2.9));
+        EXPECT_EQ(app.screenshot(), direct) << "too fine for a coarse pixel";
+        EXPECT_EQ(painter().filterPasses, 0);
+        group->dispose();
+    }
 }
 
 TEST_F(Drawing, PixelsStayExactTenMillionUnitsOut) {
