@@ -140,9 +140,10 @@ void Batcher::flush() {
 
 void Batcher::draw() {
     // Cheaper ways to the same pixels for a renderer in software. Light that only adds has no alpha to weigh what lies
-    // beneath by; a plain colour that covers it need not read it, and lets the renderer drop what was drawn there.
+    // beneath by; a plain colour or a glow that covers it need not read it, and lets the renderer drop what was drawn
+    // there.
     const Alphas alphas = alphasOf(vertices_);
-    const bool covers = !multiply_ && !texture_ && !effect_ && !canvas_.disc && alphas.least == 255;
+    const bool covers = !multiply_ && (glows() || (!texture_ && !effect_ && !canvas_.disc && alphas.least == 255));
     if (covers) {
         glDisable(GL_BLEND);
     } else {
@@ -206,8 +207,8 @@ void Batcher::applyStencil() const {
 
 void Batcher::applyShader() {
     const Shading plain = texture_ ? Shading::Textured : Shading::Solid;
-    const ShaderProgram& program =
-        shaders_.program({effect_ ? effect_->shading : plain, canvas_.disc.has_value(), canvas_.spotlight.has_value()});
+    const ShaderProgram& program = shaders_.program(
+        {effect_ ? effect_->shading : plain, canvas_.disc.has_value(), canvas_.spotlight.has_value(), glows()});
     glUseProgram(program.id);
     const auto set = [](int location, std::span<const Vec4> vectors) {
         glUniform4fv(location, static_cast<GLsizei>(vectors.size()), vectors.front().data());
@@ -224,10 +225,11 @@ void Batcher::applyShader() {
         set(program.disc,
             std::array<Vec4, 1>{vec4(disc->center().x, disc->center().y, disc->width / 2, disc->height / 2)});
     }
-    if (const auto& spot = canvas_.spotlight) {
-        set(program.spotlight,
-            std::array{vec4(spot->center.x, spot->center.y, 1 / spot->radii.x, 1 / spot->radii.y), spot->color});
-    }
+    const auto setLight = [&](int location, const Spotlight& spot) {
+        set(location, std::array{vec4(spot.center.x, spot.center.y, 1 / spot.radii.x, 1 / spot.radii.y), spot.color});
+    };
+    if (canvas_.spotlight) setLight(program.spotlight, *canvas_.spotlight);
+    if (glows()) setLight(program.glow, *canvas_.glow);
 }
 
 }  // namespace engine

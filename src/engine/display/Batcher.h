@@ -43,6 +43,9 @@ struct Canvas {
     StencilUse stencilUse = StencilUse::Test;
     std::optional<Rect> disc;
     std::optional<Spotlight> spotlight;
+    /// Each pixel drawn becomes this light with what is drawn laid over it, whatever lay there before. What
+    /// multiplies is drawn as it would be without it.
+    std::optional<Spotlight> glow;
 };
 
 /// A shading with its inputs, beyond the plain ones.
@@ -96,6 +99,7 @@ private:
     void bindCanvas(bool withStencil) const;
     void applyStencil() const;
     void applyShader();
+    bool glows() const { return canvas_.glow && !multiply_; }
     /// The batch, with the texture, canvas and program that it needs in place.
     void draw();
 

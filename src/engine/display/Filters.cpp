@@ -54,13 +54,17 @@ void CoarseFilter::paint(Painter& painter, DisplayObject& object, const FilterAr
     painter.paintCoarse(object, area.pixels(), step);
 }
 
-void SpotlightFilter::paint(Painter& painter, DisplayObject& object, const FilterArea& area) const {
+Spotlight SpotlightFilter::lightOver(const Rect& pixels) const {
     constexpr double kLeastRadius = 1e-6;
+    return {{pixels.x + pixels.width * centerX, pixels.y + pixels.height * centerY},
+            Point{pixels.width, pixels.height} * std::max(radius, kLeastRadius),
+            vec4(red, green, blue)};
+}
+
+void SpotlightFilter::paint(Painter& painter, DisplayObject& object, const FilterArea& area) const {
     const Rect pixels = area.pixels();
     if (pixels.empty()) return;
-    painter.paintUnder(object, {{pixels.x + pixels.width * centerX, pixels.y + pixels.height * centerY},
-                                Point{pixels.width, pixels.height} * std::max(radius, kLeastRadius),
-                                vec4(red, green, blue)});
+    painter.paintUnder(object, lightOver(pixels));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/display/Batcher.h"
 #include "engine/display/Texture.h"
 
 namespace engine {
@@ -85,6 +86,8 @@ public:
     double green = 1;
     double blue = 1;
 
+    /// The light that it casts over a rectangle of pixels.
+    Spotlight lightOver(const Rect& pixels) const;
     void paint(Painter& painter, DisplayObject& object, const FilterArea& area) const override;
 };
 

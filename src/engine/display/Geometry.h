@@ -42,6 +42,9 @@ struct Rect {
     bool empty() const { return !(width > 0 && height > 0); }
     Point topLeft() const { return {x, y}; }
     bool contains(Point p) const { return p.x >= x && p.y >= y && p.x < right() && p.y < bottom(); }
+    bool contains(const Rect& other) const {
+        return other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
+    }
 
     Rect inflated(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     Rect united(const Rect& other) const;

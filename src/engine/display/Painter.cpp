@@ -113,6 +113,13 @@ void Painter::paintUnder(DisplayObject& object, const Spotlight& spotlight) {
     object.paint(*this);
 }
 
+void Painter::paintOver(const Spotlight& light, const std::function<void()>& drawing) {
+    Canvas canvas = batcher_.canvas();
+    canvas.glow = light;
+    const CanvasScope scope(batcher_, canvas);
+    drawing();
+}
+
 void Painter::paintThrough(DisplayObject& object, const Rect& pixels, double reach, Effect effect) {
     constexpr double kGreatestReach = 256;
     const Rect& scissor = batcher_.canvas().scissor;

@@ -31,6 +31,8 @@ public:
 
     /// From the units of the object being painted to the surface's pixels.
     const Matrix& matrix() const { return state_.matrix; }
+    /// The opacity of the object being painted, with that of those that hold it.
+    double alpha() const { return state_.alpha; }
     /// Whether any of a rectangle may show.
     bool sees(const Rect& rect) const;
     void setBlend(Blend blend) { state_.blend = blend; }
@@ -50,6 +52,9 @@ public:
     /// `reach` pixels away.
     void paintThrough(DisplayObject& object, const Rect& pixels, double reach, Effect effect);
     void paintUnder(DisplayObject& object, const Spotlight& spotlight);
+    /// Runs `drawing` with each pixel that it draws covered by the light, and what it draws laid over that: a light
+    /// and a picture over it in one drawing, which is cheaper to fill than two.
+    void paintOver(const Spotlight& light, const std::function<void()>& drawing);
     /// For filters: paints the object aside in pixels of `step` by `step` of the surface's, then stretches that
     /// picture smoothly over those of its pixels that show.
     void paintCoarse(DisplayObject& object, const Rect& pixels, int step);

@@ -35,6 +35,7 @@ uniform vec4 values[6];
 uniform vec4 source[2];     // a filter's input: scale and offset from pixels to uv; the least and greatest uv
 uniform vec4 disc;          // centre and radii
 uniform vec4 spotlight[2];  // centre and 1 / radii; colour
+uniform vec4 glow[2];       // the same
 in vec2 pixel;
 in vec2 uv;
 in vec4 tint;
@@ -87,16 +88,27 @@ vec4 shade() {
 }
 #endif
 
+// A light that falls off from its centre to nothing at its radii.
+vec3 lightAt(vec4 spot[2]) {
+    float nearness = max(1.0 - length((pixel - spot[0].xy) * spot[0].zw), 0.0);
+    return spot[1].rgb * nearness * nearness;
+}
+
+// Without it, so dark a gradient as a light's shows as rings.
+float dither() {
+    return (fract(dot(pixel, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
+}
+
 void main() {
     result = shade() * tint;
 #if SPOTLIGHT
-    float nearness = max(1.0 - length((pixel - spotlight[0].xy) * spotlight[0].zw), 0.0);
-    // Without the dither, so dark a gradient shows as rings.
-    float dither = (fract(dot(pixel, vec2(0.7548777, 0.5698403))) - 0.5) / 255.0;
-    result.rgb = result.rgb * spotlight[1].rgb * nearness * nearness + dither * result.a;
+    result.rgb = result.rgb * lightAt(spotlight) + dither() * result.a;
 #endif
 #if DISC
     result *= clamp((1.0 - length((pixel - disc.xy) / disc.zw)) * min(disc.z, disc.w) + 0.5, 0.0, 1.0);
+#endif
+#if GLOW
+    result = vec4(result.rgb + (lightAt(glow) + dither()) * (1.0 - result.a), 1.0);
 #endif
 }
 )";
@@ -119,9 +131,9 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 
 ShaderProgram build(const ShaderVariant& variant) {
     constexpr std::array kShadingNames{"SOLID", "TEXTURED", "LIT", "DISPLACED", "PIXELATED"};
-    const std::string header =
-        fmt::format("#version 300 es\n#define {}\n#define DISC {:d}\n#define SPOTLIGHT {:d}\n",
-                    kShadingNames.at(static_cast<std::size_t>(variant.shading)), variant.disc, variant.spotlight);
+    const std::string header = fmt::format(
+        "#version 300 es\n#define {}\n#define DISC {:d}\n#define SPOTLIGHT {:d}\n#define GLOW {:d}\n",
+        kShadingNames.at(static_cast<std::size_t>(variant.shading)), variant.disc, variant.spotlight, variant.glow);
     const GLuint id = glCreateProgram();
     attach(id, GL_VERTEX_SHADER, header + kVertexShader);
     attach(id, GL_FRAGMENT_SHADER, header + kFragmentShader);
@@ -130,7 +142,13 @@ ShaderProgram build(const ShaderVariant& variant) {
     const auto location = [id](const char* name) { return glGetUniformLocation(id, name); };
     glUniform1i(location("picture"), 0);
     glUniform1i(location("map"), 1);
-    return {id, location("view"), location("values"), location("source"), location("disc"), location("spotlight")};
+    return {id,
+            location("view"),
+            location("values"),
+            location("source"),
+            location("disc"),
+            location("spotlight"),
+            location("glow")};
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ struct ShaderVariant {
     /// Fades out at the edge of an ellipse.
     bool disc = false;
     bool spotlight = false;
+    /// Covers what lies beneath with a light, laying what is drawn over it.
+    bool glow = false;
 
     // clang-tidy reads the zero that a defaulted comparison is measured against as a null pointer.
     // NOLINTNEXTLINE(modernize-use-nullptr)
@@ -38,6 +40,7 @@ struct ShaderProgram {
     int source = -1;
     int disc = -1;
     int spotlight = -1;
+    int glow = -1;
 };
 
 class Shaders {

@@ -49,11 +49,7 @@ int DepthOf(const DisplayObject& object) {
 }  // namespace
 
 Render::Render()
-    : bg(add<StarLight>()),
-      spaceBg(add<SpaceBackground>()),
-      front_particals(MakeAmbientField()),
-      layer1(makeRef<Container>()) {
-    spaceBg->blend = Blend::Add;
+    : bg(add<StarLight>()), spaceBg(bg->backdrop), front_particals(MakeAmbientField()), layer1(makeRef<Container>()) {
     front_particals->setPosition(screen::width / 2.0, screen::height / 2.0);
     addChild(front_particals);
     layer1->setScale(viewScale);

@@ -48,7 +48,7 @@ public:
 
     // The layers, from the bottom up.
     const Ref<StarLight> bg;
-    const Ref<SpaceBackground> spaceBg;
+    const Ref<SpaceBackground> spaceBg;  ///< Inside `bg`, laid over its light.
     const Ref<SpaceParticalsSystem> front_particals;
     const Ref<engine::Container> layer1;
 

@@ -159,6 +159,10 @@ void SpaceBackground::RemoveFilter() {
     displacmentFilter.reset();
 }
 
+bool SpaceBackground::Covers(const Rect& area) const {
+    return visible && alpha() > 0 && _img && _img->visible && _img->alpha() > 0 && bounds().contains(area);
+}
+
 // Making a texture of this size takes longer than all the drawing, so a jump reuses the last one.
 Ref<RenderTexture> SpaceBackground::Canvas(Point size, double& scale) {
     if (_texture && scale == askedScale) {

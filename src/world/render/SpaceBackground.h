@@ -31,6 +31,8 @@ public:
     /// Centres the lens on a point of the screen, plus its shift.
     void SetFilterPosition(double screenX, double screenY);
     void RemoveFilter();
+    /// Whether it draws every pixel of an area of its parent's once, with its picture.
+    bool Covers(const engine::Rect& area) const;
     void Clear();
     void Destroy();
 

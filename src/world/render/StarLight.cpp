@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/Painter.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Tweens.h"
 #include "rules/common/Main.h"
@@ -21,9 +22,8 @@ constexpr double kMinAmbient = 0.6;
 
 }  // namespace
 
-StarLight::StarLight() : Quad(screen::width, screen::height) {
-    visible = false;
-    setFilter(spot);
+StarLight::StarLight() : backdrop(add<SpaceBackground>()) {
+    backdrop->blend = Blend::Add;
 }
 
 void StarLight::disposing() {
@@ -34,8 +34,8 @@ void StarLight::disposing() {
 void StarLight::SetStar(const BG_Data& star) {
     bgSpot = Point{static_cast<double>(star.X), static_cast<double>(star.Y)};
     bg_brightness = star.Brightness;
-    setColor(star.Color);
-    visible = true;
+    color = star.Color;
+    lit = true;
     stage().lights = {.on = true};
 }
 
@@ -52,6 +52,24 @@ double StarLight::Follow(Point origin, double viewScale) {
     const auto onScreen = [](double offset) { return (std::clamp(offset, -1.0, 1.0) + 1) / 2; };
     MoveSpot(Point{onScreen(side.x), onScreen(side.y)} * viewScale, brightness);
     return brightness;
+}
+
+void StarLight::paint(Painter& painter) {
+    if (!lit) return Container::paint(painter);
+    const Rect screenArea{0, 0, 1.0 * screen::width, 1.0 * screen::height};
+    const Rect pixels = painter.matrix().apply(screenArea);
+    Spotlight light = spot->lightOver(pixels);
+    const double perShade = painter.alpha() / 255;
+    const auto [red, green, blue, unused] = light.color;
+    light.color =
+        vec4(red * redOf(color) * perShade, green * greenOf(color) * perShade, blue * blueOf(color) * perShade);
+    // Where the backdrop covers all that the glow lights, it is laid over the glow as it is drawn, which fills the
+    // screen once. While the scene shakes, the glow leaves a strip at the edge. A pixel is lit where its centre is.
+    if (pixels.inflated(0.5).contains(painter.batcher().canvas().scissor) && backdrop->Covers(screenArea)) {
+        return painter.paintOver(light, [&] { Container::paint(painter); });
+    }
+    painter.paintOver(light, [&] { painter.rectangle(screenArea, nullptr, {}, Smoothing::None, 0, 0); });
+    Container::paint(painter);
 }
 
 void StarLight::Dim() {

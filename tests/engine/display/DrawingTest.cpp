@@ -311,6 +311,29 @@ TEST_F(Drawing, ASpotlightFadesFromItsCentre) {
     EXPECT_TRUE(shows(160, 50, kBlack));
 }
 
+TEST_F(Drawing, AGlowCoversWhatLiesBeneathAndWhatIsDrawnIsLaidOverIt) {
+    // Orange from the left edge, out to nothing 200 pixels away: a 16th of it at 150 along the row of its centre.
+    class Glowing : public Container {
+    public:
+        void paint(Painter& painter) override {
+            painter.paintOver({{0, 25}, {200, 200}, vec4(1, 0.5, 0)}, [&] { Container::paint(painter); });
+        }
+    };
+    addQuad(root, {0, 0, kWidth, kHeight}, kBlue);
+    const auto glowing = root.add<Glowing>();
+    // A picture of its own batch, which only adds, and a plain colour half over the light, drawn aside first.
+    const auto added = glowing->add<Image>(plain(0xFF404040));
+    added->setSize(100, 50);
+    added->blend = Blend::Add;
+    const auto aside = glowing->add<Container>();
+    addQuad(*aside, {100, 0, 100, 50}, kRed)->setAlpha(0.5);
+    aside->setFilter(makeRef<PixelateFilter>(2, 2));
+    EXPECT_TRUE(shows(0, 25, 0xFFC040));
+    EXPECT_TRUE(shows(50, 25, 0xCF8840));
+    EXPECT_TRUE(shows(150, 25, 0x880400));
+    EXPECT_TRUE(shows(150, 75, kBlue)) << "where nothing is drawn, nothing is lit";
+}
+
 TEST_F(Drawing, ANormalMapTurnsWithItsImage) {
     const auto hull = root.add<Image>(plain(0xFF808080));
     hull->alignPivot();
