@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -43,6 +48,49 @@ struct Spread {
     bool finished() const { return done == count; }
 };
 
+/// Gives the system back what the workers freed. Each thread allocates from a heap of its own, which keeps the room
+/// freed in it for that thread's next request, so pictures painted on every core leave megabytes behind in each. Giving
+/// it back takes milliseconds, so it is done on a thread of its own, after the work, at most a few times a second.
+class Trimmer {
+public:
+    Trimmer() {
+        try {
+            thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+        } catch (const std::system_error&) {
+            // The memory stays with the heaps, as it would without.
+        }
+    }
+
+    void ask() {
+        {
+            const std::lock_guard lock(mutex_);
+            asked_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void serve(const std::stop_token& stop) {
+        // What a burst of work frees over several frames is given back together.
+        constexpr auto kRest = std::chrono::milliseconds(300);
+        std::unique_lock lock(mutex_);
+        while (wake_.wait(lock, stop, [&] { return asked_; })) {
+            asked_ = false;
+            lock.unlock();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+            lock.lock();
+            wake_.wait_for(lock, stop, kRest, [] { return false; });
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    bool asked_ = false;
+    std::jthread thread_;
+};
+
 /// Threads kept for the whole run, one for each core but the caller's, which sleep while there is nothing to spread.
 /// Starting threads for every call would cost more than many of the calls themselves.
 class Workers {
@@ -76,6 +124,7 @@ public:
         std::erase(open_, &spread);
         // The last pieces may still be running on workers, and a worker may be about to find nothing left.
         finished_.wait(lock, [&] { return spread.finished() && spread.visitors == 0; });
+        if (open_.empty()) trimmer_.ask();
     }
 
 private:
@@ -105,6 +154,7 @@ private:
     std::condition_variable finished_;
     std::vector<Spread*> open_;
     std::vector<std::jthread> threads_;
+    Trimmer trimmer_;
 };
 
 /// Never destroyed: work may still be spread while statics are destroyed at exit, such as by a thread that a static

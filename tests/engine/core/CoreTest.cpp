@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <memory>
@@ -156,6 +158,47 @@ TEST(Parallel, StartsWithTheThreadsTheSystemGivesOrRunsOnTheCaller) {
                 " of [0-9]+ threads, as the "
                 "system gave no more: [^\n]+\n$");
     }
+}
+
+/// Resident megabytes of this process.
+double residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    if (statm) std::fclose(statm);
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Fills 4 MB on each of eight pieces, in blocks that the thread's heap keeps, and frees all but every eighth, which
+/// hold the room between them; then waits up to three seconds for most of what was freed to leave the process. The
+/// exit code is 0 if it did.
+[[noreturn]] void FillAndFreeOnEveryCore() {
+    constexpr int kPieces = 8;
+    constexpr int kBlocks = 64;
+    constexpr int kBlockBytes = 64 << 10;
+    constexpr int kKeptEvery = 8;
+    constexpr int kFreedBlocks = kBlocks - kBlocks / kKeptEvery;
+    constexpr double kFreedMegabytes = kPieces * kFreedBlocks * double{kBlockBytes} / (1 << 20);
+    std::vector<std::vector<std::unique_ptr<char[]>>> kept(kPieces);
+    parallelFor(2, [](int) {});
+    const double before = residentMegabytes();
+    parallelFor(kPieces, [&](int piece) {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < kBlocks; ++i) {
+            blocks.push_back(std::make_unique<char[]>(kBlockBytes));
+            std::fill_n(blocks.back().get(), kBlockBytes, static_cast<char>(i + 1));
+        }
+        for (int i = kBlocks - 1; i >= 0; i -= kKeptEvery) kept[piece].push_back(std::move(blocks[i]));
+    });
+    const auto givenBack = [&] { return residentMegabytes() < before + kFreedMegabytes / 2; };
+    for (int wait = 0; wait < 60 && !givenBack(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::exit(givenBack() ? 0 : 3);
+}
+
+TEST(Parallel, WhatTheWorkersFreeGoesBackToTheSystemSoon) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FillAndFreeOnEveryCore(), testing::ExitedWithCode(0), "");
 }
 
 namespace {
