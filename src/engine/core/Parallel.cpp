@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,6 +11,8 @@
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include "engine/platform/Device.h"
 
 namespace {
 
@@ -50,14 +48,14 @@ struct Spread {
 
 /// Gives the system back what the workers freed. Each thread allocates from a heap of its own, which keeps the room
 /// freed in it for that thread's next request, so pictures painted on every core leave megabytes behind in each. Giving
-/// it back takes milliseconds, so it is done on a thread of its own, after the work, at most a few times a second.
+/// it back takes milliseconds, so it is done on a thread of its own, as the work ends and at most a few times a second.
 class Trimmer {
 public:
-    Trimmer() {
+    /// Quietly does without, as the heaps would, where the system gives no thread.
+    void start() {
         try {
             thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
-        } catch (const std::system_error&) {
-            // The memory stays with the heaps, as it would without.
+        } catch (const std::exception&) {
         }
     }
 
@@ -71,16 +69,14 @@ public:
 
 private:
     void serve(const std::stop_token& stop) {
-        // What a burst of work frees over several frames is given back together.
         constexpr auto kRest = std::chrono::milliseconds(300);
         std::unique_lock lock(mutex_);
         while (wake_.wait(lock, stop, [&] { return asked_; })) {
             asked_ = false;
             lock.unlock();
-#if defined(__GLIBC__)
-            malloc_trim(0);
-#endif
+            engine::giveBackFreeMemory();
             lock.lock();
+            // What the rest of the burst frees is given back together, after a rest.
             wake_.wait_for(lock, stop, kRest, [] { return false; });
         }
     }
@@ -104,6 +100,7 @@ public:
                 }
                 threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
             }
+            if (!threads_.empty() && std::ssize(threads_) != allowedThreads) trimmer_.start();
         } catch (const std::exception& refused) {
             fmt::print(stderr, "vorthane: spreading work over {} of {} threads, as the system gave no more: {}\n",
                        threads_.size(), wanted, refused.what());
@@ -124,7 +121,9 @@ public:
         std::erase(open_, &spread);
         // The last pieces may still be running on workers, and a worker may be about to find nothing left.
         finished_.wait(lock, [&] { return spread.finished() && spread.visitors == 0; });
-        if (open_.empty()) trimmer_.ask();
+        const bool lastOut = open_.empty();
+        lock.unlock();
+        if (lastOut) trimmer_.ask();
     }
 
 private:

@@ -160,45 +160,56 @@ TEST(Parallel, StartsWithTheThreadsTheSystemGivesOrRunsOnTheCaller) {
     }
 }
 
-/// Resident megabytes of this process.
+namespace {
+
+/// Resident megabytes of this process; negative where it cannot be read.
 double residentMegabytes() {
     long pages = 0;
-    long resident = 0;
+    long resident = -1;
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm || std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    if (statm) std::fclose(statm);
+    if (!statm) return -1;
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = -1;
+    std::fclose(statm);
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// Fills 4 MB on each of eight pieces, in blocks that the thread's heap keeps, and frees all but every eighth, which
-/// hold the room between them; then waits up to three seconds for most of what was freed to leave the process. The
-/// exit code is 0 if it did.
-[[noreturn]] void FillAndFreeOnEveryCore() {
+/// Fills 32 MB on the workers, in blocks that their heaps keep, and frees all but every eighth, which hold the room
+/// between them; then waits up to three seconds for most of what was freed to leave the process. Exits with 0 if it
+/// did, 3 if it did not and 4 if the process's memory cannot be read.
+[[noreturn]] void fillAndFreeOnTheWorkers() {
     constexpr int kPieces = 8;
     constexpr int kBlocks = 64;
     constexpr int kBlockBytes = 64 << 10;
     constexpr int kKeptEvery = 8;
     constexpr int kFreedBlocks = kBlocks - kBlocks / kKeptEvery;
     constexpr double kFreedMegabytes = kPieces * kFreedBlocks * double{kBlockBytes} / (1 << 20);
-    std::vector<std::vector<std::unique_ptr<char[]>>> kept(kPieces);
+    std::vector<std::vector<std::unique_ptr<char[]>>> blocks(kPieces);
     parallelFor(2, [](int) {});
     const double before = residentMegabytes();
+    if (before < 0) std::_Exit(4);
     parallelFor(kPieces, [&](int piece) {
-        std::vector<std::unique_ptr<char[]>> blocks;
         for (int i = 0; i < kBlocks; ++i) {
-            blocks.push_back(std::make_unique<char[]>(kBlockBytes));
-            std::fill_n(blocks.back().get(), kBlockBytes, static_cast<char>(i + 1));
+            blocks[piece].push_back(std::make_unique<char[]>(kBlockBytes));
+            std::fill_n(blocks[piece].back().get(), kBlockBytes, static_cast<char>(i + 1));
         }
-        for (int i = kBlocks - 1; i >= 0; i -= kKeptEvery) kept[piece].push_back(std::move(blocks[i]));
     });
+    for (auto& piece : blocks) {
+        for (int i = 0; i < kBlocks; ++i) {
+            if (i % kKeptEvery != kKeptEvery - 1) piece[i].reset();
+        }
+    }
+    // As the next work after a frame's would.
+    parallelFor(2, [](int) {});
     const auto givenBack = [&] { return residentMegabytes() < before + kFreedMegabytes / 2; };
     for (int wait = 0; wait < 60 && !givenBack(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::exit(givenBack() ? 0 : 3);
 }
 
+}  // namespace
+
 TEST(Parallel, WhatTheWorkersFreeGoesBackToTheSystemSoon) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(FillAndFreeOnEveryCore(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(fillAndFreeOnTheWorkers(), testing::ExitedWithCode(0), "");
 }
 
 namespace {
