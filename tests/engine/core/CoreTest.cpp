@@ -208,6 +208,9 @@ double residentMegabytes() {
 }  // namespace
 
 TEST(Parallel, WhatTheWorkersFreeGoesBackToTheSystemSoon) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator holds what is freed for a while, to catch late uses";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(fillAndFreeOnTheWorkers(), testing::ExitedWithCode(0), "");
 }
