@@ -7,6 +7,11 @@
 /// A PNG whose header gives it `side` x `side` pixels of one bit, with only a few hundred bytes of its deflated zero
 /// rows after it: what the header says is all that a decoder needs in order to set the whole picture aside.
 std::string OneBitPng(std::uint32_t side);
+std::string OneBitPng(std::uint32_t width, std::uint32_t height);
+
+/// A grey progressive JPEG of that size whose every scan is a few bytes of one run of empty blocks over the whole
+/// picture: each costs the decoder a pass over every pixel.
+std::string ManyScanJpeg(std::uint16_t width, std::uint16_t height, int scans);
 
 /// Makes `path` a named pipe that nothing writes to: opening it for reading waits for ever.
 void MakePipe(const std::string& path);
