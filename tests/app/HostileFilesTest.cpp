@@ -217,6 +217,18 @@ const HostileCase kCases[] = {
      },
      Then::Title,
      {"textures/page0.png: it is 16384 x 2048 pixels", "textures/page11.png: it is 16384 x 2048 pixels"}},
+    {"tracks whose headers claim 2,147,483,647 Hz and 1 Hz",
+     [](SettingsSave&) {
+         Put("music/fast.mp3", WavFile(2'147'483'647, 2, 400'000));
+         Put("music/slow.mp3", WavFile(1, 2, 400'000));
+     },
+     Then::Flight,
+     {"music/fast.mp3: its header gives 2147483647 Hz", "music/slow.mp3: its header gives 1 Hz"}},
+    {"an MP3 of junk",
+     [](SettingsSave&) { Put("music/junk.mp3", JunkMp3(400'000)); },
+     Then::Flight,
+     {"music/junk.mp3: it is no WAV, Ogg or MP3 sound"},
+     {"possibly a pipe", "libmpg123"}},
     {"drafts left by a kill",
      [](SettingsSave&) {
          Store("VT2_1");

@@ -91,6 +91,12 @@ std::string Segment(unsigned char marker, std::string_view body) {
            std::string(body);
 }
 
+std::string LittleEndian(std::uint32_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text.push_back(static_cast<char>(value >> (8 * i)));
+    return text;
+}
+
 }  // namespace
 
 std::string ManyScanJpeg(std::uint16_t width, std::uint16_t height, int scans) {
@@ -116,6 +122,26 @@ std::string ManyScanJpeg(std::uint16_t width, std::uint16_t height, int scans) {
     std::string jpeg = "\xFF\xD8" + quantised + frame + codes;
     for (int i = 0; i < scans; ++i) jpeg += scan;
     return jpeg + "\xFF\xD9";
+}
+
+std::string WavFile(std::uint32_t rate, std::uint16_t channels, std::uint32_t bytes) {
+    constexpr std::uint16_t kBits = 16;
+    const std::string format = LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(rate, 4) +
+                               LittleEndian(rate * channels * kBits / 8, 4) + LittleEndian(channels * kBits / 8, 2) +
+                               LittleEndian(kBits, 2);
+    const std::string body = "WAVEfmt " + LittleEndian(static_cast<std::uint32_t>(format.size()), 4) + format +
+                             "data" + LittleEndian(bytes, 4) + std::string(bytes, '\0');
+    return "RIFF" + LittleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+std::string JunkMp3(std::size_t bytes) {
+    std::string junk("\xFF\xFB\x90\x00", 4);
+    std::uint32_t state = 1;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        state = state * 1664525 + 1013904223;
+        junk.push_back(static_cast<char>(state >> 24));
+    }
+    return junk;
 }
 
 void Lengthen(const std::string& path, std::uint64_t bytes) {
