@@ -1,6 +1,8 @@
 #include "engine/audio/SoundFile.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <mpg123.h>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,23 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/Files.h"
+
+// The sound library decodes MP3 through another, which writes what it makes of a damaged stream straight on stderr
+// and which the sound library does not ask to be quiet. Its decoders are made here, quiet, so that a file's trouble
+// is said once, in the game's own line.
+extern "C" mpg123_handle* mpg123_new(const char* decoder, int* error) {
+    using Make = mpg123_handle* (*)(const char*, int*);
+    using Set = int (*)(mpg123_handle*, int, long, double);
+    static const auto make = reinterpret_cast<Make>(::dlsym(RTLD_NEXT, "mpg123_new"));
+    static const auto set = reinterpret_cast<Set>(::dlsym(RTLD_NEXT, "mpg123_param2"));
+    if (!make || !set) {
+        if (error) *error = MPG123_ERR;
+        return nullptr;
+    }
+    mpg123_handle* decoderMade = make(decoder, error);
+    if (decoderMade) set(decoderMade, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    return decoderMade;
+}
 
 namespace engine {
 namespace {
