@@ -129,8 +129,8 @@ std::string WavFile(std::uint32_t rate, std::uint16_t channels, std::uint32_t by
     const std::string format = LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(rate, 4) +
                                LittleEndian(rate * channels * kBits / 8, 4) + LittleEndian(channels * kBits / 8, 2) +
                                LittleEndian(kBits, 2);
-    const std::string body = "WAVEfmt " + LittleEndian(static_cast<std::uint32_t>(format.size()), 4) + format +
-                             "data" + LittleEndian(bytes, 4) + std::string(bytes, '\0');
+    const std::string body = "WAVEfmt " + LittleEndian(static_cast<std::uint32_t>(format.size()), 4) + format + "data" +
+                             LittleEndian(bytes, 4) + std::string(bytes, '\0');
     return "RIFF" + LittleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
 }
 

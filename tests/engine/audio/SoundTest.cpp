@@ -205,9 +205,8 @@ TEST_F(SoundTest, AFileThatClaimsWhatNoSoundHasIsRefusedBeforeAnyBufferIsSizedFr
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     }
     // An MP3 cut short and followed by junk plays what it holds, and its decoder says nothing of the rest.
-    const std::string mp3 = engine::files::read(writeTone("tone.mp3", kLong, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III),
-                                                1 << 20)
-                                .content;
+    const std::string mp3 =
+        engine::files::read(writeTone("tone.mp3", kLong, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III), 1 << 20).content;
     const std::string damaged = engine::files::dataPath("damaged.mp3");
     ASSERT_TRUE(engine::files::write(damaged, mp3.substr(0, mp3.size() / 4) + JunkMp3(kBytes).substr(4)));
     testing::internal::CaptureStderr();
