@@ -198,8 +198,7 @@ const HostileCase kCases[] = {
      Then::Title,
      {"StarsStations.json: it is 1024.0 MB long, and no such file of the game's is more than 8 MB"}},
     {"a texture page that is a progressive JPEG of 2,000 scans",
-     [](SettingsSave& settings) {
-         settings._mods.isTexturesOn = true;
+     [](SettingsSave&) {
          Put("textures/txtr_main.jpg", ManyScanJpeg(8192, 1024, 2000));
          Put("textures/txtr_main.xml", R"(<TextureAtlas imagePath="txtr_main.jpg"/>)");
      },
@@ -211,8 +210,7 @@ const HostileCase kCases[] = {
                 ManyScanJpeg(8192, 1024, 2000);
      }},
     {"twelve texture pages of 16384 x 2048",
-     [](SettingsSave& settings) {
-         settings._mods.isTexturesOn = true;
+     [](SettingsSave&) {
          for (int i = 0; i < 12; ++i) Put("textures/page" + std::to_string(i) + ".png", OneBitPng(16384, 2048));
      },
      Then::Title,
