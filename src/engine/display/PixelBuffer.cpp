@@ -59,7 +59,8 @@ std::size_t endOfScan(std::string_view bytes, std::size_t at) {
     return bytes.size();
 }
 
-/// The size that a JPEG's frame header gives, and its scans: the segments are walked to the end of the picture.
+/// The size that a JPEG's frame header gives, and its scans: the segments are walked to the end of the picture. Stray
+/// bytes between segments are passed over to the next marker, as the decoder passes over them.
 Header jpegHeader(std::string_view bytes) {
     constexpr unsigned char kStartOfScan = 0xDA;
     constexpr unsigned char kEnd = 0xD9;
@@ -67,7 +68,12 @@ Header jpegHeader(std::string_view bytes) {
     Header header{"JPG"};
     bool framed = false;
     std::size_t at = 2;
-    while (at + 4 <= bytes.size() && bytes[at] == '\xFF') {
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != '\xFF') {
+            at = bytes.find('\xFF', at);
+            if (at == std::string_view::npos) break;
+            continue;
+        }
         const auto marker = static_cast<unsigned char>(bytes[at + 1]);
         const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startsFrame && !framed && at + 9 <= bytes.size()) {

@@ -167,6 +167,14 @@ struct PictureCase {
     const char* reason;
 };
 
+/// Its Huffman table given again after the first scan, and then a byte that belongs to no segment, which a decoder
+/// passes over.
+std::string StrayByteBetweenScans(std::string jpeg) {
+    const std::size_t table = jpeg.find("\xFF\xC4");
+    const std::size_t firstScan = jpeg.find("\xFF\xDA");
+    return jpeg.insert(jpeg.find("\xFF\xDA", firstScan + 2), jpeg.substr(table, firstScan - table) + "\x5A");
+}
+
 TEST_F(OutsideFiles, APictureIsDecodedOnlyWhenItsHeaderGivesASizeThatTheGameMakes) {
     // A JPEG's frame header: 16-bit height and width after the precision.
     const std::string hugeJpeg("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x0B\x08\xEA\x60\xEA\x60\x01\x01\x11\x00",
@@ -185,6 +193,8 @@ TEST_F(OutsideFiles, APictureIsDecodedOnlyWhenItsHeaderGivesASizeThatTheGameMake
          "it is 16384 x 2048 pixels, more than any picture of the game's (at most 16384 on a side and 8 million "
          "pixels)"},
         {"a progressive JPEG of 2,000 scans", ManyScanJpeg(8192, 1024, 2000),
+         "it is a JPEG of 2000 scans, more than any picture of the game's (at most 100)"},
+        {"the same with a stray byte between its scans", StrayByteBetweenScans(ManyScanJpeg(8192, 1024, 2000)),
          "it is a JPEG of 2000 scans, more than any picture of the game's (at most 100)"},
         {"text", "not a picture", "it is neither a PNG nor a JPEG picture"},
     };
