@@ -197,6 +197,36 @@ const HostileCase kCases[] = {
      },
      Then::Title,
      {"StarsStations.json: it is 1024.0 MB long, and no such file of the game's is more than 8 MB"}},
+    {"a texture page that is a progressive JPEG of 2,000 scans",
+     [](SettingsSave&) {
+         Put("textures/txtr_main.jpg", ManyScanJpeg(8192, 1024, 2000));
+         Put("textures/txtr_main.xml", R"(<TextureAtlas imagePath="txtr_main.jpg"/>)");
+     },
+     Then::Title,
+     {"textures/txtr_main.jpg: it is a JPEG of 2000 scans, more than any picture of the game's"},
+     {},
+     [] {
+         return files::read(Path("textures/txtr_main.jpg"), engine::limits::kPicture).content ==
+                ManyScanJpeg(8192, 1024, 2000);
+     }},
+    {"twelve texture pages of 16384 x 2048",
+     [](SettingsSave&) {
+         for (int i = 0; i < 12; ++i) Put("textures/page" + std::to_string(i) + ".png", OneBitPng(16384, 2048));
+     },
+     Then::Title,
+     {"textures/page0.png: it is 16384 x 2048 pixels", "textures/page11.png: it is 16384 x 2048 pixels"}},
+    {"tracks whose headers claim 2,147,483,647 Hz and 1 Hz",
+     [](SettingsSave&) {
+         Put("music/fast.mp3", WavFile(2'147'483'647, 2, 400'000));
+         Put("music/slow.mp3", WavFile(1, 2, 400'000));
+     },
+     Then::Flight,
+     {"music/fast.mp3: its header gives 2147483647 Hz", "music/slow.mp3: its header gives 1 Hz"}},
+    {"an MP3 of junk",
+     [](SettingsSave&) { Put("music/junk.mp3", JunkMp3(400'000)); },
+     Then::Flight,
+     {"music/junk.mp3: it is no WAV, Ogg or MP3 sound"},
+     {"possibly a pipe", "libmpg123"}},
     {"drafts left by a kill",
      [](SettingsSave&) {
          Store("VT2_1");

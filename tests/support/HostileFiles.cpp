@@ -67,9 +67,13 @@ std::string DeflatedZeros(int copies) {
 }  // namespace
 
 std::string OneBitPng(std::uint32_t side) {
+    return OneBitPng(side, side);
+}
+
+std::string OneBitPng(std::uint32_t width, std::uint32_t height) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     constexpr char kOneBitGrey[] = {1, 0, 0, 0, 0};
-    const std::string header = BigEndian(side) + BigEndian(side) + std::string(kOneBitGrey, sizeof kOneBitGrey);
+    const std::string header = BigEndian(width) + BigEndian(height) + std::string(kOneBitGrey, sizeof kOneBitGrey);
     constexpr int kCopies = 200;
     return std::string(kSignature) + Chunk("IHDR", header) + Chunk("IDAT", DeflatedZeros(kCopies));
 }
@@ -77,6 +81,67 @@ std::string OneBitPng(std::uint32_t side) {
 void MakePipe(const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make the pipe " + path);
+}
+
+namespace {
+
+std::string Segment(unsigned char marker, std::string_view body) {
+    const auto length = static_cast<std::uint16_t>(body.size() + 2);
+    return std::string{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8), static_cast<char>(length)} +
+           std::string(body);
+}
+
+std::string LittleEndian(std::uint32_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text.push_back(static_cast<char>(value >> (8 * i)));
+    return text;
+}
+
+}  // namespace
+
+std::string ManyScanJpeg(std::uint16_t width, std::uint16_t height, int scans) {
+    const auto pair = [](std::uint16_t value) {
+        return std::string{static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    // One component; one Huffman code, of one bit, for the longest run of empty blocks that a code can start.
+    const std::string quantised = Segment(0xDB, std::string(1, '\0') + std::string(64, '\1'));
+    const std::string frame = Segment(0xC2, "\x08" + pair(height) + pair(width) + std::string("\x01\x01\x11\x00", 4));
+    const std::string codes = Segment(0xC4, "\x10\x01" + std::string(15, '\0') + "\xE0");
+    constexpr int kLongestRun = 32767;
+    const int blocks = ((width + 7) / 8) * ((height + 7) / 8);
+    std::string bits;
+    for (int run = 0; run < (blocks + kLongestRun - 1) / kLongestRun; ++run) bits += "0" + std::string(14, '1');
+    bits.append((8 - bits.size() % 8) % 8, '1');
+    std::string coded;
+    for (std::size_t at = 0; at < bits.size(); at += 8) {
+        coded.push_back(static_cast<char>(std::stoi(bits.substr(at, 8), nullptr, 2)));
+        if (coded.back() == '\xFF') coded.push_back('\0');
+    }
+    // The AC coefficients 1 to 63 of the one component, at full precision.
+    const std::string scan = Segment(0xDA, std::string("\x01\x01\x00\x01\x3F\x00", 6)) + coded;
+    std::string jpeg = "\xFF\xD8" + quantised + frame + codes;
+    for (int i = 0; i < scans; ++i) jpeg += scan;
+    return jpeg + "\xFF\xD9";
+}
+
+std::string WavFile(std::uint32_t rate, std::uint16_t channels, std::uint32_t bytes) {
+    constexpr std::uint16_t kBits = 16;
+    const std::string format = LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(rate, 4) +
+                               LittleEndian(rate * channels * kBits / 8, 4) + LittleEndian(channels * kBits / 8, 2) +
+                               LittleEndian(kBits, 2);
+    const std::string body = "WAVEfmt " + LittleEndian(static_cast<std::uint32_t>(format.size()), 4) + format + "data" +
+                             LittleEndian(bytes, 4) + std::string(bytes, '\0');
+    return "RIFF" + LittleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
+std::string JunkMp3(std::size_t bytes) {
+    std::string junk("\xFF\xFB\x90\x00", 4);
+    std::uint32_t state = 1;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        state = state * 1664525 + 1013904223;
+        junk.push_back(static_cast<char>(state >> 24));
+    }
+    return junk;
 }
 
 void Lengthen(const std::string& path, std::uint64_t bytes) {

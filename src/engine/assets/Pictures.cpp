@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -129,12 +132,32 @@ PixelBuffer PictureFile::decoded() const {
 }
 
 std::shared_ptr<const PixelBuffer> PictureFile::shared() const {
-    const std::lock_guard lock(mutex_);
-    std::shared_ptr<const PixelBuffer> pixels = shared_.lock();
-    if (!pixels) {
-        pixels = std::make_shared<const PixelBuffer>(decoded());
-        shared_ = pixels;
+    using Pixels = std::shared_ptr<const PixelBuffer>;
+    std::unique_lock lock(mutex_);
+    if (Pixels pixels = shared_.lock()) return pixels;
+    if (decoding_.valid()) {
+        const std::shared_future<Pixels> pending = decoding_;
+        lock.unlock();
+        return pending.get();
     }
+    std::promise<Pixels> promise;
+    decoding_ = promise.get_future().share();
+    lock.unlock();
+    Pixels pixels;
+    try {
+        pixels = std::make_shared<const PixelBuffer>(decoded());
+    } catch (const std::exception&) {
+        lock.lock();
+        decoding_ = {};
+        lock.unlock();
+        promise.set_exception(std::current_exception());
+        throw;
+    }
+    lock.lock();
+    shared_ = pixels;
+    decoding_ = {};
+    lock.unlock();
+    promise.set_value(pixels);
     return pixels;
 }
 

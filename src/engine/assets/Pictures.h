@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,8 +33,11 @@ private:
     std::string path_;
     std::string bytes_;
     PixelBuffer::Size size_;
+    /// Guards the two below, and is never held while the file is decoded, since a frame may wait on it.
     mutable std::mutex mutex_;
     mutable std::weak_ptr<const PixelBuffer> shared_;
+    /// While one thread decodes the file: its pixels, for the others who ask meanwhile.
+    mutable std::shared_future<std::shared_ptr<const PixelBuffer>> decoding_;
 };
 
 struct Picture {

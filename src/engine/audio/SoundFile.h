@@ -12,7 +12,8 @@ namespace engine {
 
 class SoundFile {
 public:
-    /// Null, with the reason reported, when the file is no mono or stereo sound.
+    /// Null, with the reason reported, when the file is no WAV, Ogg or MP3 sound of one or two channels at a rate that
+    /// a sound has, or its header claims more sound than its bytes can hold.
     static std::unique_ptr<SoundFile> open(const std::string& path);
     ~SoundFile();
     SoundFile(const SoundFile&) = delete;

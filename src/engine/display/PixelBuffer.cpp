@@ -28,6 +28,8 @@ struct Header {
     const char* type = nullptr;  ///< as the image library names it, or null for neither PNG nor JPEG
     long long width = 0;
     long long height = 0;
+    /// A JPEG's: each is decoded over the whole picture, so they, not its bytes, say what it costs.
+    int scans = 0;
 };
 
 long long bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -46,23 +48,51 @@ Header pngHeader(std::string_view bytes) {
     return {"PNG", bigEndian(bytes, kWidthAt, 4), bigEndian(bytes, kHeightAt, 4)};
 }
 
-/// The size that a JPEG's frame header gives: the segments are walked up to the first one that starts a frame.
+/// Where the coded data of a scan that begins at `at` ends: at the first marker that is neither an escaped 0xFF nor a
+/// restart.
+std::size_t endOfScan(std::string_view bytes, std::size_t at) {
+    while ((at = bytes.find('\xFF', at)) != std::string_view::npos && at + 1 < bytes.size()) {
+        const auto next = static_cast<unsigned char>(bytes[at + 1]);
+        if (next != 0x00 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
+        at += next == 0xFF ? 1 : 2;
+    }
+    return bytes.size();
+}
+
+/// The size that a JPEG's frame header gives, and its scans: the segments are walked to the end of the picture. Stray
+/// bytes between segments are passed over to the next marker, as the decoder passes over them.
 Header jpegHeader(std::string_view bytes) {
+    constexpr unsigned char kStartOfScan = 0xDA;
+    constexpr unsigned char kEnd = 0xD9;
     if (!bytes.starts_with("\xFF\xD8")) return {};
+    Header header{"JPG"};
+    bool framed = false;
     std::size_t at = 2;
-    while (at + 4 <= bytes.size() && bytes[at] == '\xFF') {
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != '\xFF') {
+            at = bytes.find('\xFF', at);
+            if (at == std::string_view::npos) break;
+            continue;
+        }
         const auto marker = static_cast<unsigned char>(bytes[at + 1]);
         const bool startsFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame && at + 9 <= bytes.size())
-            return {"JPG", bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
-        if (marker == 0xD9 || marker == 0xDA) break;
+        if (startsFrame && !framed && at + 9 <= bytes.size()) {
+            header.width = bigEndian(bytes, at + 7, 2);
+            header.height = bigEndian(bytes, at + 5, 2);
+            framed = true;
+        }
+        if (marker == kEnd) break;
         if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             at += marker == 0xFF ? 1 : 2;
             continue;
         }
         at += 2 + static_cast<std::size_t>(bigEndian(bytes, at + 2, 2));
+        if (marker == kStartOfScan) {
+            ++header.scans;
+            at = endOfScan(bytes, at);
+        }
     }
-    return {"JPG"};
+    return header;
 }
 
 Header headerOf(std::string_view bytes) {
@@ -80,6 +110,10 @@ std::string refusalOf(const Header& header) {
             "it is {} x {} pixels, more than any picture of the game's (at most {} on a side and {} "
             "million pixels)",
             header.width, header.height, limits::kLongestSide, limits::kMostPixels >> 20);
+    }
+    if (header.scans > limits::kMostScans) {
+        return fmt::format("it is a JPEG of {} scans, more than any picture of the game's (at most {})", header.scans,
+                           limits::kMostScans);
     }
     return {};
 }

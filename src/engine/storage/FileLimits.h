@@ -25,8 +25,12 @@ inline constexpr std::size_t kMusic = 256 * kMegabyte;
 inline constexpr std::size_t kConfig = 1 * kMegabyte;
 
 /// A picture's sides and pixels, read from its header before it is decoded: the largest page that the game writes is
-/// 908 x 8,139 pixels, and the largest that it ships 2,048 x 2,048.
+/// 908 x 8,139 pixels (7.4 million), and the largest that it ships 2,048 x 2,048. Each decoded page costs 4 bytes a
+/// pixel, and a texture pack holds a dozen of them.
 inline constexpr int kLongestSide = 16384;
-inline constexpr long long kMostPixels = 32LL << 20;
+inline constexpr long long kMostPixels = 8LL << 20;
+/// A JPEG's scans, counted before it is decoded: each costs a pass over every pixel, however few bytes it takes. The
+/// game's own JPEGs have one, and encoders write ten at most for a progressive one.
+inline constexpr int kMostScans = 100;
 
 }  // namespace engine::limits

@@ -1,15 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
 #include "engine/storage/Files.h"
+#include "support/HostileFiles.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -149,6 +153,71 @@ TEST_F(SoundTest, MissingAndGarbledSoundsAreReportedAndStaySilent) {
     group.sound("absent").play();
     EXPECT_FALSE(group.sound("garbled").isPlaying());
     EXPECT_EQ(takeFaults().size(), 2u);
+}
+
+/// The Ogg file with its last page's position, from which its length is read, set to `frames`.
+std::string WithClaimedLength(std::string ogg, std::uint64_t frames) {
+    const std::size_t last = ogg.rfind("OggS");
+    for (int i = 0; i < 8; ++i) ogg[last + 6 + i] = static_cast<char>(frames >> (8 * i));
+    constexpr std::size_t kChecksumAt = 22;
+    std::uint32_t crc = 0;
+    for (std::size_t at = last; at < ogg.size(); ++at) {
+        const bool inChecksum = at >= last + kChecksumAt && at < last + kChecksumAt + 4;
+        crc ^= static_cast<std::uint32_t>(inChecksum ? 0 : static_cast<unsigned char>(ogg[at])) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc << 1 ^ ((crc >> 31) ? 0x04C11DB7 : 0);
+    }
+    for (int i = 0; i < 4; ++i) ogg[last + kChecksumAt + i] = static_cast<char>(crc >> (8 * i));
+    return ogg;
+}
+
+struct RefusedSound {
+    const char* name;
+    std::function<std::string()> bytes;
+    const char* reason;
+};
+
+TEST_F(SoundTest, AFileThatClaimsWhatNoSoundHasIsRefusedBeforeAnyBufferIsSizedFromIt) {
+    constexpr std::uint32_t kBytes = 400'000;
+    const auto ogg = [] {
+        return engine::files::read(writeTone("tone.ogg", kLong, SF_FORMAT_OGG | SF_FORMAT_VORBIS), 1 << 20).content;
+    };
+    const RefusedSound cases[] = {
+        {"a rate of 2,147,483,647 Hz", [] { return WavFile(2'147'483'647, 1, kBytes); },
+         "its header gives 2147483647 Hz, outside 8000 to 192000"},
+        {"a rate of 1 Hz", [] { return WavFile(1, 2, kBytes); }, "its header gives 1 Hz, outside 8000 to 192000"},
+        {"three channels", [] { return WavFile(kRate, 3, kBytes); },
+         "it has 3 channels, and the game plays mono and stereo sounds"},
+        {"an Ogg of 11 KB that claims 2^40 frames", [&] { return WithClaimedLength(ogg(), std::uint64_t{1} << 40); },
+         "its header gives 1099511627776 frames of sound, more than its "},
+        {"an MP3 of junk after one frame's header", [] { return JunkMp3(kBytes); }, "it is no WAV, Ogg or MP3 sound"},
+        {"junk", [] { return WavFile(kRate, 1, kBytes).substr(44); }, "it is no WAV, Ogg or MP3 sound"},
+    };
+    for (const RefusedSound& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::string path = engine::files::dataPath("track.mp3");
+        ASSERT_TRUE(engine::files::write(path, each.bytes()));
+        testing::internal::CaptureStderr();
+        const bool playable = group.add(each.name, path).isPlayable();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(playable);
+        EXPECT_THAT(said, testing::StartsWith("vorthane: skipped " + path + ": " + each.reason));
+        // One line, the game's own: no decoder's.
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    // An MP3 cut short and followed by junk plays what it holds, and its decoder says nothing of the rest.
+    const std::string mp3 =
+        engine::files::read(writeTone("tone.mp3", kLong, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III), 1 << 20).content;
+    const std::string damaged = engine::files::dataPath("damaged.mp3");
+    ASSERT_TRUE(engine::files::write(damaged, mp3.substr(0, mp3.size() / 4) + JunkMp3(kBytes).substr(4)));
+    testing::internal::CaptureStderr();
+    group.add("damaged", damaged).play();
+    mixer.render(kLong);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // A WAV whose data chunk claims 4 GB is read for what its bytes hold.
+    std::string cut = WavFile(kRate, 2, kBytes);
+    for (int i = 0; i < 4; ++i) cut[40 + i] = '\xFF';
+    ASSERT_TRUE(engine::files::write(engine::files::dataPath("cut.wav"), cut));
+    EXPECT_NEAR(group.add("cut", engine::files::dataPath("cut.wav")).length(), kBytes / 4.0 / kRate, 1e-3);
 }
 
 TEST_F(SoundTest, WithoutADeviceSoundsRunOnTheClock) {

@@ -167,20 +167,35 @@ struct PictureCase {
     const char* reason;
 };
 
+/// Its Huffman table given again after the first scan, and then a byte that belongs to no segment, which a decoder
+/// passes over.
+std::string StrayByteBetweenScans(std::string jpeg) {
+    const std::size_t table = jpeg.find("\xFF\xC4");
+    const std::size_t firstScan = jpeg.find("\xFF\xDA");
+    return jpeg.insert(jpeg.find("\xFF\xDA", firstScan + 2), jpeg.substr(table, firstScan - table) + "\x5A");
+}
+
 TEST_F(OutsideFiles, APictureIsDecodedOnlyWhenItsHeaderGivesASizeThatTheGameMakes) {
     // A JPEG's frame header: 16-bit height and width after the precision.
     const std::string hugeJpeg("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC0\x00\x0B\x08\xEA\x60\xEA\x60\x01\x01\x11\x00",
                                21);
     const PictureCase cases[] = {
         {"a 1-bit PNG of 60000 x 60000", OneBitPng(60000),
-         "it is 60000 x 60000 pixels, more than any picture of the game's (at most 16384 on a side and 32 million "
+         "it is 60000 x 60000 pixels, more than any picture of the game's (at most 16384 on a side and 8 million "
          "pixels)"},
         {"a PNG of 16000 x 16000", OneBitPng(16000),
-         "it is 16000 x 16000 pixels, more than any picture of the game's (at most 16384 on a side and 32 million "
+         "it is 16000 x 16000 pixels, more than any picture of the game's (at most 16384 on a side and 8 million "
          "pixels)"},
         {"a JPEG of 60000 x 60000", hugeJpeg,
-         "it is 60000 x 60000 pixels, more than any picture of the game's (at most 16384 on a side and 32 million "
+         "it is 60000 x 60000 pixels, more than any picture of the game's (at most 16384 on a side and 8 million "
          "pixels)"},
+        {"a texture page of 16384 x 2048", OneBitPng(16384, 2048),
+         "it is 16384 x 2048 pixels, more than any picture of the game's (at most 16384 on a side and 8 million "
+         "pixels)"},
+        {"a progressive JPEG of 2,000 scans", ManyScanJpeg(8192, 1024, 2000),
+         "it is a JPEG of 2000 scans, more than any picture of the game's (at most 100)"},
+        {"the same with a stray byte between its scans", StrayByteBetweenScans(ManyScanJpeg(8192, 1024, 2000)),
+         "it is a JPEG of 2000 scans, more than any picture of the game's (at most 100)"},
         {"text", "not a picture", "it is neither a PNG nor a JPEG picture"},
     };
     for (const PictureCase& each : cases) {
@@ -190,6 +205,11 @@ TEST_F(OutsideFiles, APictureIsDecodedOnlyWhenItsHeaderGivesASizeThatTheGameMake
         EXPECT_FALSE(PixelBuffer::load(files::dataPath("picture.png"), &reason));
         EXPECT_EQ(reason, each.reason);
     }
+    // As many scans as an encoder writes, each a few bytes: decoded.
+    files::write(files::dataPath("picture.png"), ManyScanJpeg(8192, 1024, 10));
+    const auto scanned = PixelBuffer::load(files::dataPath("picture.png"));
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->width(), 8192);
     PixelBuffer(3, 2, 0xFF102030).savePng(files::dataPath("picture.png"));
     const auto small = PixelBuffer::load(files::dataPath("picture.png"));
     ASSERT_TRUE(small);
