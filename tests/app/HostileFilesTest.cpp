@@ -221,6 +221,13 @@ const HostileCase kCases[] = {
      Then::Title,
      {"StarsStations.json: it holds a number too large to read"},
      {"fault in"}},
+    {"a language whose one text is eight million letters",
+     [](SettingsSave& settings) {
+         settings._settings.lang = "fr";
+         PutLong("lang/lang_fr.json", R"([{"Name": "MenuPlayBTN", "Text": ")", 'a', 8'000'000, "\"}]");
+     },
+     Then::Title,
+     {"lang/lang_fr.json: the Text of \"MenuPlayBTN\" is 8000000 characters long, more than any of the game's"}},
     {"drafts left by a kill",
      [](SettingsSave&) {
          Store("VT2_1");
