@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Faults.h"
@@ -26,18 +27,18 @@ bool HasString(const nlohmann::json& entry, const char* member) {
     return entry.contains(member) && entry.at(member).is_string();
 }
 
-/// Why an entry's text is left out, or nothing. A key too long to be one of the game's is not quoted.
+/// Why an entry's text is left out, or nothing. A key that could not be one of the game's is not quoted.
 std::string Refusal(const std::string& key, const std::string& text) {
     if (const std::size_t length = utf8Length(key); length > kLongestKey) {
         return fmt::format("the Name of an entry is {} characters long, more than any of the game's (at most {})",
                            length, kLongestKey);
     }
     if (text.size() <= engine::kLongestText) return {};
-    if (const std::size_t length = utf8Length(text); length > engine::kLongestText) {
-        return fmt::format("the Text of \"{}\" is {} characters long, more than any of the game's (at most {})", key,
-                           length, engine::kLongestText);
-    }
-    return {};
+    const std::size_t length = utf8Length(text);
+    if (length <= engine::kLongestText) return {};
+    const bool printable = std::ranges::none_of(key, [](char c) { return static_cast<unsigned char>(c) < ' '; });
+    return fmt::format("the Text of {} is {} characters long, more than any of the game's (at most {})",
+                       printable ? "\"" + key + "\"" : "an entry", length, engine::kLongestText);
 }
 
 /// No texts for a file that is missing or is no list; an entry that lacks its name or text, or is too long for one of
