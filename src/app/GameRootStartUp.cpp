@@ -187,7 +187,7 @@ void GameRoot::CompleteStartUp() {
     loading->Destroy();
     loading = nullptr;
 
-    lang::Init([](const std::string& name) { return assets().object(name); });
+    lang::Init([](const std::string& name) { return lang::File{assets().object(name), assets().objectFile(name)}; });
     BuildCatalogues();
     DBs::LoadDB();
     ArenaLevels::Init();

@@ -227,6 +227,37 @@ const HostileCase kCases[] = {
      Then::Flight,
      {"music/junk.mp3: it is no WAV, Ogg or MP3 sound"},
      {"possibly a pipe", "libmpg123"}},
+    {"config.json with a number too large",
+     [](SettingsSave&) { Put("config.json", R"({"timeTimeoutSeconds": 1e400})"); },
+     Then::Title,
+     {"config.json: it holds a number too large to read"}},
+    {"config.json with a player id too long for backups",
+     [](SettingsSave&) { Put("config.json", R"({"playerId": ")" + std::string(900'000, 'p') + "\"}"); },
+     Then::Title,
+     {"config.json: playerId is 900000 characters long, more than the 64 it may have"}},
+    {"a quest file with a number too large",
+     [](SettingsSave& settings) {
+         settings._mods.isStoryOn = true;
+         Put("Quest1.json", R"({"settings": {"ID": 1e400}})");
+     },
+     Then::Title,
+     {"Quest1.json: it holds a number too large to read"},
+     {"fault in"}},
+    {"a world mod with a number too large",
+     [](SettingsSave& settings) {
+         settings._mods.isStarsOn = true;
+         Put("StarsStations.json", R"({"Stars": [{"X": 1e400}]})");
+     },
+     Then::Title,
+     {"StarsStations.json: it holds a number too large to read"},
+     {"fault in"}},
+    {"a language whose one text is eight million letters",
+     [](SettingsSave& settings) {
+         settings._settings.lang = "fr";
+         PutLong("lang/lang_fr.json", R"([{"Name": "MenuPlayBTN", "Text": ")", 'a', 8'000'000, "\"}]");
+     },
+     Then::Title,
+     {"lang/lang_fr.json: the Text of \"MenuPlayBTN\" is 8000000 characters long, more than any of the game's"}},
     {"drafts left by a kill",
      [](SettingsSave&) {
          Store("VT2_1");

@@ -34,7 +34,7 @@ RulesTest::RulesTest() {
     Game::save_settings = makeRef<SettingsSave>();
     Game::save_settings->_settings.lang = "en";
     static const nlohmann::json english = ShippedFile("lang_en");
-    lang::Init([](const std::string&) { return &english; });
+    lang::Init([](const std::string&) { return lang::File{&english, "lang_en.json"}; });
     [[maybe_unused]] static const bool built = (BuildCatalogues(), true);
 
     Save::MakeLive(makeRef<Save>());

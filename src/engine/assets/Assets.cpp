@@ -141,6 +141,7 @@ struct Assets::State : RefCounted {
     /// The oldest first.
     std::vector<std::pair<std::string, Ref<TextureAtlas>>> atlases;
     NameMap<nlohmann::json> objects;
+    NameMap<std::string> objectFiles;
     NameMap<std::string> documents;
     NameMap<std::string> sounds;
 
@@ -208,7 +209,12 @@ void Assets::State::loadFiles(const Paths& files) {
     for (const fs::path& file : files) {
         skippingIfBad(file, [&] {
             switch (kindOf(file)) {
-                case FileKind::Json: objects[file.stem()] = parseJson(contentsOf(file)); break;
+                case FileKind::Json:
+                    takeJsonFile(file, limits::kDocument, [&](nlohmann::json& value) {
+                        objects[file.stem()] = std::move(value);
+                        objectFiles[file.stem()] = file;
+                    });
+                    break;
                 case FileKind::Sound: sounds[file.stem()] = file; break;
                 case FileKind::Xml: loadXml(file, pictures, sheets); break;
                 case FileKind::Picture:
@@ -364,12 +370,18 @@ const nlohmann::json* Assets::object(std::string_view name) const {
     return lookUp(state_->objects, name);
 }
 
+std::string Assets::objectFile(std::string_view name) const {
+    const std::string* file = lookUp(state_->objectFiles, name);
+    return file ? *file : std::string();
+}
+
 std::vector<std::string> Assets::objectNames(std::string_view prefix) const {
     return namesBeginning(state_->objects, prefix);
 }
 
 void Assets::removeObject(std::string_view name) {
     state_->objects.erase(std::string(name));
+    state_->objectFiles.erase(std::string(name));
 }
 
 std::optional<std::string> Assets::document(std::string_view name) const {

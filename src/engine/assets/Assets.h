@@ -60,6 +60,8 @@ public:
 
     /// Null when there is none; valid until it is removed or replaced.
     const nlohmann::json* object(std::string_view name) const;
+    /// The path of the file that the object was read from; empty when there is none.
+    std::string objectFile(std::string_view name) const;
     /// Ascending, as are all lists of names.
     std::vector<std::string> objectNames(std::string_view prefix = {}) const;
     void removeObject(std::string_view name);

@@ -3,10 +3,15 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/Faults.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
 
@@ -15,14 +20,56 @@ namespace {
 
 constexpr std::size_t kBackupKeyLength = 24;
 constexpr double kLongestTimeoutSeconds = 60;
+/// A host name has at most 253 characters, and a port follows it.
+constexpr std::size_t kLongestTimeServer = 260;
+/// More would only make a date wait longer: each is given its time in turn.
+constexpr std::size_t kMostTimeServers = 16;
+constexpr std::size_t kLongestLink = 2048;
+constexpr std::size_t kLongestFolder = 4096;
+/// A login name has at most 32; the id is stored at the head of every backup.
+constexpr std::size_t kLongestPlayerId = 64;
 
 Config& current() {
     static Config loaded;
     return loaded;
 }
 
-bool isBackupKey(const std::string& key) {
-    return key.size() == kBackupKeyLength && std::ranges::all_of(key, [](char c) { return c >= ' ' && c <= '~'; });
+/// Why a value may not be taken, or nothing when it may.
+template <class Value>
+using Check = std::function<std::string(const Value&)>;
+
+Check<std::string> atMost(std::size_t longest) {
+    return [longest](const std::string& text) -> std::string {
+        const std::size_t length = utf8Length(text);
+        if (length <= longest) return {};
+        return fmt::format("is {} characters long, more than the {} it may have", length, longest);
+    };
+}
+
+Check<std::string> filledAndAtMost(std::size_t longest) {
+    return [longest](const std::string& text) { return text.empty() ? "is empty" : atMost(longest)(text); };
+}
+
+/// The first text of a list, or address of a map, that fails the check.
+template <class Texts>
+Check<Texts> eachOf(Check<std::string> check) {
+    return [check = std::move(check)](const Texts& texts) -> std::string {
+        for (const auto& each : texts) {
+            std::string why;
+            if constexpr (std::is_same_v<Texts, std::vector<std::string>>) {
+                why = check(each);
+            } else {
+                why = check(each.second);
+            }
+            if (!why.empty()) return "holds one that " + why;
+        }
+        return {};
+    };
+}
+
+std::string notBackupKey(const std::string& key) {
+    const bool printable = std::ranges::all_of(key, [](char c) { return c >= ' ' && c <= '~'; });
+    return key.size() == kBackupKeyLength && printable ? "" : "is not allowed";
 }
 
 /// The entries of one configuration file.
@@ -32,29 +79,38 @@ struct Overlay {
 
     /// The value is never quoted in a report, since one of them is a key.
     template <class Value, class Setting>
-    void take(const char* name, Setting& setting, bool (*isValid)(const Value&) = nullptr) const {
+    void take(const char* name, Setting& setting, const Check<Value>& check = {}) const {
         if (!entries.contains(name)) return;
         try {
             const auto value = entries.at(name).get<Value>();
-            if (isValid && !isValid(value)) return reportSkipped(path, std::string(name) + " is not allowed");
+            if (std::string why = check ? check(value) : ""; !why.empty()) return say(name, why);
             setting = static_cast<Setting>(value);
         } catch (const nlohmann::json::exception&) {
-            reportSkipped(path, std::string(name) + " is of the wrong type");
+            say(name, "is of the wrong type");
         }
+    }
+
+    void say(std::string_view name, std::string_view what) const {
+        reportSkipped(path, fmt::format("{} {}", name, what));
     }
 };
 
 void applyOverlay(const Overlay& file, Config& config) {
-    const auto notEmpty = [](const std::string& text) { return !text.empty(); };
-    file.take<std::vector<std::string>>("timeServers", config.timeServers);
-    file.take<double>("timeTimeoutSeconds", config.timeTimeoutSeconds,
-                      [](const double& seconds) { return seconds > 0 && seconds <= kLongestTimeoutSeconds; });
-    file.take<decltype(config.links)>("links", config.links);
-    file.take<std::string>("backupKey", config.backupKey, isBackupKey);
+    file.take("timeServers", config.timeServers, eachOf<std::vector<std::string>>(atMost(kLongestTimeServer)));
+    if (const std::size_t servers = config.timeServers.size(); servers > kMostTimeServers) {
+        config.timeServers.resize(kMostTimeServers);
+        file.say("timeServers",
+                 fmt::format("names {} servers: only the first {} are asked", servers, kMostTimeServers));
+    }
+    file.take<double>("timeTimeoutSeconds", config.timeTimeoutSeconds, [](const double& seconds) {
+        return seconds > 0 && seconds <= kLongestTimeoutSeconds ? "" : "is not allowed";
+    });
+    file.take("links", config.links, eachOf<decltype(config.links)>(atMost(kLongestLink)));
+    file.take<std::string>("backupKey", config.backupKey, notBackupKey);
     file.take<double>("backupIdShift", config.backupIdShift,
-                      [](const double& shift) { return shift >= 0 && shift <= UINT16_MAX; });
-    file.take<std::string>("servicesFolder", config.servicesFolder, notEmpty);
-    file.take<std::string>("playerId", config.playerId, notEmpty);
+                      [](const double& shift) { return shift >= 0 && shift <= UINT16_MAX ? "" : "is not allowed"; });
+    file.take("servicesFolder", config.servicesFolder, filledAndAtMost(kLongestFolder));
+    file.take("playerId", config.playerId, filledAndAtMost(kLongestPlayerId));
 }
 
 }  // namespace
@@ -74,15 +130,10 @@ Config shippedConfig() {
 void loadConfig(Config defaults) {
     current() = std::move(defaults);
     const std::string path = files::dataPath("config.json");
-    const files::ReadResult file = files::read(path, limits::kConfig);
-    if (file.status == files::ReadStatus::Missing) return;
-    if (!file) return reportSkipped(path, file.reason);
-
-    nlohmann::json entries;
-    std::string reason;
-    if (!parseJson(file.content, entries, reason)) return reportSkipped(path, reason);
-    if (!entries.is_object()) return reportSkipped(path, "not a JSON object");
-    applyOverlay({path, entries}, current());
+    takeJsonFile(path, limits::kConfig, [&](const nlohmann::json& entries) {
+        if (!entries.is_object()) return reportSkipped(path, "not a JSON object");
+        applyOverlay({path, entries}, current());
+    });
 }
 
 const Config& config() {

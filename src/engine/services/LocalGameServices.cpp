@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Faults.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
@@ -110,20 +109,12 @@ std::optional<int> LocalGameServices::bestScore(const std::string& board) const 
 }
 
 void LocalGameServices::mergeStoredProgress() {
-    const std::string path = folder_ + kProgressFile;
-    const files::ReadResult file = files::read(path, limits::kConfig);
-    if (file.status == files::ReadStatus::Missing) return;
-    if (!file) return reportSkipped(path, file.reason);
-    nlohmann::json stored;
-    if (std::string reason; !parseJson(file.content, stored, reason)) return reportSkipped(path, reason);
-    try {
+    takeJsonFile(folder_ + kProgressFile, limits::kConfig, [this](const nlohmann::json& stored) {
         unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
         for (const auto& [board, score] : stored.at("scores").items()) {
             if (score.is_number_integer() && bestScore(board) < score.get<int>()) bestScores_[board] = score.get<int>();
         }
-    } catch (const nlohmann::json::exception&) {
-        reportSkipped(path, "no list of achievements and scores");
-    }
+    });
 }
 
 void LocalGameServices::storeProgress() {

@@ -1,17 +1,35 @@
-// JSON texts that come from outside the game: language files, mods, the configuration.
+// JSON texts that come from outside the game: language files, mods, the configuration, the services' progress.
+// Whatever goes wrong with one, of whatever kind, ends in a reason in the game's own words that names the place but
+// never quotes the text, which may be anybody's file.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Files.h"
+
 namespace engine {
 
-/// Parses a whole JSON text. False, with the reason, when it is none or anything but white space follows its value,
-/// a NUL byte included. The reason gives the place but never quotes the text, which may be anybody's file.
+/// The deepest nesting of arrays and objects that an outside text may have: the game's own files go five deep.
+inline constexpr int kDeepestJson = 64;
+
+/// Parses a whole JSON text. False, with the reason, when it is empty, cut short, nested deeper than `kDeepestJson`,
+/// holds a number too large to read or a NUL byte, or anything but white space follows its value.
 bool parseJson(std::string_view text, nlohmann::json& into, std::string& reason);
 
-/// The same, throwing a `std::runtime_error` with the reason.
-nlohmann::json parseJson(std::string_view text);
+/// What a failure that came while an outside text was read or taken apart says about it: the JSON library's and the
+/// system's own messages quote the text, or say nothing to a player.
+std::string reasonOf(const std::exception& failure);
+
+/// The one way to take in a JSON file from outside. It is read through the file gate within `largest` bytes, parsed
+/// whole and handed to `take`, which keeps what it needs. Every failure on the way, of whatever kind (the file, its
+/// syntax, a number too large, a wrong type, an exception of any library that `take` calls), is named on stderr with
+/// the path and the reason and ends the file's reading: the caller keeps its defaults for what `take` did not keep
+/// before it failed. A missing file is no failure and is not named. Ok only when `take` ran to its end.
+files::ReadStatus takeJsonFile(const std::string& path, std::size_t largest,
+                               const std::function<void(nlohmann::json& value)>& take);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Strings.h"
 #include "engine/display/Painter.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
@@ -34,6 +35,11 @@ double unscaled(double size, double scale) {
 
 Font fontNamed(std::string_view name) {
     return name == "basis33" ? Font::Pixel : Font::Ui;
+}
+
+std::string laidOutPart(std::string_view text) {
+    // A character has at least one byte.
+    return text.size() <= kLongestText ? std::string(text) : utf8Substr(text, 0, kLongestText);
 }
 
 Point measureText(std::string_view text, const TextFormat& format) {

@@ -2,6 +2,7 @@
 // again only after a change.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,6 +87,14 @@ private:
     bool markup_ = false;
     mutable std::unique_ptr<TextLayout> layout_;
 };
+
+/// No text of the game comes near this many characters: the longest, a lesson of the tutorial in Spanish, has 811.
+/// Only an outside file can bring a longer one, and that is laid out only up to here, so that it costs no more than
+/// the game's own.
+inline constexpr std::size_t kLongestText = 10000;
+
+/// What of a text is laid out: all of it, or its first `kLongestText` characters.
+std::string laidOutPart(std::string_view text);
 
 /// Makes outside text, such as a name from a mod, safe to put between markup.
 std::string escapeMarkup(std::string_view text);

@@ -64,7 +64,8 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 }
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, bool markup, std::optional<double> wrapWidth) {
-    std::vector<StyledCharacter> characters = markup ? parseMarkup(text) : plainCharacters(text);
+    const std::string laidOut = laidOutPart(text);
+    std::vector<StyledCharacter> characters = markup ? parseMarkup(laidOut) : plainCharacters(laidOut);
     std::erase_if(characters, [](const StyledCharacter& styled) { return styled.character == '\r'; });
     std::u32string plain;
     for (StyledCharacter& styled : characters) {

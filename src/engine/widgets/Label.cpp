@@ -21,7 +21,7 @@ constexpr char32_t kFirstIdeograph = 0x2E80;
 /// Chinese has no words to keep whole: it may break anywhere.
 double widestWord(const std::string& text, const TextFormat& format) {
     double widest = 0;
-    for (const std::string& word : split(replaceAll(text, "\n", " "), " ")) {
+    for (const std::string& word : split(replaceAll(laidOutPart(text), "\n", " "), " ")) {
         const bool breaks = std::ranges::any_of(utf8Decode(word), [](char32_t c) { return c >= kFirstIdeograph; });
         if (!breaks) widest = std::max(widest, measureText(word, format).x);
     }

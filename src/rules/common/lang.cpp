@@ -1,10 +1,14 @@
 #include "rules/common/lang.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Faults.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
+#include "engine/text/TextField.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/save/SettingsSave.h"
@@ -16,29 +20,52 @@ using Texts = decltype(lang::dic);
 constexpr const char* kEnglish = "en";
 constexpr const char* kChinese = "cn";
 
+/// The game's keys have at most 45 characters.
+constexpr std::size_t kLongestKey = 100;
+
 bool HasString(const nlohmann::json& entry, const char* member) {
     return entry.contains(member) && entry.at(member).is_string();
 }
 
-/// No texts for a file that is missing or is no list; an entry that lacks its name or text costs only itself.
+/// Why an entry's text is left out, or nothing. A key that could not be one of the game's is not quoted.
+std::string Refusal(const std::string& key, const std::string& text) {
+    if (const std::size_t length = utf8Length(key); length > kLongestKey) {
+        return fmt::format("the Name of an entry is {} characters long, more than any of the game's (at most {})",
+                           length, kLongestKey);
+    }
+    if (text.size() <= engine::kLongestText) return {};
+    const std::size_t length = utf8Length(text);
+    if (length <= engine::kLongestText) return {};
+    const bool printable = std::ranges::none_of(key, [](char c) { return static_cast<unsigned char>(c) < ' '; });
+    return fmt::format("the Text of {} is {} characters long, more than any of the game's (at most {})",
+                       printable ? "\"" + key + "\"" : "an entry", length, engine::kLongestText);
+}
+
+/// No texts for a file that is missing or is no list; an entry that lacks its name or text, or is too long for one of
+/// the game's, costs only itself.
 Texts ReadTexts(const lang::FileLookup& findFile, const std::string& code) {
-    const std::string name = "lang_" + code;
-    const nlohmann::json* file = findFile(name);
+    const lang::File file = findFile("lang_" + code);
     Texts texts;
-    if (!file) return texts;
-    if (!file->is_array()) {
-        reportSkipped(name, "not a list of texts");
+    if (!file.texts) return texts;
+    if (!file.texts->is_array()) {
+        reportSkipped(file.path, "not a list of texts");
         return texts;
     }
     bool wellFormed = true;
-    for (const nlohmann::json& entry : *file) {
-        if (HasString(entry, "Name") && HasString(entry, "Text")) {
-            texts.insert_or_assign(entry.at("Name").get<std::string>(), entry.at("Text").get<std::string>());
-        } else {
+    for (const nlohmann::json& entry : *file.texts) {
+        if (!HasString(entry, "Name") || !HasString(entry, "Text")) {
             wellFormed = false;
+            continue;
+        }
+        const auto& key = entry.at("Name").get_ref<const std::string&>();
+        const auto& shown = entry.at("Text").get_ref<const std::string&>();
+        if (const std::string refusal = Refusal(key, shown); !refusal.empty()) {
+            reportSkipped(file.path, refusal);
+        } else {
+            texts.insert_or_assign(key, shown);
         }
     }
-    if (!wellFormed) reportSkipped(name, "entries without a Name or a Text");
+    if (!wellFormed) reportSkipped(file.path, "entries without a Name or a Text");
     return texts;
 }
 
@@ -52,7 +79,7 @@ void lang::AdoptDeviceLanguage(std::string_view deviceCode) {
 void lang::Init(const FileLookup& findFile) {
     AdoptDeviceLanguage(engine::deviceLanguage());
     std::string& code = Game::save_settings->_settings.lang;
-    if (!findFile("lang_" + code)) code = kEnglish;
+    if (!findFile("lang_" + code).texts) code = kEnglish;
 
     if (code == kChinese) {
         Main::Console2_name = Main::Common_nameChina;

@@ -9,10 +9,16 @@
 #include <nlohmann/json_fwd.hpp>
 
 struct lang {
-    /// Gives the parsed language file of a name such as "lang_en", or null when there is none.
-    using FileLookup = std::function<const nlohmann::json*(const std::string& name)>;
+    /// A parsed language file, null when there is none, and the path it was read from, for the lines about it.
+    struct File {
+        const nlohmann::json* texts = nullptr;
+        std::string path;
+    };
+    /// Gives the language file of a name such as "lang_en".
+    using FileLookup = std::function<File(const std::string& name)>;
 
     /// Builds `dic` for the settings' language, which becomes "en" when it has no file, and picks the console font.
+    /// An entry longer than any of the game's is named on stderr and left out, so that English fills its place.
     static void Init(const FileLookup& findFile);
     /// Fills an empty language setting with the device's language code.
     static void AdoptDeviceLanguage(std::string_view deviceCode);

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Faults.h"
@@ -40,13 +40,9 @@ std::size_t LargestMod(std::string_view file) {
     return file == PlayerMods::kWorldModFile ? engine::limits::kWorldMod : engine::limits::kQuest;
 }
 
-std::optional<nlohmann::json> ReadMod(std::string_view file) {
-    const files::ReadResult result = files::read(files::dataPath(file), LargestMod(file));
-    nlohmann::json parsed;
-    std::string reason = result.reason;
-    if (result && engine::parseJson(result.content, parsed, reason)) return parsed;
-    reportSkipped(file, reason);
-    return std::nullopt;
+/// Hands the mod to `take` when it can be read; what fails is named with the file.
+void TakeMod(std::string_view file, const std::function<void(nlohmann::json& mod)>& take) {
+    engine::takeJsonFile(files::dataPath(file), LargestMod(file), take);
 }
 
 }  // namespace
@@ -79,17 +75,17 @@ PlayerMods::Start PlayerMods::StartLoadMods() {
 void PlayerMods::LoadMods() {
     StoryMod::DropPlayerQuests();
     for (const std::string& file : QuestFiles(kLoadedQuestNumbers)) {
-        if (const auto quest = ReadMod(file)) {
+        TakeMod(file, [&](const nlohmann::json& quest) {
             Game::QuestModsUsed = true;
-            StoryMod::LoadStoryMod(*quest, true, file);
-        }
+            StoryMod::LoadStoryMod(quest, true, file);
+        });
     }
 
     if (!Game::save_settings->_mods.isStarsOn || !ModExists(kWorldModFile)) return;
-    if (const auto world = ReadMod(kWorldModFile)) {
+    TakeMod(kWorldModFile, [](const nlohmann::json& world) {
         Game::StarModsUsed = true;
-        StationsStarsMod::Load(*world);
-    }
+        StationsStarsMod::Load(world);
+    });
 }
 
 int PlayerMods::QuestCount() {

@@ -4,12 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/display/PixelBuffer.h"
 #include "engine/storage/Files.h"
@@ -143,15 +146,28 @@ struct JsonCase {
     const char* reason;
 };
 
+const std::string kDeep = std::string(kDeepestJson + 1, '[') + std::string(kDeepestJson + 1, ']');
+const std::string kNotDeep = std::string(kDeepestJson, '[') + "\"[[[{{{\\\"\"" + std::string(kDeepestJson, ']');
+
 const JsonCase kJsonCases[] = {
     {"a whole text", " {\"a\": [1, 2]}\n\t ", ""},
+    {"as deep as may be, with brackets in a string", kNotDeep, ""},
     {"junk after it", "{\"a\": 1} junk", "more than white space follows its value, at byte 10"},
     {"a NUL and junk after it", std::string_view("{\"a\": 1}\0junk", 13), "it holds a NUL byte, at byte 9"},
     {"two values", "{} {}", "more than white space follows its value, at byte 4"},
     {"no JSON, never quoted", "root:secret:19000", "it is no JSON text: the error is at byte 1"},
+    {"empty", "", "it is empty"},
+    {"only white space", " \n\t\r ", "it is empty"},
+    {"cut short in an object", "{\"a\": 1", "it is cut short: it ends inside its value, at byte 7"},
+    {"cut short in a list", "{\"a\": [1, ", "it is cut short: it ends inside its value, at byte 10"},
+    {"cut short in a string", "[\"abc", "it is cut short: it ends inside its value, at byte 5"},
+    {"cut short in an escape", "[\"\\u12", "it is cut short: it ends inside its value, at byte 6"},
+    {"too deep", kDeep, "it nests deeper than 64 levels, at byte 65"},
+    {"a number too large, never quoted", "{\"timeTimeoutSeconds\": 1e400}", "it holds a number too large to read"},
+    {"a negative number too large", "[-1e400]", "it holds a number too large to read"},
 };
 
-TEST(OutsideJson, IsTakenOnlyWhole) {
+TEST(OutsideJson, IsTakenOnlyWholeAndEachRefusalGivesItsOwnReason) {
     for (const JsonCase& each : kJsonCases) {
         SCOPED_TRACE(each.name);
         nlohmann::json parsed;
@@ -159,6 +175,62 @@ TEST(OutsideJson, IsTakenOnlyWhole) {
         EXPECT_EQ(parseJson(each.text, parsed, reason), !*each.reason);
         EXPECT_EQ(reason, each.reason);
     }
+}
+
+struct TakeCase {
+    const char* name;
+    std::string content;
+    /// What takes the value apart, as a reader of the game's does.
+    std::function<void(nlohmann::json&)> take;
+    /// The line on stderr, after the path; empty when it is taken.
+    const char* said;
+};
+
+TEST_F(OutsideFiles, EveryFailureOfAJsonFileIsNamedWithTheFileAndTheDefaultsAreKept) {
+    const auto readsAll = [](nlohmann::json& value) { (void)value.at("a").get<double>(); };
+    const TakeCase cases[] = {
+        {"a whole file", R"({"a": 1})", readsAll, ""},
+        {"a number too large", R"({"a": 1e400})", readsAll, "it holds a number too large to read"},
+        {"cut short", R"({"a": )", readsAll, "it is cut short: it ends inside its value, at byte 6"},
+        {"empty", "", readsAll, "it is empty"},
+        {"a wrong type", R"({"a": "one"})", readsAll, "a value is of the wrong type"},
+        {"an entry missing", R"({"b": 1})", readsAll, "an entry that it needs is missing"},
+        {"a library that runs out of memory", R"({"a": 1})", [](nlohmann::json&) { throw std::bad_alloc(); },
+         "there is not memory enough to read it"},
+        {"a reader's own refusal", R"({"a": 1})",
+         [](nlohmann::json&) { throw std::runtime_error("\"a\" names no star"); }, "\"a\" names no star"},
+        {"a pipe", "", readsAll, "it is a named pipe, not a file"},
+        {"too large", std::string(limits::kConfig + 1, ' '), readsAll, "it is 1.0 MB long"},
+    };
+    const std::string path = files::dataPath("config.json");
+    for (const TakeCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove(path);
+        if (std::string_view(each.said).starts_with("it is a named pipe")) {
+            MakePipe(path);
+        } else {
+            ASSERT_TRUE(files::write(path, each.content));
+        }
+        bool took = false;
+        testing::internal::CaptureStderr();
+        const files::ReadStatus status = takeJsonFile(path, limits::kConfig, [&](nlohmann::json& value) {
+            each.take(value);
+            took = true;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(took, !*each.said);
+        EXPECT_EQ(status == files::ReadStatus::Ok, !*each.said);
+        if (*each.said) {
+            EXPECT_THAT(said, testing::StartsWith("vorthane: skipped " + path + ": " + each.said));
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+    std::filesystem::remove(path);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(takeJsonFile(path, limits::kConfig, readsAll), files::ReadStatus::Missing);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 struct PictureCase {

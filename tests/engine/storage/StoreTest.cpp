@@ -4,7 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/services/Config.h"
 #include "engine/storage/Files.h"
@@ -81,4 +87,50 @@ TEST_F(Storage, ABadConfigurationEntryKeepsItsDefault) {
     files::write(files::dataPath("config.json"), "{ not json");
     loadConfig({});
     EXPECT_EQ(config().playerId, Config().playerId);
+}
+
+struct ConfigCase {
+    const char* name;
+    std::string content;
+    /// The one line on stderr, after the path.
+    std::string said;
+    /// Checks what was taken.
+    std::function<bool(const Config&)> taken;
+};
+
+TEST_F(Storage, AConfigurationThatCannotBeTakenIsNamedOnceAndKeepsTheDefaults) {
+    const std::string servers = [] {
+        nlohmann::json many = nlohmann::json::array();
+        for (int i = 0; i < 20000; ++i) many.push_back(fmt::format("10.0.{}.{}", i / 256, i % 256));
+        return nlohmann::json{{"timeServers", many}}.dump();
+    }();
+    const auto kept = [](const Config& taken) { return taken.playerId == "kept" && taken.timeTimeoutSeconds == 3; };
+    const ConfigCase cases[] = {
+        {"a number too large", R"({"timeTimeoutSeconds": 1e400, "playerId": "ada"})",
+         "it holds a number too large to read", kept},
+        {"cut short", R"({"playerId": "ada")", "it is cut short: it ends inside its value, at byte 18", kept},
+        {"empty", "\n", "it is empty", kept},
+        {"a player id too long for backups",
+         R"({"playerId": ")" + std::string(900'000, 'p') + R"(", "timeTimeoutSeconds": 5})",
+         "playerId is 900000 characters long, more than the 64 it may have",
+         [](const Config& taken) { return taken.playerId == "kept" && taken.timeTimeoutSeconds == 5; }},
+        {"a time server's name too long", R"({"timeServers": ["a", ")" + std::string(300, 'h') + R"("]})",
+         "timeServers holds one that is 300 characters long, more than the 260 it may have",
+         [](const Config& taken) { return taken.timeServers == std::vector<std::string>{"default"}; }},
+        {"twenty thousand time servers", servers, "timeServers names 20000 servers: only the first 16 are asked",
+         [](const Config& taken) {
+             return taken.timeServers.size() == 16 && taken.timeServers.front() == "10.0.0.0" &&
+                    taken.timeServers.back() == "10.0.0.15";
+         }},
+    };
+    const std::string path = files::dataPath("config.json");
+    for (const ConfigCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(files::write(path, each.content));
+        testing::internal::CaptureStderr();
+        loadConfig({.timeServers = {"default"}, .playerId = "kept"});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "vorthane: skipped " + path + ": " + each.said + "\n");
+        EXPECT_TRUE(each.taken(config()));
+    }
 }

@@ -1,4 +1,9 @@
 #include "engine/widgets/Label.h"
+
+#include <chrono>
+#include <string>
+
+#include "engine/core/Strings.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/WidgetTest.h"
 
@@ -80,6 +85,20 @@ TEST_F(LayoutTest, ACaptionInSmallerLettersKeepsItsRowLevel) {
                                 {makeRef<Label>("Vodka", theme::text(), Label::Fit::Shrink),
                                  makeRef<Label>("Energy drink cans", theme::text(), Label::Fit::Shrink)});
     EXPECT_EQ(cells[0].height, cells[1].height);
+}
+
+TEST_F(LayoutTest, AnOutsideTextFarLongerThanAnyOfTheGamesIsLaidOutOnlyUpToTheBound) {
+    std::string words;
+    for (int i = 0; i < 1'600'000; ++i) words += "word ";
+    for (const std::string& text : {std::string(8'000'000, 'a'), words}) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto label = makeRef<Label>(text, theme::text(), Label::Fit::Shrink);
+        label->setWidth(120);
+        label->setHeight(30);
+        label->validate();
+        EXPECT_EQ(utf8Length(dynamic_cast<TextField&>(*label->childAt(0)).shownText()), kLongestText);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    }
 }
 
 }  // namespace

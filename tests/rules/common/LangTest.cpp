@@ -16,6 +16,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
+#include "engine/text/TextField.h"
 #include "engine/text/Typefaces.h"
 #include "rules/common/Main.h"
 #include "rules/goods/CraftMaterial.h"
@@ -33,7 +34,9 @@ protected:
             "lang_ru": [{"Name": "A", "Text": "old"}, 7, {"Name": "A", "Text": "new"}, {"Name": "B", "Text": ""}],
             "lang_cn": {"not": "a list"}})");
         Code() = code;
-        lang::Init([](const std::string& name) { return files.contains(name) ? &files.at(name) : nullptr; });
+        lang::Init([](const std::string& name) {
+            return lang::File{files.contains(name) ? &files.at(name) : nullptr, name + ".json"};
+        });
     }
 };
 
@@ -54,6 +57,28 @@ TEST_F(Lang, ChineseChangesTheConsoleFontEvenWithAGarbledFile) {
     Choose(Code());
     EXPECT_EQ(Main::Console2_name, "DejaVu Sans");
     EXPECT_EQ(text("A"), "a");
+}
+
+TEST_F(Lang, AnEntryLongerThanAnyOfTheGamesIsNamedAndEnglishTakesItsPlace) {
+    const nlohmann::json files{
+        {"lang_en", {{{"Name", "A"}, {"Text", "a"}}, {{"Name", "B"}, {"Text", "b"}}}},
+        {"lang_fr",
+         {{{"Name", "A"}, {"Text", std::string(8'000'000, 'a')}},
+          {{"Name", "B"}, {"Text", std::string(engine::kLongestText, 'b')}},
+          {{"Name", std::string(200, 'k')}, {"Text", "k"}}}},
+    };
+    Code() = "fr";
+    testing::internal::CaptureStderr();
+    lang::Init([&](const std::string& name) {
+        return lang::File{files.contains(name) ? &files.at(name) : nullptr, "lang/" + name + ".json"};
+    });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vorthane: skipped lang/lang_fr.json: the Text of \"A\" is 8000000 characters long, more than any of "
+              "the game's (at most 10000)\n"
+              "vorthane: skipped lang/lang_fr.json: the Name of an entry is 200 characters long, more than any of "
+              "the game's (at most 100)\n");
+    EXPECT_EQ(text("A"), "a");
+    EXPECT_EQ(text("B").size(), engine::kLongestText);
 }
 
 TEST(Labels, TakeAColonAndABlankOrInChineseTheFullWidthColonAlone) {
@@ -261,7 +286,7 @@ TEST_F(Lang, TheFontsOfEachShippedLanguageDrawEveryCharacterOfItsTexts) {
             nlohmann::json::parse(engine::files::read(entry.path().string(), engine::limits::kDocument).content);
         Main::Console2_name = defaultConsoleFont;
         Code() = name.substr(std::string_view("lang_").size());
-        lang::Init([&](const std::string& wanted) { return wanted == name ? &file : nullptr; });
+        lang::Init([&](const std::string& wanted) { return lang::File{wanted == name ? &file : nullptr}; });
         ASSERT_EQ("lang_" + Code(), name);
 
         std::set<std::string> undrawn;
