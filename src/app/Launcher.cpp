@@ -1,6 +1,9 @@
 #include "app/Launcher.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -37,10 +40,32 @@ std::string FindAssets() {
     throw std::runtime_error("the game's assets are missing; they belong in " + (home / "assets").string());
 }
 
+/// The folder is made if need be and locked, so that a second game started on it plays without writing there.
+engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
+    namespace files = engine::files;
+    if (!dataDir.empty()) files::setDataFolder(dataDir);
+    const files::FolderClaim claim = files::claimDataFolder();
+    const std::string& folder = files::dataFolder();
+    if (claim.use == files::FolderUse::Unusable) {
+        throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", folder, claim.reason));
+    }
+    // A line that stderr cannot take is lost, and ends nothing.
+    const auto say = [](const std::string& line) { std::fputs(("vorthane: " + line + "\n").c_str(), stderr); };
+    if (claim.use == files::FolderUse::InUse) {
+        say(fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason));
+    }
+    if (claim.use == files::FolderUse::Unguarded) {
+        say(fmt::format("the data folder {} cannot be locked ({}), so a second game on it could spoil its saves",
+                        folder, claim.reason));
+    }
+    return claim.use;
+}
+
 }  // namespace
 
 Launcher::Launcher(const LaunchOptions& options)
-    : engine({.title = "Vorthane",
+    : folderUse(TakeDataFolder(options.dataDir)),
+      engine({.title = "Vorthane",
               .width = options.width,
               .height = options.height,
               .fullscreen = options.fullscreen,
@@ -48,9 +73,9 @@ Launcher::Launcher(const LaunchOptions& options)
               .atlasPagesWhenShown = options.atlasPagesWhenShown,
               .assetsFolder = FindAssets(),
               .icon = "vorthane.svg"}) {
-    if (!options.dataDir.empty()) engine::files::setDataFolder(options.dataDir);
-    // A draft is a save that was being written when the game was stopped: the slot still holds the one before.
-    engine::files::removeDrafts(engine::files::dataPath("saves"));
+    // A draft is a save that was being written when the game was stopped: the slot still holds the one before. While
+    // another game holds the folder, a draft there may be one that it is writing.
+    if (folderUse != engine::files::FolderUse::InUse) engine::files::removeDrafts(engine::files::dataPath("saves"));
     if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;
     engine::loadConfig(options.headless ? engine::Config{} : engine::shippedConfig());
 

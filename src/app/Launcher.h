@@ -7,6 +7,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/core/Signal.h"
 #include "engine/platform/Engine.h"
+#include "engine/storage/Files.h"
 
 class GamePad;
 class GameRoot;
@@ -26,6 +27,8 @@ private:
     void FixScreenMetrics();
     void OnFocusChanged(bool focused);
 
+    /// Taken before the window opens, so that a data folder that cannot be used ends the start at once.
+    const engine::files::FolderUse folderUse;
     engine::Engine engine;
     std::unique_ptr<GamePad> gamePad;
     Ref<GameRoot> root;

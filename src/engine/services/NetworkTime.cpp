@@ -20,7 +20,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/core/Faults.h"
+#include "engine/core/SkipTally.h"
 #include "engine/platform/Later.h"
 #include "engine/services/Config.h"
 #include "engine/storage/ByteArray.h"
@@ -85,10 +85,10 @@ Answer read(const Packet& answer, const Packet& request) {
 }
 
 /// The socket is connected, so the system drops whatever comes from another address. Every answer refused and every
-/// failure is named on stderr.
-Time askAddress(const std::string& server, const addrinfo& address, SteadyClock::time_point deadline) {
+/// failure goes into the server's tally: a server that sends thousands of them is named once, with a count.
+Time askAddress(const addrinfo& address, SteadyClock::time_point deadline, SkipTally& skipped) {
     const auto refuse = [&](std::string_view why) {
-        reportSkipped(fmt::format("time server {}", server), why);
+        skipped.skip(why);
         return std::nullopt;
     };
     const Descriptor socket(::socket(address.ai_family, SOCK_DGRAM | SOCK_CLOEXEC, 0));
@@ -121,15 +121,16 @@ Time askServer(const std::string& server, std::chrono::milliseconds timeout) {
     addrinfo wanted{};
     wanted.ai_socktype = SOCK_DGRAM;
     addrinfo* first = nullptr;
+    SkipTally skipped(fmt::format("time server {}", server));
     if (const int failed = ::getaddrinfo(host.c_str(), port.c_str(), &wanted, &first)) {
-        reportSkipped(fmt::format("time server {}", server), ::gai_strerror(failed));
+        skipped.skip(::gai_strerror(failed));
         return std::nullopt;
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(first, ::freeaddrinfo);
 
     const auto deadline = SteadyClock::now() + timeout;
     for (const addrinfo* address = first; address && SteadyClock::now() < deadline; address = address->ai_next) {
-        if (const Time time = askAddress(server, *address, deadline)) return time;
+        if (const Time time = askAddress(*address, deadline, skipped)) return time;
     }
     return std::nullopt;
 }

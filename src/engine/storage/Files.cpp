@@ -1,12 +1,14 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +65,17 @@ ReadResult readFailure(int error) {
 
 /// What `write` writes before it renames.
 constexpr std::string_view kDraftEnding = ".new";
+
+/// The file in the data folder that a running game holds locked. What it holds does not matter.
+constexpr std::string_view kLockName = "vorthane.lock";
+
+/// Another game holds the data folder. A plain flag, which outlives the statics, as the folder's path does.
+std::atomic<bool> heldElsewhere{false};
+
+/// Nothing is written into a folder that another game holds; a picture that a test asks for elsewhere still is.
+bool mayWrite(const std::string& path) {
+    return !heldElsewhere || !absoluteFolder(path).starts_with(currentFolder() + "/");
+}
 
 ReadResult refused(std::string reason) {
     return {.status = ReadStatus::Failed, .reason = std::move(reason)};
@@ -157,6 +170,38 @@ std::string dataPath(std::string_view relative) {
     return (fs::path(dataFolder()) / relative).string();
 }
 
+FolderClaim claimDataFolder() {
+    const std::string folder = currentFolder();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    struct stat about {};
+    if (::stat(folder.c_str(), &about) != 0) return {.reason = error ? error.message() : std::strerror(errno)};
+    if (!S_ISDIR(about.st_mode)) {
+        return {.reason =
+                    fmt::format("it is {}, not a folder", S_ISREG(about.st_mode) ? "a file" : kindOf(about.st_mode))};
+    }
+
+    // An advisory lock, which the system lets go however the process ends, so a killed game leaves none behind.
+    const std::string path = folder + "/" + std::string(kLockName);
+    Descriptor lock(::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    if (!lock) return {.use = FolderUse::Unguarded, .reason = std::strerror(errno)};
+    if (::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
+        return {.use = FolderUse::Unguarded, .reason = fmt::format("{} is not a file", kLockName)};
+    }
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) return {.use = FolderUse::Unguarded, .reason = std::strerror(errno)};
+        heldElsewhere = true;
+        return {.use = FolderUse::InUse, .reason = "another game is running on it"};
+    }
+    // Held open, and so locked, for the rest of the run.
+    lock.release();
+    return {.use = FolderUse::Own};
+}
+
+bool dataFolderInUse() {
+    return heldElsewhere;
+}
+
 bool exists(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error);
@@ -216,6 +261,7 @@ void removeDrafts(const std::string& folder) {
 }
 
 bool write(const std::string& path, std::string_view content) {
+    if (!mayWrite(path)) return false;
     createFolder(fs::path(path).parent_path().string());
     const std::string draft = path + std::string(kDraftEnding);
     if (writeAndFlush(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
@@ -225,7 +271,7 @@ bool write(const std::string& path, std::string_view content) {
 }
 
 bool rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return mayWrite(to) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace engine::files

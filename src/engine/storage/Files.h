@@ -17,6 +17,25 @@ void setDataFolder(std::string_view path);
 /// The path of something in the data folder.
 std::string dataPath(std::string_view relative);
 
+/// What the game may do with its data folder, as `claimDataFolder` found it.
+enum class FolderUse {
+    Own,        ///< this game holds the folder's lock, and is the one game that writes there
+    InUse,      ///< another game holds it: this one writes nothing, so that neither spoils the other's saves
+    Unguarded,  ///< it has no lock to take, as a read-only folder has none: written as ever
+    Unusable,   ///< a file stands in its place, or it cannot be made
+};
+
+struct FolderClaim {
+    FolderUse use = FolderUse::Unusable;
+    std::string reason{};  ///< Why it is not the game's own, in the system's words.
+};
+
+/// Makes the data folder if need be and takes the lock in it, which holds until the process ends; a second game on the
+/// same folder finds it held. Until this is called, everything may be written.
+FolderClaim claimDataFolder();
+/// Another game holds the data folder, so `write` and `rename` do nothing there.
+bool dataFolderInUse();
+
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
 /// Makes the folder and its parents. True when it is there afterwards.
@@ -46,7 +65,8 @@ int openChecked(const std::string& path, std::size_t largest, std::string& reaso
 void removeDrafts(const std::string& folder);
 
 /// Writes beside the target, flushes and renames over it, so that a crash or a full disk leaves the old content or the
-/// new, never neither. Makes the folder if need be. A failure is named on stderr.
+/// new, never neither. Makes the folder if need be. A failure is named on stderr. While another game holds the data
+/// folder, it writes nothing there and returns false.
 bool write(const std::string& path, std::string_view content);
 
 /// Moves a file to another name in the same folder, replacing what has that name. False when it could not.

@@ -116,7 +116,13 @@ BackupSave::Files BackupSave::LoadFiles(std::string_view ownerId) {
             reportSkipped(path, error.what());
             return {Files::Status::Unreadable};
         }
-        if (found.saves[i] && !found.saves[i]->damage.empty()) reportSkipped(path, found.saves[i]->damage);
+        if (!found.saves[i]) {
+            // A damaged owner text cannot be told from another player's.
+            reportSkipped(path, "it belongs to another player, or its owner's name is damaged");
+            ++found.leftOut;
+        } else if (!found.saves[i]->damage.empty()) {
+            reportSkipped(path, found.saves[i]->damage);
+        }
     }
     return found;
 }

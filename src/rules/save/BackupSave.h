@@ -34,6 +34,9 @@ struct BackupSave {
         Status status = Status::Read;
         /// Nothing for a file that is missing or belongs to someone else.
         std::array<std::optional<Save::Decoded>, Save::kManualSlots> saves{};
+        /// The files that are there but were not taken, each named on stderr: another player's, or one whose owner
+        /// text is damaged.
+        int leftOut = 0;
     };
     static Files LoadFiles(std::string_view ownerId);
 };

@@ -61,7 +61,7 @@ std::string SaveSlots::ImportBackups() {
     if (files.status == Status::Unreadable) return text("LoadBackupError") + BackupSave::saveFolder();
 
     int restored = 0;
-    int errors = 0;
+    int errors = files.leftOut;
     for (int row = 0; row < Save::kManualSlots; ++row) {
         const std::optional<Save::Decoded>& file = files.saves[row];
         if (!file) continue;

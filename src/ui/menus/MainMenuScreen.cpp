@@ -8,6 +8,7 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Engine.h"
 #include "engine/services/Config.h"
+#include "engine/storage/Files.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
@@ -95,6 +96,9 @@ void MainMenuScreen::initialize() {
     setFooter(MakeFooter());
     body().setLayout(Layout::column(1, Align::Center, Align::Center));
     if (PlayerMods::SwitchOffAfterUpdate()) Tell(text("ModsWarnHeader"), text("ModsUpdateReq"), {"ModsWarnOk"});
+    if (files::dataFolderInUse() && !std::exchange(toldFolderInUse, true)) {
+        Tell(text("DataFolderInUseH"), text("DataFolderInUse"));
+    }
 
     append(MakeLogo());
     const double buttonWidth = screen::width / (Game::save_settings->_settings2.landscape ? 3.0 : 2.0);

@@ -12,4 +12,6 @@ private:
 
     /// Mods are loaded once a run, by the first title screen that finds one of their switches on.
     inline static bool initMods = false;
+    /// The player is told once that another game holds the data folder.
+    inline static bool toldFolderInUse = false;
 };

@@ -64,7 +64,7 @@ protected:
 
 }  // namespace
 
-TEST_F(NetworkTime, DropsAnswersThatAreShortForeignOrNotToItsRequestAndNamesEach) {
+TEST_F(NetworkTime, DropsAnswersThatAreShortForeignOrNotToItsRequestAndCountsThem) {
     Server server;
     request({server.name}, 30);
     const double now = trustedTimes().earliest + 100 * kDay;
@@ -84,10 +84,22 @@ TEST_F(NetworkTime, DropsAnswersThatAreShortForeignOrNotToItsRequestAndNamesEach
     server.send(answer, server.client);
     EXPECT_EQ(await(), answered(now));
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(countLines(said), 3) << said;
+    EXPECT_EQ(countLines(said), 2) << said;
     EXPECT_THAT(said, ContainsRegex("skipped time server " + server.name + ": an answer of the wrong size\n"));
-    EXPECT_THAT(said, ContainsRegex(": an answer to another request\n"));
-    EXPECT_THAT(said, ContainsRegex(": a server whose clock is not set\n"));
+    EXPECT_THAT(said, ContainsRegex(server.name + ": 2 more times, the last: a server whose clock is not set\n"));
+}
+
+TEST_F(NetworkTime, AServerThatSendsThousandsOfBadAnswersIsNamedOnceWithACount) {
+    Server server;
+    testing::internal::CaptureStderr();
+    request({server.name}, 1);
+    server.answerWith(0);
+    for (int sent = 0; sent < 20'000; ++sent) server.send(Bytes(10), server.client);
+    EXPECT_EQ(await(), std::nullopt);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(said), 2) << said.substr(0, 1000);
+    EXPECT_THAT(said, ContainsRegex("skipped time server " + server.name + ": an answer of the wrong size\n"));
+    EXPECT_THAT(said, ContainsRegex(server.name + ": [0-9]+ more times, the last: no answer in time\n"));
 }
 
 TEST_F(NetworkTime, MovesOnToTheNextServerAndCountsPastTheWrapOf2036) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <functional>
 
 #include "engine/platform/Later.h"
@@ -68,8 +70,10 @@ TEST_F(Backups, AnyOwnerIdComesBackFromTheShift) {
 TEST_F(Backups, OnlyThePlayersOwnFilesCount) {
     Export("");
     EXPECT_FALSE(files::exists(files::dataPath("Save1.SOL")));
-    Export("someone else");
     EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes4"));
+    Export("someone else");
+    EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes3") + "3");
+    EXPECT_FALSE(Save::LoadGame(3)->IsUsed());
     Export("the " + GameServicesSignIn::playerID + " again");
     EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes1") + "3");
 }
@@ -124,6 +128,18 @@ TEST_F(Backups, AFileThatReadsAsNonsenseAnywhereIsRefusedWhole) {
     ASSERT_TRUE(BackupSave::SaveToFile(std::vector{storyStep, discovery, PlayedGame(3)}, GameServicesSignIn::playerID));
     EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes1") + "1" + text("LoadBackupRes2") + "2");
     EXPECT_FALSE(Save::LoadGame(3)->IsUsed());
+}
+
+TEST_F(Backups, AFileWhoseOwnerIsDamagedIsNamedAndCountedAsNotRestored) {
+    Export(GameServicesSignIn::playerID);
+    // A damaged owner's name cannot be told from another player's.
+    Spoil("Save2.SOL", [](std::string& plain) { plain[2] = static_cast<char>(plain[2] ^ 0x20); });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes1") + "2" + text("LoadBackupRes2") + "1");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("Save2.SOL: it belongs to another player, or its owner's name is damaged\n"));
+    EXPECT_EQ(Save::LoadGame(3)->_cargo->balance, 1U);
+    EXPECT_FALSE(Save::LoadGame(4)->IsUsed());
 }
 
 TEST_F(Backups, AFileTooShortToNameItsOwnerStopsTheImport) {

@@ -1,0 +1,182 @@
+// The data folder as a start finds it: a file in its place, a place where it cannot be made, or another game already
+// playing on it. Each game runs in a child process of its own, as it would beside another.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/ObjectStore.h"
+#include "playtest/Playtest.h"
+#include "rules/common/Game.h"
+#include "rules/save/Save.h"
+#include "support/TempDataFolder.h"
+
+namespace folder_test {
+
+using testing::HasSubstr;
+
+constexpr unsigned kSecondsEach = 120;
+
+/// What a child's run gave: its status and what it wrote on stderr.
+struct ChildRun {
+    int status = 0;
+    std::string said;
+
+    bool succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+};
+
+std::string Said(const std::string& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::filesystem::remove(path);
+    return text.str();
+}
+
+/// Starts `play` in a child whose stderr goes to `said`; its result is the child's exit status.
+pid_t StartChild(const std::string& said, const std::function<int()>& play) {
+    std::cout.flush();
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child != 0) return child;
+    const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(out, STDERR_FILENO);
+    ::alarm(kSecondsEach);
+    int status = 9;
+    try {
+        status = play();
+    } catch (const std::exception& error) {
+        std::cerr << "the run failed: " << error.what() << "\n";
+    }
+    std::cerr.flush();
+    _exit(status);
+}
+
+ChildRun Finish(pid_t child, const std::string& said) {
+    ChildRun run;
+    ::waitpid(child, &run.status, 0);
+    run.said = Said(said);
+    return run;
+}
+
+/// The real game, started as a player starts it, given up on after a while if it does not end by itself.
+ChildRun StartTheGame(const std::vector<std::string>& arguments) {
+    const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vorthane";
+    const std::string said = std::filesystem::temp_directory_path() / ("vorthane-start-" + std::to_string(getpid()));
+    const pid_t child = StartChild(said, [&] {
+        std::vector<char*> words{const_cast<char*>(game.c_str())};
+        for (const std::string& word : arguments) words.push_back(const_cast<char*>(word.c_str()));
+        words.push_back(nullptr);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::execv(game.c_str(), words.data());
+        return 8;
+    });
+    ChildRun run;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (::waitpid(child, &run.status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &run.status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    run.said = Said(said);
+    return run;
+}
+
+TEST(DataFolder, AFileInItsPlaceOrAFolderThatCannotBeMadeEndsTheStartWithALine) {
+    const TempDataFolder folder;
+    const std::string file = folder.path() + "/a file";
+    std::ofstream(file) << "not a folder\n";
+    const struct {
+        std::string dataDir, line;
+    } cases[] = {
+        {file, "vorthane: the data folder " + file + " cannot be used: it is a file, not a folder\n"},
+        {file + "/saves", "vorthane: the data folder " + file + "/saves cannot be used: Not a directory\n"},
+    };
+    for (const auto& [dataDir, line] : cases) {
+        SCOPED_TRACE(dataDir);
+        const ChildRun run = StartTheGame({"--data-dir", dataDir});
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << "it ended with " << run.status;
+        EXPECT_THAT(run.said, HasSubstr(line));
+    }
+}
+
+constexpr int kSaves = 40;
+
+/// The first game's saves, made while the second game starts and tries to save: every one is written and holds the
+/// first game's credits. One byte on `told` says that the first game is up; one from `done` that the second is over.
+int PlayTheFirstGame(const std::string& dataDir, int told, int done) {
+    Playtest game({.dataDir = dataDir});
+    game.newGame(true);
+    game.set("balance", "111");
+    if (::write(told, "!", 1) != 1) return 2;
+    ::fcntl(done, F_SETFL, O_NONBLOCK);
+    char byte = 0;
+    int failed = 0;
+    for (int saves = 0; saves < kSaves || ::read(done, &byte, 1) != 1; ++saves) {
+        failed += !Game::save->SaveGame();
+        game.frame();
+    }
+    if (failed > 0) std::cerr << failed << " saves of the first game failed\n";
+    for (int slot = 0; slot < Save::kAutoSlots; ++slot) {
+        if (Save::LoadGame(slot)->_cargo->balance != 111) {
+            std::cerr << "auto-save " << slot << " holds another game\n";
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 3;
+}
+
+/// The second game is told at its title that the folder is in use, and then plays without writing anything there.
+int PlayTheSecondGame(const std::string& dataDir) {
+    Playtest game({.dataDir = dataDir});
+    const bool told = game.sees("DataFolderInUseH") && game.sees("DataFolderInUse");
+    if (told) game.tap("OkButton");
+    if (!told) std::cerr << "the second game was not told\n";
+    game.newGame(true);
+    game.set("balance", "222");
+    int written = 0;
+    for (int saves = 0; saves < kSaves; ++saves) {
+        written += Game::save->SaveGame();
+        written += Game::save->SaveGame(Save::kAutoSlots, true);
+        game.frame();
+    }
+    if (written > 0) std::cerr << written << " saves of the second game were written\n";
+    return told && written == 0 ? 0 : 3;
+}
+
+TEST(DataFolder, ASecondGameOnItIsToldThatItIsInUseAndSpoilsNoSaveOfTheFirst) {
+    const TempDataFolder folder;
+    const std::string first = folder.path() + "-first", second = folder.path() + "-second";
+    int told[2], done[2];
+    ASSERT_EQ(::pipe(told), 0);
+    ASSERT_EQ(::pipe(done), 0);
+
+    const pid_t firstGame = StartChild(first, [&] { return PlayTheFirstGame(folder.path(), told[1], done[0]); });
+    char byte = 0;
+    ASSERT_EQ(::read(told[0], &byte, 1), 1) << "the first game never came up";
+    const ChildRun secondRun = Finish(StartChild(second, [&] { return PlayTheSecondGame(folder.path()); }), second);
+    EXPECT_EQ(::write(done[1], "!", 1), 1);
+    const ChildRun firstRun = Finish(firstGame, first);
+
+    EXPECT_TRUE(secondRun.succeeded()) << "it ended with " << secondRun.status << "\n" << secondRun.said;
+    EXPECT_THAT(secondRun.said, HasSubstr("vorthane: the data folder " + folder.path() +
+                                          " is in use: another game is running on it, so this one saves nothing\n"));
+    EXPECT_TRUE(firstRun.succeeded()) << "it ended with " << firstRun.status << "\n" << firstRun.said;
+    EXPECT_THAT(firstRun.said, testing::Not(HasSubstr("in use")));
+    EXPECT_FALSE(engine::files::exists(engine::ObjectStore("VT2_3").path()));
+    for (const int end : {told[0], told[1], done[0], done[1]}) ::close(end);
+}
+
+}  // namespace folder_test
