@@ -25,17 +25,16 @@ int DefaultCapacity(const ShipType& model) {
     return capacity;
 }
 
-/// Negative when the flown ship is worth more than the new one.
-std::int64_t PriceAfterTradeIn(const ShipType& model, const ShipInfo& flown) {
-    return std::int64_t{model.baseCost} - CalcCurrShipCost(&flown);
-}
-
 bool HasReputationFor(const ShipType& model) {
     if (!model.fractionReq || Main::isDebug) return true;
     return toInt(FactionInfo::GetStatus(model.fractionReq).faction_reputation) >= ReputationNeeded(model);
 }
 
 }  // namespace
+
+std::int64_t PriceAfterTradeIn(const ShipType& model, const ShipInfo& flown) {
+    return std::int64_t{model.baseCost} - CalcCurrShipCost(&flown);
+}
 
 ShipType::List ModelsAt(std::string_view station) {
     const StationDBItem* entry = DBs::GetStation(station);

@@ -2,6 +2,7 @@
 // the ships manager then builds the new one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ ShipType::List ModelsAt(std::string_view station);
 
 /// The faction reputation that a buyer needs; 0 for a model that is sold to anyone.
 int ReputationNeeded(const ShipType& model);
+/// What the model costs when the flown ship is given up for it; negative when that ship is worth more.
+std::int64_t PriceAfterTradeIn(const ShipType& model, const ShipInfo& flown);
 /// The first obstacle to buying the model, counting the flown ship's trade-in value as money.
 Verdict CheckPurchase(const ShipType& model, const ShipInfo& flown);
 bool CanKeepOldShip(const ShipType& model);

@@ -53,13 +53,9 @@ void FireChaff(Ship& ship) {
 
 void UseShieldCell(Ship& ship) {
     const ModuleNeed need = TriggerNeed(ModuleSubType::ShieldCellBank);
-    if (!CanLaunch(ship, need, ship.info->cellsCount, ship.ShieldCellActivatedTime > 0)) return;
+    if (!CanLaunch(ship, need, ship.info->cellsCount, ship.ShieldCellRunning())) return;
     if (const auto refusal = ShieldCellRefusal(*ship.info)) return Refuse(text(*refusal), need.messageKind);
-    const auto& bank = ship.modules->First(need.category)->row<ShieldCellBank>();
-    ship.ShieldCellDurationTime = bank.duration;
-    ship.ShieldRegPerSec = bank.shieldPerSec;
-    ship.ShieldCellActivatedTime = ShipsManager::currentTime;
-    ship.info->ActivateExternal(need.category);
+    ship.StartShieldCell();
 }
 
 void LaunchOrRecallFighters(Ship& ship) {

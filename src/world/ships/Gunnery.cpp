@@ -262,5 +262,5 @@ void Gunnery::UpdateAmmo(Ship& ship, double now) {
 void Gunnery::UpdateExternal(Ship& ship, double now) {
     if (!ship.IsAlive()) return;
     if (ship.ChaffActivatedTime > 0) KeepUpChaff(ship, now);
-    if (ship.ShieldCellActivatedTime > 0) KeepUpShieldCell(ship, now);
+    if (ship.ShieldCellRunning()) KeepUpShieldCell(ship, now);
 }

@@ -110,6 +110,10 @@ public:
 
     // Damage and cargo.
     void AddDamage(double amount, const DamageType* kind, GameObject* source, double heat = 0);
+    bool ShieldCellRunning() const { return ShieldCellActivatedTime > 0; }
+    /// Spends a charge of the ship's shield cell bank and has the shield regain, each second of the bank's duration,
+    /// what it gives. Whoever starts it, pilot or ship, has checked that it may; without a charge nothing happens.
+    void StartShieldCell();
     void SelfDestruct(double damage);
     /// Free units in the hold; negative when it is overfull.
     int FreeCargoSpace() const;

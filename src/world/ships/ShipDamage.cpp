@@ -112,14 +112,17 @@ void Ship::TargetWeakestAttacker() {
 }
 
 void Ship::FireShieldCell() {
-    const Module* bank = modules->At(info->ShieldCellsIndex);
-    if (!bank || ShieldCellActivatedTime >= 1 || info->cellsCount <= 0) return;
+    if (ShieldCellRunning() || info->cellsCount <= 0) return;
     if (info->ShieldIsBroken() || info->Shield() >= info->ShieldMax / 3) return;
     if (info->Temperature >= kHottestForShieldCell) return;
+    StartShieldCell();
+}
 
-    ShieldRegPerSec = bank->row<ShieldCellBank>().shieldPerSec;
-    ShieldCellDurationTime = bank->row<ShieldCellBank>().duration;
-    info->ActivateExternal(ModuleSubType::ShieldCellBank);
+void Ship::StartShieldCell() {
+    const auto* bank = modules->FirstRow<ShieldCellBank>();
+    if (!bank || !info->ActivateExternal(ModuleSubType::ShieldCellBank)) return;
+    ShieldRegPerSec = bank->shieldPerSec;
+    ShieldCellDurationTime = bank->duration;
     ShieldCellActivatedTime = ShipsManager::currentTime;
 }
 

@@ -1,9 +1,15 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "playtest/GameTest.h"
 #include "rules/career/MarketGenerator.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
+#include "rules/common/StringSupport.h"
+#include "rules/common/lang.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/Save.h"
 #include "rules/ships/NPCType.h"
@@ -89,6 +95,22 @@ TEST_F(StationScreensTest, AKeptShipComesBackWithItsFitAndItsWear) {
     ASSERT_EQ(saved->_ships.size(), 1u);
     EXPECT_EQ(saved->_ships[0]->Type, "Vertex");
     EXPECT_EQ(saved->_ships[0]->Station, SelectedStation::Name);
+}
+
+TEST_F(StationScreensTest, ATradeInChargesThePriceThatTheQuestionShowed) {
+    // Fitted beyond its model's default, the flown ship is worth more than its model's share.
+    game.run("set balance 200000\nset slot.14 PlanetaryVehicle:2E");
+    selectStation();
+    game.run("tap BUTTON_SCREEN_PORT_SHIPYARD\ntap BUTTON_SHIPSHOP\ntap Vertex\ntap ShipPurchase");
+    std::string terms;
+    for (const Sighting& seen : game.sightings()) {
+        if (seen.label.find(text("NewShipCostSellOldText")) != std::string::npos) terms = seen.label;
+    }
+    const std::int64_t before = Game::save->_cargo->balance;
+    game.run("tap BuyNewShipSellOld\nexpect screen == flight\nexpect ship.model == Vertex");
+    const std::int64_t paid = before - std::int64_t{Game::save->_cargo->balance};
+    EXPECT_GT(paid, 0);
+    EXPECT_THAT(terms, testing::HasSubstr(StringSupport::PriceAddDots(paid, "CR")));
 }
 
 TEST_F(StationScreensTest, ADropTakesTheGoodsThatWereTappedAndCreatesNothing) {

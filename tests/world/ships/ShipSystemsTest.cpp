@@ -1,6 +1,9 @@
 #include "EmptySpaceTest.h"
 #include "engine/display/Image.h"
+#include "rules/common/ButtonNames.h"
 #include "rules/modules/ModuleRows.h"
+#include "rules/ships/DamageType.h"
+#include "rules/ships/ShipInfo.h"
 #include "world/particles/CargoBox.h"
 #include "world/particles/ParticalsManager.h"
 #include "world/stations/StationBase.h"
@@ -68,6 +71,34 @@ TEST_F(ShipSystemsTest, WornThrustersCutOutAndAreOffWhileTheyAreRepaired) {
     EXPECT_EQ(thrusters.integrityPercent(), 1);
     EXPECT_TRUE(thrusters.IsOn());
     EXPECT_EQ(modules.At(kRepairSlot)->totalAmmo, RepairModule::FirstA->repairMaterials - 20);
+}
+
+TEST_F(ShipSystemsTest, AShieldCellStartsAlikeByHandAndOnItsOwnAndOneAtATime) {
+    game.run("set ship Vertex\nset module ShieldsCellBank:3D");
+    const auto keeper = Spawn("Keeper", NPCType::Trader, 400, 0, ShipType::VERTEX);
+    keeper->modules->AddToRandomSlot(ShieldCellBank::ThirdD);
+    keeper->modules->CheckModules();
+    // As in the first second after arriving in a system, when the ships' clock starts again from nothing.
+    ShipsManager::currentTime = 0.5;
+    const auto charges = [](const Ship& ship) { return ship.info->cellsCount + ship.info->cellsCountT; };
+    const int full = charges(Player());
+    ASSERT_GT(full, 1);
+    ASSERT_EQ(charges(*keeper), full);
+    for (Ship* ship : {&Player(), keeper.get()}) ship->info->SetShield(ship->info->ShieldMax / 4);
+
+    SendAction(ButtonNames::BUTTON_ACTION_SHIELD_CELL);
+    keeper->AddDamage(1, DamageType::Kinetic, &Player());
+    for (const Ship* ship : {&Player(), keeper.get()}) {
+        SCOPED_TRACE(ship->Name);
+        EXPECT_TRUE(ship->ShieldCellRunning());
+        EXPECT_EQ(ship->ShieldRegPerSec, ShieldCellBank::ThirdD->shieldPerSec);
+        EXPECT_EQ(ship->ShieldCellDurationTime, ShieldCellBank::ThirdD->duration);
+        EXPECT_EQ(charges(*ship), full - 1);
+    }
+    SendAction(ButtonNames::BUTTON_ACTION_SHIELD_CELL);
+    keeper->AddDamage(1, DamageType::Kinetic, &Player());
+    EXPECT_EQ(charges(Player()), full - 1) << "the pilot's second tap, while the cell works";
+    EXPECT_EQ(charges(*keeper), full - 1) << "the keeper's second hit, while the cell works";
 }
 
 TEST_F(ShipSystemsTest, ALocalJumpEndsBehindANearTargetAndFacesItsWay) {

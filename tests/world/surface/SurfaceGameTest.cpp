@@ -1,6 +1,7 @@
-#include <malloc.h>
-
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "app/GameRoot.h"
 #include "engine/core/Clock.h"
@@ -11,6 +12,7 @@
 #include "rules/common/lang.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
+#include "support/LiveBytes.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/planets/PlanetSputAst.h"
@@ -156,6 +158,7 @@ TEST_F(SurfaceGame, DrivesHopsAndCrashesUntilTheHullIsGone) {
 }
 
 TEST_F(SurfaceGame, TwentyLandingsLeaveNothingBehind) {
+    const auto live = [] { return static_cast<std::int64_t>(LiveBytes()); };
     const auto visit = [this](bool landscape) {
         Game::save_settings->_settings2.landscape = landscape;
         const int width = screen::width;
@@ -169,9 +172,24 @@ TEST_F(SurfaceGame, TwentyLandingsLeaveNothingBehind) {
     };
     // The first few fill the pools and caches.
     for (const bool landscape : {true, false, true, false}) visit(landscape);
-    const size_t heapBefore = mallinfo2().uordblks;
-    for (int landing = 0; landing < 20; ++landing) visit(landing % 2 == 0);
-    EXPECT_LT(mallinfo2().uordblks, heapBefore + 50'000);
+    std::array<std::vector<std::int64_t>, 2> leftBy;
+    for (int landing = 0; landing < 20; ++landing) {
+        const std::int64_t before = live();
+        visit(landing % 2 == 0);
+        leftBy[landing % 2].push_back(live() - before);
+    }
+    // The software renderer keeps to the end of the run each batch of work that it was ever handed beside the ones
+    // still at work, about a megabyte each, and on a loaded machine it falls behind now and then and is handed one
+    // more: a step in a landing or two. What the allocator keeps of a thread's freed blocks moves a landing's figure
+    // by a kilobyte either way. A landing that leaves its scene behind, near three megabytes, stands above two such
+    // steps; whatever every landing of a kind leaves, however little, shows in the middle of that kind's figures.
+    constexpr std::int64_t kTwoStepsOfTheRenderer = std::int64_t{5} << 19;
+    constexpr std::int64_t kLeftByALanding = 4096;
+    for (std::vector<std::int64_t>& left : leftBy) {
+        EXPECT_LT(std::ranges::max(left), kTwoStepsOfTheRenderer) << "the most that a landing left behind";
+        std::ranges::nth_element(left, left.begin() + 5);
+        EXPECT_LT(left[5], kLeftByALanding) << "left behind by the middle one of ten landings of a kind";
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr Measure kMeasures[] = {
      [](const Ship& ship) { return !ship.SlaveShips.empty(); }},
     {BUTTON_ACTION_SHIELD_CELL, "icon_shieldcellbank",
      [](const ShipInfo& info) { return info.cellsCount + info.cellsCountT; },
-     [](const Ship& ship) { return ship.ShieldCellActivatedTime > 0; }},
+     [](const Ship& ship) { return ship.ShieldCellRunning(); }},
     {BUTTON_ACTION_HEATSINK, "icon_heatSink",
      [](const ShipInfo& info) { return info.heatCount + info.heatCountT; },
      [](const Ship& ship) { return ship.HeatsinkActivated; }},

@@ -153,7 +153,7 @@ void ShipShopDetailsScreen::AskAboutOldShip(int tradeInValue) {
     const std::string terms = text(canKeep ? "BuyNewShipQuestion" : "BuyNewShipSellOldQuestion") +
                               PriceAddDots(tradeInValue, "CR \n") + text("NewShipCostText") +
                               PriceAddDots(model->baseCost, "CR \n") + text("NewShipCostSellOldText") +
-                              PriceAddDots(std::int64_t{model->baseCost} - tradeInValue, "CR");
+                              PriceAddDots(Shipyard::PriceAfterTradeIn(*model, *ShipInfo::player), "CR");
 
     std::vector<Choice> choices;
     if (canKeep) choices.push_back({"BuyNewShipStorageOld", [] { BuyAndKeepOld(*model); }});
