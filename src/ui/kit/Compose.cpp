@@ -111,7 +111,8 @@ Ref<LayoutGroup> Grid(int columns, const Nodes& nodes) {
 }
 
 Ref<LayoutGroup> Labeled(std::string_view label, Ref<DisplayObject> control) {
-    return Cells({Padded({0, 8}, Line(label, {.size = theme::kTextSize})), std::move(control)});
+    // A label too long for its half wraps at the size of its neighbours; shrunk, it would read as less important.
+    return Cells({Padded({0, 8}, Paragraph(label, {.size = theme::kTextSize})), std::move(control)});
 }
 
 Ref<LayoutGroup> Centered(Ref<DisplayObject> node) {

@@ -65,7 +65,7 @@ Ref<engine::LayoutGroup> Row(const Nodes& nodes, double gap = 6, const engine::I
 Ref<engine::LayoutGroup> Cells(const Nodes& nodes);
 /// Equally wide and equally high cells, so many to a row.
 Ref<engine::LayoutGroup> Grid(int columns, const Nodes& nodes = {});
-/// A label on the left half and its control on the right.
+/// A label on the left half and its control on the right. A long label wraps.
 Ref<engine::LayoutGroup> Labeled(std::string_view label, Ref<engine::DisplayObject> control);
 /// At its own width, in the middle of a full-width row.
 Ref<engine::LayoutGroup> Centered(Ref<engine::DisplayObject> node);

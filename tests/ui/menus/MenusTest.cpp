@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/GameServices.h"
 #include "engine/storage/Files.h"
+#include "engine/text/TextField.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -200,5 +203,36 @@ TEST_F(MenusTest, HelpAndRatingsOpenAfterEachOtherAndShowTheServicesViews) {
     Send(ButtonNames::BUTTON_ACHIVs);
     EXPECT_FALSE(game.sees("1 / 28"));
 }
+
+}  // namespace
+
+namespace {
+
+/// The settings in every language, whose longest labels are Russian, Portuguese and Spanish.
+class SettingsLabels : public testing::TestWithParam<const char*> {
+protected:
+    Playtest game{{.lang = GetParam()}};
+};
+
+// A label too long for its half of the row wraps: set smaller than the rows around it, it reads as less important.
+TEST_P(SettingsLabels, AreSetAsLargeAsTheirNeighbours) {
+    game.tap("MenuSettingsBTN");
+    game.wait(0.5);
+    constexpr const char* kRows[] = {"SettingsLanguage",    "SettingsZoom",         "SettingsAutoZoom",
+                                     "MiniMapSetting",      "AutoEnergies",         "SettingsAutoAttack",
+                                     "ChangeTargetAuto",    "SettingShipList",      "settings_onlineTasks",
+                                     "SettingsSoundMaster", "SettingsSoundEffects", "SettingsPlanetQuality"};
+    std::vector<std::pair<std::string, double>> sizes;
+    for (const Sighting& seen : game.sightings()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+        const bool isRow = std::ranges::any_of(kRows, [&](const char* key) { return seen.label == text(key); });
+        if (field && !seen.isName && isRow) sizes.emplace_back(seen.label, field->format().size);
+    }
+    ASSERT_EQ(sizes.size(), std::size(kRows));
+    const double largest = std::ranges::max(sizes | std::views::values);
+    for (const auto& [label, size] : sizes) EXPECT_EQ(size, largest) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsLabels, testing::Values("en", "ru", "pt", "es", "cn"));
 
 }  // namespace
