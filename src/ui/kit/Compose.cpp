@@ -129,7 +129,8 @@ CellRow::CellRow(const Texts& texts, const TextStyle& style, std::string_view ce
                  const std::vector<double>& percents)
     : LayoutGroup(Layout::row(kCellGap, Align::Start, Align::Justify), {1, kCellsPadding}), capitals_(style.capitals) {
     for (const std::string& words : texts) {
-        const auto cell = append(Padded({5, 6}, Line(words, style)));
+        // A cell too long for its column wraps, where shrunk it would be set smaller than the rest of its row.
+        const auto cell = append(Padded({5, 6}, Paragraph(words, style)));
         cell->setPercentWidth(cells_.size() < percents.size() ? percents[cells_.size()] : 100);
         if (!cellGround.empty()) cell->setBackground(Ground(cellGround));
         cells_.push_back(cell);

@@ -96,7 +96,8 @@ Ref<T> OnGround(Ref<engine::Quad> ground, Ref<T> control) {
 
 // Tables
 
-/// One row of a table: a text in each cell. The cells are equally wide, or as wide as `percents` says.
+/// One row of a table: a text in each cell. The cells are equally wide, or as wide as `percents` says; a text too
+/// long for its cell wraps.
 class CellRow : public engine::LayoutGroup {
 public:
     CellRow(const Texts& texts, const TextStyle& style, std::string_view cellGround = {},

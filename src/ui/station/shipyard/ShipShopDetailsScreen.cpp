@@ -95,7 +95,7 @@ Ref<engine::Control> OptionalSlots(const ShipType& model) {
         slots.push_back({fit->ModulesRestriction[slot]->Name(), numberText(fit->ModulesSizeMax[slot]),
                          fitted ? ModuleTitle(*fitted) : text("ModulesFreeSlot")});
     }
-    return SlotTable("OptionalModulesOverview", "ModuleTypeOverviewHeader", slots, {28, 24, 48});
+    return SlotTable("OptionalModulesOverview", "ModuleTypeOverviewHeader", slots, {34, 24, 42});
 }
 
 // The world runs on behind the question, so the flown ship may be gone by the answer.
