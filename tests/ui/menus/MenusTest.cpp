@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,7 +228,8 @@ TEST_P(SettingsLabels, AreSetAsLargeAsTheirNeighbours) {
         if (field && !seen.isName && isRow) sizes.emplace_back(seen.label, field->format().size);
     }
     ASSERT_EQ(sizes.size(), std::size(kRows));
-    const double largest = std::ranges::max(sizes | std::views::values);
+    double largest = 0;
+    for (const auto& [label, size] : sizes) largest = std::max(largest, size);
     for (const auto& [label, size] : sizes) EXPECT_EQ(size, largest) << label;
 }
 
