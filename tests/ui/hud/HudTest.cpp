@@ -238,10 +238,7 @@ protected:
     engine::Rect lettersOf(const std::string& line) {
         for (const Sighting& seen : game.sightings()) {
             const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
-            if (!field || seen.label != line) continue;
-            const double scale = seen.bounds.width / field->width();
-            const engine::Rect letters = field->textBounds();
-            return {seen.bounds.x + letters.x * scale, seen.bounds.y, letters.width * scale, seen.bounds.height};
+            if (field && seen.label == line) return LettersOf(seen, *field);
         }
         ADD_FAILURE() << "not shown: " << line;
         return {};
