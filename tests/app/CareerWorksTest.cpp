@@ -39,7 +39,9 @@
 #include "rules/ownstation/TradeRoutes.h"
 #include "rules/save/CargoData.h"
 #include "rules/save/Save.h"
+#include "rules/save/SettingsSave.h"
 #include "rules/ships/ShipInfo.h"
+#include "support/ChineseTypesetting.h"
 #include "ui/maps/system/PlanetSystemMap.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
@@ -93,11 +95,19 @@ const std::string* RawKeyIn(std::string_view shown) {
     return nullptr;
 }
 
-/// Fails on a text that shows a language key instead of its wording, and keeps a picture of the screen if asked to.
+/// Fails on a text that shows a language key instead of its wording, or in Chinese on a blank that a screen's join
+/// set where Chinese sets none, and keeps a picture of the screen if asked to. Brackets around names are the
+/// screens' own style.
 void Look(Playtest& game, std::string_view where) {
+    const bool chinese = Game::save_settings->_settings.lang == "cn";
     for (const Sighting& seen : game.sightings()) {
-        const std::string* key = seen.isName ? nullptr : RawKeyIn(seen.label);
+        if (seen.isName) continue;
+        const std::string* key = RawKeyIn(seen.label);
         EXPECT_EQ(key, nullptr) << where << " shows the key " << *key << " in \"" << seen.label << '"';
+        if (chinese) {
+            EXPECT_EQ(ChineseTypesettingFault(seen.label, Typesetting::Blanks), "")
+                << where << ": \"" << seen.label << '"';
+        }
     }
     if (const char* folder = std::getenv("VORTHANE_TOUR_SHOTS")) {
         std::filesystem::create_directories(folder);
@@ -119,13 +129,22 @@ void Opens(Playtest& game, Pilot& pilot, std::string_view button, std::string_vi
 
 class Works : public GameTest {
 protected:
+    explicit Works(const PlaytestOptions& options = {}) : GameTest(options) {}
+
     void opens(std::string_view button, std::string_view screen) { Opens(game, pilot, button, screen); }
+    void FlightTour();
+    void StationTour();
 
     Pilot pilot{game};
 };
 
-TEST(CareerScreens, TheTitleOpensEachOfItsScreens) {
-    Playtest game;
+/// The same tours in Chinese, whose lines the screens join from texts and figures.
+class WorksInChinese : public Works {
+protected:
+    WorksInChinese() : Works({.lang = "cn"}) {}
+};
+
+void TitleTour(Playtest& game) {
     Pilot pilot{game};
     const auto opens = [&](std::string_view button, std::string_view screen) { Opens(game, pilot, button, screen); };
     Look(game, "MAIN_SCREEN_ID");
@@ -145,6 +164,16 @@ TEST(CareerScreens, TheTitleOpensEachOfItsScreens) {
     EXPECT_TRUE(game.waitUntil([&] { return game.valueAt("screen") == "flight"; }, 5));
 }
 
+TEST(CareerScreens, TheTitleOpensEachOfItsScreens) {
+    Playtest game;
+    TitleTour(game);
+}
+
+TEST(CareerScreens, TheTitleOpensEachOfItsScreensInChinese) {
+    Playtest game({.lang = "cn"});
+    TitleTour(game);
+}
+
 // As the game itself starts: every atlas page is drawn and handed to the card while the title stands.
 
 TEST(CareerScreens, TheGameEndsWhileTheTitleStillDrawsItsPictures) {
@@ -158,7 +187,7 @@ TEST(CareerScreens, ANewGameBegunAsSoonAsTheTitleShowsPlays) {
     game.monkey(3);
 }
 
-TEST_F(Works, FlightOpensEachOfItsScreens) {
+void Works::FlightTour() {
     for (const auto& [item, screen] : {std::pair{BUTTON_ACTION_HELP, "SCREEN_HELP_HEADERS_ID"},
                                        {BUTTON_ACTION_SETTINGS, "SCREEN_SETTINGS_COMBO_ID"},
                                        {BUTTON_ACTION_ACHIVES, "SCREEN_ACHIVES_ID"},
@@ -234,7 +263,7 @@ TEST_F(Works, FlightOpensEachOfItsScreens) {
     Look(game, "systemMap");
 }
 
-TEST_F(Works, AStationOpensEachOfItsScreens) {
+void Works::StationTour() {
     game.set("balance", "5000000");
     constexpr std::string_view kStation = "Thunder Station";
     pilot.dockAt(kStation);
@@ -279,6 +308,22 @@ TEST_F(Works, AStationOpensEachOfItsScreens) {
     pilot.hail(kStation);
     ASSERT_EQ(game.valueAt("screen"), "SCREEN_PAYMENTS_ID");
     Look(game, "SCREEN_PAYMENTS_ID");
+}
+
+TEST_F(Works, FlightOpensEachOfItsScreens) {
+    FlightTour();
+}
+
+TEST_F(WorksInChinese, FlightOpensEachOfItsScreens) {
+    FlightTour();
+}
+
+TEST_F(Works, AStationOpensEachOfItsScreens) {
+    StationTour();
+}
+
+TEST_F(WorksInChinese, AStationOpensEachOfItsScreens) {
+    StationTour();
 }
 
 /// The power plant's output as the modules screen shows it, after the power in use.

@@ -7,6 +7,8 @@
 
 class GameTest : public testing::Test {
 protected:
+    explicit GameTest(const PlaytestOptions& options = {}) : game(options) {}
+
     void SetUp() override { game.newGame(true); }
 
     Playtest game;

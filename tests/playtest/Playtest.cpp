@@ -200,15 +200,19 @@ std::vector<Sighting> Playtest::sightings() {
 /// Exact matches if there are any, else texts that contain the label.
 std::vector<Sighting> Playtest::matches(std::string_view label) {
     const std::string wording = toLowerCase(trimmed(textOr(label, label)));
-    std::vector<Sighting> exact, partial;
+    // A button named so is meant before a text that only reads the same, as a title may read as its screen's button.
+    std::vector<Sighting> named, exact, partial;
     for (Sighting& sighting : sightings()) {
         const std::string shown = toLowerCase(trimmed(sighting.label));
-        if (sighting.label == label || (!sighting.isName && shown == wording)) {
+        if (sighting.isName && sighting.label == label) {
+            named.push_back(std::move(sighting));
+        } else if (sighting.label == label || (!sighting.isName && shown == wording)) {
             exact.push_back(std::move(sighting));
         } else if (!sighting.isName && contains(shown, wording)) {
             partial.push_back(std::move(sighting));
         }
     }
+    if (!named.empty()) return named;
     return exact.empty() ? partial : exact;
 }
 

@@ -83,7 +83,7 @@ void Thank(const MissionCard& job) {
     const CharacterType* client = CharacterType::GetRandomPirateChar();
     const std::string thanks = EitherWording("IllegalCargoTaskDone", 1) + " +" + RewardText(job);
     bus.emit(Events::SHOW_DIALOG, std::vector{DialogText{thanks, client, kThanksSeconds, text("IllegalTaskCharName")}});
-    ShowMessage(text("MissionStatusUpdated") + " " + RewardText(job), kThanksSeconds, TextColor::BlueLight,
+    ShowMessage(joined({text("MissionStatusUpdated"), " ", RewardText(job)}), kThanksSeconds, TextColor::BlueLight,
                 "missionstatus");
 }
 

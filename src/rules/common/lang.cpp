@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Faults.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
@@ -18,6 +21,7 @@ namespace {
 using Texts = decltype(lang::dic);
 
 constexpr const char* kEnglish = "en";
+constexpr char32_t kFirstChinese = 0x2E80;
 constexpr const char* kChinese = "cn";
 
 /// The game's keys have at most 45 characters.
@@ -69,6 +73,22 @@ Texts ReadTexts(const lang::FileLookup& findFile, const std::string& code) {
     return texts;
 }
 
+/// Chinese punctuation and the full-width forms, which carry their own space.
+bool IsFullWidthMark(char32_t c) {
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+/// What Chinese sets without a blank between: its characters, its punctuation, and the quotes, dashes and ellipses
+/// that it sets full width.
+bool IsWide(char32_t c) {
+    constexpr std::u32string_view kSetFullWidth = U"“”‘’…—";
+    return c >= kFirstChinese || kSetFullWidth.find(c) != kSetFullWidth.npos;
+}
+
+bool SetsNoBlankBetween(char32_t left, char32_t right) {
+    return (IsWide(left) && IsWide(right)) || IsFullWidthMark(left) || IsFullWidthMark(right);
+}
+
 }  // namespace
 
 void lang::AdoptDeviceLanguage(std::string_view deviceCode) {
@@ -106,7 +126,6 @@ std::string textOr(std::string_view key, std::string_view fallback) {
 }
 
 std::string asLabel(std::string_view label) {
-    constexpr char32_t kFirstChinese = 0x2E80;
     constexpr std::string_view kChineseColon = "：";
     label = label.substr(0, label.find_last_not_of(' ') + 1);
     const std::u32string characters = utf8Decode(label);
@@ -114,4 +133,28 @@ std::string asLabel(std::string_view label) {
     if (characters.empty() || label.ends_with(kChineseColon)) return words;
     if (label.ends_with(':')) return words + " ";
     return characters.back() >= kFirstChinese ? words + std::string(kChineseColon) : words + ": ";
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::u32string line;
+    std::vector<size_t> seams;
+    for (const std::string_view part : parts) {
+        if (!line.empty()) seams.push_back(line.size());
+        line += utf8Decode(part);
+    }
+    // Each run of blanks that meets a seam, from its first blank to the first character after it.
+    std::u32string set;
+    size_t copied = 0;
+    for (const size_t seam : seams) {
+        if (seam < copied) continue;
+        size_t from = seam;
+        while (from > copied && line[from - 1] == U' ') --from;
+        size_t to = seam;
+        while (to < line.size() && line[to] == U' ') ++to;
+        if (from == to || from == 0 || to == line.size() || !SetsNoBlankBetween(line[from - 1], line[to])) continue;
+        set.append(line, copied, from - copied);
+        copied = to;
+    }
+    set.append(line, copied);
+    return utf8Encode(set);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,3 +36,8 @@ std::string textOr(std::string_view key, std::string_view fallback);
 /// A label as it stands before its value: with a colon and a blank, or in Chinese with the full-width colon, which
 /// holds its own space. A label that brings its own colon keeps it.
 std::string asLabel(std::string_view label);
+/// Texts set side by side in a line, as a screen joins a name to a grade, a figure to a unit or a label to a value.
+/// The blanks at a seam stay, except where Chinese sets none: between two Chinese characters, or beside full-width
+/// punctuation, which holds its own space. A part of blanks alone is the blank between its neighbours. Texts
+/// without Chinese come out as they were put in.
+std::string joined(std::initializer_list<std::string_view> parts);

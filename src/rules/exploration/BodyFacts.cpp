@@ -5,6 +5,7 @@
 #include "engine/core/Numbers.h"
 #include "rules/common/Game.h"
 #include "rules/common/StringSupport.h"
+#include "rules/common/lang.h"
 #include "rules/galaxy/Composition.h"
 #include "rules/galaxy/PlanetType.h"
 #include "rules/save/Save.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int kRarityBounds[] = {15, 150, 15'000, 75'000};
 
 std::string ShareLine(const std::string& name, double share) {
-    return name + " " + ToPercent(share) + "%";
+    return joined({name, " ", ToPercent(share) + "%"});
 }
 
 }  // namespace

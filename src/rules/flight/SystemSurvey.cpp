@@ -32,7 +32,7 @@ bool IsAlwaysScannable(const PlanetConfig& body) {
 }
 
 void ShowEarnings(int credits, const std::string& remark = {}) {
-    ShowMessage("+" + StringSupport::PriceAddDots(credits, " CR") + remark, 4, TextColor::Green, "scanMoney");
+    ShowMessage(joined({"+" + StringSupport::PriceAddDots(credits, " CR"), remark}), 4, TextColor::Green, "scanMoney");
 }
 
 void ReportScanToTasks(const PlanetType& type) {
@@ -83,7 +83,7 @@ void SystemSurvey::Discover(PlanetConfig& body, int index) const {
     if (&type == PlanetType::planetEarth) Game::CloudAchives->Unlock(Achievement::AlmostLikeHome);
     if (&type == PlanetType::planetAmmonia) Game::CloudAchives->Unlock(Achievement::ThereCouldBeLifeHere);
     body.discovered = true;
-    bus.emit(Events::SYSTEM_OBJECT_DISCOVERED, body.shortName + " " + body.fullName + " " + type.Name());
+    bus.emit(Events::SYSTEM_OBJECT_DISCOVERED, joined({body.shortName, " ", body.fullName, " ", type.Name()}));
 
     // The record has no bit for a later body, which would otherwise pay on every visit.
     if (index >= kMaskBits) return;

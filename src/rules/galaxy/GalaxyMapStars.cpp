@@ -11,6 +11,7 @@
 #include "engine/display/PixelBuffer.h"
 #include "rules/common/Rndm.h"
 #include "rules/common/SystemSafety.h"
+#include "rules/common/lang.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyFiles.h"
 #include "rules/galaxy/GalaxyMap.h"
@@ -132,7 +133,7 @@ class CellListing {
 public:
     CellListing(int x, int y) : cellX(x), cellY(y), id(GalaxyFrame::GetSectorId(x, y)) {
         const SectorName name = GalaxyMap::GetSecName(x, y);
-        namePrefix = name.zone + " " + name.sector;
+        namePrefix = joined({name.zone, " ", name.sector});
     }
 
     /// An unnamed catalogue star is named here, for the rest of the run.

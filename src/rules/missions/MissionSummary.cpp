@@ -27,7 +27,7 @@ std::string TitleSuffix(const MissionCard& card) {
         return " " + card.TargetShipName;
     }
     if (IsOneOf(card, MissionType::TransferGoods, MissionType::FindGoods, MissionType::Mining) && card.TargetGoods) {
-        return fmt::format(" {}{}{}", card.TargetGoodsCount, text("MissionOfWord"), card.TargetGoods->Name());
+        return joined({" ", std::to_string(card.TargetGoodsCount), text("MissionOfWord"), card.TargetGoods->Name()});
     }
     // A card without a place names none, rather than ending on "to" or "in".
     if (IsOneOf(card, MissionType::CaravanHunt, MissionType::BugHunt) && card.HasTargetSystem()) {
@@ -42,12 +42,17 @@ std::string TitleSuffix(const MissionCard& card) {
     return card.Type == MissionType::RescueMission ? " " : "";
 }
 
+/// The kind of mission, and what it asks for where it says.
+std::string Title(const MissionCard& card) {
+    return joined({card.Type->_description, TitleSuffix(card)});
+}
+
 std::string Field(std::string_view key, std::string_view value) {
     return asLabel(text(key)) + std::string(value);
 }
 
 std::string Address(std::string_view system, std::string_view station) {
-    return Field("SystemNameHeader", system) + " " + Field("StationNameHeader", station);
+    return joined({Field("SystemNameHeader", system), " ", Field("StationNameHeader", station)});
 }
 
 std::string TargetLine(const MissionCard& card) {
@@ -58,7 +63,8 @@ std::string TargetLine(const MissionCard& card) {
                                    ? fmt::format("{} ({} ly)  ", card.TargetSystem->Name, toInt(card.Distance))
                                    : "- ( - ly)  ";
     if (card.Type == MissionType::PirateHunt) {
-        return Field("SystemNameHeader", system) + " " + Field("SystemObjectsTypeShip", card.TargetShipType->Name());
+        return joined(
+            {Field("SystemNameHeader", system), " ", Field("SystemObjectsTypeShip", card.TargetShipType->Name())});
     }
     if (IsOneOf(card, MissionType::Tourist, MissionType::BugHunt)) return Field("SystemNameHeader", system);
     return Address(system, card.HasTargetStation() ? card.TargetStation->Name : "-");
@@ -117,7 +123,7 @@ MissionState StateOf(const MissionCard& card, bool accepted, bool forceCompleted
 MissionSummary MissionSummary::Of(MissionCard& card, bool accepted, std::string_view station) {
     MissionSummary summary;
     summary.locked = !accepted && MissionReputation(card.HomeStation) < card.Level->_percent;
-    summary.title = card.Type->_description + TitleSuffix(card);
+    summary.title = Title(card);
     summary.reputation = asLabel(text("Reputation")) + text("RepLevel" + card.Level->Name());
 
     // Goods that were found or seized point the way home even when they come too late.

@@ -60,6 +60,10 @@ void MessagePanel::Update(double dt) {
     AddMessage(next.msg, next.duration, next.color);
 }
 
+engine::Rect MessagePanel::stageStrip() const {
+    return visible && !Messages.empty() ? img_bg->stageBounds() : engine::Rect{};
+}
+
 void MessagePanel::LayRows() {
     double top = 0;
     for (const MessagePanelItem& item : Messages) {

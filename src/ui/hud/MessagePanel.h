@@ -20,6 +20,8 @@ public:
     void AddMessage(const std::string& text, double duration, const TextColor* color, const std::string& type = {});
     /// Ages the lines; at most one leaves in a call.
     void Update(double dt);
+    /// Where the strip of lines lies on the stage; empty while none shows.
+    engine::Rect stageStrip() const;
     void Destroy() { dispose(); }
 
 private:

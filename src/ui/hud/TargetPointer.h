@@ -9,13 +9,16 @@
 #include "rules/flight/TargetRange.h"
 #include "rules/flight/Zoom.h"
 
+class MessagePanel;
 class PlanetArrowInactive;
 class SelectionSQ;
 
 class TargetPointer {
 public:
-    /// The arrow keeps `verticalInset` further from the top and bottom edges than from the sides.
-    TargetPointer(Ref<PlanetArrowInactive> edgeArrow, Ref<SelectionSQ> brackets, int verticalInset);
+    /// The arrow keeps `verticalInset` further from the top and bottom edges than from the sides, and its label
+    /// clear of the messages.
+    TargetPointer(Ref<PlanetArrowInactive> edgeArrow, Ref<SelectionSQ> brackets, int verticalInset,
+                  Ref<MessagePanel> messages);
 
     void SetTarget(const ArrowTarget& target);
     /// Null without a target.
@@ -31,6 +34,7 @@ private:
 
     Ref<PlanetArrowInactive> arrow;
     Ref<SelectionSQ> selection;
+    Ref<MessagePanel> messages;
     int arrowShift;
     WeakRef<GameObject> arrowObject;  ///< Weak, so that a pooled cargo box is let go when it is reused.
     std::string arrowText;

@@ -95,10 +95,10 @@ void inGameUI::Build() {
     Center(*arrow);
     arrow->setAlpha(0.5);
     arrow->touchable = false;
-    const int arrowShift = toInt(kButtonPitch + std::max(Main::SHIFT_BOTTOM, Main::SHIFT_RIGHT));
-    pointer = std::make_unique<TargetPointer>(arrow, brackets, arrowShift);
     messages = AddForFlight<MessagePanel>();
     messages->y = powerBarsTop;
+    const int arrowShift = toInt(kButtonPitch + std::max(Main::SHIFT_BOTTOM, Main::SHIFT_RIGHT));
+    pointer = std::make_unique<TargetPointer>(arrow, brackets, arrowShift, messages);
     AddHeatAlert();
     AddEnginePads();
 

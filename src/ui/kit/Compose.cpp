@@ -111,7 +111,8 @@ Ref<LayoutGroup> Grid(int columns, const Nodes& nodes) {
 }
 
 Ref<LayoutGroup> Labeled(std::string_view label, Ref<DisplayObject> control) {
-    return Cells({Padded({0, 8}, Line(label, {.size = theme::kTextSize})), std::move(control)});
+    // A label too long for its half wraps at the size of its neighbours; shrunk, it would read as less important.
+    return Cells({Padded({0, 8}, Paragraph(label, {.size = theme::kTextSize})), std::move(control)});
 }
 
 Ref<LayoutGroup> Centered(Ref<DisplayObject> node) {
@@ -128,7 +129,8 @@ CellRow::CellRow(const Texts& texts, const TextStyle& style, std::string_view ce
                  const std::vector<double>& percents)
     : LayoutGroup(Layout::row(kCellGap, Align::Start, Align::Justify), {1, kCellsPadding}), capitals_(style.capitals) {
     for (const std::string& words : texts) {
-        const auto cell = append(Padded({5, 6}, Line(words, style)));
+        // A cell too long for its column wraps, where shrunk it would be set smaller than the rest of its row.
+        const auto cell = append(Padded({5, 6}, Paragraph(words, style)));
         cell->setPercentWidth(cells_.size() < percents.size() ? percents[cells_.size()] : 100);
         if (!cellGround.empty()) cell->setBackground(Ground(cellGround));
         cells_.push_back(cell);

@@ -65,7 +65,7 @@ Ref<engine::LayoutGroup> Row(const Nodes& nodes, double gap = 6, const engine::I
 Ref<engine::LayoutGroup> Cells(const Nodes& nodes);
 /// Equally wide and equally high cells, so many to a row.
 Ref<engine::LayoutGroup> Grid(int columns, const Nodes& nodes = {});
-/// A label on the left half and its control on the right.
+/// A label on the left half and its control on the right. A long label wraps.
 Ref<engine::LayoutGroup> Labeled(std::string_view label, Ref<engine::DisplayObject> control);
 /// At its own width, in the middle of a full-width row.
 Ref<engine::LayoutGroup> Centered(Ref<engine::DisplayObject> node);
@@ -96,7 +96,8 @@ Ref<T> OnGround(Ref<engine::Quad> ground, Ref<T> control) {
 
 // Tables
 
-/// One row of a table: a text in each cell. The cells are equally wide, or as wide as `percents` says.
+/// One row of a table: a text in each cell. The cells are equally wide, or as wide as `percents` says; a text too
+/// long for its cell wraps.
 class CellRow : public engine::LayoutGroup {
 public:
     CellRow(const Texts& texts, const TextStyle& style, std::string_view cellGround = {},

@@ -65,9 +65,10 @@ void MissionRewardGroup::AddOutcomes(const Reward& reward) {
     if (reward.credits != 0) append(RewardPanel::Credits(reward.credits));
     if (reward.reputation != 0) {
         const bool loss = reward.reputation < 0;
-        add<RewardPanel>("icon_reputation", loss ? TextColorScreens::Red : TextColorScreens::Green,
-                         SignOf(loss) + numberText(std::abs(reward.reputation)) + " " + text("MissionRewardReputation"),
-                         toUpperCase(reward.faction));
+        add<RewardPanel>(
+            "icon_reputation", loss ? TextColorScreens::Red : TextColorScreens::Green,
+            joined({SignOf(loss), numberText(std::abs(reward.reputation)), " ", text("MissionRewardReputation")}),
+            toUpperCase(reward.faction));
     }
     if (reward.credits == 0 && reward.reputation == 0 && reward.faction.empty() && reward.materials.empty()) {
         add<RewardPanel>("icon_reputation", TextColorScreens::Red, toUpperCase(text("QuestFailureDiscrHeader")),

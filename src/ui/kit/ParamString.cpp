@@ -17,5 +17,5 @@ ParamString::ParamString(std::string_view caption, std::string_view value, const
     const TextStyle style{.size = 9, .color = color};
     setMinSize({0, kParamHeight});
     setBackground(RowGround(color, backgroundAlpha));
-    append({Percent(namePercent, Line(caption, style)), Percent(100 - namePercent, Line(value, style))});
+    append({Percent(namePercent, Paragraph(caption, style)), Percent(100 - namePercent, Paragraph(value, style))});
 }

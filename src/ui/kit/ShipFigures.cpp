@@ -15,7 +15,7 @@ std::string TonsOutOf(double part, double most) {
 }  // namespace
 
 std::string WithUnit(const std::string& figure, std::string_view unitKey) {
-    return figure + " " + text(unitKey);
+    return joined({figure, " ", text(unitKey)});
 }
 
 std::string Hull(const ShipInfo& ship) {

@@ -16,7 +16,7 @@ Ref<CellRow> TableRow(const Texts& texts, Ink ink) {
 Nodes TableCells(const Texts& texts, const std::vector<double>& percents, Ink ink) {
     Nodes cells;
     for (size_t i = 0; i < percents.size(); ++i)
-        cells.push_back(Percent(percents[i], Line(texts.at(i), {.color = ink})));
+        cells.push_back(Percent(percents[i], Paragraph(texts.at(i), {.color = ink})));
     return cells;
 }
 

@@ -15,7 +15,8 @@ PlanetArrowInactive::PlanetArrowInactive()
 
 PlanetArrowInactive::~PlanetArrowInactive() = default;
 
-void PlanetArrowInactive::Set(double angle, const std::string& line1, const std::string& line2, int bottomShift) {
+void PlanetArrowInactive::Set(double angle, const std::string& line1, const std::string& line2, int bottomShift,
+                              const engine::Rect& taken) {
     constexpr double kArrowInset = 7, kTextInset = 20, kLinePitch = 10;
     const double reachX = screen::width / 2.0, reachY = screen::height / 2.0 - bottomShift;
     manualPos = false;
@@ -30,19 +31,24 @@ void PlanetArrowInactive::Set(double angle, const std::string& line1, const std:
                       (reachY - kTextInset) * std::sin(angle) - text->height() / 2);
     text2->setText(line2);
     text2->setPosition(text->x - text->width() / 2, text->y + kLinePitch);
-    KeepLinesClear(std::sin(angle) < 0);
+    KeepLinesClear(std::sin(angle) < 0, taken);
 }
 
-/// Towards the corners the lines' path meets the arrow's, and a second line may be longer than the first.
-void PlanetArrowInactive::KeepLinesClear(bool belowArrow) {
+/// Towards the corners the lines' path meets the arrow's, and a second line may be longer than the first. Other text
+/// is passed on the side of the screen's centre, which is the arrow's origin.
+void PlanetArrowInactive::KeepLinesClear(bool belowArrow, const engine::Rect& taken) {
     constexpr double kGap = 2;
     engine::Rect lines = text->bounds();
     if (!text2->text().empty()) lines = lines.united(text2->bounds());
 
     engine::Point shift{std::min(0.0, screen::width / 2.0 - kGap - lines.right()), 0};
     lines.x += shift.x;
-    if (const engine::Rect taken = arrow->bounds().inflated(kGap); !lines.intersected(taken).empty()) {
-        shift.y = belowArrow ? taken.bottom() - lines.y : taken.y - lines.bottom();
+    if (const engine::Rect byArrow = arrow->bounds().inflated(kGap); !lines.intersected(byArrow).empty()) {
+        shift.y = belowArrow ? byArrow.bottom() - lines.y : byArrow.y - lines.bottom();
+    }
+    lines.y += shift.y;
+    if (const engine::Rect byText = taken.inflated(kGap); !taken.empty() && !lines.intersected(byText).empty()) {
+        shift.y += byText.y + byText.height / 2 < 0 ? byText.bottom() - lines.y : byText.y - lines.bottom();
     }
     for (engine::TextField* line : {text.get(), text2.get()}) line->setPosition(line->x + shift.x, line->y + shift.y);
 }

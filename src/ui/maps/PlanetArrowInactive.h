@@ -17,14 +17,16 @@ public:
     ~PlanetArrowInactive() override;
 
     /// Points along `angle` (radians, clockwise from the right), `bottomShift` further from the top and bottom edges.
-    void Set(double angle, const std::string& line1, const std::string& line2, int bottomShift);
+    /// The lines keep clear of `taken`, in the arrow's own units, where other text is shown.
+    void Set(double angle, const std::string& line1, const std::string& line2, int bottomShift,
+             const engine::Rect& taken = {});
     /// Hides the arrow and leaves the first line to `SetPos`.
     void SetText(const std::string& line1, const std::string& line2);
     /// Centres the first line on a point, but only after `SetText`.
     void SetPos(double lineX, double lineY);
 
 private:
-    void KeepLinesClear(bool belowArrow);
+    void KeepLinesClear(bool belowArrow, const engine::Rect& taken);
 
     Ref<engine::Image> arrow;
     Ref<engine::TextField> text, text2;

@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Numbers.h"
+#include "rules/common/lang.h"
 #include "rules/modules/Modules.h"
 
 std::string ModuleTitle(const BaseModule& row) {
-    return row.ModuleClassName() + " " + row.ModuleSubTypeName();
+    return joined({row.ModuleClassName(), " ", row.ModuleSubTypeName()});
 }
 
 std::string ModuleMention(const BaseModule& row) {
@@ -15,7 +16,8 @@ std::string ModuleMention(const BaseModule& row) {
 
 std::string SlotLabel(const Modules& modules, int slot) {
     const BaseModule& row = *modules.ModulesBlocks.at(slot)->Type();
-    return fmt::format("[{}] {} {}", modules.ModulesSizeMax.at(slot), row.ModuleSubTypeName(), row.ModuleClassName());
+    return joined(
+        {fmt::format("[{}] ", modules.ModulesSizeMax.at(slot)), row.ModuleSubTypeName(), " ", row.ModuleClassName()});
 }
 
 std::string IntegrityText(double fraction) {

@@ -123,6 +123,7 @@ OwnStationGuardsPanel::OwnStationGuardsPanel(int guard)
 
 OwnStationTradeRoute::OwnStationTradeRoute(const TradeRouteInfo& route) : TapRow(TextColorScreens::Blue, [] {}) {
     const bool eager = route.demand == TradeRouteInfo::kHighDemand;
-    append(TitleOverDetail(route.CargoType->Name() + " " + text(eager ? "OwnStationHighDemand" : "OwnStationLowDemand"),
-                           fmt::format("{} [{}] {}ly", route.SystemName, route.StationName, route.Destionation)));
+    append(TitleOverDetail(
+        joined({route.CargoType->Name(), " ", text(eager ? "OwnStationHighDemand" : "OwnStationLowDemand")}),
+        fmt::format("{} [{}] {}ly", route.SystemName, route.StationName, route.Destionation)));
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "rules/common/Events.h"
 #include "rules/common/StringSupport.h"
+#include "rules/common/lang.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/ownstation/OwnStation.h"
 #include "rules/ownstation/StationSubsystem.h"
@@ -155,7 +156,7 @@ void OwnStationScreen::ShowRoutes() {
     routeRows->disposeChildren();
     for (const TradeRouteInfo& route : TradeRoutes::routes) routeRows->add<OwnStationTradeRoute>(route);
     tradeFigures->cell(Estimate).setText(
-        StringSupport::PriceAddDots(TradeRoutes::ProfitEstimate(), " " + text("OwnStationTradeH5")));
+        joined({StringSupport::PriceAddDots(TradeRoutes::ProfitEstimate(), ""), " ", text("OwnStationTradeH5")}));
 }
 
 void OwnStationScreen::ShowAccounts() {

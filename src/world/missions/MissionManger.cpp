@@ -32,7 +32,7 @@ MissionCards& Taken() {
 }
 
 void Notify(const std::string& detail = {}) {
-    ShowMessage(text("MissionStatusUpdated") + detail, 2, TextColor::BlueLight, "missionstatus");
+    ShowMessage(joined({text("MissionStatusUpdated"), detail}), 2, TextColor::BlueLight, "missionstatus");
 }
 
 bool PlayerCanBeMet() {

@@ -9,6 +9,7 @@
 #include "rules/common/Main.h"
 #include "rules/common/Rndm.h"
 #include "rules/common/globalSettings.h"
+#include "rules/common/lang.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/Orbits.h"
 #include "rules/galaxy/StarSystem.h"
@@ -38,7 +39,7 @@ void NameBody(PlanetConfig& object, const std::string& systemName) {
         object.fullName = isStar ? systemName : "";
         object.shortName = Orbits::ShortName(object.group, object.indexInGroup);
     }
-    object.name = object.fullName.empty() ? object.shortName : object.shortName + " " + object.fullName;
+    object.name = object.fullName.empty() ? object.shortName : joined({object.shortName, " ", object.fullName});
 }
 
 /// Only deep space keeps a record, which this starts if there is none.

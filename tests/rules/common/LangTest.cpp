@@ -22,6 +22,7 @@
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/save/Achievements.h"
+#include "support/ChineseTypesetting.h"
 #include "support/RulesTest.h"
 
 class Lang : public RulesTest {
@@ -89,6 +90,23 @@ TEST(Labels, TakeAColonAndABlankOrInChineseTheFullWidthColonAlone) {
     for (const auto& [label, shown] : cases) EXPECT_EQ(asLabel(label), shown) << label;
 }
 
+TEST(JoinedTexts, DropTheBlanksThatChineseSetsNoneAndKeepEveryOther) {
+    const std::pair<std::string, std::string> cases[] = {
+        {joined({"Buy", " 8", " t of ", "Water"}), "Buy 8 t of Water"},
+        {joined({"Light", " ", "Hull Armour"}), "Light Hull Armour"},
+        {joined({" ", "Reward", "  ", "5 CR", " "}), " Reward  5 CR "},
+        {joined({"采购", " 8", " 吨 ", "水"}), "采购 8 吨水"},
+        {joined({"轻型", " ", "船体装甲"}), "轻型船体装甲"},
+        {joined({"离子", " ", "装配"}), "离子装配"},
+        {joined({"在", " ", "Wolf 359", " ", "靠港"}), "在 Wolf 359 靠港"},
+        {joined({"奖励：", " ", "5"}), "奖励：5"},
+        {joined({"【", " ", "Ion"}), "【Ion"},
+        {joined({"等级", " ", "3"}), "等级 3"},
+        {joined({"我 们", "吧"}), "我 们吧"},
+    };
+    for (const auto& [line, shown] : cases) EXPECT_EQ(line, shown);
+}
+
 TEST_F(Lang, OnlyARequiredKeyIsReportedMissing) {
     EXPECT_EQ(textOr("Absent", "fallback"), "fallback");
     EXPECT_TRUE(takeFaults().empty());
@@ -134,41 +152,6 @@ std::string_view Lead(std::string_view text) {
 std::string_view Tail(std::string_view text) {
     const size_t last = text.find_last_not_of(" \n\t");
     return last == std::string_view::npos ? text : text.substr(last + 1);
-}
-
-bool IsChinese(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x2FFF) || (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
-}
-
-/// Full-width punctuation, and the marks that Chinese sets full width, carry their own space.
-bool IsFullWidthMark(char32_t c) {
-    constexpr std::u32string_view kSetFullWidth = U"“”‘’…—";
-    return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) || kSetFullWidth.find(c) != kSetFullWidth.npos;
-}
-
-/// What is wrong with a text's Chinese typesetting, or nothing: a blank between two Chinese characters or beside
-/// full-width punctuation, or ASCII punctuation beside Chinese. A blank between Chinese and a figure or a Latin
-/// name is the house style and stays.
-std::string ChineseTypesettingFault(std::string_view words) {
-    const std::u32string text = utf8Decode(words);
-    const auto wide = [](char32_t c) { return IsChinese(c) || IsFullWidthMark(c); };
-    const auto around = [&](size_t at) { return utf8Encode(std::u32string_view(text).substr(at < 4 ? 0 : at - 4, 9)); };
-    constexpr std::u32string_view kASCIIPunctuation = U":,!?;()[]";
-    constexpr size_t kNone = std::u32string::npos;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const size_t before = at == 0 ? kNone : text.find_last_not_of(U' ', at - 1);
-        const size_t after = text.find_first_not_of(U' ', at + 1);
-        const char32_t left = before == kNone ? 0 : text[before];
-        const char32_t right = after == kNone ? 0 : text[after];
-        if (text[at] == U' ' && ((wide(left) && wide(right)) || IsFullWidthMark(left) || IsFullWidthMark(right))) {
-            return "a blank in \"" + around(at) + "\"";
-        }
-        if (kASCIIPunctuation.find(text[at]) != kNone && (wide(left) || wide(right))) {
-            return "ASCII punctuation in \"" + around(at) + "\"";
-        }
-    }
-    return {};
 }
 
 /// Every text of a file. A line's answers are "id=label;" pairs, whose separators are no part of the text.

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/text/TextField.h"
 #include "playtest/GameTest.h"
+#include "playtest/Pilot.h"
+#include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
@@ -19,6 +22,7 @@
 #include "rules/ships/ShipType.h"
 #include "ui/HandOver.h"
 #include "ui/hud/MessagePanel.h"
+#include "ui/maps/PlanetArrowInactive.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/ships/Ship.h"
@@ -184,6 +188,46 @@ TEST_F(HudTest, NewsWaitsItsTurnWhileAStatusLineIsUpdatedInPlace) {
     EXPECT_EQ(lines(), "Ybcd");
 }
 
+/// Where the letters of a shown text lie on the stage: its box may be wider than they are.
+engine::Rect LettersOf(const Sighting& seen, const engine::TextField& field) {
+    const double scale = seen.bounds.width / field.width();
+    const engine::Rect letters = field.textBounds();
+    return {seen.bounds.x + letters.x * scale, seen.bounds.y + letters.y * scale, letters.width * scale,
+            letters.height * scale};
+}
+
+// The countdown shows at the top, where the arrow to a target straight ahead puts its label.
+TEST_F(HudTest, TheJumpsCountdownKeepsClearOfTheEdgeArrowsLabel) {
+    const Ref<StationBase> station = StationsManager::_instance->stations.at(0);
+    constexpr double kFarBelow = 5000;
+    game.set("ship.y", numberText(station->y + kFarBelow));
+    game.set("ship.x", numberText(station->x));
+    bus.emit(Events::SET_ARROW_TO_OBJECT, ArrowTarget{station->x, station->y, station, station->Name});
+    game.set("route", "Alpha Centauri");
+    Pilot pilot{game};
+    pilot.useShipMenu(ButtonNames::BUTTON_ACTION_WARP_JUMP);
+    int together = 0;
+    for (int step = 0; step < 60 && (ShipsManager::jumpOut || ShipsManager::warpOut); ++step) {
+        game.wait(0.1);
+        std::vector<engine::Rect> arrowLines, messages;
+        for (const Sighting& seen : game.sightings()) {
+            const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+            if (!field || seen.isName) continue;
+            if (dynamic_cast<const PlanetArrowInactive*>(field->parent())) {
+                arrowLines.push_back(LettersOf(seen, *field));
+            }
+            if (dynamic_cast<const MessagePanel*>(field->parent())) messages.push_back(LettersOf(seen, *field));
+        }
+        together += !arrowLines.empty() && !messages.empty();
+        for (const engine::Rect& line : arrowLines) {
+            for (const engine::Rect& message : messages) {
+                EXPECT_TRUE(line.intersected(message).empty()) << "after " << step << " steps";
+            }
+        }
+    }
+    EXPECT_GT(together, 10) << "the countdown and the arrow showed together";
+}
+
 // The shields' reading stands left of the hull's on one line of the bar, which is shortest on a 4:3 screen; in every
 // language the two stay apart there, and do not read as one.
 class NarrowHud : public testing::TestWithParam<const char*> {
@@ -194,10 +238,7 @@ protected:
     engine::Rect lettersOf(const std::string& line) {
         for (const Sighting& seen : game.sightings()) {
             const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
-            if (!field || seen.label != line) continue;
-            const double scale = seen.bounds.width / field->width();
-            const engine::Rect letters = field->textBounds();
-            return {seen.bounds.x + letters.x * scale, seen.bounds.y, letters.width * scale, seen.bounds.height};
+            if (field && seen.label == line) return LettersOf(seen, *field);
         }
         ADD_FAILURE() << "not shown: " << line;
         return {};

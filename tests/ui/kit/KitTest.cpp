@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/display/Stage.h"
 #include "engine/input/Gamepads.h"
+#include "engine/text/TextField.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Reward.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/kit/AmountStepper.h"
+#include "ui/kit/Compose.h"
 #include "ui/kit/GamePad.h"
 #include "ui/kit/TapRow.h"
 #include "ui/kit/Tools.h"
@@ -49,6 +54,22 @@ TEST_F(KitTest, AHeldStepperSpeedsUpAndTheNextTapCountsOne) {
     game.wait(0.2);
     game.tap(plus);
     EXPECT_EQ(stepper->amount(), held + 1);
+}
+
+// The longest languages run past the columns of tables: a cell wraps rather than be set smaller than its row.
+TEST_F(KitTest, ATableCellTooLongForItsColumnWrapsAtTheSizeOfItsRow) {
+    const std::string longest = "Independent worlds of the outer rim";
+    const auto row = kit::ValueRow({"Rank", longest, "0"}, kit::kValue, {25, 50, 25});
+    row->setWidth(240);
+    stage().addChild(row);
+    game.wait(0.1);
+    std::map<std::string, double> sizes;
+    for (const Sighting& seen : game.sightings()) {
+        if (const auto* field = dynamic_cast<const TextField*>(seen.object)) sizes[seen.label] = field->format().size;
+    }
+    EXPECT_EQ(sizes.at(longest), sizes.at("Rank"));
+    EXPECT_EQ(sizes.at(longest), kit::kValue.size);
+    stage().removeChild(row);
 }
 
 TEST_F(KitTest, ARewardShowsItsOutcomesUntilAccepted) {

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/services/GameServices.h"
 #include "engine/storage/Files.h"
+#include "engine/text/TextField.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -200,5 +202,37 @@ TEST_F(MenusTest, HelpAndRatingsOpenAfterEachOtherAndShowTheServicesViews) {
     Send(ButtonNames::BUTTON_ACHIVs);
     EXPECT_FALSE(game.sees("1 / 28"));
 }
+
+}  // namespace
+
+namespace {
+
+/// The settings in every language, whose longest labels are Russian, Portuguese and Spanish.
+class SettingsLabels : public testing::TestWithParam<const char*> {
+protected:
+    Playtest game{{.lang = GetParam()}};
+};
+
+// A label too long for its half of the row wraps: set smaller than the rows around it, it reads as less important.
+TEST_P(SettingsLabels, AreSetAsLargeAsTheirNeighbours) {
+    game.tap("MenuSettingsBTN");
+    game.wait(0.5);
+    constexpr const char* kRows[] = {"SettingsLanguage",    "SettingsZoom",         "SettingsAutoZoom",
+                                     "MiniMapSetting",      "AutoEnergies",         "SettingsAutoAttack",
+                                     "ChangeTargetAuto",    "SettingShipList",      "settings_onlineTasks",
+                                     "SettingsSoundMaster", "SettingsSoundEffects", "SettingsPlanetQuality"};
+    std::vector<std::pair<std::string, double>> sizes;
+    for (const Sighting& seen : game.sightings()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+        const bool isRow = std::ranges::any_of(kRows, [&](const char* key) { return seen.label == text(key); });
+        if (field && !seen.isName && isRow) sizes.emplace_back(seen.label, field->format().size);
+    }
+    ASSERT_EQ(sizes.size(), std::size(kRows));
+    double largest = 0;
+    for (const auto& [label, size] : sizes) largest = std::max(largest, size);
+    for (const auto& [label, size] : sizes) EXPECT_EQ(size, largest) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsLabels, testing::Values("en", "ru", "pt", "es", "cn"));
 
 }  // namespace

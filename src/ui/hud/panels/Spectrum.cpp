@@ -45,7 +45,9 @@ std::string Heading(const std::string& words, std::string_view color) {
 }
 
 std::string Caption(std::string_view key, std::string_view color) {
-    return Heading(text(key) + ":", color) + " ";
+    const std::string label = asLabel(text(key));
+    const size_t end = label.find_last_not_of(' ') + 1;
+    return Heading(label.substr(0, end), color) + label.substr(end);
 }
 
 /// The touch, when it is the only one on the screen.

@@ -6,6 +6,7 @@
 
 #include "rules/common/Main.h"
 #include "rules/common/globalSettings.h"
+#include "rules/common/lang.h"
 #include "rules/ships/ShipInfo.h"
 #include "ui/hud/HudParts.h"
 #include "world/ships/Ship.h"
@@ -16,7 +17,7 @@ constexpr engine::Color kInRange = 0xFF03C4FF, kOutOfRange = 0xFF222222, kJammed
 
 std::string LabelOf(const Module& weapon) {
     const BaseModule& row = *weapon.Type();
-    return fmt::format("{} {} {}", row.ModuleSubTypeNameShort(), row.ModuleClassName(), weapon.totalAmmo);
+    return joined({row.ModuleSubTypeNameShort(), " ", row.ModuleClassName(), " ", std::to_string(weapon.totalAmmo)});
 }
 
 /// In system units, shortened as the guns' own range test has it.

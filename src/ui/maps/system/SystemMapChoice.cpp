@@ -44,16 +44,16 @@ std::optional<SystemMapChoice> ChooseBody(const PlanetConfig& body, int index) {
     constexpr int kHabitableFrom = 273, kHabitableTo = 353;
     SystemMapChoice choice{{body.x, body.y}, body.obj, text("UnknownPlanet"), text("UnknownType")};
     if (body.discovered) {
-        choice.nameLine = fmt::format("{} {} {}", text(KindKeyOf(body.type)), body.shortName, body.fullName);
+        choice.nameLine = joined({text(KindKeyOf(body.type)), " ", body.shortName, " ", body.fullName});
         choice.infoLine = body.type->Name();
     } else if (!SeesUnknownBodies()) {
         return std::nullopt;
     } else if (body.temperature >= kHabitableFrom && body.temperature <= kHabitableTo) {
-        choice.infoLine += " " + text("HabitableZoneInfo");
+        choice.infoLine = joined({choice.infoLine, " ", text("HabitableZoneInfo")});
         choice.infoColor = kHabitableInk;
     }
     if (StationBase* station = index > 0 ? StationAt(index) : nullptr) {
-        choice.infoLine += " " + StationTag(*station);
+        choice.infoLine = joined({choice.infoLine, " ", StationTag(*station)});
         choice.infoColor = kStationInk;
         choice.hasStation = true;
         if (body.type->IsBelt()) choice.destination = station;
@@ -67,7 +67,7 @@ SystemMapChoice ChooseEncounter(const StarSystemEvent& event, Point place) {
                            kEncounterInk};
     const auto mark = [&](const StarSystemEventType* kind, const char* key, Color ink) {
         if (event.type != kind) return;
-        choice.infoLine += " " + text(key);
+        choice.infoLine = joined({choice.infoLine, " ", text(key)});
         choice.infoColor = ink;
     };
     mark(StarSystemEventType::PirateStationAttack, "StationAssaultType", kTaskInk);

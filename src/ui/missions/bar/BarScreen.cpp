@@ -9,6 +9,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
+#include "rules/common/lang.h"
 #include "rules/missions/MissionBoard.h"
 #include "rules/quests/QuestSettings.h"
 #include "rules/save/Save.h"
@@ -162,7 +163,7 @@ void BarScreen::AcceptIllegalJob(const MissionCard& job) {
 void BarScreen::onMercenarySelected(int index) {
     const Fleet& pilot = *fleet.at(index);
     if (const auto refusal = Mercenaries::CheckHiring(pilot)) return TellRefusal(refusal->header, refusal->message);
-    AskToAccept(fmt::format("{} {} [{}]", text("MercenarAlertAccept"), pilot.Name, pilot.shipType->Name()),
+    AskToAccept(joined({text("MercenarAlertAccept"), " ", pilot.Name, fmt::format(" [{}]", pilot.shipType->Name())}),
                 [this, index] { Hire(index); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
+#include "rules/common/lang.h"
 #include "rules/modules/Modules.h"
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
@@ -17,7 +18,7 @@ ModulesShopScreen::ModulesShopScreen() {
 }
 
 void ModulesShopScreen::Build() {
-    setTitle(info().type->shipName() + " " + text("ModulesStoreHeader"));
+    setTitle(joined({info().type->shipName(), " ", text("ModulesStoreHeader")}));
     AddSummary();
     AddSlots();
     listen(Events::MODULE_IN_SHOP_SELECTED, withShip([this](int slot) { onSlotSelected(slot); }));

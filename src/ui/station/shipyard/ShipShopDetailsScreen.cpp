@@ -14,6 +14,7 @@
 #include "ui/HandOver.h"
 #include "ui/kit/ColumnsLayout.h"
 #include "ui/kit/ParamString.h"
+#include "ui/outfitting/ModuleLooks.h"
 #include "ui/station/MarketMenu.h"
 #include "ui/station/shipyard/ShipChange.h"
 #include "world/ships/ShipsManager.h"
@@ -91,11 +92,10 @@ Ref<engine::Control> OptionalSlots(const ShipType& model) {
     std::vector<Texts> slots;
     for (int slot = Slot::CoreCount; slot < fit->SlotCount(); ++slot) {
         const BaseModule* fitted = fit->At(slot) ? fit->At(slot)->Type() : nullptr;
-        slots.push_back(
-            {fit->ModulesRestriction[slot]->Name(), numberText(fit->ModulesSizeMax[slot]),
-             fitted ? fitted->ModuleClassName() + " " + fitted->ModuleSubTypeName() : text("ModulesFreeSlot")});
+        slots.push_back({fit->ModulesRestriction[slot]->Name(), numberText(fit->ModulesSizeMax[slot]),
+                         fitted ? ModuleTitle(*fitted) : text("ModulesFreeSlot")});
     }
-    return SlotTable("OptionalModulesOverview", "ModuleTypeOverviewHeader", slots, {28, 24, 48});
+    return SlotTable("OptionalModulesOverview", "ModuleTypeOverviewHeader", slots, {34, 24, 42});
 }
 
 // The world runs on behind the question, so the flown ship may be gone by the answer.
