@@ -1,7 +1,8 @@
 // Each number of a played game's save set in turn to NaN, the infinities, 0, -1 and its type's extremes, written
 // into a slot, loaded by the game's own reader and flown for a while. Whatever the file holds, the ship's figures stay
 // within their ranges, and a game that loads otherwise than the file says has been named on stderr. By default every
-// seventh number is tried; VORTHANE_SAVE_NUMBERS_EVERY=1 tries them all, and prints the figures of the run.
+// seventh number and those of the flown ship's hull, tank and shield generator are tried; VORTHANE_SAVE_NUMBERS_EVERY=1
+// tries them all. The figures of the run are printed.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ struct NumberField {
     std::string name;
     std::function<void(Save&, double)> set;
     std::vector<double> values;
+    bool always = false;  ///< Tried also when only some are: the flown ship's hull, tank and shield generator.
 };
 
 template <class Number>
@@ -65,12 +67,18 @@ public:
         Add(where + " priority and level", [find](Save& g) -> std::uint32_t& { return find(g)->priority_and_level; });
     }
 
-    void AddShip(const std::string& where, std::function<ShipData*(Save&)> find, const ShipData& ship) {
+    void AddShip(const std::string& where, std::function<ShipData*(Save&)> find, const ShipData& ship,
+                 bool flown = false) {
         for (std::size_t slot = 0; slot < ship.Modules.size(); ++slot) {
-            if (!ship.Modules[slot]) continue;
+            const Module* module = ship.Modules[slot].get();
+            if (!module) continue;
+            const std::size_t first = fields_.size();
             AddModule(
                 where + " module " + std::to_string(slot + 1),
-                [find, slot](Save& g) { return find(g)->Modules.at(slot).get(); }, ship.Modules[slot]->IsOn());
+                [find, slot](Save& g) { return find(g)->Modules.at(slot).get(); }, module->IsOn());
+            const bool vital = module->Is(ModuleSubType::Hull) || module->Is(ModuleSubType::FuelTank) ||
+                               module->Is(ModuleSubType::Shields);
+            for (std::size_t i = first; i < fields_.size(); ++i) fields_[i].always = flown && vital;
         }
     }
 
@@ -86,7 +94,7 @@ std::vector<NumberField> NumbersOf(const Save& game) {
         f.Add("cargo row " + std::to_string(row), [row](Save& g) -> int& { return g._cargo->cargoCount.at(row); });
     }
     f.AddShip(
-        "flown ship", [](Save& g) { return g._shipCurrent.get(); }, *game._shipCurrent);
+        "flown ship", [](Save& g) { return g._shipCurrent.get(); }, *game._shipCurrent, true);
     for (std::size_t i = 0; i < game._ships.size(); ++i) {
         f.AddShip(
             "parked ship " + std::to_string(i), [i](Save& g) { return g._ships.at(i).get(); }, *game._ships[i]);
@@ -193,8 +201,11 @@ TEST(MutatedGames, EveryNumberOfASaveIsPlayedWithinItsRangeOrNamed) {
 
     const std::uint64_t every = EveryHowManyth();
     int cases = 0, cut = 0, unnamed = 0, outOfRange = 0;
-    for (std::size_t index = 0; index < fields.size(); index += every) {
+    int tried = 0;
+    for (std::size_t index = 0; index < fields.size(); ++index) {
         const NumberField& field = fields[index];
+        if (index % every != 0 && !field.always) continue;
+        ++tried;
         for (const double value : field.values) {
             SCOPED_TRACE(fmt::format("{} set to {}", field.name, value));
             ++cases;
@@ -225,9 +236,9 @@ TEST(MutatedGames, EveryNumberOfASaveIsPlayedWithinItsRangeOrNamed) {
         }
     }
     std::cout << fmt::format(
-        "{} numbers (every {}th of {}), {} cases: {} changed on loading, {} of them without a "
-        "line; {} flown out of range\n",
-        (fields.size() + every - 1) / every, every, fields.size(), cases, cut, unnamed, outOfRange);
+        "{} of {} numbers, {} cases: {} changed on loading, {} of them without a line; {} flown "
+        "out of range\n",
+        tried, fields.size(), cases, cut, unnamed, outOfRange);
 }
 
 }  // namespace save_numbers
