@@ -195,7 +195,9 @@ TEST(MutatedGames, EveryNumberOfASaveIsPlayedWithinItsRangeOrNamed) {
     game.newGame(true);
     game.wait(10);
     ASSERT_TRUE(Game::save->SaveGame(kSlot));
+    testing::internal::CaptureStderr();
     const Ref<Save> played = Save::LoadGame(kSlot);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the game as the game wrote it";
     const engine::Bytes clean = Save::CreateByteSave(*played).value();
     const std::vector<NumberField> fields = NumbersOf(*played);
 

@@ -192,7 +192,7 @@ void HoldFleet(Cuts& cuts, std::string& packed) {
     for (std::size_t i = 0; i < wingmen.size(); ++i) {
         Fleet& wingman = *wingmen[i];
         const std::string where = fmt::format("wingman {}", i + 1);
-        cuts.Hold(where + " hull", wingman.Hull, 1, kWholePercent);
+        cuts.Hold(where + " hull", wingman.Hull, 0, kWholePercent);
         cuts.Hold(where + " shields", wingman.Shields, 0, kWholePercent);
         cuts.Hold(where + " ammunition", wingman.Ammo, 0.0, 1.0);
         cuts.Hold(where + " time away", wingman.awayFromPlayer, 0, toInt(SaveBounds::kMostPlayTime));

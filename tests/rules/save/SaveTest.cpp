@@ -249,7 +249,9 @@ TEST_F(Saving, EveryNumberIsHeldToItsRangeWhateverTheFileHolds) {
         {"cargo \"Tea\"", [](Save& g, double v) { g._cargo->cargoCount[0] = static_cast<int>(v); },
          [](const Save& g) { return static_cast<double>(g._cargo->cargoTotal()); }, 0, static_cast<double>(hold), true},
         {"own station storage \"Gold\"",
-         [](Save& g, double v) { g._ownStation.cargoCount[0] = static_cast<std::uint32_t>(v); },
+         [](Save& g, double v) {
+             g._ownStation.cargoCount[0] = static_cast<std::uint32_t>(static_cast<std::int64_t>(v));
+         },
          [](const Save& g) { return static_cast<double>(g._ownStation.cargoTotal()); }, 0, 200, true},
         {"flown ship module", [&](Save& g, double v) { tankOf(g).ammo = static_cast<int>(v); },
          [&](const Save& g) { return static_cast<double>(tankOf(g).ammo); }, 0, UINT16_MAX, true},
@@ -272,8 +274,9 @@ TEST_F(Saving, EveryNumberIsHeldToItsRangeWhateverTheFileHolds) {
             const Save::Decoded back = Save::GetSaveFromBytes(StreamOf(*game));
             const double read = field.read(*back.save);
             EXPECT_TRUE(read >= field.least && read <= field.most) << read;
-            if (!(value >= field.least && value <= field.most))
+            if (!(value >= field.least && value <= field.most)) {
                 EXPECT_THAT(back.damage, testing::HasSubstr(field.named));
+            }
             EXPECT_EQ(back.save->_cargo->balance, 123U);
             EXPECT_EQ(back.save->_progress.timeSpentInGame, 900);
         }
