@@ -170,6 +170,8 @@ TEST_F(Saving, FiguresThatTheGameCannotProduceAreCutToTheirBoundsAndNamed) {
          [](const Save& game) { return game._progress.timeSpentInGame == 0; }},
         {"map position x 1e+300", [](Save& game) { game._player.secXf = 1e300; },
          [](const Save& game) { return game._player.secXf == GalaxyFrame::mapSize; }},
+        {"craft material 200 (0 to 50)", [](Save& game) { game._extra.materials[0] = 200; },
+         [](const Save& game) { return game._extra.materials[0] == globalSettings::materialCountMax; }},
         {"karma 120", [](Save& game) { game._extra.karma = 120; },
          [](const Save& game) { return game._extra.karma == ExtraData::kKarmaLimit; }},
         {"reputation 1000000000", [](Save& game) { game._progress.stationProgress.at(0).Reputation = 1e9; },

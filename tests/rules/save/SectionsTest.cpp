@@ -133,7 +133,6 @@ TEST_F(Sections, ReadingCorrectsStoredValues) {
     progress.tradeProgress = -5;
     EXPECT_EQ(RoundTrip(progress).timeSpentInGame, 3725);
     EXPECT_EQ(RoundTrip(progress).tradeProgress, 2147483642);
-    EXPECT_EQ(RoundTrip(ExtraData{.materials = {200}}).materials[0], 50);
 
     ModulesData storage{.Modules = {nullptr, nullptr}, .Station = {"A"}};
     EXPECT_THAT(RoundTrip(storage).Station, ElementsAre("A", "none"));
