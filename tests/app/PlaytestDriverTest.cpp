@@ -1,6 +1,7 @@
 // The driver's arrangements and state, as acceptance scripts use them.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,22 @@ TEST_F(PlaytestDriver, SetsPlayTimeBattleTimeAndTheOwnStationAndShowsMissionMark
     EXPECT_EQ(OwnStation()._level_traders, 3U);
     EXPECT_THROW(game.run("set ownStation.traders 7"), PlaytestFailure);
     EXPECT_THROW(game.run("set ownStation.storage.Water 100000"), PlaytestFailure);
+}
+
+TEST_F(PlaytestDriver, RecordsADoneQuestAsTheGameDoesAndPrintsAnyGoodsName) {
+    constexpr std::uint32_t kQuest = 100'040;
+    game.run("set questDone 100040");
+    const Save::Decoded back = Save::GetSaveFromBytes(Save::CreateByteSave(*Game::save).value());
+    EXPECT_EQ(back.damage, "");
+    ASSERT_NE(back.save->_quests.FindQuestSaveData(kQuest), nullptr);
+    EXPECT_TRUE(back.save->_quests.FindQuestSaveData(kQuest)->isCompleted);
+    EXPECT_THROW(game.run("set questDone 42"), PlaytestFailure);
+
+    // As a damaged save may hold one.
+    Game::save->_cargo->cargoType.emplace_back("Ore\xff\xfe");
+    Game::save->_cargo->cargoCount.push_back(1);
+    EXPECT_NO_THROW(game.run("state cargo"));
+    EXPECT_NO_THROW(game.run("expect cargo has Ore"));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void Pilot::backToFlight() {
             if (way != std::end(kWaysOut)) press(*way);
         }
     }
-    require(false, "leave the screen " + game.valueAt("screen").dump());
+    require(false, "leave the screen " + Playtest::shown(game.valueAt("screen")));
 }
 
 bool Pilot::tapInSpace(GameObject& object) {

@@ -101,6 +101,9 @@ public:
     nlohmann::json state();
     /// The value at a path of `state`, such as "ship.speed" or "ships.0.name"; "ships.count" counts. Null if none.
     nlohmann::json valueAt(std::string_view path);
+    /// A value of `state` as one line of JSON. Texts from a save or a mod need not be UTF-8: their stray bytes are
+    /// shown as U+FFFD.
+    static std::string shown(const nlohmann::json& value);
 
     // The game
 

@@ -23,6 +23,7 @@
 #include "rules/ownstation/OwnStation.h"
 #include "rules/ownstation/StationSubsystem.h"
 #include "rules/quests/MainStory.h"
+#include "rules/save/QuestsSave.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
 #include "rules/ships/NPCType.h"
@@ -222,9 +223,12 @@ void setStoryStep(std::string_view step) {
     world().storyManager->ResumeFromSave();
 }
 
+/// Records the quest as the game records one that was played to its end: a step past its last.
 void completeQuest(std::string_view id) {
-    constexpr int kPastTheEnd = 10000;
-    Game::save->_quests.Quests.push_back({.ID = toUint(numberOf(id)), .isCompleted = true, .step = kPastTheEnd});
+    const std::uint32_t quest = toUint(numberOf(id));
+    const int index = QuestsSave::FindQuestIndex(quest);
+    if (index < 0) throw PlaytestFailure(fmt::format("no quest {} is loaded", id));
+    Game::save->_quests.SaveQuestStep(quest, static_cast<int>(std::ssize(*Game::eQuests[index])));
 }
 
 /// Replaces the system's events by a generated one of that kind.

@@ -49,7 +49,7 @@ bool compare(const json& actual, std::string_view op, const std::string& wantedT
     if (wanted.is_discarded() || actual.is_string()) wanted = wantedText;
     if (op == "==") return actual == wanted;
     if (op == "!=") return actual != wanted;
-    if (op == "has") return contains(actual.dump(), wantedText);
+    if (op == "has") return contains(Playtest::shown(actual), wantedText);
     if (op != "<" && op != "<=" && op != ">" && op != ">=") throw PlaytestFailure(fmt::format("no test \"{}\"", op));
     if (!actual.is_number() || !wanted.is_number()) return false;
     return actual == wanted ? op.ends_with('=') : (actual < wanted) == op.starts_with('<');
@@ -58,7 +58,7 @@ bool compare(const json& actual, std::string_view op, const std::string& wantedT
 void expect(Playtest& game, const Words& words) {
     const auto holds = [&] { return compare(game.valueAt(words[1]), words[2], words[3]); };
     if (!game.waitUntil(holds, words.count() > 4 ? words.number(5) : 0)) {
-        throw PlaytestFailure(fmt::format("{} is {}", words[1], game.valueAt(words[1]).dump()));
+        throw PlaytestFailure(fmt::format("{} is {}", words[1], Playtest::shown(game.valueAt(words[1]))));
     }
 }
 
@@ -142,7 +142,7 @@ const Command kCommands[] = {
     {"texts",   "",                 "prints every shown text and button with its rectangle", printTexts},
     {"state",   "[PATH]",           "prints the game's state, or one value of it, as a line of JSON\n"
      "                                          (state ranks.trade, state missions.0.failed)",
-     [](Playtest& game, const Words& words) { fmt::print("{}\n", (words.count() > 1 ? game.valueAt(words[1]) : game.state()).dump()); }},
+     [](Playtest& game, const Words& words) { fmt::print("{}\n", Playtest::shown(words.count() > 1 ? game.valueAt(words[1]) : game.state())); }},
     {"expect",  "PATH OP VALUE [within SECONDS]", "checks a value of the state: == != < <= > >= has", expect},
     {"see",     "\"TEXT\" [within SECONDS]", "checks that a text, language key or button is shown", see},
     {"newgame", "[skip]",           "taps from the title into a new game; skip declines the lessons",
@@ -190,6 +190,10 @@ std::string Playtest::commandHelp() {
         help += fmt::format("  {:40}{}\n", fmt::format("{} {}", command.name, command.arguments), command.does);
     }
     return help;
+}
+
+std::string Playtest::shown(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 json Playtest::valueAt(std::string_view path) {

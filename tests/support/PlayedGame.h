@@ -11,7 +11,7 @@ inline Ref<Save> PlayedGame(std::uint32_t balance) {
     game->_scan.Visited = {{1, 0b111, 1}, {2, 0b1, 0}};
     game->_scan.GetDataId(3);
     game->_cargo->balance = balance;
-    game->_cargo->AddCargo(GoodsType::Tea, 4);
+    game->_cargo->AddCargo(GoodsType::Tea, 2);  // what the start ship holds
     game->_shipCurrent = ShipData::StartShip();
     game->_ships.emplace_back(ShipData::StartShip())->Station = "New Horizon";
     game->_modulesStorage.Add(game->_shipCurrent->Modules.front()->Clone(), "New Horizon");

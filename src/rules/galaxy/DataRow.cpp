@@ -29,7 +29,8 @@ double DataRow::Number(const char* key) const {
 }
 
 int DataRow::Integer(const char* key) const {
-    return toInt(Number(key));
+    // A larger number would wrap round to another: 4294967297 to 1.
+    return Integer(key, {INT32_MIN, INT32_MAX});
 }
 
 double DataRow::Number(const char* key, Bounds bounds) const {

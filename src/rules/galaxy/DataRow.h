@@ -26,7 +26,8 @@ public:
 
     /// Present and not null.
     bool Has(const char* key) const { return Find(key) != nullptr; }
-    /// An absent text is empty and an absent number 0. A value of another kind skips the row.
+    /// An absent text is empty and an absent number 0. A value of another kind, or an integer that an int cannot
+    /// hold, skips the row.
     std::string Text(const char* key) const;
     double Number(const char* key) const;
     int Integer(const char* key) const;

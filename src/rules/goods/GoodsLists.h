@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -20,9 +21,11 @@ inline std::optional<std::size_t> IndexOf(const std::vector<std::string>& keys, 
     return found - keys.begin();
 }
 
+/// Stops at the largest int, which no hold or storage comes near.
 template <class Count>
 int Total(const std::vector<Count>& counts) {
-    return static_cast<int>(std::accumulate(counts.begin(), counts.end(), 0LL));
+    const long long sum = std::accumulate(counts.begin(), counts.end(), 0LL);
+    return static_cast<int>(std::clamp<long long>(sum, 0, INT32_MAX));
 }
 
 /// 0 for goods that are absent or null.

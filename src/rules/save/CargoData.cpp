@@ -49,6 +49,6 @@ void CargoData::writeExternal(engine::ByteArray& out) const {
 
 void CargoData::readExternal(engine::ByteArray& in) {
     engine::FieldReader{in}(balance, cargoType, cargoCount, materials, materialsCount);
+    // Rows without units, or of goods that no goods is called, are dropped and named with the save's bounds.
     cargoCount.resize(cargoType.size());
-    GoodsLists::DropEmpty(cargoCount, cargoType);
 }

@@ -85,7 +85,8 @@ void ExtraData::writeExternal(engine::ByteArray& out) const {
 }
 
 void ExtraData::readExternal(engine::ByteArray& in) {
-    for (int& count : materials) count = std::min(in.readUnsignedByte(), materialCountMax);
+    // More than a hold can take is cut, and named, with the save's other bounds.
+    for (int& count : materials) count = in.readUnsignedByte();
     karma = in.readByte();
     for (int* value : {&drunk, &fleetMode, &arenaLVL}) *value = in.readUnsignedByte();
     WideFields(engine::FieldReader(in), *this);

@@ -23,10 +23,14 @@ inline constexpr double kLatestSaveTime = 8.64e15;
 /// The bytes of a system's name. The catalogue's longest has a few dozen.
 inline constexpr std::size_t kLongestSystemName = 200;
 
-/// Brings each figure of the game that lies outside its range to the nearest bound, a save time to 0, and a system
-/// name that no system could have back to "-". Returns what was changed, as "story step 257 (-1 to 71)" and so on
-/// joined by
-/// "; ", or nothing when all was in range.
+/// Hull or shield points of a module that is fitted to no ship of a known model: far above the strongest ship's.
+inline constexpr double kMostUnfittedPoints = 1e7;
+
+/// Brings each figure of the game that lies outside its range to the nearest bound (NaN to the least), a save time to
+/// 0, and a system name that no system could have back to "-"; drops goods that no goods is called or of no unit, and
+/// what does not fit the hold or the storage. The ranges of a ship's modules are those of the ship that they are
+/// fitted to: fuel within its tank, hull and shields within its most. Returns what was changed, as "story step 257
+/// (-1 to 71)" and so on joined by "; ", or nothing when all was in range.
 std::string CutToBounds(Save& save);
 
 }  // namespace SaveBounds

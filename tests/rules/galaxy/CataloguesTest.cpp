@@ -153,9 +153,15 @@ TEST_F(WorldMod, StationsNeedAStarAndAPlanetOfTheFileAndGetMarketRoles) {
                     {"system": "New", "type": "M-RedDwarf", "dist": 900},
                     {"system": "Den", "type": "Asteroids", "dist": 300},
                     {"system": "Unlisted", "type": "RockPlanet", "dist": 300}]})");
-    const std::tuple<const char*, const char*, int> stations[] = {
-        {"First", "New", 1},  {"At the main star", "New", 0}, {"At a star", "New", 2}, {"Beyond", "New", 3},
-        {"Second", "New", 1}, {"Stray", "Unlisted", 1},       {"Hideout", "Den", 1},   {"Taken", "New", 1}};
+    const std::tuple<const char*, const char*, std::int64_t> stations[] = {{"First", "New", 1},
+                                                                           {"At the main star", "New", 0},
+                                                                           {"At a star", "New", 2},
+                                                                           {"Beyond", "New", 3},
+                                                                           {"Second", "New", 1},
+                                                                           {"Stray", "Unlisted", 1},
+                                                                           {"Hideout", "Den", 1},
+                                                                           {"Taken", "New", 1},
+                                                                           {"Wrapped", "New", 4'294'967'297}};
     for (const auto& [name, system, planet] : stations) {
         mod["Stations"].push_back({{"Name", name},
                                    {"StarSystem", system},

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 
@@ -8,6 +10,7 @@
 #include "engine/storage/ObjectStore.h"
 #include "rules/common/globalSettings.h"
 #include "rules/galaxy/GalaxyFrame.h"
+#include "rules/modules/ModuleRows.h"
 #include "rules/modules/Modules.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/SaveBounds.h"
@@ -167,6 +170,8 @@ TEST_F(Saving, FiguresThatTheGameCannotProduceAreCutToTheirBoundsAndNamed) {
          [](const Save& game) { return game._progress.timeSpentInGame == 0; }},
         {"map position x 1e+300", [](Save& game) { game._player.secXf = 1e300; },
          [](const Save& game) { return game._player.secXf == GalaxyFrame::mapSize; }},
+        {"craft material 200 (0 to 50)", [](Save& game) { game._extra.materials[0] = 200; },
+         [](const Save& game) { return game._extra.materials[0] == globalSettings::materialCountMax; }},
         {"karma 120", [](Save& game) { game._extra.karma = 120; },
          [](const Save& game) { return game._extra.karma == ExtraData::kKarmaLimit; }},
         {"reputation 1000000000", [](Save& game) { game._progress.stationProgress.at(0).Reputation = 1e9; },
@@ -191,6 +196,105 @@ TEST_F(Saving, FiguresThatTheGameCannotProduceAreCutToTheirBoundsAndNamed) {
         EXPECT_TRUE(figure.cut(*back.save));
         EXPECT_EQ(back.save->_cargo->balance, 123U);
     }
+}
+
+namespace {
+
+Module& ModuleOf(ShipData& ship, const ModuleSubType* category) {
+    const auto found = std::ranges::find_if(ship.Modules, [&](const Ref<Module>& m) { return m && m->Is(category); });
+    if (found == ship.Modules.end()) throw std::logic_error("the start ship has no such module");
+    return **found;
+}
+
+}  // namespace
+
+// Every number of a save, set to each value that a damaged or edited file can hold, reads back within its range and
+// is named; the rest of the game reads as it was.
+TEST_F(Saving, EveryNumberIsHeldToItsRangeWhateverTheFileHolds) {
+    const double hostileReals[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e308, -1e308, -1};
+    const std::int64_t hostileCounts[] = {INT32_MIN, -1, 0, INT32_MAX};
+    struct Field {
+        const char* named;
+        std::function<void(Save&, double)> spoil;
+        std::function<double(const Save&)> read;
+        double least, most;
+        bool counted = false;  ///< Set from `hostileCounts`, not `hostileReals`.
+    };
+    const auto flown = [](const Save& game, const ModuleSubType* category) -> Module& {
+        return ModuleOf(*game._shipCurrent, category);
+    };
+    const auto tankOf = [&](const Save& game) -> Module& { return flown(game, ModuleSubType::FuelTank); };
+    const double tank = tankOf(*PlayedGame(1)).as<FuelTank>()->tank;
+    const Ref<ShipInfo> start = ShipInfo::Create(globalSettings::startShip());
+    const double hullMax = start->HullMax;
+    const int hold = start->fullCargo();
+    const Field fields[] = {
+        {"flown ship module", [&](Save& g, double v) { tankOf(g).fuel = v; },
+         [&](const Save& g) { return tankOf(g).fuel; }, 0, tank},
+        {"flown ship module", [&](Save& g, double v) { flown(g, ModuleSubType::Hull).integrity = v; },
+         [&](const Save& g) { return flown(g, ModuleSubType::Hull).integrity; }, 0, hullMax},
+        {"flown ship module", [&](Save& g, double v) { flown(g, ModuleSubType::Shields).shields = v; },
+         [&](const Save& g) { return flown(g, ModuleSubType::Shields).shields; }, 0, 2 * start->ShieldMax},
+        {"flown ship module", [&](Save& g, double v) { flown(g, ModuleSubType::Shields).integrity = v; },
+         [&](const Save& g) { return flown(g, ModuleSubType::Shields).integrity; }, 0,
+         flown(*PlayedGame(1), ModuleSubType::Shields).integrityMax},
+        {"parked ship 1 module", [](Save& g, double v) { ModuleOf(*g._ships[0], ModuleSubType::FuelTank).fuel = v; },
+         [](const Save& g) { return ModuleOf(*g._ships[0], ModuleSubType::FuelTank).fuel; }, 0, tank},
+        {"stored module 1 integrity", [](Save& g, double v) { g._modulesStorage.Modules[0]->integrity = v; },
+         [](const Save& g) { return g._modulesStorage.Modules[0]->integrity; }, 0, SaveBounds::kMostUnfittedPoints},
+        {"own station x", [](Save& g, double v) { g._ownStation._secX = v; },
+         [](const Save& g) { return g._ownStation._secX; }, -100'000, 100'000},
+        {"own station trade", [](Save& g, double v) { g._ownStation._tradeExp = v; },
+         [](const Save& g) { return g._ownStation._tradeExp; }, 0, SaveBounds::kMostRankPoints},
+        {"mission target's hull", [](Save& g, double v) { g._progress.missions[0]->TargetShipHull = v; },
+         [](const Save& g) { return g._progress.missions[0]->TargetShipHull; }, 0, 1},
+        {"cargo \"Tea\"", [](Save& g, double v) { g._cargo->cargoCount[0] = static_cast<int>(v); },
+         [](const Save& g) { return static_cast<double>(g._cargo->cargoTotal()); }, 0, static_cast<double>(hold), true},
+        {"own station storage \"Gold\"",
+         [](Save& g, double v) {
+             g._ownStation.cargoCount[0] = static_cast<std::uint32_t>(static_cast<std::int64_t>(v));
+         },
+         [](const Save& g) { return static_cast<double>(g._ownStation.cargoTotal()); }, 0, 200, true},
+        {"flown ship module", [&](Save& g, double v) { tankOf(g).ammo = static_cast<int>(v); },
+         [&](const Save& g) { return static_cast<double>(tankOf(g).ammo); }, 0, UINT16_MAX, true},
+        {"mission reward", [](Save& g, double v) { g._progress.missions[0]->Reward = static_cast<int>(v); },
+         [](const Save& g) { return static_cast<double>(g._progress.missions[0]->Reward); }, 0, INT32_MAX, true},
+        {"bounty", [](Save& g, double v) { g._progress.bounty[0].Bounty = static_cast<int>(v); },
+         [](const Save& g) { return static_cast<double>(g._progress.bounty[0].Bounty); }, 0, INT32_MAX, true},
+    };
+    for (const Field& field : fields) {
+        std::vector<double> values;
+        if (field.counted) {
+            values.assign(std::begin(hostileCounts), std::end(hostileCounts));
+        } else {
+            values.assign(std::begin(hostileReals), std::end(hostileReals));
+        }
+        for (const double value : values) {
+            SCOPED_TRACE(fmt::format("{} set to {}", field.named, value));
+            const Ref<Save> game = PlayedGame(123);
+            field.spoil(*game, value);
+            const Save::Decoded back = Save::GetSaveFromBytes(StreamOf(*game));
+            const double read = field.read(*back.save);
+            EXPECT_TRUE(read >= field.least && read <= field.most) << read;
+            if (!(value >= field.least && value <= field.most)) {
+                EXPECT_THAT(back.damage, testing::HasSubstr(field.named));
+            }
+            EXPECT_EQ(back.save->_cargo->balance, 123U);
+            EXPECT_EQ(back.save->_progress.timeSpentInGame, 900);
+        }
+    }
+}
+
+TEST_F(Saving, GoodsThatNoGoodsIsCalledAreDroppedAndTwoHugeRowsStayWithinTheHold) {
+    const Ref<Save> game = PlayedGame(123);
+    game->_cargo->cargoType = {"Water", "Grain", std::string("Ore\xff\xfe", 5)};
+    game->_cargo->cargoCount = {INT32_MAX, INT32_MAX, 1};
+    const Save::Decoded back = Save::GetSaveFromBytes(StreamOf(*game));
+    EXPECT_THAT(back.damage, testing::AllOf(testing::HasSubstr("cargo \"Water\" 2147483647"),
+                                            testing::HasSubstr("\"Ore\\xff\\xfe\", which no goods is called")));
+    const CargoData& cargo = *back.save->_cargo;
+    EXPECT_EQ(cargo.cargoTotal(), ShipInfo::Create(globalSettings::startShip())->fullCargo());
+    EXPECT_THAT(cargo.cargoType, ElementsAre("Water"));
 }
 
 /// A few bytes of a written slot changed, as a damaged disk changes them.
