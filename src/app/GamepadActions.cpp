@@ -1,16 +1,15 @@
 #include "app/PlayerInput.h"
 #include "engine/display/Geometry.h"
 #include "rules/common/Events.h"
-#include "rules/common/Game.h"
 #include "rules/input/GamePadButtons.h"
 #include "rules/input/StickControl.h"
-#include "world/sound/SoundLite.h"
+#include "ui/hud/CanvasButton.h"
 
 namespace {
 
 enum class Kind {
-    Tap,   ///< Acts at once when pressed.
-    Hold,  ///< Lasts from press to release.
+    Tap,   ///< A whole tap of the button when pressed.
+    Hold,  ///< Held from press to release, as a finger holds the button.
 };
 
 struct Binding {
@@ -21,11 +20,10 @@ struct Binding {
 
 void Perform(const Binding& binding, bool pressed) {
     const std::string action(binding.action);
-    if (pressed && Game::SoundManager) Game::SoundManager->play_effect(EffectsSound::menuClick);
     if (binding.kind == Kind::Hold) {
-        pressed ? SendPress(action) : SendAction(action);
+        pressed ? CanvasButton::Press(action) : CanvasButton::Release(action);
     } else if (pressed) {
-        SendAction(action);
+        CanvasButton::Tap(action);
     }
 }
 
@@ -37,8 +35,9 @@ void OnButton(const GamePadButtonState& event) {
         {Pad::BTN_BOOST,         Kind::Tap,  BUTTON_ACTION_BOOST},
         {Pad::BTN_FIRE,          Kind::Hold, BUTTON_ACTION_FIRE},
         {Pad::BTN_BRAKE,         Kind::Hold, BUTTON_ACTION_BRAKE},
-        {Pad::BTN_FN,            Kind::Tap,  BUTTON_ACTION_FN1},
-        {Pad::BTN_FN2,           Kind::Tap,  BUTTON_ACTION_FN2},
+        // A function button may be bound to the brake, which lasts as long as it is held.
+        {Pad::BTN_FN,            Kind::Hold, BUTTON_ACTION_FN1},
+        {Pad::BTN_FN2,           Kind::Hold, BUTTON_ACTION_FN2},
         {Pad::BTN_SHIELDCELL,    Kind::Tap,  BUTTON_ACTION_SHIELD_CELL},
         {Pad::BTN_CHAFFLAUNCHER, Kind::Tap,  BUTTON_ACTION_CHAFF_LAUNCHER},
         {Pad::DPAD_POWER_WEP,    Kind::Tap,  BUTTON_ACTION_POWER_WEP},

@@ -7,6 +7,7 @@
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/quests/QuestSettings.h"
 #include "rules/save/Save.h"
+#include "ui/hud/CanvasButton.h"
 #include "ui/maps/system/PlanetSystemMap.h"
 #include "world/Universe.h"
 #include "world/ships/FlightInput.h"
@@ -56,8 +57,8 @@ void Cheat(char key) {
 
 void PressLetter(char key) {
     switch (key) {
-        case 'P': GalaxyMap::calcPath = true; return;
-        case 'M': GalaxyMap::visibleChange = true; return;
+        case 'P': return CanvasButton::Tap(ButtonNames::BUTTON_SCREEN_ACTION_MAP_ROUTE);
+        case 'M': return CanvasButton::Tap(ButtonNames::BUTTON_SCREEN_GALAXY_MAP);
         case 'Q': return PlanetSystemMap::_instance->SetZoom(PlanetSystemMap::_instance->zoom() * 2);
         case 'A': return PlanetSystemMap::_instance->SetZoom(PlanetSystemMap::_instance->zoom() / 2);
         default:
@@ -70,6 +71,8 @@ void PressEngine(Side side) {
     FlightInput::SetEngine(Source::Key, side, true);
 }
 
+/// A key that stands for a HUD button works it as a finger would. The arrows and Space hold what the engine pads and
+/// the trigger hold, through `FlightInput`; the zoom keys stand for a pinch of the maps, which no button makes.
 void OnPressed(const engine::KeyEvent& event) {
     if (event.repeat || event.handled || !Universe::getInstance() || engine::TextInput::anyFocused()) return;
     if (Universe::getInstance()->pause()) return;  // The keys steer the rover.
@@ -79,7 +82,7 @@ void OnPressed(const engine::KeyEvent& event) {
         case Key::Space: return FlightInput::SetFire(Source::Key, true);
         case Key::Up: GalaxyMap::zoomIn = true; return;
         case Key::Down: GalaxyMap::zoomOut = true; return;
-        case Key::Backspace: ShipsManager::BOOST = true; return;
+        case Key::Backspace: return CanvasButton::Tap(ButtonNames::BUTTON_ACTION_BOOST);
         default: return PressLetter(static_cast<char>(event.key));
     }
 }

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include "engine/core/Numbers.h"
+#include "engine/display/Container.h"
+#include "engine/display/Image.h"
+#include "engine/display/Stage.h"
 #include "playtest/Pilot.h"
 #include "rules/career/MarketGenerator.h"
 #include "rules/career/MissionCard.h"
@@ -14,10 +18,12 @@
 #include "rules/common/Game.h"
 #include "rules/common/WorldState.h"
 #include "rules/galaxy/DBs.h"
+#include "rules/galaxy/GalaxyMap.h"
 #include "rules/goods/GoodsType.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
+#include "ui/maps/galaxy/StarMarker.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/ships/Ship.h"
@@ -173,5 +179,55 @@ TEST_P(Tutorial, IsPlayedToItsEndByTouchAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachStationOfSol, Tutorial, testing::Values(0, 1, 2));
+
+/// The lesson that opens the galaxy map, which names the MAP button and the M key: each is taken, and does as much.
+class MapLesson : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        game.newGame(true);
+        game.set("storyStep", "20");
+        pilot.visit(StationsManager::_instance->stations.at(1)->Name, BUTTON_SCREEN_PORT_MISSIONS);
+        pilot.takeCard([](const MissionCard& card) { return card.Story; });
+        pilot.awaitStoryStep(21);
+        pilot.backToFlight();
+        pilot.listen();
+    }
+
+    /// The tint of a star's badge on the galaxy map, or 0 when it has none.
+    static engine::Color badgeOf(std::string_view star) {
+        std::vector<engine::DisplayObject*> open{&engine::stage()};
+        while (!open.empty()) {
+            engine::DisplayObject* object = open.back();
+            open.pop_back();
+            const auto* marker = dynamic_cast<const StarMarker*>(object);
+            if (marker && marker->star.Name == star) {
+                const auto* badge = dynamic_cast<const engine::Image*>(marker->layers()[2]);
+                return badge ? badge->color() : 0;
+            }
+            if (const engine::Container* parent = object->asContainer()) {
+                for (const auto& child : parent->children()) open.push_back(child.get());
+            }
+        }
+        return 0;
+    }
+
+    const bool byKey = GetParam();
+    Playtest game;
+    Pilot pilot{game};
+};
+
+TEST_P(MapLesson, MovesOnAndShowsTheHuntsBadge) {
+    if (byKey) {
+        game.run("key M down\nkey M up\nwait 0.5");
+    } else {
+        pilot.press(BUTTON_SCREEN_GALAXY_MAP);
+    }
+    EXPECT_TRUE(GalaxyMap::visibility) << "the map did not open";
+    constexpr engine::Color kMissionGold = 0xFFB525;
+    EXPECT_EQ(badgeOf("Sirius") & 0xFFFFFF, kMissionGold);
+    pilot.awaitStoryStep(22);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByButtonAndByKey, MapLesson, testing::Bool());
 
 }  // namespace

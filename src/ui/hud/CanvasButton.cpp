@@ -58,15 +58,28 @@ void CanvasButton::ChangeImage(std::string_view texture) {
     addChild(_img);
 }
 
+void CanvasButton::Press(const std::string& action, bool click) {
+    SendPress(action);
+    if (click && Game::SoundManager) Game::SoundManager->play_effect(EffectsSound::menuClick);
+}
+
+void CanvasButton::Release(const std::string& action) {
+    SendAction(action);
+}
+
+void CanvasButton::Tap(const std::string& action) {
+    Press(action);
+    Release(action);
+}
+
 void CanvasButton::Follow(const TouchEvent& event) {
     for (const Touch* touch : event.touches(*_bg_Img)) {
         if (touch->phase == TouchPhase::Began) {
-            SendPress(_btnName);
             if (_img) _img->setColor(kPressedTint);
-            if (_sound) Game::SoundManager->play_effect(EffectsSound::menuClick);
+            Press(_btnName, _sound);
         } else if (touch->phase == TouchPhase::Ended) {
-            SendAction(_btnName);
             if (_img) _img->setColor(iconColor);
+            Release(_btnName);
         }
     }
 }

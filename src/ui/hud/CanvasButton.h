@@ -1,5 +1,8 @@
 // An icon button that sends its action name on the bus when a finger lands on it and again when that finger lifts,
 // wherever that is. Whoever listens for the name acts. Its position is its centre.
+//
+// A key or a gamepad button that stands for a button works it through `Press`, `Release` and `Tap`, so that the story,
+// the HUD and the sounds cannot tell it from the finger.
 #pragma once
 
 #include <string>
@@ -19,6 +22,12 @@ public:
 
     /// The diameter, however wide the label is. `height` includes the label.
     double width() const override { return 2 * _radius; }
+    /// What a finger landing on a button of that action does: the action's start, with the click unless `click` is off.
+    static void Press(const std::string& action, bool click = true);
+    /// What the finger lifting does: the action's end.
+    static void Release(const std::string& action);
+    /// A press and a release at once.
+    static void Tap(const std::string& action);
     void ChangeImage(std::string_view texture);
     void Destroy() { dispose(); }
 

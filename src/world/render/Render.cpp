@@ -13,6 +13,7 @@
 #include "rules/galaxy/Nebula.h"
 #include "rules/save/SettingsSave.h"
 #include "world/EffectQuality.h"
+#include "world/Taps.h"
 #include "world/render/SpaceBackground.h"
 #include "world/render/SpaceParticalsSystem.h"
 #include "world/render/StarLight.h"
@@ -49,7 +50,7 @@ int DepthOf(const DisplayObject& object) {
 }  // namespace
 
 Render::Render()
-    : bg(add<StarLight>()), spaceBg(bg->backdrop), front_particals(MakeAmbientField()), layer1(makeRef<Container>()) {
+    : bg(add<StarLight>()), spaceBg(bg->backdrop), front_particals(MakeAmbientField()), layer1(makeRef<ObjectLayer>()) {
     front_particals->setPosition(screen::width / 2.0, screen::height / 2.0);
     addChild(front_particals);
     layer1->setScale(viewScale);

@@ -50,7 +50,7 @@ public:
     const Ref<StarLight> bg;
     const Ref<SpaceBackground> spaceBg;  ///< Inside `bg`, laid over its light.
     const Ref<SpaceParticalsSystem> front_particals;
-    const Ref<engine::Container> layer1;
+    const Ref<engine::Container> layer1;  ///< An `ObjectLayer`.
 
     std::vector<Ref<GameObject>> obj;  ///< What `layer1` holds, in the order added.
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Engine.h"
 #include "playtest/GameTest.h"
 #include "rules/common/Game.h"
+#include "rules/input/BindButtons.h"
 #include "rules/input/StickControl.h"
 #include "rules/save/SettingsSave.h"
 #include "rules/ships/ShipInfo.h"
@@ -48,6 +49,32 @@ TEST_F(FlightControlsTest, APadIsHeldFromItsPressToItsReleaseAndByNothingElse) {
     loseTheShip();
     lift(0);
     EXPECT_FALSE(ShipsManager::RIGHT_ENGINE) << "released without a ship";
+}
+
+TEST_F(FlightControlsTest, AGamepadFunctionButtonHoldsTheBrakeAsTheHudsButtonDoes) {
+    Game::save_settings->_settings2.bindedButton =
+        static_cast<std::uint32_t>(BindButtons::brake - BindButtons::enum_.data());
+    SettingsData3& pad = Game::save_settings->_settings3;
+    pad.gamePad_Bind = {"BTN_Y=BUTTON_Y"};
+    pad.ProcessBinds();
+    for (const char* control : {"pad BUTTON_Y", "finger BUTTON_ACTION_FN1"}) {
+        SCOPED_TRACE(control);
+        const bool byPad = std::string_view(control).starts_with("pad");
+        if (byPad) {
+            game.run("pad BUTTON_Y 1\nwait 0.2");
+        } else {
+            press(0, "BUTTON_ACTION_FN1");
+            game.wait(0.2);
+        }
+        EXPECT_TRUE(ShipsManager::MANUAL_BRAKE);
+        if (byPad) {
+            game.run("pad BUTTON_Y 0\nwait 0.2");
+        } else {
+            lift(0);
+            game.wait(0.2);
+        }
+        EXPECT_FALSE(ShipsManager::MANUAL_BRAKE);
+    }
 }
 
 TEST_F(FlightControlsTest, TheStickSteersWhileTheFireButtonArmsAndFires) {

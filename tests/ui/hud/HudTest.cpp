@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "playtest/GameTest.h"
 #include "playtest/Pilot.h"
@@ -78,6 +81,37 @@ TEST_F(HudTest, TheGalaxyMapSwapsTheFlightControlsForItsTools) {
     EXPECT_FALSE(game.sees("BUTTON_SCREEN_ACTION_MAP_ROUTE"));
     EXPECT_TRUE(game.sees("BUTTON_ACTION_FIRE"));
     EXPECT_FALSE(game.sees("BUTTON_ENGINE_RIGHT"));
+}
+
+TEST_F(HudTest, ATapOnTheOwnShipOverAStationOpensTheShipsMenu) {
+    game.set("near", "station");
+    Ship& ship = *ShipsManager::player_ship;
+    StationBase& station = *StationsManager::_instance->stations.at(0);
+    ship.setPosition(station.x, station.y);
+    game.wait(0.1);
+
+    // A finger that lands just past a side of the hull, with the station beneath.
+    constexpr double kPastTheEdge = 2;
+    const engine::Point sides[] = {{ship.shipHalfWidth + kPastTheEdge, 0},
+                                   {-ship.shipHalfWidth - kPastTheEdge, 0},
+                                   {0, ship.shipHalfHeight + kPastTheEdge},
+                                   {0, -ship.shipHalfHeight - kPastTheEdge}};
+    std::optional<engine::Point> spot;
+    for (const engine::Point side : sides) {
+        const double turn = ship.rotation();
+        const engine::Point world{ship.x + side.x * std::cos(turn) - side.y * std::sin(turn),
+                                  ship.y + side.x * std::sin(turn) + side.y * std::cos(turn)};
+        const engine::Point onStage = ship.parent()->localToGlobal(world);
+        const engine::DisplayObject* touched = engine::stage().objectAt(onStage);
+        const bool inSpace = touched && (touched->isWithin(ship) || touched->isWithin(station));
+        if (inSpace && !ship.hitTest(ship.globalToLocal(onStage)) && station.hitTest(station.globalToLocal(onStage)))
+            spot = onStage;
+    }
+    ASSERT_TRUE(spot);
+    game.tap(*spot);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("BUTTON_SCREEN_SPECS"));
+    EXPECT_FALSE(game.sees("BUTTON_SCREEN_PORT_MARKET"));
 }
 
 TEST_F(HudTest, TheReadoutsShowTheNextJumpsFuelTheShieldsAndOverheating) {
