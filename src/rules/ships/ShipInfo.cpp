@@ -147,6 +147,7 @@ void ShipInfo::CalcHull(bool keepHull) {
 void ShipInfo::CalcEquipment() {
     FuelScoopIndex = modules->GetModulesIndexByCategory(ModuleSubType::FuelScoop);
     ChaffIndex = modules->GetModulesIndexByCategory(ModuleSubType::ChaffLauncher);
+    ShieldCellsIndex = modules->GetModulesIndexByCategory(ModuleSubType::ShieldCellBank);
     FighterHangarIndex = modules->GetModulesIndexByCategory(ModuleSubType::FighterHangar);
     localJumpInstalled = modules->First(ModuleSubType::ZenShadowModule) != nullptr;
 

@@ -112,6 +112,7 @@ public:
     // Slots, or -1.
     int FuelScoopIndex = -1;
     int ChaffIndex = -1;
+    int ShieldCellsIndex = -1;
     int FighterHangarIndex = -1;
     bool localJumpInstalled = false;
     double weaponAngle = 0;  ///< The widest fire angle and the longest range, on the player's ship only.

@@ -119,10 +119,10 @@ void Ship::FireShieldCell() {
 }
 
 void Ship::StartShieldCell() {
-    const auto* bank = modules->FirstRow<ShieldCellBank>();
+    const Module* bank = modules->At(info->ShieldCellsIndex);
     if (!bank || !info->ActivateExternal(ModuleSubType::ShieldCellBank)) return;
-    ShieldRegPerSec = bank->shieldPerSec;
-    ShieldCellDurationTime = bank->duration;
+    ShieldRegPerSec = bank->row<ShieldCellBank>().shieldPerSec;
+    ShieldCellDurationTime = bank->row<ShieldCellBank>().duration;
     ShieldCellActivatedTime = ShipsManager::currentTime;
 }
 
