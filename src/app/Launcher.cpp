@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/Drawings.h"
 #include "app/GameRoot.h"
 #include "app/PlayerInput.h"
 #include "app/Wiring.h"
@@ -48,6 +49,8 @@ Launcher::Launcher(const LaunchOptions& options)
               .atlasPagesWhenShown = options.atlasPagesWhenShown,
               .assetsFolder = FindAssets(),
               .icon = "vorthane.svg"}) {
+    // While the assets load; a test that draws pages only when shown is spared this too.
+    if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());
     if (!options.dataDir.empty()) engine::files::setDataFolder(options.dataDir);
     // A draft is a save that was being written when the game was stopped: the slot still holds the one before.
     engine::files::removeDrafts(engine::files::dataPath("saves"));
