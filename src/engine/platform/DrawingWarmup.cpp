@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/display/Batcher.h"
+#include "engine/platform/Device.h"
 
 namespace engine {
 namespace {
@@ -158,7 +159,7 @@ DrawingWarmup::DrawingWarmup(Window& window, std::vector<DrawState> states, Draw
 DrawingWarmup::~DrawingWarmup() {
     stopping_ = true;
     if (thread_.joinable()) thread_.join();
-    if (side_.context) window_.closeSideContext(side_);
+    window_.closeSideContext(side_);
 }
 
 std::set<TargetedDrawState> DrawingWarmup::drawn() const {
@@ -207,6 +208,10 @@ void DrawingWarmup::run(std::vector<DrawState> states, DrawTarget screen) {
         fmt::print(stderr, "The drawings could not be readied ahead: {}\n", failure.what());
     }
     SDL_GL_MakeCurrent(side_.window, nullptr);
+    // The context holds the code that it compiled, and the compiler what it worked with: that goes back at once.
+    SDL_GL_DeleteContext(side_.context);
+    side_.context = nullptr;
+    giveBackFreeMemory();
     done_ = true;
 }
 

@@ -41,7 +41,7 @@ public:
     void setFullscreen(bool on);
     /// Empty where the system gives none. It is current on no thread; the window's own context stays current here.
     SideContext openSideContext();
-    /// Once no thread draws with it.
+    /// Once no thread draws with it. Its context may have been deleted already, by the thread that drew with it.
     void closeSideContext(SideContext& side);
 
 private:
