@@ -169,6 +169,7 @@ std::set<TargetedDrawState> DrawingWarmup::drawn() const {
 
 void DrawingWarmup::run(std::vector<DrawState> states, DrawTarget screen) {
     if (SDL_GL_MakeCurrent(side_.window, side_.context) != 0) {
+        SDL_TLSCleanup();
         done_ = true;
         return;
     }
@@ -211,6 +212,8 @@ void DrawingWarmup::run(std::vector<DrawState> states, DrawTarget screen) {
     // The context holds the code that it compiled, and the compiler what it worked with: that goes back at once.
     SDL_GL_DeleteContext(side_.context);
     side_.context = nullptr;
+    // What the system kept for this thread, which it frees by itself only for threads that it made.
+    SDL_TLSCleanup();
     giveBackFreeMemory();
     done_ = true;
 }
