@@ -31,6 +31,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     /// No window, no sound device and no real input.
     bool headless = false;
-    /// Atlas pages are drawn when first shown, as suits a test, instead of all while the game starts.
+    /// Atlas pages are drawn when first shown, as suits a test, instead of all while the game starts, and the card's
+    /// drawings are not readied ahead.
     bool atlasPagesWhenShown = false;
 };

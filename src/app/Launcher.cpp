@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/Drawings.h"
 #include "app/GameRoot.h"
 #include "app/PlayerInput.h"
 #include "app/Wiring.h"
@@ -73,6 +74,8 @@ Launcher::Launcher(const LaunchOptions& options)
               .atlasPagesWhenShown = options.atlasPagesWhenShown,
               .assetsFolder = FindAssets(),
               .icon = "vorthane.svg"}) {
+    // While the assets load; a test that draws pages only when shown is spared this too.
+    if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());
     // A draft is a save that was being written when the game was stopped: the slot still holds the one before. While
     // another game holds the folder, a draft there may be one that it is writing.
     if (folderUse != engine::files::FolderUse::InUse) engine::files::removeDrafts(engine::files::dataPath("saves"));

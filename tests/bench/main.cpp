@@ -1,16 +1,19 @@
 // vorthane-bench: plays the real game at 1280 x 720 (or the size given) with default settings, drawing every frame in
-// software, and prints one JSON object of what it measured. "cpu" figures are the main thread's own time for a frame
-// (the update and the building of the draw calls): neither the rasteriser's threads nor the driver's work on the main
-// thread are counted. "ms" figures without "cpu" are wall time; those that the machine's other work may disturb have a
-// "cpu" twin, the main thread's own time for the same span.
+// software, and prints one JSON object of what it measured: twice, as on a new machine, with the driver's shader
+// cache empty ("cold"), and as on any later start, with that cache filled by the first ("warm"). "cpu" figures are the
+// main thread's own time for a frame (the update and the building of the draw calls): neither the rasteriser's threads
+// nor the driver's work on the main thread are counted. "ms" figures without "cpu" are wall time; those that the
+// machine's other work may disturb have a "cpu" twin, the main thread's own time for the same span.
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -22,6 +25,7 @@
 #include "app/GameRoot.h"
 #include "engine/assets/AtlasPacker.h"
 #include "engine/assets/TextureAtlas.h"
+#include "engine/display/DrawStates.h"
 #include "engine/display/DriverTime.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/display/Image.h"
@@ -100,6 +104,30 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+/// A row of the table of `DrawingsToReady`, with what it was drawn into.
+std::string describe(const engine::TargetedDrawState& drawn) {
+    using engine::Blending, engine::Masking, engine::TextureFilter, engine::Shading;
+    constexpr std::array kShadings{"Solid", "Textured", "Lit", "Displaced", "Pixelated"};
+    constexpr std::array kBlends{"Cover", "Normal", "Add", "Multiply"};
+    constexpr std::array kMaskings{"None", "Within", "Raise", "Lower"};
+    constexpr std::array kKinds{"Picture", "Atlas", "Coverage"};
+    constexpr std::array kFilters{"Nearest", "Linear", "FromSmallerCopies"};
+    constexpr std::array kTargets{"the window", "a texture", "a texture with masks"};
+    const auto sampling = [&](const std::optional<engine::Sampling>& read) -> std::string {
+        if (!read) return "{}";
+        return fmt::format("Sampling{{{}, {}, {}, {}}}", kKinds.at(static_cast<std::size_t>(read->kind)),
+                           read->widthPowerOfTwo, read->heightPowerOfTwo,
+                           kFilters.at(static_cast<std::size_t>(read->filter)));
+    };
+    const engine::DrawState& state = drawn.state;
+    return fmt::format("{{{{{}, {}, {}, {}}}, {}, {}, {}, {}}},  // into {}",
+                       kShadings.at(static_cast<std::size_t>(state.program.shading)), state.program.disc,
+                       state.program.spotlight, state.program.glow,
+                       kBlends.at(static_cast<std::size_t>(state.blending)),
+                       kMaskings.at(static_cast<std::size_t>(state.masking)), sampling(state.picture),
+                       sampling(state.map), kTargets.at(static_cast<std::size_t>(drawn.target)));
+}
+
 double rounded(double value) {
     return std::round(value * 100) / 100;
 }
@@ -167,6 +195,10 @@ public:
         figures["battle120_cpu_p99_ms"] = rounded(percentile(fight(120).cpu, 0.99));
         figures["surface_cpu_p99_ms"] = rounded(percentile(onTheSurface().cpu, 0.99));
         figures["first_show_ms"] = rounded(worstFirstShowing);
+
+        const auto unreadied = game.engine().drawnUnreadied();
+        figures["drawings_unreadied"] = unreadied.size();
+        for (const engine::TargetedDrawState& drawn : unreadied) fmt::print(stderr, "{}\n", describe(drawn));
 
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -427,12 +459,76 @@ std::optional<Size> parseSize(const std::string& text) {
     return size;
 }
 
+/// The limits that a start must keep at 1280x720, on a new machine as on any later start.
+constexpr std::pair<const char*, double> kLimits[] = {
+    {"startup_ms", 1000}, {"load_ms", 300}, {"jump_ms", 100}, {"screen_open_ms", 16}, {"first_show_ms", 16.6},
+};
+
+/// Runs this program again with these arguments and the driver's shader cache in `cache`, and returns what it printed.
+nlohmann::json runWithCache(std::vector<std::string> arguments, const std::filesystem::path& cache) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) throw std::runtime_error("no pipe for the measuring run");
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    arguments.insert(arguments.begin(), self);
+    arguments.emplace_back("--one-run");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        // Mesa's: its cache is then on, and kept in that folder.
+        unsetenv("MESA_SHADER_CACHE_DISABLE");
+        setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
+        execv(self.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string printed;
+    std::array<char, 4096> chunk{};
+    for (ssize_t got = 0; (got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;) printed.append(chunk.data(), got);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("a measuring run failed");
+    return nlohmann::json::parse(printed);
+}
+
+/// A first start, then a later one, each in a process of its own, and the figures of either that miss their limits.
+nlohmann::json coldAndWarm(const std::vector<std::string>& arguments) {
+    std::string folder = (std::filesystem::temp_directory_path() / "vorthane-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no folder for the shader cache");
+    nlohmann::json figures;
+    try {
+        figures["cold"] = runWithCache(arguments, folder);
+        figures["warm"] = runWithCache(arguments, folder);
+    } catch (...) {
+        std::filesystem::remove_all(folder);
+        throw;
+    }
+    std::filesystem::remove_all(folder);
+    nlohmann::json over = nlohmann::json::array();
+    for (const char* start : {"cold", "warm"}) {
+        for (const auto& [figure, limit] : kLimits) {
+            const auto found = figures[start].find(figure);
+            if (found != figures[start].end() && found->get<double>() > limit) {
+                over.push_back(fmt::format("{}.{}", start, figure));
+            }
+        }
+    }
+    figures["over_limits"] = over;
+    return figures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     bool spritesOnly = false;
     bool startUpOnly = false;
+    bool oneRun = false;
     bool understood = true;
     Size size;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -441,6 +537,8 @@ int main(int argc, char** argv) {
             spritesOnly = true;
         } else if (argument == "--startup") {
             startUpOnly = true;
+        } else if (argument == "--one-run") {
+            oneRun = true;
         } else if (const auto given =
                        argument == "--size" && i + 1 < arguments.size() ? parseSize(arguments[++i]) : std::nullopt) {
             size = *given;
@@ -451,11 +549,18 @@ int main(int argc, char** argv) {
     if (!understood || (spritesOnly && startUpOnly)) {
         fmt::print(
             "Usage: vorthane-bench [--sprites | --startup] [--size WxH]\nPlays the game at 1280x720, or at the size "
-            "given, drawing in software, and prints its figures as one JSON object. --sprites measures only 2,000 "
-            "moving sprites, --startup only the way to the title and the drawing of the vector atlases.\n");
+            "given, drawing in software, and prints its figures as one JSON object: those of a first start, with an "
+            "empty shader cache of its own (\"cold\"), those of a second (\"warm\"), and which figures miss their "
+            "limits (\"over_limits\"). --sprites measures only 2,000 moving sprites, --startup only the way to the "
+            "title and the drawing of the vector atlases. Drawings that the game does not ready ahead are listed on "
+            "stderr.\n");
         return arguments.size() == 1 && arguments[0] == "--help" ? 0 : 2;
     }
     try {
+        if (!oneRun) {
+            std::cout << coldAndWarm(arguments).dump() << '\n';
+            return 0;
+        }
         engine::DriverTime::setCounting(true);
         nlohmann::json figures;
         if (startUpOnly) {

@@ -135,7 +135,9 @@ void Playtest::playDrawn(double seconds) {
 
 bool Playtest::waitForTitlePictures(double seconds) {
     const auto start = std::chrono::steady_clock::now();
-    const auto ready = [] { return GameRoot::instance && GameRoot::instance->PicturesReady(); };
+    const auto ready = [] {
+        return GameRoot::instance && GameRoot::instance->PicturesReady() && Engine::current().drawingsReady();
+    };
     while (!ready() && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
         frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -8,16 +8,11 @@
 #include <utility>
 
 #include "engine/core/Numbers.h"
+#include "engine/display/DrawStates.h"
 #include "engine/display/DriverTime.h"
 
 namespace engine {
 namespace {
-
-void describeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(BatchVertex),
-                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
-}
 
 template <class T>
 void stream(GLenum buffer, const std::vector<T>& items) {
@@ -49,9 +44,7 @@ Batcher::Batcher() {
     glGenBuffers(buffers.size(), buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    describeAttribute(0, 2, GL_FLOAT, offsetof(BatchVertex, x));
-    describeAttribute(1, 2, GL_FLOAT, offsetof(BatchVertex, u));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color));
+    describeVertices();
     glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
@@ -129,33 +122,49 @@ void Batcher::flush() {
         if (effect_ && effect_->map) effect_->map->bind(1, Smoothing::Bilinear);
         const DriverTime::Scope driver;
         bindCanvas(false);
-        applyStencil();
-        applyShader();
-        if (!rehearsing) draw();
+        const DrawState state = drawState();
+        applyMasking(state.masking, canvas_.stencilDepth);
+        applyShader(state.program);
+        if (!rehearsing) draw(state);
     }
     vertices_.clear();
     indices_.clear();
     texture_.reset();
 }
 
-void Batcher::draw() {
+DrawState Batcher::drawState() const {
     // Cheaper ways to the same pixels for a renderer in software. Light that only adds has no alpha to weigh what lies
     // beneath by; a plain colour or a glow that covers it need not read it, and lets the renderer drop what was drawn
     // there.
     const Alphas alphas = alphasOf(vertices_);
     const bool covers = !multiply_ && (glows() || (!texture_ && !effect_ && !canvas_.disc && alphas.least == 255));
-    if (covers) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-    }
-    if (multiply_) {
-        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    } else if (alphas.greatest == 0) {
-        glBlendFunc(GL_ONE, GL_ONE);
-    } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
+    const Blending blending = multiply_              ? Blending::Multiply
+                              : covers               ? Blending::Cover
+                              : alphas.greatest == 0 ? Blending::Add
+                                                     : Blending::Normal;
+    const bool painting = canvas_.stencilUse == StencilUse::Test;
+    const Masking masking = !painting ? (canvas_.stencilUse == StencilUse::Raise ? Masking::Raise : Masking::Lower)
+                            : canvas_.stencilDepth == 0 ? Masking::None
+                                                        : Masking::Within;
+    const Shading plain = texture_ ? Shading::Textured : Shading::Solid;
+    DrawState state{
+        {effect_ ? effect_->shading : plain, canvas_.disc.has_value(), canvas_.spotlight.has_value(), glows()},
+        blending,
+        masking};
+    if (texture_) state.picture = samplingOf(*texture_, smoothing_);
+    if (effect_ && effect_->map) state.map = samplingOf(*effect_->map, Smoothing::Bilinear);
+    return state;
+}
+
+DrawTarget Batcher::drawTarget() const {
+    const GpuTexture* target = canvas_.surface.texture.get();
+    if (!target) return DrawTarget::Window;
+    return target->hasStencil() ? DrawTarget::TextureWithStencil : DrawTarget::Texture;
+}
+
+void Batcher::draw(const DrawState& state) {
+    if (const TargetedDrawState drawn{state, drawTarget()}; drawn_.insert(drawn).second) drawnInOrder_.push_back(drawn);
+    applyBlending(state.blending);
     stream(GL_ARRAY_BUFFER, vertices_);
     stream(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
@@ -196,19 +205,8 @@ void Batcher::bindCanvas(bool withStencil) const {
     glScissor(toInt(viewport.x + scissor.x), toInt(viewport.y + scissorY), toInt(scissor.width), toInt(scissor.height));
 }
 
-void Batcher::applyStencil() const {
-    const bool painting = canvas_.stencilUse == StencilUse::Test;
-    glColorMask(painting, painting, painting, painting);
-    if (painting && canvas_.stencilDepth == 0) return glDisable(GL_STENCIL_TEST);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, canvas_.stencilDepth, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, painting ? GL_KEEP : canvas_.stencilUse == StencilUse::Raise ? GL_INCR : GL_DECR);
-}
-
-void Batcher::applyShader() {
-    const Shading plain = texture_ ? Shading::Textured : Shading::Solid;
-    const ShaderProgram& program = shaders_.program(
-        {effect_ ? effect_->shading : plain, canvas_.disc.has_value(), canvas_.spotlight.has_value(), glows()});
+void Batcher::applyShader(const ShaderVariant& variant) {
+    const ShaderProgram& program = shaders_.program(variant);
     glUseProgram(program.id);
     const auto set = [](int location, std::span<const Vec4> vectors) {
         glUniform4fv(location, static_cast<GLsizei>(vectors.size()), vectors.front().data());

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
 #include "engine/display/Color.h"
+#include "engine/display/DrawStates.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/display/Shaders.h"
 
@@ -85,6 +87,8 @@ public:
     /// While set, what drawing needs is readied, textures on the card with the smaller copies that they are drawn from
     /// and the programs built, but nothing is drawn or cleared, nor counted.
     bool rehearsing = false;
+    /// Every state that the card has drawn with, with what it drew into, in the order first drawn.
+    const std::vector<TargetedDrawState>& statesDrawn() const { return drawnInOrder_; }
 
 private:
     /// How far the batch's triangles shrink their texture.
@@ -97,11 +101,13 @@ private:
     /// Looks at each triangle until it has found what `untilBelowHalf` asks for.
     Shrinking shrinking(bool untilBelowHalf) const;
     void bindCanvas(bool withStencil) const;
-    void applyStencil() const;
-    void applyShader();
+    void applyShader(const ShaderVariant& variant);
     bool glows() const { return canvas_.glow && !multiply_; }
+    /// What the batch is drawn with.
+    DrawState drawState() const;
+    DrawTarget drawTarget() const;
     /// The batch, with the texture, canvas and program that it needs in place.
-    void draw();
+    void draw(const DrawState& state);
 
     Shaders shaders_;
     Canvas canvas_;
@@ -111,6 +117,8 @@ private:
     bool multiply_ = false;
     std::vector<BatchVertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    std::set<TargetedDrawState> drawn_;
+    std::vector<TargetedDrawState> drawnInOrder_;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Parallel.h"
+#include "engine/display/DrawStates.h"
 #include "engine/display/DriverTime.h"
 
 namespace engine {
@@ -446,7 +447,7 @@ void GpuTexture::make(bool shownAtOnce) {
     const DriverTime::Scope driver;
     context_ = currentContext;
     framebuffer_ = stencil_ = 0;
-    minFilter_ = 0;
+    filter_.reset();
     mipmapsFresh_ = false;
     bandsOnCard_ = 0;
     glGenTextures(1, &texture_);
@@ -594,7 +595,7 @@ void GpuTexture::leaveCard() {
     bandsOnCard_ = 0;
     shown_ = false;
     mipmapsFresh_ = false;
-    minFilter_ = 0;
+    filter_.reset();
 }
 
 bool GpuTexture::comingBack() const {
@@ -662,15 +663,13 @@ void GpuTexture::bind(int unit, Smoothing smoothing, bool shrunk) {
     // Atlas pictures are often shown far below their size, where plain bilinear sampling would sparkle.
     const bool mipmapped = shrunk && drawnSmall_ && usesSmallerCopies(smoothing);
     if (mipmapped && !mipmapsFresh_) makeSmallerCopies();
-    const GLint magFilter = smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
-    const GLint minFilter = mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magFilter;
-    if (std::exchange(minFilter_, minFilter) == minFilter) return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    const TextureFilter filter = filterOf(smoothing, mipmapped);
+    if (std::exchange(filter_, filter) == filter) return;
+    applyFilter(filter);
 }
 
 bool GpuTexture::sampledFromSmallerCopies() const {
-    return minFilter_ == GL_LINEAR_MIPMAP_LINEAR;
+    return filter_ == TextureFilter::FromSmallerCopies;
 }
 
 void GpuTexture::bindAsTarget(bool withStencil) {

@@ -54,6 +54,9 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    Kind kind() const { return kind_; }
+    /// Whether it has room for masks while it is drawn into.
+    bool hasStencil() const { return stencil_ != 0; }
 
     /// Makes the pixels of these textures from their sources, all at once on all cores, and gives each to the card as
     /// soon as it is made, so that the uploads, which only this thread may make, go on while the rest are painted.
@@ -163,7 +166,8 @@ private:
     unsigned texture_ = 0;
     unsigned framebuffer_ = 0;
     unsigned stencil_ = 0;
-    int minFilter_ = 0;
+    /// None while unknown.
+    std::optional<TextureFilter> filter_;
     bool mipmapsFresh_ = false;
     /// Whether the card has room for its smaller copies.
     bool roomForSmallerCopies_ = false;

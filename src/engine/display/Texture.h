@@ -21,6 +21,8 @@ public:
 };
 
 enum class Smoothing : std::uint8_t { None, Bilinear, Trilinear };
+/// How the card reads a texture, as a smoothing and its smaller copies come to.
+enum class TextureFilter : std::uint8_t { Nearest, Linear, FromSmallerCopies };
 
 class Texture : public RefCounted {
 public:

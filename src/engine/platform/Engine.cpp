@@ -157,6 +157,10 @@ void Engine::quit() {
 }
 
 void Engine::step(double seconds) {
+    if (parts_->warmup && parts_->warmup->done()) {
+        parts_->readied = parts_->warmup->drawn();
+        parts_->warmup.reset();
+    }
     parts_->pollEvents();
     if (frameRate() == 0) return;
     parts_->deliverInput();
@@ -199,6 +203,26 @@ void Engine::rehearse() {
 
 void Engine::rehearseBeforeNextDraw() {
     parts_->rehearseFirst = true;
+}
+
+void Engine::readyDrawings(std::vector<DrawState> states) {
+    if (parts_->warmup) return;
+    // Without a window, frames are drawn into a texture.
+    const DrawTarget screen = parts_->headless ? DrawTarget::Texture : DrawTarget::Window;
+    parts_->warmup = std::make_unique<DrawingWarmup>(parts_->window, std::move(states), screen);
+}
+
+bool Engine::drawingsReady() const {
+    return !parts_->warmup || parts_->warmup->done();
+}
+
+std::vector<TargetedDrawState> Engine::drawnUnreadied() const {
+    const std::set<TargetedDrawState> readied = parts_->warmup ? parts_->warmup->drawn() : parts_->readied;
+    std::vector<TargetedDrawState> unreadied;
+    for (const TargetedDrawState& drawn : parts_->painter.batcher().statesDrawn()) {
+        if (!readied.contains(drawn)) unreadied.push_back(drawn);
+    }
+    return unreadied;
 }
 
 void Engine::finish() {

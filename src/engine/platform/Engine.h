@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/display/Geometry.h"
@@ -13,6 +14,9 @@
 #include "engine/input/Keyboard.h"
 
 namespace engine {
+
+struct DrawState;
+struct TargetedDrawState;
 
 struct EngineOptions {
     std::string title;
@@ -66,6 +70,14 @@ public:
     /// glyphs then reach the card before anything is drawn from them, where each batch of them would otherwise wait
     /// for all that was drawn before it.
     void rehearseBeforeNextDraw();
+    /// Has these states drawn once, out of sight, on a thread of their own, so that a renderer in software compiles
+    /// their code there, the first ones first, instead of in the frame that first draws with each. Once a run.
+    void readyDrawings(std::vector<DrawState> states);
+    /// All that `readyDrawings` was given is drawn, or could not be.
+    bool drawingsReady() const;
+    /// The states drawn with so far that were not readied ahead: each cost the frame that first drew with it the
+    /// compiling of its code, where the driver compiles.
+    std::vector<TargetedDrawState> drawnUnreadied() const;
     /// Waits until the GPU has done all that was asked of it.
     void finish();
     /// Draws and reads the picture back.

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/display/Stage.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/TouchProcessor.h"
+#include "engine/platform/DrawingWarmup.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Window.h"
 #include "engine/text/GlyphAtlas.h"
@@ -41,6 +44,10 @@ struct Engine::Parts {
     Ref<Stage> stage = makeRef<Stage>();
     /// Where screenshots are drawn, and without a window every frame.
     Ref<GpuTexture> offscreen;
+    /// Before the window goes, since it draws with a context of the window's. It goes, and its context with the room
+    /// that that holds, once it is done.
+    std::unique_ptr<DrawingWarmup> warmup;
+    std::set<TargetedDrawState> readied;
 
     TouchProcessor touches{*stage};
     std::vector<std::function<void()>> pendingInput;

@@ -145,4 +145,20 @@ void Window::setFullscreen(bool on) {
     if (!headless_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+SideContext Window::openSideContext() {
+    SideContext side;
+    side.window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (side.window) side.context = SDL_GL_CreateContext(side.window);
+    SDL_GL_MakeCurrent(window_, context_);
+    if (!side.context) closeSideContext(side);
+    return side;
+}
+
+void Window::closeSideContext(SideContext& side) {
+    if (side.context) SDL_GL_DeleteContext(side.context);
+    if (side.window) SDL_DestroyWindow(side.window);
+    side = {};
+    SDL_GL_MakeCurrent(window_, context_);
+}
+
 }  // namespace engine

@@ -11,6 +11,12 @@ namespace engine {
 
 struct EngineOptions;
 
+/// A GL context of its own, on an unseen window of the same kind, for another thread to draw with.
+struct SideContext {
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
 class Window {
 public:
     /// Throws std::runtime_error when the system gives no window or no OpenGL ES 3 context.
@@ -33,6 +39,10 @@ public:
     /// was.
     void setIcon(const std::string& svgFile);
     void setFullscreen(bool on);
+    /// Empty where the system gives none. It is current on no thread; the window's own context stays current here.
+    SideContext openSideContext();
+    /// Once no thread draws with it. Its context may have been deleted already, by the thread that drew with it.
+    void closeSideContext(SideContext& side);
 
 private:
     [[noreturn]] void fail(const char* what);
