@@ -29,7 +29,8 @@ double DataRow::Number(const char* key) const {
 }
 
 int DataRow::Integer(const char* key) const {
-    return toInt(Number(key));
+    // A number past a whole number's range would wrap to a small one, and so name another planet or place.
+    return Integer(key, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
 }
 
 double DataRow::Number(const char* key, Bounds bounds) const {

@@ -26,7 +26,8 @@ public:
 
     /// Present and not null.
     bool Has(const char* key) const { return Find(key) != nullptr; }
-    /// An absent text is empty and an absent number 0. A value of another kind skips the row.
+    /// An absent text is empty and an absent number 0. A value of another kind skips the row, and so does a whole
+    /// number beyond the range of an `int`.
     std::string Text(const char* key) const;
     double Number(const char* key) const;
     int Integer(const char* key) const;

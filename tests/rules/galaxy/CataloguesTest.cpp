@@ -163,6 +163,10 @@ TEST_F(WorldMod, StationsNeedAStarAndAPlanetOfTheFileAndGetMarketRoles) {
                                    {"type", "NovaStation"},
                                    {"Faction", "USA"}});
     }
+    // The first one again, at a planet whose number would wrap to the first planet's.
+    mod["Stations"].push_back(mod["Stations"][0]);
+    mod["Stations"].back()["Name"] = "Wrapped";
+    mod["Stations"].back()["PlanetID"] = 4'294'967'297LL;
     Clock::freeze(Clock::wallMilliseconds() -
                   24 * 3600 * 1000.0 * (Clock::localDate(Clock::wallMilliseconds()).weekday - 1));
     StationsStarsMod::Load(mod);
