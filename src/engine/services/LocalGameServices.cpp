@@ -108,8 +108,8 @@ std::optional<int> LocalGameServices::bestScore(const std::string& board) const 
     return found == bestScores_.end() ? std::nullopt : std::optional(found->second);
 }
 
-void LocalGameServices::mergeStoredProgress() {
-    takeJsonFile(folder_ + kProgressFile, limits::kConfig, [this](const nlohmann::json& stored) {
+files::ReadStatus LocalGameServices::mergeStoredProgress() {
+    return takeJsonFile(folder_ + kProgressFile, limits::kConfig, [this](const nlohmann::json& stored) {
         unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
         for (const auto& [board, score] : stored.at("scores").items()) {
             if (score.is_number_integer() && bestScore(board) < score.get<int>()) bestScores_[board] = score.get<int>();
@@ -118,8 +118,12 @@ void LocalGameServices::mergeStoredProgress() {
 }
 
 void LocalGameServices::storeProgress() {
-    // Another machine may have added to a shared folder since it was read.
-    mergeStoredProgress();
+    // Another machine may have added to a shared folder since it was read. A file there that cannot be read still
+    // holds the player's progress, so it is left as it is rather than written over with this run's alone.
+    if (const files::ReadStatus stored = mergeStoredProgress();
+        stored != files::ReadStatus::Ok && stored != files::ReadStatus::Missing) {
+        return;
+    }
     const nlohmann::json progress{{"achievements", unlocked_}, {"scores", bestScores_}};
     files::write(folder_ + kProgressFile, progress.dump(2) + "\n");
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/services/GameServices.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -34,7 +35,8 @@ private:
     void answerLater(std::function<void()> answer) const;
     std::string savedGamePath(const std::string& uniqueName) const;
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
-    void mergeStoredProgress();
+    /// How the stored progress was read: a failure is named on stderr.
+    files::ReadStatus mergeStoredProgress();
     void storeProgress();
 
     std::string folder_;
