@@ -8,6 +8,7 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/MathE.h"
 #include "rules/common/Rndm.h"
+#include "rules/common/lang.h"
 #include "rules/flight/DriveWear.h"
 #include "rules/flight/Refusals.h"
 #include "rules/galaxy/GalaxyMap.h"
@@ -46,7 +47,7 @@ void Complain(std::string_view key) {
 }
 
 std::string DescribeDestination(const PlanetType& star) {
-    return text("WarpTo") + star.Name() + (star.fuel ? " (" + text("ScoopableStar") + ")" : "");
+    return joined({text("WarpTo"), star.Name(), star.fuel ? " (" + text("ScoopableStar") + ")" : ""});
 }
 
 double DistortionSize(int shipSize) {

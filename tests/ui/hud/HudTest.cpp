@@ -23,6 +23,7 @@
 #include "rules/ships/NPCType.h"
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
+#include "support/ChineseTypesetting.h"
 #include "ui/HandOver.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/maps/PlanetArrowInactive.h"
@@ -260,6 +261,28 @@ TEST_F(HudTest, TheJumpsCountdownKeepsClearOfTheEdgeArrowsLabel) {
         }
     }
     EXPECT_GT(together, 10) << "the countdown and the arrow showed together";
+}
+
+// A star's name may end in full-width brackets, as the yellow star's "黄星（G）" does, and the jump's message joins a
+// remark to it.
+class ChineseHud : public GameTest {
+protected:
+    ChineseHud() : GameTest({.lang = "cn"}) {}
+};
+
+TEST_F(ChineseHud, TheJumpsMessageSetsNoBlankBesideAStarsFullWidthBracket) {
+    game.set("route", "Alpha Centauri");
+    Pilot pilot{game};
+    pilot.useShipMenu(ButtonNames::BUTTON_ACTION_WARP_JUMP);
+    game.wait(0.5);
+    int lines = 0;
+    for (const Sighting& seen : game.sightings()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+        if (!field || seen.isName || !dynamic_cast<const MessagePanel*>(field->parent())) continue;
+        ++lines;
+        EXPECT_EQ(ChineseTypesettingFault(seen.label, Typesetting::Blanks), "") << seen.label;
+    }
+    EXPECT_GT(lines, 0) << "the jump's message showed";
 }
 
 // The shields' reading stands left of the hull's on one line of the bar, which is shortest on a 4:3 screen; in every
