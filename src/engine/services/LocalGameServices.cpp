@@ -6,6 +6,7 @@
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
+#include "engine/storage/OutsideFile.h"
 
 namespace engine {
 namespace {
@@ -50,10 +51,14 @@ std::string LocalGameServices::savedGamePath(const std::string& uniqueName) cons
 }
 
 SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName) const {
-    const files::ReadResult file = files::read(savedGamePath(uniqueName), limits::kSave);
-    if (file) return {.games = {{uniqueName, toBytes(file.content)}}};
-    if (file.status == files::ReadStatus::Missing) return {.status = Status::NotFound};
-    return {.status = Status::Error, .error = file.reason};
+    SavedGamesAnswer answer{.games = {{uniqueName}}};
+    std::string whyNot;
+    const files::ReadStatus status = takeFile(
+        savedGamePath(uniqueName), limits::kSave,
+        [&](const std::string& content) { answer.games.front().data = toBytes(content); }, &whyNot);
+    if (status == files::ReadStatus::Ok) return answer;
+    if (status == files::ReadStatus::Missing) return {.status = Status::NotFound};
+    return {.status = Status::Error, .error = whyNot};
 }
 
 void LocalGameServices::listSavedGames(OnSavedGames answer) {

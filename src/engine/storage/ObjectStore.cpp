@@ -7,6 +7,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/OutsideFile.h"
 
 namespace engine {
 namespace {
@@ -19,11 +20,8 @@ ObjectStore::ObjectStore(std::string_view name) : path_(files::dataPath("saves/"
 
 std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
     ObjectStore store(name);
-    const files::ReadResult file = files::read(store.path_, limits::kSave);
-    if (file.status == files::ReadStatus::Missing) return store;
-    try {
-        if (!file) throw StreamError(file.reason);
-        ByteArray in(toBytes(file.content));
+    const files::ReadStatus status = takeFile(store.path_, limits::kSave, [&](const std::string& content) {
+        ByteArray in(toBytes(content));
         if (in.readUTFBytes(kSignature.size()) != kSignature) throw StreamError("not one of the game's files");
         while (in.bytesAvailable() > 0) {
             const std::size_t at = in.position();
@@ -38,11 +36,9 @@ std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
             const std::size_t size = in.readUnsignedInt();
             store.entries_.push_back({std::move(key), kind, in.readBytes(std::min(size, in.bytesAvailable()))});
         }
-    } catch (const StreamError& error) {
-        reportSkipped(store.path_, error.what());
-        return std::nullopt;
-    }
-    return store;
+    });
+    if (status == files::ReadStatus::Ok || status == files::ReadStatus::Missing) return store;
+    return std::nullopt;
 }
 
 std::vector<std::string> ObjectStore::keys() const {
