@@ -14,6 +14,10 @@ namespace {
 
 constexpr std::string_view kSignature = "VTSTORE1";
 
+/// The game's stores hold at most nine entries, each written once. Without a bound, a file of tiny entries would be
+/// hundreds of megabytes in memory, and checking each new name against the others would take hours.
+constexpr std::size_t kMostEntries = 64;
+
 }  // namespace
 
 ObjectStore::ObjectStore(std::string_view name) : path_(files::dataPath("saves/" + std::string(name) + ".store")) {}
@@ -30,6 +34,12 @@ std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
             // which would cost far more than their bytes; what follows is no entry of the game's.
             if (key.empty() || store.find(key)) {
                 reportSkipped(store.path_, fmt::format("from byte {} on it holds no entries of the game's", at + 1));
+                break;
+            }
+            if (store.entries_.size() == kMostEntries) {
+                reportSkipped(store.path_, fmt::format("from byte {} on it holds more entries than any store of the "
+                                                       "game's ({} at most)",
+                                                       at + 1, kMostEntries));
                 break;
             }
             const Kind kind = in.readBoolean() ? Kind::Amf : Kind::Plain;
