@@ -1,8 +1,12 @@
 #include "engine/services/LocalGameServices.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Faults.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
@@ -114,10 +118,21 @@ std::optional<int> LocalGameServices::bestScore(const std::string& board) const 
 }
 
 void LocalGameServices::mergeStoredProgress() {
-    takeJsonFile(folder_ + kProgressFile, limits::kConfig, [this](const nlohmann::json& stored) {
+    const std::string path = folder_ + kProgressFile;
+    takeJsonFile(path, limits::kConfig, [&](const nlohmann::json& stored) {
         unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
         for (const auto& [board, score] : stored.at("scores").items()) {
-            if (score.is_number_integer() && bestScore(board) < score.get<int>()) bestScores_[board] = score.get<int>();
+            if (!score.is_number_integer()) continue;
+            // The library would wrap a larger number into an int without a word.
+            const bool fits = score.is_number_unsigned()
+                                  ? score.get<std::uint64_t>() <= INT32_MAX
+                                  : score.get<std::int64_t>() >= INT32_MIN && score.get<std::int64_t>() <= INT32_MAX;
+            if (!fits) {
+                reportSkipped(path, fmt::format("a score of {} is left out: a score is {} to {}", score.dump(),
+                                                INT32_MIN, INT32_MAX));
+            } else if (bestScore(board) < score.get<int>()) {
+                bestScores_[board] = score.get<int>();
+            }
         }
     });
 }
