@@ -17,6 +17,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/ObjectStore.h"
+#include "rules/mods/PlayerMods.h"
 #include "rules/save/BackupSave.h"
 #include "rules/save/SettingsSave.h"
 #include "support/RulesTest.h"
@@ -82,6 +83,8 @@ const Reader kReaders[] = {
          return engine::takeJsonFile(files::dataPath("StarsStations.json"), engine::limits::kDocument,
                                      [](const nlohmann::json&) {}) == files::ReadStatus::Failed;
      }},
+    {"world mod", "StarsStations.json", [] { return "[" + std::string(7 * kMegabyte, ' ') + "]"; }, 6 * kMegabyte,
+     [] { return PlayerMods::StartLoadMods() == PlayerMods::Start::Failed; }},
 };
 
 class ReadsOutOfMemory : public RulesTest, public testing::WithParamInterface<Reader> {};
