@@ -115,7 +115,9 @@ const InputKind kKinds[] = {
          const bool taken = found.saves[0].has_value();
          const bool refused = found.status == BackupSave::Files::Status::Unreadable;
          EXPECT_EQ(found.leftOut, taken || refused ? 0 : 1);
-         if (!taken) EXPECT_THAT(said, testing::HasSubstr("vorthane: skipped " + path + ": "));
+         if (!taken) {
+             EXPECT_THAT(said, testing::HasSubstr("vorthane: skipped " + path + ": "));
+         }
      }},
     {"Settings", false, false,
      [] {

@@ -1,15 +1,14 @@
 // Every reader of an outside file, run where the memory runs out while it reads: whatever fails, of whatever kind, is
 // named with the file and the reason, the reader gives what it gives for a damaged file, and the game goes on.
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Later.h"
@@ -40,35 +39,36 @@ std::string LargeStore(std::size_t size) {
     return engine::toContent(out.bytes()) + std::string(value, 'x');
 }
 
-/// The address space that this process holds now.
-std::size_t HeldBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
+/// Every allocation larger than this fails, as it would on a machine whose memory has run out.
+std::atomic<std::size_t> largestGiven{SIZE_MAX};
+
+/// Memory as scarce as that while it lives.
+struct ScarceMemory {
+    explicit ScarceMemory(std::size_t largest) { largestGiven = largest; }
+    ~ScarceMemory() { largestGiven = SIZE_MAX; }
+    ScarceMemory(const ScarceMemory&) = delete;
+    ScarceMemory& operator=(const ScarceMemory&) = delete;
+};
 
 struct Reader {
     const char* name;
     /// Relative to the data folder.
     const char* file;
     std::function<std::string()> content;
-    /// How much more memory than it holds the child may take: less than reading the file needs.
-    std::size_t room;
     /// Reads the file, and says whether the reader gave what it gives for a damaged file.
     std::function<bool()> refuses;
 };
 
 const Reader kReaders[] = {
-    {"slot", "saves/VT2_3.store", [] { return LargeStore(15 * kMegabyte); }, 12 * kMegabyte,
+    {"slot", "saves/VT2_3.store", [] { return LargeStore(15 * kMegabyte); },
      [] { return Save::LoadGame(3)->_damaged; }},
-    {"store", "saves/VT2_3.store", [] { return LargeStore(15 * kMegabyte); }, 12 * kMegabyte,
+    {"store", "saves/VT2_3.store", [] { return LargeStore(15 * kMegabyte); },
      [] { return !engine::ObjectStore::open("VT2_3"); }},
-    {"settings", "saves/VT2_settings4.store", [] { return LargeStore(15 * kMegabyte); }, 12 * kMegabyte,
+    {"settings", "saves/VT2_settings4.store", [] { return LargeStore(15 * kMegabyte); },
      [] { return SettingsSave::LoadSettings()->_settings.lang == SettingsData{}.lang; }},
-    {"backup", "Save1.SOL", [] { return std::string(15 * kMegabyte, 'x'); }, 12 * kMegabyte,
+    {"backup", "Save1.SOL", [] { return std::string(15 * kMegabyte, 'x'); },
      [] { return BackupSave::LoadFiles("player").status == BackupSave::Files::Status::Unreadable; }},
-    {"cloud save", "services/Vorthane0.savedgame", [] { return std::string(15 * kMegabyte, 'x'); }, 12 * kMegabyte,
+    {"cloud save", "services/Vorthane0.savedgame", [] { return std::string(15 * kMegabyte, 'x'); },
      [] {
          engine::LocalGameServices services(files::dataPath("services"), "player");
          bool failed = false;
@@ -78,12 +78,12 @@ const Reader kReaders[] = {
          engine::runLater();
          return failed;
      }},
-    {"JSON file", "StarsStations.json", [] { return "[" + std::string(7 * kMegabyte, ' ') + "]"; }, 6 * kMegabyte,
+    {"JSON file", "StarsStations.json", [] { return "[" + std::string(7 * kMegabyte, ' ') + "]"; },
      [] {
          return engine::takeJsonFile(files::dataPath("StarsStations.json"), engine::limits::kDocument,
                                      [](const nlohmann::json&) {}) == files::ReadStatus::Failed;
      }},
-    {"world mod", "StarsStations.json", [] { return "[" + std::string(7 * kMegabyte, ' ') + "]"; }, 6 * kMegabyte,
+    {"world mod", "StarsStations.json", [] { return "[" + std::string(7 * kMegabyte, ' ') + "]"; },
      [] { return PlayerMods::StartLoadMods() == PlayerMods::Start::Failed; }},
 };
 
@@ -91,35 +91,23 @@ class ReadsOutOfMemory : public RulesTest, public testing::WithParamInterface<Re
 
 TEST_P(ReadsOutOfMemory, NameTheFileAndGiveWhatADamagedFileGives) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizers set aside far more address space than they use";
+    GTEST_SKIP() << "the sanitizers' allocator is not replaced";
 #endif
     const Reader& reader = GetParam();
     const std::string path = files::dataPath(reader.file);
     ASSERT_TRUE(files::write(path, reader.content()));
-    const std::string said = files::dataPath("said.txt");
 
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        ::dup2(::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-        ::alarm(30);
-        const rlim_t limit = HeldBytes() + reader.room;
-        const rlimit space{limit, limit};
-        ::setrlimit(RLIMIT_AS, &space);
-        int status = 2;  // a failure that escaped the reader
-        try {
-            status = reader.refuses() ? 0 : 1;
-        } catch (...) {
-        }
-        std::fflush(stderr);
-        ::_exit(status);
+    std::optional<bool> refused;  // nothing when a failure escaped the reader
+    testing::internal::CaptureStderr();
+    try {
+        const ScarceMemory scarce(4 * kMegabyte);
+        refused = reader.refuses();
+    } catch (...) {
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    const std::string stderrText = files::read(said, engine::limits::kDocument).content;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader ended with " << status << "\n"
-                                                               << stderrText;
-    EXPECT_THAT(stderrText, HasSubstr("skipped " + path + ": there is not memory enough to read it"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(refused) << "a failure escaped the reader\n" << said;
+    EXPECT_TRUE(*refused) << said;
+    EXPECT_THAT(said, HasSubstr("skipped " + path + ": there is not memory enough to read it"));
 }
 
 void PrintTo(const Reader& reader, std::ostream* out) {
@@ -134,3 +122,20 @@ INSTANTIATE_TEST_SUITE_P(Readers, ReadsOutOfMemory, testing::ValuesIn(kReaders),
                          });
 
 }  // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The program's own allocation, which fails above `largestGiven`.
+void* operator new(std::size_t size) {
+    void* block = size <= largestGiven.load(std::memory_order_relaxed) ? std::malloc(size == 0 ? 1 : size) : nullptr;
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    std::free(block);
+}
+#endif
