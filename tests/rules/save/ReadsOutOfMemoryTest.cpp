@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/platform/Later.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/storage/Files.h"
@@ -85,6 +86,15 @@ const Reader kReaders[] = {
      }},
     {"world mod", "StarsStations.json", [] { return "[" + std::string(7 * kMegabyte, ' ') + "]"; },
      [] { return PlayerMods::StartLoadMods() == PlayerMods::Start::Failed; }},
+    {"picture", "lang/large.png", [] { return std::string(5 * kMegabyte, 'x'); },
+     [] {
+         engine::Assets assets(files::dataFolder());
+         assets.enqueue("lang");
+         bool done = false;
+         assets.loadQueue([&] { done = true; });
+         for (int frame = 0; frame < 5 && !done; ++frame) engine::runLater();
+         return done && !assets.findTexture("large");
+     }},
 };
 
 class ReadsOutOfMemory : public RulesTest, public testing::WithParamInterface<Reader> {};
