@@ -70,11 +70,7 @@ Paths filesOf(const fs::path& fileOrFolder, bool withSubfolders) {
 
 /// Runs `load`; a file that makes it throw is named and skipped.
 void skippingIfBad(const fs::path& file, const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const std::exception& error) {
-        reportSkipped(file.string(), error.what());
-    }
+    if (const std::optional<std::string> failure = failureOf(load)) reportSkipped(file.string(), *failure);
 }
 
 std::string contentsOf(const fs::path& file) {
@@ -91,7 +87,11 @@ PictureFiles readPictures(Paths files) {
     std::erase_if(files, [](const fs::path& file) { return kindOf(file) != FileKind::Picture; });
     std::vector<std::shared_ptr<const PictureFile>> read(files.size());
     std::vector<std::string> reasons(files.size());
-    parallelFor(static_cast<int>(files.size()), [&](int i) { read[i] = PictureFile::read(files[i], &reasons[i]); });
+    parallelFor(static_cast<int>(files.size()), [&](int i) {
+        if (auto failure = failureOf([&] { read[i] = PictureFile::read(files[i], &reasons[i]); })) {
+            reasons[i] = std::move(*failure);
+        }
+    });
     PictureFiles pictures;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (read[i]) {

@@ -1,11 +1,16 @@
 #include "engine/services/LocalGameServices.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Faults.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
+#include "engine/storage/OutsideFile.h"
 
 namespace engine {
 namespace {
@@ -50,10 +55,14 @@ std::string LocalGameServices::savedGamePath(const std::string& uniqueName) cons
 }
 
 SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName) const {
-    const files::ReadResult file = files::read(savedGamePath(uniqueName), limits::kSave);
-    if (file) return {.games = {{uniqueName, toBytes(file.content)}}};
-    if (file.status == files::ReadStatus::Missing) return {.status = Status::NotFound};
-    return {.status = Status::Error, .error = file.reason};
+    SavedGamesAnswer answer{.games = {{uniqueName}}};
+    std::string whyNot;
+    const files::ReadStatus status = takeFile(
+        savedGamePath(uniqueName), limits::kSave,
+        [&](const std::string& content) { answer.games.front().data = toBytes(content); }, &whyNot);
+    if (status == files::ReadStatus::Ok) return answer;
+    if (status == files::ReadStatus::Missing) return {.status = Status::NotFound};
+    return {.status = Status::Error, .error = whyNot};
 }
 
 void LocalGameServices::listSavedGames(OnSavedGames answer) {
@@ -109,10 +118,21 @@ std::optional<int> LocalGameServices::bestScore(const std::string& board) const 
 }
 
 files::ReadStatus LocalGameServices::mergeStoredProgress() {
-    return takeJsonFile(folder_ + kProgressFile, limits::kConfig, [this](const nlohmann::json& stored) {
+    const std::string path = folder_ + kProgressFile;
+    return takeJsonFile(path, limits::kConfig, [&](const nlohmann::json& stored) {
         unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
         for (const auto& [board, score] : stored.at("scores").items()) {
-            if (score.is_number_integer() && bestScore(board) < score.get<int>()) bestScores_[board] = score.get<int>();
+            if (!score.is_number_integer()) continue;
+            // The library would wrap a larger number into an int without a word.
+            const bool fits = score.is_number_unsigned()
+                                  ? score.get<std::uint64_t>() <= INT32_MAX
+                                  : score.get<std::int64_t>() >= INT32_MIN && score.get<std::int64_t>() <= INT32_MAX;
+            if (!fits) {
+                reportSkipped(path, fmt::format("a score of {} is left out: a score is {} to {}", score.dump(),
+                                                INT32_MIN, INT32_MAX));
+            } else if (bestScore(board) < score.get<int>()) {
+                bestScores_[board] = score.get<int>();
+            }
         }
     });
 }

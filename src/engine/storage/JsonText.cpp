@@ -2,16 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <new>
 #include <nlohmann/json.hpp>
-
-#include "engine/core/Faults.h"
+#include <stdexcept>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\r";
-constexpr int kNumberOverflow = 406;
 
 /// The byte, counted from 1, at which the text opens its array or object deeper than `kDeepestJson`; 0 when it does
 /// not. Brackets within strings do not count. A text that is no JSON may be counted wrongly, and is refused anyway.
@@ -46,20 +43,6 @@ std::string reasonOf(const nlohmann::json::parse_error& error, std::string_view 
 
 }  // namespace
 
-std::string reasonOf(const std::exception& failure) {
-    if (dynamic_cast<const std::bad_alloc*>(&failure)) return "there is not memory enough to read it";
-    if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&failure)) {
-        return fmt::format("it is no JSON text: the error is at byte {}", parse->byte);
-    }
-    if (const auto* range = dynamic_cast<const nlohmann::json::out_of_range*>(&failure)) {
-        return range->id == kNumberOverflow ? "it holds a number too large to read"
-                                            : "an entry that it needs is missing";
-    }
-    if (dynamic_cast<const nlohmann::json::type_error*>(&failure)) return "a value is of the wrong type";
-    if (dynamic_cast<const nlohmann::json::exception*>(&failure)) return "its values cannot be read";
-    return failure.what();
-}
-
 bool parseJson(std::string_view text, nlohmann::json& into, std::string& reason) {
     // The parser takes a NUL byte for the end of the text, and would leave whatever follows it unread.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
@@ -88,22 +71,12 @@ bool parseJson(std::string_view text, nlohmann::json& into, std::string& reason)
 
 files::ReadStatus takeJsonFile(const std::string& path, std::size_t largest,
                                const std::function<void(nlohmann::json& value)>& take) {
-    const files::ReadResult file = files::read(path, largest);
-    if (file.status == files::ReadStatus::Missing) return file.status;
-    std::string reason = file.reason;
-    if (file) {
-        try {
-            nlohmann::json value;
-            if (parseJson(file.content, value, reason)) {
-                take(value);
-                return files::ReadStatus::Ok;
-            }
-        } catch (const std::exception& failure) {
-            reason = reasonOf(failure);
-        }
-    }
-    reportSkipped(path, reason);
-    return file ? files::ReadStatus::Failed : file.status;
+    return takeFile(path, largest, [&](const std::string& content) {
+        nlohmann::json value;
+        std::string reason;
+        if (!parseJson(content, value, reason)) throw std::runtime_error(reason);
+        take(value);
+    });
 }
 
 }  // namespace engine

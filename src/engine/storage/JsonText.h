@@ -3,13 +3,12 @@
 // never quotes the text, which may be anybody's file.
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
-#include "engine/storage/Files.h"
+#include "engine/storage/OutsideFile.h"
 
 namespace engine {
 
@@ -20,15 +19,10 @@ inline constexpr int kDeepestJson = 64;
 /// holds a number too large to read or a NUL byte, or anything but white space follows its value.
 bool parseJson(std::string_view text, nlohmann::json& into, std::string& reason);
 
-/// What a failure that came while an outside text was read or taken apart says about it: the JSON library's and the
-/// system's own messages quote the text, or say nothing to a player.
-std::string reasonOf(const std::exception& failure);
-
-/// The one way to take in a JSON file from outside. It is read through the file gate within `largest` bytes, parsed
-/// whole and handed to `take`, which keeps what it needs. Every failure on the way, of whatever kind (the file, its
-/// syntax, a number too large, a wrong type, an exception of any library that `take` calls), is named on stderr with
-/// the path and the reason and ends the file's reading: the caller keeps its defaults for what `take` did not keep
-/// before it failed. A missing file is no failure and is not named. Ok only when `take` ran to its end.
+/// The one way to take in a JSON file from outside: `takeFile`, with the text parsed whole and handed to `take`,
+/// which keeps what it needs. Every failure on the way (the file, its syntax, a number too large, a wrong type, an
+/// exception of any library that `take` calls) is named on stderr with the path and the reason, and the caller keeps
+/// its defaults for what `take` did not keep before it failed. Ok only when `take` ran to its end.
 files::ReadStatus takeJsonFile(const std::string& path, std::size_t largest,
                                const std::function<void(nlohmann::json& value)>& take);
 

@@ -7,11 +7,16 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/OutsideFile.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kSignature = "VTSTORE1";
+
+/// The game's stores hold at most nine entries, each written once. Without a bound, a file of tiny entries would be
+/// hundreds of megabytes in memory, and checking each new name against the others would take hours.
+constexpr std::size_t kMostEntries = 64;
 
 }  // namespace
 
@@ -19,11 +24,8 @@ ObjectStore::ObjectStore(std::string_view name) : path_(files::dataPath("saves/"
 
 std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
     ObjectStore store(name);
-    const files::ReadResult file = files::read(store.path_, limits::kSave);
-    if (file.status == files::ReadStatus::Missing) return store;
-    try {
-        if (!file) throw StreamError(file.reason);
-        ByteArray in(toBytes(file.content));
+    const files::ReadStatus status = takeFile(store.path_, limits::kSave, [&](const std::string& content) {
+        ByteArray in(toBytes(content));
         if (in.readUTFBytes(kSignature.size()) != kSignature) throw StreamError("not one of the game's files");
         while (in.bytesAvailable() > 0) {
             const std::size_t at = in.position();
@@ -34,15 +36,19 @@ std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
                 reportSkipped(store.path_, fmt::format("from byte {} on it holds no entries of the game's", at + 1));
                 break;
             }
+            if (store.entries_.size() == kMostEntries) {
+                reportSkipped(store.path_, fmt::format("from byte {} on it holds more entries than any store of the "
+                                                       "game's ({} at most)",
+                                                       at + 1, kMostEntries));
+                break;
+            }
             const Kind kind = in.readBoolean() ? Kind::Amf : Kind::Plain;
             const std::size_t size = in.readUnsignedInt();
             store.entries_.push_back({std::move(key), kind, in.readBytes(std::min(size, in.bytesAvailable()))});
         }
-    } catch (const StreamError& error) {
-        reportSkipped(store.path_, error.what());
-        return std::nullopt;
-    }
-    return store;
+    });
+    if (status == files::ReadStatus::Ok || status == files::ReadStatus::Missing) return store;
+    return std::nullopt;
 }
 
 std::vector<std::string> ObjectStore::keys() const {

@@ -10,6 +10,7 @@
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
+#include "engine/storage/OutsideFile.h"
 #include "rules/common/Game.h"
 #include "rules/galaxy/StationsStarsMod.h"
 #include "rules/quests/StoryMod.h"
@@ -61,14 +62,13 @@ bool PlayerMods::SwitchOffAfterUpdate() {
 PlayerMods::Start PlayerMods::StartLoadMods() {
     const std::vector<std::string> quests = QuestFiles(kLoadedQuestNumbers);
     const std::string_view probed = quests.empty() ? kWorldModFile : quests.front();
-    const files::ReadResult probe = files::read(files::dataPath(probed), LargestMod(probed));
-    switch (probe.status) {
+    // Only whether it can be read: a file that cannot is named here.
+    switch (engine::takeFile(files::dataPath(probed), LargestMod(probed), [](const std::string&) {})) {
         case files::ReadStatus::Ok: engine::later(LoadMods); return Start::Loading;
         case files::ReadStatus::Missing: return Start::NoMods;
         case files::ReadStatus::Denied: return Start::Denied;
         case files::ReadStatus::Failed: break;
     }
-    reportSkipped(probed, probe.reason);
     return Start::Failed;
 }
 

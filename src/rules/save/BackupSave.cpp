@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/services/Config.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/OutsideFile.h"
 #include "rules/common/Main.h"
 
 using namespace engine;
@@ -107,15 +108,11 @@ BackupSave::Files BackupSave::LoadFiles(std::string_view ownerId) {
     Files found;
     for (std::size_t i = 0; i < found.saves.size(); ++i) {
         const std::string path = FilePath(i);
-        const files::ReadResult file = files::read(path, engine::limits::kSave);
-        if (file.status == files::ReadStatus::Missing) continue;
-        try {
-            if (!file) throw StreamError(file.reason);
-            found.saves[i] = DecodeFile(file.content, ownerId);
-        } catch (const StreamError& error) {
-            reportSkipped(path, error.what());
-            return {Files::Status::Unreadable};
-        }
+        const files::ReadStatus status = takeFile(path, engine::limits::kSave, [&](const std::string& content) {
+            found.saves[i] = DecodeFile(content, ownerId);
+        });
+        if (status == files::ReadStatus::Missing) continue;
+        if (status != files::ReadStatus::Ok) return {Files::Status::Unreadable};
         if (!found.saves[i]) {
             // A damaged owner text cannot be told from another player's.
             reportSkipped(path, "it belongs to another player, or its owner's name is damaged");

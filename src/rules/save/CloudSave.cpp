@@ -6,6 +6,7 @@
 #include "engine/services/Config.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/OutsideFile.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
@@ -104,14 +105,14 @@ void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
     }
     for (const SavedGame& game : answer.games) {
         if (!game.data) continue;
-        bool taken = false;
-        guarded("reading the cloud save", [&] {
-            const ::Save::Decoded decoded = ::Save::GetSaveFromBytes(*game.data);
-            // Half a game is not offered: the player would take it for the whole.
-            if (!decoded.damage.empty()) return reportSkipped("the cloud save", decoded.damage);
-            bus.emit(Events::SAVE_LOADED, decoded.save);
-            taken = true;
-        });
+        std::optional<::Save::Decoded> decoded;
+        const std::optional<std::string> failure =
+            engine::failureOf([&] { decoded = ::Save::GetSaveFromBytes(*game.data); });
+        // Half a game is not offered: the player would take it for the whole.
+        const std::string refusal = failure ? *failure : decoded->damage;
+        if (!refusal.empty()) reportSkipped("the cloud save", refusal);
+        const bool taken =
+            refusal.empty() && guarded("taking the cloud save", [&] { bus.emit(Events::SAVE_LOADED, decoded->save); });
         if (!taken) Tell("CLOUD SAVE OPEN ERROR");
     }
 }

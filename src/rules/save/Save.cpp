@@ -12,6 +12,7 @@
 #include "engine/core/Faults.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
+#include "engine/storage/OutsideFile.h"
 #include "rules/career/MissionCard.h"
 #include "rules/common/Game.h"
 #include "rules/common/Rndm.h"
@@ -117,8 +118,8 @@ Save::Decoded ReadOlderLayout(const ObjectStore& store) {
         read("ShipCurrent", save._shipCurrent);
     } catch (const std::exception& error) {
         // Without its progress, what was read is no game.
-        if (!hasProgress) return Damaged(error.what());
-        decoded.damage = error.what();
+        if (!hasProgress) return Damaged(reasonOf(error));
+        decoded.damage = reasonOf(error);
     }
     if (!readAny && !store.keys().empty()) return Damaged(kNoGame);
     SeparateFlownShip(save);
@@ -127,10 +128,18 @@ Save::Decoded ReadOlderLayout(const ObjectStore& store) {
     return decoded;
 }
 
+/// Whatever goes wrong while the game is taken out of the store, of whatever kind, makes it a damaged save.
 Save::Decoded ReadStore(const ObjectStore& store) {
-    if (!store.has(kStreamKey)) return ReadOlderLayout(store);
-    if (const Bytes* stream = store.bytes(kStreamKey)) return Save::GetSaveFromBytes(*stream);
-    return Damaged(kNoGame);
+    std::optional<Save::Decoded> decoded;
+    const std::optional<std::string> failure = failureOf([&] {
+        if (!store.has(kStreamKey)) {
+            decoded = ReadOlderLayout(store);
+        } else if (const Bytes* stream = store.bytes(kStreamKey)) {
+            decoded = Save::GetSaveFromBytes(*stream);
+        }
+    });
+    if (failure) return Damaged(*failure);
+    return decoded ? std::move(*decoded) : Damaged(kNoGame);
 }
 
 std::size_t Fingerprint(const Bytes& stream) {
@@ -228,7 +237,7 @@ Save::Decoded Save::GetSaveFromBytes(Bytes stream) {
             }
         });
     } catch (const std::exception& error) {
-        decoded.damage = "the " + std::string(reading) + " section does not read: " + error.what();
+        decoded.damage = "the " + std::string(reading) + " section does not read: " + reasonOf(error);
     }
     // Without its progress, what was read of a damaged stream is no game.
     if (!readAny || (!decoded.damage.empty() && !hasProgress)) {

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Fields.h"
 #include "engine/storage/ObjectStore.h"
+#include "engine/storage/OutsideFile.h"
 #include "rules/common/Main.h"
 #include "rules/input/GamePadButtons.h"
 
@@ -61,10 +62,10 @@ Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
     auto settings = makeRef<SettingsSave>();
     RegisterAliases(*settings);
     if (const auto store = engine::ObjectStore::open(SettingsStoreName(slot))) {
-        try {
-            ForEachRecord(*settings, [&](const char* key, auto& record) { store->readInto(key, record); });
-        } catch (const std::exception& error) {
-            reportSkipped(store->path(), error.what());
+        const std::optional<std::string> failure = engine::failureOf(
+            [&] { ForEachRecord(*settings, [&](const char* key, auto& record) { store->readInto(key, record); }); });
+        if (failure) {
+            reportSkipped(store->path(), *failure);
             settings = makeRef<SettingsSave>();
         }
     }

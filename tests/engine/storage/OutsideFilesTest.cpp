@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,8 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/display/PixelBuffer.h"
 #include "engine/storage/Files.h"
@@ -197,6 +200,13 @@ TEST_F(OutsideFiles, EveryFailureOfAJsonFileIsNamedWithTheFileAndTheDefaultsAreK
         {"an entry missing", R"({"b": 1})", readsAll, "an entry that it needs is missing"},
         {"a library that runs out of memory", R"({"a": 1})", [](nlohmann::json&) { throw std::bad_alloc(); },
          "there is not memory enough to read it"},
+        {"a list read past its end", R"({"a": 1})", [](nlohmann::json&) { (void)std::vector<int>(3).at(5); },
+         "it refers to something that it does not hold"},
+        {"a length beyond any", R"({"a": 1})", [](nlohmann::json&) { std::string().reserve(SIZE_MAX); },
+         "it asks for more room than can be given"},
+        {"a library's exception of its own kind", R"({"a": 1})",
+         [](nlohmann::json&) { throw 7; },  // NOLINT(hicpp-exception-baseclass)
+         "it cannot be read"},
         {"a reader's own refusal", R"({"a": 1})",
          [](nlohmann::json&) { throw std::runtime_error("\"a\" names no star"); }, "\"a\" names no star"},
         {"a pipe", "", readsAll, "it is a named pipe, not a file"},

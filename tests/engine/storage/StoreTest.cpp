@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,21 @@ TEST_F(Storage, ACutStoreGivesWhatIsLeftAndAForeignFileNothing) {
 
     files::write(store.path(), "something else entirely");
     EXPECT_FALSE(ObjectStore::open("test"));
+}
+
+TEST_F(Storage, AStoreOfMoreEntriesThanAnyOfTheGamesKeepsTheFirstAndNamesTheRest) {
+    // Each distinct name was checked against all before it, so a 16 MB file of them took hours.
+    ObjectStore store("many");
+    for (int i = 0; i < 20'000; ++i) store.putBytes(fmt::format("{:05}", i), {});
+    ASSERT_TRUE(store.flush());
+    testing::internal::CaptureStderr();
+    const std::optional<ObjectStore> read = ObjectStore::open("many");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->keys().size(), 64U);
+    EXPECT_EQ(read->keys().back(), "00063");
+    EXPECT_EQ(said, "vorthane: skipped " + store.path() +
+                        ": from byte 777 on it holds more entries than any store of the game's (64 at most)\n");
 }
 
 TEST_F(Storage, ABadConfigurationEntryKeepsItsDefault) {

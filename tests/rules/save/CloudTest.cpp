@@ -131,3 +131,19 @@ TEST_F(Cloud, AchievementsAndBestScoresOutliveTheRun) {
     EXPECT_TRUE(Game::GameService->isUnlocked("Courier"));
     EXPECT_FALSE(Game::GameService->isUnlocked("Collector"));
 }
+
+TEST_F(Cloud, AStoredScoreThatNoScoreCanBeIsLeftOutWithALine) {
+    const std::string progress = engine::files::dataPath("services/progress.json");
+    engine::files::write(progress, R"({"achievements": [], "scores": {"ArenaScore": 4294967297, "ExploredSystems": 5,
+                                       "ExploredPlanets": -2147483649, "RatingBattles": -7}})");
+    testing::internal::CaptureStderr();
+    Restart();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(Game::GameService->bestScore("ArenaScore"), std::nullopt);
+    EXPECT_EQ(Game::GameService->bestScore("ExploredPlanets"), std::nullopt);
+    EXPECT_EQ(Game::GameService->bestScore("ExploredSystems"), 5);
+    EXPECT_EQ(Game::GameService->bestScore("RatingBattles"), -7);
+    EXPECT_THAT(said, testing::HasSubstr("skipped " + progress + ": a score of 4294967297 is left out"));
+    EXPECT_THAT(said, testing::HasSubstr("skipped " + progress + ": a score of -2147483649 is left out"));
+}

@@ -104,10 +104,20 @@ const InputKind kKinds[] = {
          return std::vector{files::read(files::dataPath("Save1.SOL"), engine::limits::kSave).content};
      },
      [](const std::string& content) {
-         Write(files::dataPath("Save1.SOL"), content);
+         const std::string path = files::dataPath("Save1.SOL");
+         Write(path, content);
+         testing::internal::CaptureStderr();
          const BackupSave::Files found = BackupSave::LoadFiles("player");
+         const std::string said = testing::internal::GetCapturedStderr();
          for (const auto& decoded : found.saves)
              if (decoded) ExpectUsable(*decoded->save);
+         // The file is taken, or left out and counted, or the whole import is refused; never left out unseen.
+         const bool taken = found.saves[0].has_value();
+         const bool refused = found.status == BackupSave::Files::Status::Unreadable;
+         EXPECT_EQ(found.leftOut, taken || refused ? 0 : 1);
+         if (!taken) {
+             EXPECT_THAT(said, testing::HasSubstr("vorthane: skipped " + path + ": "));
+         }
      }},
     {"Settings", false, false,
      [] {
