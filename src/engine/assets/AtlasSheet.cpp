@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -38,7 +39,9 @@ std::optional<AtlasSheet> AtlasSheet::fromXml(std::string_view xml) {
             throw std::runtime_error(
                 fmt::format("after {} pictures it holds something other than a SubTexture", sheet.items.size()));
         }
-        sheet.items.push_back({node.attribute("name").value(), WholeNumber(node, "x"), WholeNumber(node, "y"),
+        std::string name = node.attribute("name").value();
+        if (name.empty()) throw std::runtime_error(fmt::format("its picture {} has no name", sheet.items.size() + 1));
+        sheet.items.push_back({std::move(name), WholeNumber(node, "x"), WholeNumber(node, "y"),
                                WholeNumber(node, "width"), WholeNumber(node, "height")});
     }
     return sheet;

@@ -82,6 +82,8 @@ TEST_F(VectorAtlas, APackThatMakesNoSheetIsNamedAndKeptAndTheGamesOwnPicturesAre
          "icon_00000's x is no whole number"},
         {"", head + R"(<SubTextuve name="icon_00000" x="0" y="0" width="50" height="45" /></TextureAtlas>)",
          "after 0 pictures it holds something other than a SubTexture"},
+        {"", head + R"(<SubTexture naoe="icon_00000" x="0" y="0" width="50" height="45" /></TextureAtlas>)",
+         "its picture 1 has no name"},
     };
     for (const auto& [png, xml, why] : damaged) {
         if (png.empty()) {
