@@ -1,11 +1,32 @@
 #include "engine/assets/AtlasSheet.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <charconv>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
+
+namespace {
+
+/// A figure as the sheet's writer puts it: the digits of a whole number and nothing else. A damaged one is refused,
+/// not read up to its first stray byte.
+int WholeNumber(const pugi::xml_node& node, const char* name) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    const std::string_view text = attribute.value();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!attribute || error != std::errc{} || end != text.data() + text.size()) {
+        throw std::runtime_error(fmt::format("{}'s {} is no whole number", node.attribute("name").value(), name));
+    }
+    return value;
+}
+
+}  // namespace
 
 std::optional<AtlasSheet> AtlasSheet::fromXml(std::string_view xml) {
     pugi::xml_document document;
@@ -13,10 +34,15 @@ std::optional<AtlasSheet> AtlasSheet::fromXml(std::string_view xml) {
     const pugi::xml_node root = document.child("TextureAtlas");
     if (!root) return std::nullopt;
     AtlasSheet sheet{root.attribute("imagePath").value()};
-    for (const pugi::xml_node& node : root.children("SubTexture")) {
-        const auto number = [&](const char* name) { return node.attribute(name).as_int(); };
-        sheet.items.push_back(
-            {node.attribute("name").value(), number("x"), number("y"), number("width"), number("height")});
+    for (const pugi::xml_node& node : root.children()) {
+        if (node.type() != pugi::node_element || std::string_view(node.name()) != "SubTexture") {
+            throw std::runtime_error(
+                fmt::format("after {} pictures it holds something other than a SubTexture", sheet.items.size()));
+        }
+        std::string name = node.attribute("name").value();
+        if (name.empty()) throw std::runtime_error(fmt::format("its picture {} has no name", sheet.items.size() + 1));
+        sheet.items.push_back({std::move(name), WholeNumber(node, "x"), WholeNumber(node, "y"),
+                               WholeNumber(node, "width"), WholeNumber(node, "height")});
     }
     return sheet;
 }

@@ -24,7 +24,8 @@ struct AtlasSheet {
     std::string imagePath;
     std::vector<Item> items;
 
-    /// Nothing when the text is no atlas description.
+    /// Nothing when the text is no atlas description. Throws std::runtime_error when it is one whose entries are
+    /// damaged: a figure that is not a whole number, an entry without a name, or anything besides SubTexture entries.
     static std::optional<AtlasSheet> fromXml(std::string_view xml);
     std::string toXml() const;
 

@@ -63,15 +63,29 @@ TEST_F(VectorAtlas, WithTextureModsOnAPackIsWrittenAndThenUsed) {
 TEST_F(VectorAtlas, APackThatMakesNoSheetIsNamedAndKeptAndTheGamesOwnPicturesAreShown) {
     DynamicAtlas::packFolder = files::dataPath("textures");
     const std::string stem = DynamicAtlas::packFolder + "/txtr_test";
-    const std::string sheet = R"(<TextureAtlas imagePath="txtr_test.png">)"
-                              R"(<SubTexture name="icon_00000" x="0" y="0" width="50" height="45" /></TextureAtlas>)";
+    const std::string head = R"(<TextureAtlas imagePath="txtr_test.png">)";
+    const std::string sheet =
+        head + R"(<SubTexture name="icon_00000" x="0" y="0" width="50" height="45" /></TextureAtlas>)";
     const struct {
-        std::string png, xml;
+        std::string png, xml, why;
     } damaged[] = {
-        {"", R"(<TextureAtlas imagePath="txtr_test.png"><SubTexture name="icon_00000" x="0" width="50&)"},
-        {"\x89PNG\r\n\x1a\n broken", sheet},
+        {"", head + R"(<SubTexture name="icon_00000" x="0" width="50&)", ""},
+        {"\x89PNG\r\n\x1a\n broken", sheet, ""},
+        // One changed byte each, as a damaged disk leaves them: taken before as a smaller picture, a picture at the
+        // left edge, or a sheet without the picture.
+        {"",
+         head + R"(<SubTexture name="icon_00000" x="0" y="0" width="50" height="4)"
+                "\x12"
+                R"(" /></TextureAtlas>)",
+         "icon_00000's height is no whole number"},
+        {"", head + R"(<SubTexture name="icon_00000" _="0" y="0" width="50" height="45" /></TextureAtlas>)",
+         "icon_00000's x is no whole number"},
+        {"", head + R"(<SubTextuve name="icon_00000" x="0" y="0" width="50" height="45" /></TextureAtlas>)",
+         "after 0 pictures it holds something other than a SubTexture"},
+        {"", head + R"(<SubTexture naoe="icon_00000" x="0" y="0" width="50" height="45" /></TextureAtlas>)",
+         "its picture 1 has no name"},
     };
-    for (const auto& [png, xml] : damaged) {
+    for (const auto& [png, xml, why] : damaged) {
         if (png.empty()) {
             PixelBuffer(100, 45, 0xFF00FF00).savePng(stem + ".png");
         } else {
@@ -79,13 +93,14 @@ TEST_F(VectorAtlas, APackThatMakesNoSheetIsNamedAndKeptAndTheGamesOwnPicturesAre
         }
         files::write(stem + ".xml", xml);
         const std::string pngBefore = files::read(stem + ".png", limits::kDocument).content;
+        testing::internal::CaptureStderr();
         assets().enqueue(DynamicAtlas::packFolder);
         assets().loadQueue({});
         step();
-
-        testing::internal::CaptureStderr();
         const auto image = root.add<Image>(DynamicAtlas::Load("txtr_test", 0.5)->texture("icon"));
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("skipped " + stem + ".png and .xml"));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::HasSubstr("skipped " + stem + ".png and .xml"));
+        EXPECT_THAT(said, testing::HasSubstr(why));
         EXPECT_TRUE(shows(10, 10, 0xFF0000));
         EXPECT_EQ(files::read(stem + ".png", limits::kDocument).content, pngBefore);
         EXPECT_EQ(files::read(stem + ".xml", limits::kDocument).content, xml);
