@@ -240,6 +240,11 @@ ReadResult read(const std::string& path, std::size_t largest) {
     ReadResult result = openSafely(path, largest, number);
     const Descriptor file(number);
     if (!result) return result;
+    // Room for the whole file at once: grown block by block, the text would cost about twice its size on the way.
+    struct stat about {};
+    if (::fstat(file.get(), &about) == 0 && about.st_size > 0) {
+        result.content.reserve(std::min(static_cast<std::size_t>(about.st_size), largest + 1));
+    }
     std::array<char, 1 << 16> block;
     while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) return readFailure(errno);
