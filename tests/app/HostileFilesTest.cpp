@@ -98,6 +98,20 @@ const std::string kHugePicture = "it is 60000 x 60000 pixels, more than any pict
 const std::string kPipe = "it is a named pipe, not a file";
 const std::string kLeaves = "it is a link that leads out of the data folder";
 
+/// A mod, switched on, whose file holds a number that no double can hold: it is named as such, and no deferred work
+/// of the game's fails on it.
+HostileCase ModWithANumberTooLarge(const char* name, bool ModsData::*on, const std::string& file,
+                                   const std::string& content) {
+    return {name,
+            [=](SettingsSave& settings) {
+                settings._mods.*on = true;
+                Put(file, content);
+            },
+            Then::Title,
+            {file + ": it holds a number too large to read"},
+            {"fault in"}};
+}
+
 const HostileCase kCases[] = {
     {"a 60000 x 60000 picture in lang",
      [](SettingsSave&) { Put("lang/huge.png", OneBitPng(60000)); },
@@ -235,22 +249,10 @@ const HostileCase kCases[] = {
      [](SettingsSave&) { Put("config.json", R"({"playerId": ")" + std::string(900'000, 'p') + "\"}"); },
      Then::Title,
      {"config.json: playerId is 900000 characters long, more than the 64 it may have"}},
-    {"a quest file with a number too large",
-     [](SettingsSave& settings) {
-         settings._mods.isStoryOn = true;
-         Put("Quest1.json", R"({"settings": {"ID": 1e400}})");
-     },
-     Then::Title,
-     {"Quest1.json: it holds a number too large to read"},
-     {"fault in"}},
-    {"a world mod with a number too large",
-     [](SettingsSave& settings) {
-         settings._mods.isStarsOn = true;
-         Put("StarsStations.json", R"({"Stars": [{"X": 1e400}]})");
-     },
-     Then::Title,
-     {"StarsStations.json: it holds a number too large to read"},
-     {"fault in"}},
+    ModWithANumberTooLarge("a quest file with a number too large", &ModsData::isStoryOn, "Quest1.json",
+                           R"({"settings": {"ID": 1e400}})"),
+    ModWithANumberTooLarge("a world mod with a number too large", &ModsData::isStarsOn, "StarsStations.json",
+                           R"({"Stars": [{"X": 1e400}]})"),
     {"a language whose one text is eight million letters",
      [](SettingsSave& settings) {
          settings._settings.lang = "fr";
