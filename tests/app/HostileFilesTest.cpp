@@ -34,7 +34,13 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr unsigned kSecondsEach = 90;
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer holds up to 256 MB of what was freed, to catch late uses, so a run's peak carries that much of chance;
+// the release build's run, among the checks of memory, holds each file to the plain allowance.
+constexpr long kMoreKilobytes = (100 + 256) * 1024;
+#else
 constexpr long kMoreKilobytes = 100 * 1024;
+#endif
 constexpr std::uint64_t kGigabyte = 1ULL << 30;
 
 enum class Then { Title, SaveSlots, Flight };
