@@ -69,6 +69,11 @@ Textures TextureAtlas::frames(std::string_view prefix) const {
     return found;
 }
 
+Ref<Texture> TextureAtlas::frame(std::string_view picture, std::size_t index) const {
+    const Textures found = frames(picture);
+    return found[std::min(index, found.size() - 1)];
+}
+
 void TextureAtlas::addPage(Page page) {
     std::erase_if(pages_, [](const Page& each) { return !each.texture; });
     if (page.texture) pages_.push_back(std::move(page));

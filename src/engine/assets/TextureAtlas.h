@@ -2,6 +2,7 @@
 // Shared: its pixels go when the atlas and the last of its textures have gone.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     Textures textures(std::string_view prefix) const;
     /// Like `textures`, but never empty: a missing picture is reported and a stand-in returned.
     Textures frames(std::string_view prefix) const;
+    /// Frame `index` of `frames(picture)`, else its last one: a texture pack may hold fewer frames than the game's own
+    /// picture, and the screen still shows one of them.
+    Ref<Texture> frame(std::string_view picture, std::size_t index) const;
     /// Ascending.
     std::vector<std::string> names(std::string_view prefix = {}) const;
 

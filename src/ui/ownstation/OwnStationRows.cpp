@@ -30,7 +30,7 @@ Ref<engine::LayoutGroup> TitleOverDetail(std::string_view title, std::string_vie
 }
 
 Ref<engine::LayoutGroup> ForSaleBox(bool forSale) {
-    const auto picture = Game::VECTOR_SPRITES->textures("checkBox").at(forSale ? 0 : 1);
+    const auto picture = Game::VECTOR_SPRITES->frame("checkBox", forSale ? 0 : 1);
     return Centered(Icon(picture, 24, forSale ? Ink(TextColorScreens::Blue) : Ink(kUncheckedGrey)));
 }
 

@@ -65,6 +65,6 @@ void ModulesPanlelItem::RecheckBG() {
     const TextColorScreens* state = now.automatic ? supplied : TextColorScreens::Red;
     switchPart_->setState(state);
     priorityPart_->setState(state);
-    isOnCheckbox->setTexture(Game::VECTOR_SPRITES->textures("checkBox").at(now.manual ? 0 : 1));
+    isOnCheckbox->setTexture(Game::VECTOR_SPRITES->frame("checkBox", now.manual ? 0 : 1));
     isOnCheckbox->setTint(state == TextColorScreens::White ? Ink(kSwitchedOffTint) : Ink(state));
 }
