@@ -39,6 +39,10 @@ void reportSkipped(std::string_view file, std::string_view reason) {
     say(fmt::format("vorthane: skipped {}: {}\n", file, reason));
 }
 
+void reportPartial(std::string_view file, std::string_view reason) {
+    say(fmt::format("vorthane: {}: {}\n", file, reason));
+}
+
 std::vector<std::string> takeFaults() {
     const std::lock_guard lock(recordLock);
     return std::exchange(recorded, {});

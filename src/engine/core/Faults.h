@@ -16,6 +16,9 @@ void reportMissing(std::string_view kind, std::string_view name);
 /// Names a piece of outside input (a save, a mod, a language file) that was skipped, and why. This is no fault.
 void reportSkipped(std::string_view file, std::string_view reason);
 
+/// Names a piece of outside input that the game uses only in part, and why. This is no fault either.
+void reportPartial(std::string_view file, std::string_view reason);
+
 /// The faults and missing assets recorded since the last call.
 std::vector<std::string> takeFaults();
 

@@ -1,5 +1,7 @@
 #include "world/render/DynamicAtlas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string_view>
 #include <utility>
@@ -48,11 +50,44 @@ void Export(const std::string& atlasName, const std::vector<Picture>& pictures) 
     if (sheet.compose(drawAll(pictures, 1)).savePng(stem + ".png")) files::write(stem + ".xml", sheet.toXml());
 }
 
+/// The description that made the pack, for naming it.
+std::string PackFile(const std::string& atlasName) {
+    const std::string stem = DynamicAtlas::packFolder + "/" + atlasName;
+    return files::exists(stem + ".xml") || !files::exists(stem + "_atlas.xml") ? stem + ".xml" : stem + "_atlas.xml";
+}
+
+/// Names the game's pictures that the pack leaves out on one line: their count, and the first few by name.
+void NameLacking(const std::string& atlasName, const std::vector<Picture>& lacking, std::size_t ownCount) {
+    constexpr std::size_t kNamed = 5;
+    std::string names;
+    for (std::size_t i = 0; i < std::min(lacking.size(), kNamed); ++i) names += (i > 0 ? ", " : "") + lacking[i].name;
+    if (lacking.size() > kNamed) names += fmt::format(" and {} more", lacking.size() - kNamed);
+    reportPartial(PackFile(atlasName), fmt::format("it lacks {} of the game's {} pictures of this sheet ({}), so the "
+                                                   "game shows its own in their place",
+                                                   lacking.size(), ownCount, names));
+}
+
+/// The pack, over the game's own pictures of each name it leaves out, so that every picture the game draws is there.
+/// Only those are drawn from the vector art.
+Ref<TextureAtlas> Completed(const Ref<TextureAtlas>& pack, const std::string& atlasName, double scale,
+                            bool drawnAhead) {
+    std::vector<Picture> lacking = vectorPictures(assets().path("art/" + atlasName), scale);
+    const std::size_t ownCount = lacking.size();
+    const std::vector<std::string> packed = pack->names();
+    std::erase_if(lacking, [&](const Picture& own) { return std::ranges::binary_search(packed, own.name); });
+    if (lacking.empty()) return pack;
+    NameLacking(atlasName, lacking, ownCount);
+    auto whole = makeRef<TextureAtlas>();
+    whole->merge(*packAtlas(std::move(lacking), ContentScale(atlasName), drawnAhead));
+    whole->merge(*pack);
+    return whole;
+}
+
 }  // namespace
 
 Ref<TextureAtlas> DynamicAtlas::Load(const std::string& atlasName, double scale, bool drawnAhead) {
     const Ref<TextureAtlas> pack = packFolder.empty() ? nullptr : assets().findAtlas(atlasName);
-    return pack ? pack : fromClipContainer(atlasName, scale, drawnAhead);
+    return pack ? Completed(pack, atlasName, scale, drawnAhead) : fromClipContainer(atlasName, scale, drawnAhead);
 }
 
 Ref<TextureAtlas> DynamicAtlas::fromClipContainer(const std::string& atlasName, double scale, bool drawnAhead) {

@@ -18,7 +18,8 @@ public:
     /// The folder of texture packs while texture mods are on; empty while they are off. Set at start-up.
     inline static std::string packFolder;
 
-    /// With texture mods on, the loaded pack of that name if there is one; otherwise `fromClipContainer`.
+    /// With texture mods on, the loaded pack of that name if there is one, with the game's own pictures in place of
+    /// those it lacks, which are named once on stderr; otherwise `fromClipContainer`.
     static Ref<engine::TextureAtlas> Load(const std::string& atlasName, double scale = 1, bool drawnAhead = false);
     /// Rasterises the container, or leaves that to an `engine::DrawingAhead`; its textures measure `scale` times their
     /// drawn size. With texture mods on the atlas is also exported as a pack.
