@@ -30,6 +30,9 @@ struct Header {
     long long height = 0;
     /// A JPEG's: each is decoded over the whole picture, so they, not its bytes, say what it costs.
     int scans = 0;
+    /// Whether its bytes reach its end: a decoder takes a picture cut short for one with the rest left blank, or
+    /// writes its own line about it, which names no file.
+    bool whole = false;
 };
 
 long long bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -39,13 +42,21 @@ long long bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     return value;
 }
 
-/// The size that a PNG's first chunk gives.
+/// The size that a PNG's first chunk gives; its chunks are walked to the last.
 Header pngHeader(std::string_view bytes) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     constexpr std::size_t kWidthAt = 16;
     constexpr std::size_t kHeightAt = 20;
+    // Its length and type before a chunk's data, and its check after.
+    constexpr std::size_t kAroundChunk = 12;
     if (!bytes.starts_with(kSignature) || bytes.size() < kHeightAt + 4 || bytes.substr(12, 4) != "IHDR") return {};
-    return {"PNG", bigEndian(bytes, kWidthAt, 4), bigEndian(bytes, kHeightAt, 4)};
+    Header header{"PNG", bigEndian(bytes, kWidthAt, 4), bigEndian(bytes, kHeightAt, 4)};
+    for (std::size_t at = kSignature.size(); at + kAroundChunk <= bytes.size() && !header.whole;) {
+        const bool last = bytes.substr(at + 4, 4) == "IEND";
+        at += kAroundChunk + static_cast<std::size_t>(bigEndian(bytes, at, 4));
+        header.whole = last && at <= bytes.size();
+    }
+    return header;
 }
 
 /// Where the coded data of a scan that begins at `at` ends: at the first marker that is neither an escaped 0xFF nor a
@@ -68,7 +79,7 @@ Header jpegHeader(std::string_view bytes) {
     Header header{"JPG"};
     bool framed = false;
     std::size_t at = 2;
-    while (at + 4 <= bytes.size()) {
+    while (at + 2 <= bytes.size()) {
         if (bytes[at] != '\xFF') {
             at = bytes.find('\xFF', at);
             if (at == std::string_view::npos) break;
@@ -81,7 +92,10 @@ Header jpegHeader(std::string_view bytes) {
             header.height = bigEndian(bytes, at + 5, 2);
             framed = true;
         }
-        if (marker == kEnd) break;
+        if (marker == kEnd) {
+            header.whole = true;
+            break;
+        }
         if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
             at += marker == 0xFF ? 1 : 2;
             continue;
@@ -104,6 +118,7 @@ Header headerOf(std::string_view bytes) {
 std::string refusalOf(const Header& header) {
     if (!header.type) return "it is neither a PNG nor a JPEG picture";
     if (header.width <= 0 || header.height <= 0) return "its header gives no size";
+    if (!header.whole) return "it is cut short";
     if (header.width > limits::kLongestSide || header.height > limits::kLongestSide ||
         header.width * header.height > limits::kMostPixels) {
         return fmt::format(

@@ -17,7 +17,7 @@ public:
     PixelBuffer(int width, int height, Color fill = 0);
 
     /// Reads a PNG or JPEG file, pixel for pixel. Nothing, and the reason in `whyNot` when it is given, when it cannot
-    /// be read or its header gives it more pixels than the largest picture that the game makes.
+    /// be read, it is cut short, or its header gives it more pixels than the largest picture that the game makes.
     static std::optional<PixelBuffer> load(const std::string& path, std::string* whyNot = nullptr);
     /// The same for the bytes of such a file.
     static std::optional<PixelBuffer> decode(std::string_view bytes, std::string* whyNot = nullptr);
@@ -26,7 +26,7 @@ public:
         int height = 0;
     };
     /// The size that the header of a PNG or JPEG file gives, without decoding it; nothing, and the reason, where
-    /// `decode` would refuse it for its header.
+    /// `decode` would refuse it for its header or for being cut short.
     static std::optional<Size> measure(std::string_view bytes, std::string* whyNot = nullptr);
     /// The bytes of a PNG file; empty when encoding fails.
     std::string encodePng() const;

@@ -77,8 +77,10 @@ TEST_F(AssetRegistry, PacksHoldDescribedAndLooseAtlasesWhosePicturesDoNotBleed) 
 TEST_F(AssetRegistry, PicturesAreDecodedWhenTheirPagesAreDrawnAndALargeOneHasAPageOfItsOwn) {
     paint("images/pack/stars/small.png", {2, 2, 0xFFFF0000});
     paint("images/pack/stars/large.png", {640, 480, 0xFF00FF00});
-    // Its header is whole and gives a size; its pixels are cut off.
-    write("images/pack/stars/torn.png", PixelBuffer(4, 4, 0xFF0000FF).encodePng().substr(0, 40));
+    // Its header is whole and gives a size, and its chunks run to the end; its pixels are damaged.
+    std::string torn = PixelBuffer(4, 4, 0xFF0000FF).encodePng();
+    torn[torn.find("IDAT") + 6] ^= 0x55;
+    write("images/pack/stars/torn.png", torn);
     write("images/pack/stars/text.png", "no picture");
     assets().enqueuePack("pack");
     testing::internal::CaptureStderr();
