@@ -17,6 +17,7 @@
 #include "engine/platform/Device.h"
 #include "engine/services/Config.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ShippedFiles.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
@@ -31,14 +32,25 @@ namespace {
 
 constexpr double kEdgeMargin = 2;
 
-/// Beside the binary in a build folder, under share/ once installed.
-std::string FindAssets() {
+/// Beside the binary in a build folder, under share/ once installed. Every file that the build listed is checked
+/// before the window opens: one lost or damaged by a failed copy or a full disk is named, and ends the start.
+std::string CheckedAssets() {
     std::error_code ignored;
     const auto home = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    for (const auto& folder : {home / "assets", home.parent_path() / "share/vorthane/assets"}) {
-        if (std::filesystem::exists(folder / "lang_en.json", ignored)) return folder;
+    const auto built = home / "assets", installed = home.parent_path() / "share/vorthane/assets";
+    const bool inBuildFolder = std::filesystem::is_directory(built, ignored);
+    if (!inBuildFolder && !std::filesystem::is_directory(installed, ignored)) {
+        throw std::runtime_error("the game's assets are missing; they belong in " + built.string());
     }
-    throw std::runtime_error("the game's assets are missing; they belong in " + (home / "assets").string());
+    const std::string folder = inBuildFolder ? built : installed;
+    if (const auto damage = engine::shipped::damageTo(folder)) {
+        const std::string others = damage->others == 0   ? ""
+                                   : damage->others == 1 ? ", and one more file"
+                                                         : fmt::format(", and {} more files", damage->others);
+        throw std::runtime_error(fmt::format("{}: {}{}; {}", damage->file, damage->reason, others,
+                                             inBuildFolder ? "run ./play again" : "reinstall the game"));
+    }
+    return folder;
 }
 
 /// The folder is made if need be and locked, so that a second game started on it plays without writing there.
@@ -72,7 +84,7 @@ Launcher::Launcher(const LaunchOptions& options)
               .fullscreen = options.fullscreen,
               .headless = options.headless,
               .atlasPagesWhenShown = options.atlasPagesWhenShown,
-              .assetsFolder = FindAssets(),
+              .assetsFolder = CheckedAssets(),
               .icon = "vorthane.svg"}) {
     // While the assets load; a test that draws pages only when shown is spared this too.
     if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());
