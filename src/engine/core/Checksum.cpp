@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -12,8 +13,6 @@ namespace {
 constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
 constexpr std::uint64_t kMix = 0xD6E8FEB86659FD93;
 constexpr std::uint64_t kFinal = 0xBF58476D1CE4E5B9;
-/// Four independent lanes keep the processor's multipliers busy, so that the installed files are read at memory speed.
-constexpr std::size_t kLanes = 4;
 constexpr std::size_t kWord = sizeof(std::uint64_t);
 
 std::uint64_t wordAt(const char* bytes) {
@@ -21,11 +20,6 @@ std::uint64_t wordAt(const char* bytes) {
     std::memcpy(&word, bytes, kWord);
     if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
     return word;
-}
-
-std::uint64_t stirred(std::uint64_t lane, std::uint64_t word) {
-    lane = (lane ^ word) * kMix;
-    return lane ^ lane >> 29;
 }
 
 /// Every bit of the result depends on every bit of `value`.
@@ -37,20 +31,56 @@ std::uint64_t avalanche(std::uint64_t value) {
 
 }  // namespace
 
-std::uint64_t checksumOf(std::string_view bytes) {
-    std::uint64_t lanes[kLanes] = {kSpread, kSpread * 2, kSpread * 3, kSpread * 4};
-    const char* at = bytes.data();
-    std::size_t left = bytes.size();
-    for (; left >= kLanes * kWord; left -= kLanes * kWord, at += kLanes * kWord) {
-        for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = stirred(lanes[lane], wordAt(at + lane * kWord));
+// Four independent lanes keep the processor's multipliers busy, so that files are summed about as fast as they are
+// read. They are worked on as locals: the bytes could otherwise be taken to overlap them, and each block would reload
+// them.
+void Checksum::stir(const char* blocks, std::size_t count) {
+    std::uint64_t a = lanes_[0], b = lanes_[1], c = lanes_[2], d = lanes_[3];
+    const auto mixed = [](std::uint64_t lane, const char* word) {
+        const std::uint64_t product = ((lane ^ wordAt(word)) + kSpread) * kMix;
+        return product ^ product >> 29;
+    };
+    for (const char* end = blocks + count * kBlock; blocks < end; blocks += kBlock) {
+        a = mixed(a, blocks);
+        b = mixed(b, blocks + kWord);
+        c = mixed(c, blocks + 2 * kWord);
+        d = mixed(d, blocks + 3 * kWord);
     }
-    // The tail, padded with zeros; the length, stirred in at the end, tells a file from itself with zeros added.
-    char tail[kLanes * kWord] = {};
-    if (left > 0) std::memcpy(tail, at, left);
-    for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = stirred(lanes[lane], wordAt(tail + lane * kWord));
-    std::uint64_t sum = bytes.size();
-    for (const std::uint64_t lane : lanes) sum = avalanche(sum ^ lane) + kSpread;
+    lanes_[0] = a, lanes_[1] = b, lanes_[2] = c, lanes_[3] = d;
+}
+
+void Checksum::add(std::string_view bytes) {
+    length_ += bytes.size();
+    if (pendingLength_ > 0) {
+        const std::size_t taken = std::min(kBlock - pendingLength_, bytes.size());
+        std::memcpy(pending_ + pendingLength_, bytes.data(), taken);
+        pendingLength_ += taken;
+        bytes.remove_prefix(taken);
+        if (pendingLength_ < kBlock) return;
+        stir(pending_, 1);
+        pendingLength_ = 0;
+    }
+    const std::size_t blocks = bytes.size() / kBlock;
+    stir(bytes.data(), blocks);
+    bytes.remove_prefix(blocks * kBlock);
+    if (!bytes.empty()) std::memcpy(pending_, bytes.data(), bytes.size());
+    pendingLength_ = bytes.size();
+}
+
+std::uint64_t Checksum::value() const {
+    // The last block, padded with zeros; the length, stirred in at the end, tells a file from itself with zeros added.
+    Checksum last = *this;
+    std::memset(last.pending_ + pendingLength_, 0, kBlock - pendingLength_);
+    last.stir(last.pending_, 1);
+    std::uint64_t sum = length_;
+    for (const std::uint64_t lane : last.lanes_) sum = avalanche(sum ^ lane) + kSpread;
     return avalanche(sum);
+}
+
+std::uint64_t checksumOf(std::string_view bytes) {
+    Checksum sum;
+    sum.add(bytes);
+    return sum.value();
 }
 
 std::string checksumText(std::uint64_t checksum) {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <limits>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -26,7 +26,7 @@ constexpr std::string_view kFirstLine = "vorthane shipped files 1\n";
 /// or damaged is told from one that names fewer files.
 constexpr std::string_view kLastWord = "end";
 /// Far above the list of the game's some 900 files, which takes 70 KB.
-constexpr off_t kLongestList = 16 << 20;
+constexpr std::uint64_t kLongestList = 16 << 20;
 
 struct Listed {
     std::string path;
@@ -34,42 +34,69 @@ struct Listed {
     std::uint64_t checksum = 0;
 };
 
-/// The whole of a file that is a regular file of `size` bytes, or the reason why not.
-struct Contents {
-    std::string bytes;
-    std::string whyNot;
-    off_t size = 0;
-};
-
-Contents contentsOf(const std::string& path, off_t largest) {
-    Contents read;
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat about {};
-    if (file < 0) {
-        read.whyNot = errno == ENOENT ? "it is missing" : fmt::format("it cannot be read: {}", std::strerror(errno));
-        return read;
-    }
-    if (::fstat(file, &about) != 0 || !S_ISREG(about.st_mode)) {
-        ::close(file);
-        read.whyNot = "it is no plain file";
-        return read;
-    }
-    read.size = about.st_size;
-    if (about.st_size <= largest) {
-        read.bytes.resize(static_cast<std::size_t>(about.st_size));
-        std::size_t got = 0;
-        while (got < read.bytes.size()) {
-            const ssize_t now = ::read(file, read.bytes.data() + got, read.bytes.size() - got);
-            if (now < 0 && errno == EINTR) continue;
-            if (now <= 0) {
-                read.whyNot = fmt::format("it cannot be read: {}", now < 0 ? std::strerror(errno) : "it ended early");
-                break;
-            }
-            got += static_cast<std::size_t>(now);
+/// An open file, closed when this ends, or the reason why it cannot be read.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+        struct stat about {};
+        if (file_ < 0) {
+            whyNot_ = errno == ENOENT || errno == ENOTDIR ? "it is missing"
+                                                          : fmt::format("it cannot be read: {}", std::strerror(errno));
+        } else if (::fstat(file_, &about) != 0 || !S_ISREG(about.st_mode)) {
+            whyNot_ = "it is no plain file";
+        } else {
+            size_ = static_cast<std::uint64_t>(about.st_size);
         }
     }
-    ::close(file);
-    return read;
+    ~OpenFile() {
+        if (file_ >= 0) ::close(file_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    const std::string& whyNot() const { return whyNot_; }
+    std::uint64_t size() const { return size_; }
+
+    /// Hands each piece of it to `use` as it is read; false, with the reason, when reading fails.
+    bool readEach(const std::function<void(std::string_view)>& use) {
+        // Small enough to stay in the cache while it is summed, and to come from the thread's own heap.
+        constexpr std::size_t kPiece = 64 << 10;
+        std::vector<char> piece(kPiece);
+        for (std::uint64_t left = size_; left > 0;) {
+            const ssize_t got = ::read(file_, piece.data(), kPiece);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                whyNot_ = fmt::format("it cannot be read: {}", got < 0 ? std::strerror(errno) : "it ended early");
+                return false;
+            }
+            use({piece.data(), static_cast<std::size_t>(got)});
+            left -= std::min(left, static_cast<std::uint64_t>(got));
+        }
+        return true;
+    }
+
+private:
+    int file_;
+    std::string whyNot_;
+    std::uint64_t size_ = 0;
+};
+
+/// The size and checksum of what a file holds, or the reason why they cannot be had.
+struct Summed {
+    std::uint64_t size = 0;
+    std::uint64_t checksum = 0;
+    std::string whyNot;
+};
+
+/// Its checksum is taken only when its size is `expected`, or when nothing is expected.
+Summed summed(const std::string& path, std::optional<std::uint64_t> expected = std::nullopt) {
+    OpenFile file(path);
+    Summed result{file.size(), 0, file.whyNot()};
+    if (!result.whyNot.empty() || (expected && *expected != file.size())) return result;
+    Checksum sum;
+    if (!file.readEach([&](std::string_view piece) { sum.add(piece); })) result.whyNot = file.whyNot();
+    result.checksum = sum.value();
+    return result;
 }
 
 std::string entryLine(const Listed& file) {
@@ -115,12 +142,13 @@ std::optional<std::vector<Listed>> parsedList(const std::string& text) {
 
 /// Why the file is not the one listed, or nothing when it is.
 std::string wrongWith(const std::string& path, const Listed& listed) {
-    const Contents read = contentsOf(path, static_cast<off_t>(listed.size));
+    const Summed read = summed(path, listed.size);
     if (!read.whyNot.empty()) return read.whyNot;
-    const auto size = static_cast<std::uint64_t>(read.size);
-    if (size < listed.size) return fmt::format("it is cut short, to {} of its {} bytes", size, listed.size);
-    if (size > listed.size) return fmt::format("it is {} bytes, and the game was built with {}", size, listed.size);
-    if (checksumOf(read.bytes) != listed.checksum) return "it differs from the file that the game was built with";
+    if (read.size < listed.size) return fmt::format("it is cut short, to {} of its {} bytes", read.size, listed.size);
+    if (read.size > listed.size) {
+        return fmt::format("it is {} bytes, and the game was built with {}", read.size, listed.size);
+    }
+    if (read.checksum != listed.checksum) return "it differs from the file that the game was built with";
     return {};
 }
 
@@ -143,10 +171,10 @@ std::string listOf(const std::string& folder) {
     std::ranges::sort(files, {}, &Listed::path);
     std::string list(kFirstLine);
     for (Listed& file : files) {
-        const Contents read = contentsOf(folder + "/" + file.path, std::numeric_limits<off_t>::max());
+        const Summed read = summed(folder + "/" + file.path);
         if (!read.whyNot.empty()) throw std::runtime_error(file.path + ": " + read.whyNot);
-        file.size = read.bytes.size();
-        file.checksum = checksumOf(read.bytes);
+        file.size = read.size;
+        file.checksum = read.checksum;
         list += entryLine(file);
     }
     return list + fmt::format("{} {} {}\n", kLastWord, files.size(), checksumText(checksumOf(list)));
@@ -159,12 +187,17 @@ std::string listPath(const std::string& folder) {
 std::optional<Damage> damageTo(const std::string& assets) {
     const std::string folder = withoutClosingSlash(assets);
     const std::string list = listPath(folder);
-    const Contents read = contentsOf(list, kLongestList);
-    if (!read.whyNot.empty() || read.size > kLongestList) {
-        return Damage{list, read.whyNot == "it is missing" ? "the list of the game's files is missing"
-                                                           : "the list of the game's files cannot be read"};
+    OpenFile file(list);
+    std::string text;
+    if (file.whyNot().empty() && file.size() <= kLongestList) {
+        text.reserve(file.size());
+        file.readEach([&](std::string_view piece) { text += piece; });
     }
-    const std::optional<std::vector<Listed>> files = parsedList(read.bytes);
+    if (!file.whyNot().empty() || file.size() > kLongestList) {
+        return Damage{list, file.whyNot() == "it is missing" ? "the list of the game's files is missing"
+                                                             : "the list of the game's files cannot be read"};
+    }
+    const std::optional<std::vector<Listed>> files = parsedList(text);
     if (!files) return Damage{list, "the list of the game's files is damaged"};
 
     std::vector<std::string> wrong(files->size());

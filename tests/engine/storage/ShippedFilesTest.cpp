@@ -40,6 +40,16 @@ TEST(Checksum, EveryBitOfEveryLengthCountsAndSoDoTrailingZeros) {
     }
 }
 
+TEST(Checksum, BytesGivenInPiecesOfAnyLengthSumAsWhenGivenWhole) {
+    std::string bytes;
+    for (int i = 0; i < 300; ++i) bytes += static_cast<char>(i * 131);
+    for (const std::size_t piece : {1, 3, 31, 32, 33, 64, 100}) {
+        engine::Checksum sum;
+        for (std::size_t at = 0; at < bytes.size(); at += piece) sum.add(std::string_view(bytes).substr(at, piece));
+        EXPECT_EQ(sum.value(), checksumOf(bytes)) << piece;
+    }
+}
+
 void put(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
