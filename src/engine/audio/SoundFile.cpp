@@ -140,6 +140,8 @@ std::string refusalOf(const SF_INFO& info, off_t fileBytes) {
         return fmt::format("its header gives {} Hz, outside {} to {}", info.samplerate, kLowestRate, kHighestRate);
     }
     if (info.frames <= 0) return "it holds no sound";
+    // What the library gives an Ogg sound whose last page, which holds its length, is gone.
+    if (info.frames == SF_COUNT_MAX) return "it is cut short";
     if (static_cast<double>(info.frames) * leastBitsPerFrame(info) / 8 > static_cast<double>(fileBytes)) {
         return fmt::format("its header gives {} frames of sound, more than its {} bytes can hold", info.frames,
                            fileBytes);

@@ -189,6 +189,7 @@ TEST_F(SoundTest, AFileThatClaimsWhatNoSoundHasIsRefusedBeforeAnyBufferIsSizedFr
          "it has 3 channels, and the game plays mono and stereo sounds"},
         {"an Ogg of 11 KB that claims 2^40 frames", [&] { return WithClaimedLength(ogg(), std::uint64_t{1} << 40); },
          "its header gives 1099511627776 frames of sound, more than its "},
+        {"an Ogg cut short", [&] { return ogg().substr(0, 6000); }, "it is cut short"},
         {"an MP3 of junk after one frame's header", [] { return JunkMp3(kBytes); }, "it is no WAV, Ogg or MP3 sound"},
         {"junk", [] { return WavFile(kRate, 1, kBytes).substr(44); }, "it is no WAV, Ogg or MP3 sound"},
     };
