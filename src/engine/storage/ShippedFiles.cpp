@@ -25,7 +25,7 @@ constexpr std::string_view kFirstLine = "vorthane shipped files 1\n";
 /// The list's last line: how many files it names, and the checksum of all the lines before it, so that a list cut short
 /// or damaged is told from one that names fewer files.
 constexpr std::string_view kLastWord = "end";
-/// Far above the list of the game's some 900 files, which takes 70 KB.
+/// Far above the list of the game's some 900 files, which takes under 50 KB.
 constexpr std::uint64_t kLongestList = 16 << 20;
 
 struct Listed {
@@ -103,10 +103,9 @@ std::string entryLine(const Listed& file) {
     return fmt::format("{} {} {}\n", checksumText(file.checksum), file.size, file.path);
 }
 
-std::uint64_t hexNumber(const std::string& text) {
-    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos) {
-        throw std::invalid_argument(text);
-    }
+/// A checksum as `checksumText` writes it, or nothing.
+std::optional<std::uint64_t> checksumRead(const std::string& text) {
+    if (text.size() != 16 || text.find_first_not_of("0123456789abcdef") != std::string::npos) return std::nullopt;
     return std::stoull(text, nullptr, 16);
 }
 
@@ -129,11 +128,9 @@ std::optional<std::vector<Listed>> parsedList(const std::string& text) {
         std::string checksum;
         if (!(fields >> checksum >> file.size) || fields.get() != ' ') return std::nullopt;
         std::getline(fields, file.path);
-        try {
-            file.checksum = hexNumber(checksum);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+        const std::optional<std::uint64_t> read = checksumRead(checksum);
+        if (!read) return std::nullopt;
+        file.checksum = *read;
         files.push_back(std::move(file));
     }
     if (files.size() != count) return std::nullopt;
