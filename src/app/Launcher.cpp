@@ -42,7 +42,7 @@ std::string CheckedAssets() {
     if (!inBuildFolder && !std::filesystem::is_directory(installed, ignored)) {
         throw std::runtime_error("the game's assets are missing; they belong in " + built.string());
     }
-    const std::string folder = inBuildFolder ? built : installed;
+    std::string folder = inBuildFolder ? built : installed;
     if (const auto damage = engine::shipped::damageTo(folder)) {
         const std::string others = damage->others == 0   ? ""
                                    : damage->others == 1 ? ", and one more file"
