@@ -118,7 +118,6 @@ Header headerOf(std::string_view bytes) {
 std::string refusalOf(const Header& header) {
     if (!header.type) return "it is neither a PNG nor a JPEG picture";
     if (header.width <= 0 || header.height <= 0) return "its header gives no size";
-    if (!header.whole) return "it is cut short";
     if (header.width > limits::kLongestSide || header.height > limits::kLongestSide ||
         header.width * header.height > limits::kMostPixels) {
         return fmt::format(
@@ -130,7 +129,7 @@ std::string refusalOf(const Header& header) {
         return fmt::format("it is a JPEG of {} scans, more than any picture of the game's (at most {})", header.scans,
                            limits::kMostScans);
     }
-    return {};
+    return header.whole ? "" : "it is cut short";
 }
 
 /// Stretches every row to a new length and turns rows into columns, so that two calls resize both ways.
