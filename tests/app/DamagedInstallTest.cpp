@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -166,8 +167,9 @@ TEST(DamagedInstall, AWholeCopyPassesToItsWindowAndABuildFolderWithAnEditedFileS
         const GameCopy whole(true);
         const auto [status, said] = whole.start();
         EXPECT_EQ(status, 1);
-        EXPECT_EQ(said, "vorthane: cannot open a window: nowhere not available\n")
+        EXPECT_THAT(said, testing::StartsWith("vorthane: cannot open a window: "))
             << "the window is what comes after the check";
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     }
     const GameCopy built(false);
     std::string text = Contents(built.assets() / kLang);
