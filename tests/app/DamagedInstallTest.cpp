@@ -63,13 +63,6 @@ public:
 
     const fs::path& assets() const { return assets_; }
     std::string list() const { return engine::shipped::listPath(assets_); }
-    /// Its first `length` bytes, or all but the last when it is negative.
-    void cut(const std::string& file, long length) const {
-        const std::string bytes = Contents(assets_ / file);
-        Put(assets_ / file, bytes.substr(0, length < 0 ? bytes.size() + length : length));
-    }
-    long size(const std::string& file) const { return static_cast<long>(fs::file_size(assets_ / file)); }
-
     /// Its exit status and what it wrote on stderr. Any window that it opened would fail, and say so.
     std::pair<int, std::string> start() const {
         const TempDataFolder data;
@@ -108,10 +101,9 @@ constexpr const char* kLang = "lang_en.json";
 constexpr const char* kPng = "images/galaxyMap/galaxyMapRGB_2048.png";
 constexpr const char* kJpeg = "images/world_asset/Stars/staticBG.jpg";
 
-std::string CutShort(const GameCopy& copy, const std::string& file, long length) {
-    const long whole = copy.size(file);
-    copy.cut(file, length < 0 ? whole + length : length);
-    return fmt::format("it is cut short, to {} of its {} bytes", length < 0 ? whole + length : length, whole);
+/// Keeps the first `length` bytes of the file.
+void Cut(const fs::path& file, std::uintmax_t length) {
+    Put(file, Contents(file).substr(0, length));
 }
 
 struct Damage {
@@ -127,10 +119,14 @@ TEST(DamagedInstall, EachLostOrDamagedFileEndsTheStartBeforeTheWindowWithOneLine
             return std::pair{(copy.assets() / file).string(), std::string("it is missing")};
         };
     };
+    // To `length` bytes, to half where it is 0, or by as many where it is negative.
     const auto cut = [](const char* file, long length) {
         return [file, length](const GameCopy& copy) {
-            const long to = length == 0 ? copy.size(file) / 2 : length;
-            return std::pair{(copy.assets() / file).string(), CutShort(copy, file, to)};
+            const fs::path path = copy.assets() / file;
+            const auto whole = static_cast<long>(fs::file_size(path));
+            const long to = length == 0 ? whole / 2 : length < 0 ? whole + length : length;
+            Cut(path, static_cast<std::uintmax_t>(to));
+            return std::pair{path.string(), fmt::format("it is cut short, to {} of its {} bytes", to, whole)};
         };
     };
     const Damage cases[] = {
@@ -148,7 +144,7 @@ TEST(DamagedInstall, EachLostOrDamagedFileEndsTheStartBeforeTheWindowWithOneLine
          }},
         {"the list cut",
          [](const GameCopy& copy) {
-             copy.cut(fs::relative(copy.list(), copy.assets()), -40);
+             Cut(copy.list(), fs::file_size(copy.list()) - 40);
              return std::pair{copy.list(), std::string("the list of the game's files is damaged")};
          }},
     };
