@@ -1,5 +1,7 @@
 // From the first pack to the title screen.
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/GameRoot.h"
 #include "app/StartUpScreens.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/Engine.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 #include "rules/Catalogues.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -31,6 +34,7 @@
 #include "ui/menus/title/MainMenuBG.h"
 #include "world/Universe.h"
 #include "world/render/DynamicAtlas.h"
+#include "world/sound/EffectsSound.h"
 #include "world/sound/SoundLite.h"
 #include "world/surface/Landing.h"
 #include "world/surface/PlanetParticlesManager.h"
@@ -113,12 +117,23 @@ std::vector<Game::Atlas> VectorAtlasesShown(Shown shown) {
 }
 
 void LoadQuests() {
-    for (const std::string& name : assets().objectNames()) {
-        if (!contains(name, "Quest")) continue;
+    for (const std::string& name : assets().objectNames("Quest")) {
         StoryMod::LoadStoryMod(*assets().object(name), false, name);
         assets().removeObject(name);
     }
     StoryMod::FinishBuiltInQuests();
+}
+
+constexpr std::string_view kOwnEnglish = "lang_en.json";
+
+/// The game's English, read again when a file of the player's has taken its name, for the texts that that one lacks.
+/// Null otherwise.
+nlohmann::json OwnEnglishIfReplaced() {
+    nlohmann::json texts;
+    if (!assets().objectFile("lang_en").starts_with(engine::files::dataPath("lang") + "/")) return texts;
+    engine::takeJsonFile(assets().path(kOwnEnglish), engine::limits::kDocument,
+                         [&](nlohmann::json& read) { texts = std::move(read); });
+    return texts;
 }
 
 void ListLanguages() {
@@ -127,6 +142,39 @@ void ListLanguages() {
         Game::externalLangs.push_back(name.substr(kPrefix.size()));
     }
 }
+
+std::optional<std::string> NoLanguage(const std::string& file) {
+    const std::filesystem::path path(file);
+    if (path.stem().string().starts_with("lang_") && toLowerCase(path.extension().string()) == ".json") return {};
+    return "lang/ holds only language files, named lang_ and the language's code, such as lang_de.json";
+}
+
+std::optional<std::string> NoPackSheet(const std::string& file) {
+    const std::filesystem::path path(file);
+    const std::string extension = toLowerCase(path.extension().string());
+    const bool page = extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+    if ((page || extension == ".xml") && DynamicAtlas::IsPackSheet(path.stem())) return {};
+    return "textures/ holds only the sheets of a texture pack, named after the game's own, such as txtr_main.png and "
+           "txtr_main.xml";
+}
+
+std::optional<std::string> NoTrack(const std::string& file) {
+    const std::filesystem::path path(file);
+    if (path.extension() != ".mp3") return "music/ holds only tracks, .mp3 files with the extension in lower case";
+    if (EffectsSound::IsOwn(path.stem().string())) return "it has the name of one of the game's own sounds";
+    return {};
+}
+
+/// What each of the player's folders is for. Nothing else is read from them, so that none of their files takes the
+/// place of the game's own data, sounds or pictures, which the registry would let a later file of a name do.
+const struct {
+    const char* name;
+    std::optional<std::string> (*refusal)(const std::string& file);
+} kPlayerFolders[] = {
+    {"lang", NoLanguage},
+    {"textures", NoPackSheet},
+    {"music", NoTrack},
+};
 
 }  // namespace
 
@@ -168,7 +216,8 @@ void GameRoot::ShowLogo() {
     add<logoScreen>();
 }
 
-/// A later file replaces an earlier one of its name: translated quests the English ones, the player's files all.
+/// A later file replaces an earlier one of its name: translated quests the English ones, and the player's files those
+/// that their folders are for.
 void GameRoot::QueueAssets() {
     const SettingsData& settings = Game::save_settings->_settings;
     if (settings.graphics_planets_displ == 1) assets().enqueuePack("menuExtraAsset");
@@ -178,7 +227,9 @@ void GameRoot::QueueAssets() {
     assets().enqueue(".");
     if (settings.lang != "en") assets().enqueue("questsen");
     assets().enqueue("quests" + settings.lang);
-    for (const char* folder : {"lang", "textures", "music"}) assets().enqueue(engine::files::dataPath(folder));
+    for (const auto& folder : kPlayerFolders) {
+        assets().enqueuePlayerFolder(engine::files::dataPath(folder.name), folder.refusal);
+    }
 }
 
 void GameRoot::CompleteStartUp() {
@@ -187,7 +238,11 @@ void GameRoot::CompleteStartUp() {
     loading->Destroy();
     loading = nullptr;
 
-    lang::Init([](const std::string& name) { return lang::File{assets().object(name), assets().objectFile(name)}; });
+    const auto registered = [](const std::string& name) {
+        return lang::File{assets().object(name), assets().objectFile(name)};
+    };
+    const nlohmann::json ownEnglish = OwnEnglishIfReplaced();
+    lang::Init(registered, {ownEnglish.is_null() ? nullptr : &ownEnglish, assets().path(kOwnEnglish)});
     BuildCatalogues();
     DBs::LoadDB();
     ArenaLevels::Init();

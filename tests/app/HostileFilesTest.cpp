@@ -100,6 +100,11 @@ void Store(std::string_view name) {
     if (!store.flush()) throw std::runtime_error("cannot write a store");
 }
 
+/// Twelve of the sheets that a texture pack may hold.
+constexpr const char* kTwelveSheets[] = {"txtr_anom",   "txtr_chars",   "txtr_interface", "txtr_landing",
+                                         "txtr_main",   "txtr_planets", "txtr_ships1",    "txtr_ships2",
+                                         "txtr_ships3", "txtr_ships4",  "txtr_stations",  "txtr_sysmap"};
+
 const std::string kHugePicture = "it is 60000 x 60000 pixels, more than any picture of the game's";
 const std::string kPipe = "it is a named pipe, not a file";
 const std::string kLeaves = "it is a link that leads out of the data folder";
@@ -119,18 +124,20 @@ HostileCase ModWithANumberTooLarge(const char* name, bool ModsData::*on, const s
 }
 
 const HostileCase kCases[] = {
-    {"a 60000 x 60000 picture in lang",
+    {"a 60000 x 60000 picture in lang, which holds only languages",
      [](SettingsSave&) { Put("lang/huge.png", OneBitPng(60000)); },
      Then::Title,
-     {"lang/huge.png: " + kHugePicture}},
+     {"lang/huge.png: lang/ holds only language files"},
+     {kHugePicture}},
     {"a 60000 x 60000 picture in textures",
      [](SettingsSave&) { Put("textures/txtr_main.png", OneBitPng(60000)); },
      Then::Title,
      {"textures/txtr_main.png: " + kHugePicture}},
-    {"a 60000 x 60000 picture in music",
+    {"a 60000 x 60000 picture in music, which holds only tracks",
      [](SettingsSave&) { Put("music/cover.jpg", OneBitPng(60000)); },
      Then::Title,
-     {"music/cover.jpg: " + kHugePicture}},
+     {"music/cover.jpg: music/ holds only tracks"},
+     {kHugePicture}},
     {"a pipe for a quest file",
      [](SettingsSave& settings) {
          settings._mods.isStoryOn = true;
@@ -231,10 +238,10 @@ const HostileCase kCases[] = {
      }},
     {"twelve texture pages of 16384 x 2048",
      [](SettingsSave&) {
-         for (int i = 0; i < 12; ++i) Put("textures/page" + std::to_string(i) + ".png", OneBitPng(16384, 2048));
+         for (const char* sheet : kTwelveSheets) Put("textures/" + std::string(sheet) + ".png", OneBitPng(16384, 2048));
      },
      Then::Title,
-     {"textures/page0.png: it is 16384 x 2048 pixels", "textures/page11.png: it is 16384 x 2048 pixels"}},
+     {"textures/txtr_anom.png: it is 16384 x 2048 pixels", "textures/txtr_ships4.png: it is 16384 x 2048 pixels"}},
     {"tracks whose headers claim 2,147,483,647 Hz and 1 Hz",
      [](SettingsSave&) {
          Put("music/fast.mp3", WavFile(2'147'483'647, 2, 400'000));

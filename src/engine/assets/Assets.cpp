@@ -279,6 +279,18 @@ void Assets::enqueue(std::string_view fileOrFolder, bool withSubfolders) {
         [this, place = path(fileOrFolder), withSubfolders] { state_->loadFiles(filesOf(place, withSubfolders)); });
 }
 
+void Assets::enqueuePlayerFolder(std::string_view folder, Refusal refusal) {
+    state_->queued.emplace_back([this, place = path(folder), refusal = std::move(refusal)] {
+        Paths files = entriesOf(place, fs::file_type::regular);
+        std::erase_if(files, [&](const fs::path& file) {
+            const std::optional<std::string> reason = refusal(file.filename());
+            if (reason) reportSkipped(file.string(), *reason);
+            return reason.has_value();
+        });
+        state_->loadFiles(files);
+    });
+}
+
 void Assets::enqueuePack(std::string_view pack) {
     const fs::path place = fs::path("images") / pack;
     enqueue(place.string());

@@ -30,6 +30,11 @@ public:
 
     /// Queues a file, or the files of a folder. What is missing or unreadable is skipped.
     void enqueue(std::string_view fileOrFolder, bool withSubfolders = false);
+    /// Why a file of a player's folder is not one of those that the folder is for; nothing when it is one.
+    using Refusal = std::function<std::optional<std::string>(const std::string& fileName)>;
+    /// Queues the files of a player's folder that `refusal` lets in. Each of the others is named, with the reason, and
+    /// left unread, so that a folder meant for one kind of file cannot take the names of the game's other data.
+    void enqueuePlayerFolder(std::string_view folder, Refusal refusal);
     /// Queues the folder images/<pack>: its files, and each subfolder's pictures packed into an atlas of its name.
     void enqueuePack(std::string_view pack);
     /// Loads what is queued over the following frames. `done` comes on a later frame, and at once only when nothing

@@ -47,8 +47,7 @@ std::string Refusal(const std::string& key, const std::string& text) {
 
 /// No texts for a file that is missing or is no list; an entry that lacks its name or text, or is too long for one of
 /// the game's, costs only itself.
-Texts ReadTexts(const lang::FileLookup& findFile, const std::string& code) {
-    const lang::File file = findFile("lang_" + code);
+Texts ReadTexts(const lang::File& file) {
     Texts texts;
     if (!file.texts) return texts;
     if (!file.texts->is_array()) {
@@ -96,7 +95,7 @@ void lang::AdoptDeviceLanguage(std::string_view deviceCode) {
     if (code.empty()) code = deviceCode == "zh" ? kChinese : deviceCode;
 }
 
-void lang::Init(const FileLookup& findFile) {
+void lang::Init(const FileLookup& findFile, const File& ownEnglish) {
     AdoptDeviceLanguage(engine::deviceLanguage());
     std::string& code = Game::save_settings->_settings.lang;
     if (!findFile("lang_" + code).texts) code = kEnglish;
@@ -105,8 +104,9 @@ void lang::Init(const FileLookup& findFile) {
         Main::Console2_name = Main::Common_nameChina;
         Main::ConsoleFontSizePlus = 3;
     }
-    dic = ReadTexts(findFile, code);
-    if (code != kEnglish) dic.merge(ReadTexts(findFile, kEnglish));
+    dic = ReadTexts(findFile("lang_" + code));
+    if (code != kEnglish) dic.merge(ReadTexts(findFile(std::string("lang_") + kEnglish)));
+    dic.merge(ReadTexts(ownEnglish));
 }
 
 const std::string* lang::Find(std::string_view key) {

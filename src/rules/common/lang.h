@@ -20,7 +20,9 @@ struct lang {
 
     /// Builds `dic` for the settings' language, which becomes "en" when it has no file, and picks the console font.
     /// An entry longer than any of the game's is named on stderr and left out, so that English fills its place.
-    static void Init(const FileLookup& findFile);
+    static void Init(const FileLookup& findFile) { Init(findFile, File{}); }
+    /// `ownEnglish`, when it holds texts, is the game's English, for the gaps of a player's file that replaced it.
+    static void Init(const FileLookup& findFile, const File& ownEnglish);
     /// Fills an empty language setting with the device's language code.
     static void AdoptDeviceLanguage(std::string_view deviceCode);
     /// The text of a key that may rightly be absent, or null.

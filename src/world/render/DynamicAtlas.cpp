@@ -85,6 +85,10 @@ Ref<TextureAtlas> Completed(const Ref<TextureAtlas>& pack, const std::string& at
 
 }  // namespace
 
+bool DynamicAtlas::IsPackSheet(const std::string& name) {
+    return name.starts_with("txtr_") && files::isFolder(assets().path("art/" + name));
+}
+
 Ref<TextureAtlas> DynamicAtlas::Load(const std::string& atlasName, double scale, bool drawnAhead) {
     const Ref<TextureAtlas> pack = packFolder.empty() ? nullptr : assets().findAtlas(atlasName);
     return pack ? Completed(pack, atlasName, scale, drawnAhead) : fromClipContainer(atlasName, scale, drawnAhead);

@@ -18,6 +18,9 @@ public:
     /// The folder of texture packs while texture mods are on; empty while they are off. Set at start-up.
     inline static std::string packFolder;
 
+    /// Whether a texture pack may hold a sheet of this name: those of the game's own drawings, which it writes there.
+    static bool IsPackSheet(const std::string& name);
+
     /// With texture mods on, the loaded pack of that name if there is one, with the game's own pictures in place of
     /// those it lacks, which are named once on stderr; otherwise `fromClipContainer`.
     static Ref<engine::TextureAtlas> Load(const std::string& atlasName, double scale = 1, bool drawnAhead = false);

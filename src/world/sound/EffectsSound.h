@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 struct EffectsSound {
     using Row = const EffectsSound*;
@@ -17,6 +18,8 @@ struct EffectsSound {
 
     /// Every row below, in order.
     static const std::deque<EffectsSound>& All() { return Rows(); }
+    /// Whether one of the rows plays the asset of this name.
+    static bool IsOwn(std::string_view asset);
 
 private:
     static std::deque<EffectsSound>& Rows();

@@ -55,8 +55,11 @@ public:
     void onCompleteBattleMusic();
     void PlayBattleMusic();
     void PlayNormalMusic();
-    /// Makes the mp3 files of the player's music folder, if there are any, the in-flight playlist.
+    /// Makes the mp3 files of the player's music folder, if there are any, the in-flight playlist; a file named like
+    /// one of the game's own sounds is none of them.
     void LoadExternalMusic();
+    /// The tracks of the player's music folder that `LoadExternalMusic` took and could play.
+    int ExternalTrackCount() const { return static_cast<int>(externalTracks.size()); }
 
     /// Applies the three volume settings, each 0 to 1. They take effect when the sound is not muted.
     void SetVolumes(double master, double effects, double musicLevel);

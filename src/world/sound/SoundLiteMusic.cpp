@@ -84,6 +84,8 @@ void SoundLite::LoadExternalMusic() {
     for (const std::string& file : engine::files::list(folder)) {
         if (!file.ends_with(kExtension) || engine::files::isFolder(folder + file)) continue;
         const std::string name = file.substr(0, file.size() - kExtension.size());
+        // It would take the place of one of the game's own sounds, the menu's and the battles' music among them.
+        if (EffectsSound::IsOwn(name)) continue;
         if (musicGroup->add(name, folder + file).isPlayable()) {
             tracks.push_back(&externalTracks.emplace_back(EffectsSound{name, 1, EffectsSound::Group::Music}));
         }

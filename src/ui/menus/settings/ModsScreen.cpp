@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
-#include "engine/assets/Assets.h"
 #include "engine/storage/Files.h"
 #include "rules/common/Game.h"
 #include "rules/mods/PlayerMods.h"
@@ -26,13 +23,7 @@ constexpr TextStyle kFinePrint{.size = 9, .alpha = 0.75};
 
 /// The mp3 files that start-up found and could play.
 int MusicCount() {
-    constexpr std::string_view kExtension = ".mp3";
-    const auto isTrack = [&](const std::string& file) {
-        if (!file.ends_with(kExtension) || files::isFolder(files::dataPath("music/" + file))) return false;
-        const std::string name = file.substr(0, file.size() - kExtension.size());
-        return engine::assets().soundPath(name) && Game::SoundManager->musicGroup->sound(name).isPlayable();
-    };
-    return static_cast<int>(std::ranges::count_if(files::list(files::dataPath("music")), isTrack));
+    return Game::SoundManager->ExternalTrackCount();
 }
 
 /// The value has the wider side, which a path needs.
