@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -60,16 +61,19 @@ bool PlayerMods::SwitchOffAfterUpdate() {
 }
 
 PlayerMods::Start PlayerMods::StartLoadMods() {
-    const std::vector<std::string> quests = QuestFiles(kLoadedQuestNumbers);
-    const std::string_view probed = quests.empty() ? kWorldModFile : quests.front();
-    // Only whether it can be read: a file that cannot is named here.
-    switch (engine::takeFile(files::dataPath(probed), LargestMod(probed), [](const std::string&) {})) {
-        case files::ReadStatus::Ok: engine::later(LoadMods); return Start::Loading;
-        case files::ReadStatus::Missing: return Start::NoMods;
-        case files::ReadStatus::Denied: return Start::Denied;
-        case files::ReadStatus::Failed: break;
-    }
-    return Start::Failed;
+    std::vector<std::string> mods = QuestFiles(kLoadedQuestNumbers);
+    if (ModExists(kWorldModFile)) mods.emplace_back(kWorldModFile);
+    if (mods.empty()) return Start::NoMods;
+    // Each file is judged alone when they load, and one that cannot be read is named then: only a folder that the
+    // game may read none of asks for access.
+    const bool allDenied = std::ranges::all_of(mods, [](const std::string& file) {
+        files::ReadStatus status = files::ReadStatus::Failed;
+        engine::failureOf([&] { status = files::read(files::dataPath(file), LargestMod(file)).status; });
+        return status == files::ReadStatus::Denied;
+    });
+    if (allDenied) return Start::Denied;
+    engine::later(LoadMods);
+    return Start::Loading;
 }
 
 void PlayerMods::LoadMods() {

@@ -9,12 +9,12 @@ struct PlayerMods {
     static constexpr std::string_view kWorldModFile = "StarsStations.json";
 
     /// What came of an attempt to load.
-    enum class Start { Loading, NoMods, Denied, Failed };
+    enum class Start { Loading, NoMods, Denied };
 
     /// At the first start of another version, turns all three switches off. Returns whether one of them was on.
     static bool SwitchOffAfterUpdate();
 
-    /// Tries whether the first mod file can be read and, if so, loads all of them on the next frame.
+    /// Unless the game may read none of the mod files, loads them on the next frame.
     static Start StartLoadMods();
     /// Reads the quests, whatever their switch says, then the world mod if its switch is on. Broken files are skipped.
     static void LoadMods();

@@ -17,6 +17,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/ObjectStore.h"
+#include "rules/common/Game.h"
 #include "rules/mods/PlayerMods.h"
 #include "rules/save/BackupSave.h"
 #include "rules/save/SettingsSave.h"
@@ -85,7 +86,12 @@ const Reader kReaders[] = {
                                      [](const nlohmann::json&) {}) == files::ReadStatus::Failed;
      }},
     {"world mod", "StarsStations.json", [] { return "[" + std::string(7 * kMegabyte, ' ') + "]"; },
-     [] { return PlayerMods::StartLoadMods() == PlayerMods::Start::Failed; }},
+     [] {
+         Game::save_settings->_mods.isStarsOn = true;
+         Game::StarModsUsed = false;
+         PlayerMods::LoadMods();
+         return !Game::StarModsUsed;
+     }},
     {"picture", "lang/large.png", [] { return std::string(5 * kMegabyte, 'x'); },
      [] {
          engine::Assets assets(files::dataFolder());
