@@ -147,11 +147,13 @@ void* operator new(std::size_t size) {
     return block;
 }
 
-void operator delete(void* block) noexcept {
+// Kept out of line: where GCC inlines them into a caller of `new`, it sees that caller's block go to `free` and warns
+// of a mismatched pair, though the `operator new` above took that block from `malloc`.
+[[gnu::noinline]] void operator delete(void* block) noexcept {
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t /*size*/) noexcept {
+[[gnu::noinline]] void operator delete(void* block, std::size_t /*size*/) noexcept {
     std::free(block);
 }
 #endif
