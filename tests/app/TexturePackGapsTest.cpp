@@ -95,6 +95,8 @@ std::size_t LinesNaming(const std::string& said, const std::string& what) {
 struct CheckBoxCase {
     const char* name;
     std::function<void(std::vector<AtlasSheet::Item>&)> edit;
+    /// Whether the pack lacks the box, or holds it in a form that the game shows.
+    bool lacksIt;
 };
 
 void PrintTo(const CheckBoxCase& shown, std::ostream* out) {
@@ -110,10 +112,17 @@ TEST_P(PackWithoutItsCheckBox, TheScreensThatShowItOpenWithTheGamesOwn) {
     testing::internal::CaptureStderr();
     Playtest game({.dataDir = folder.path()});
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(said, HasSubstr(files::dataPath("textures/txtr_main.xml") + ": it lacks 2 of the game's " +
-                                std::to_string(pack.ownCount) +
-                                " pictures of this sheet (checkBox_00000, "
-                                "checkBox_00001), so the game shows its own"));
+    if (GetParam().lacksIt) {
+        EXPECT_THAT(said, HasSubstr(files::dataPath("textures/txtr_main.xml") + ": it lacks 2 of the game's " +
+                                    std::to_string(pack.ownCount) +
+                                    " pictures of this sheet (checkBox_00000, "
+                                    "checkBox_00001), so the game shows its own"));
+    } else {
+        // Nothing is drawn besides the pack, whose picture shows in both states.
+        EXPECT_EQ(LinesNaming(said, "txtr_main"), 0U) << said;
+        EXPECT_EQ(Game::VECTOR_SPRITES, engine::assets().findAtlas("txtr_main"));
+        EXPECT_TRUE(PackPages().contains(&Game::VECTOR_SPRITES->frame("checkBox", 1)->gpu()));
+    }
 
     game.newGame(true);
     Pilot pilot(game);
@@ -145,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(TexturePack, PackWithoutItsCheckBox,
                                                           std::erase_if(items, [](const auto& item) {
                                                               return item.name.starts_with("checkBox_");
                                                           });
-                                                      }},
+                                                      },
+                                                      true},
                                          // A picture of one frame where the game's has two.
                                          CheckBoxCase{"AsOnePicture",
                                                       [](std::vector<AtlasSheet::Item>& items) {
@@ -155,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(TexturePack, PackWithoutItsCheckBox,
                                                           for (auto& item : items) {
                                                               if (item.name == "checkBox_00000") item.name = "checkBox";
                                                           }
-                                                      }}),
+                                                      },
+                                                      false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TexturePack, HalfASheetIsNamedOnceAtTheStartAndTheGameDrawsItsOwnInPlay) {

@@ -67,6 +67,16 @@ void NameLacking(const std::string& atlasName, const std::vector<Picture>& lacki
                                                    lacking.size(), ownCount, names));
 }
 
+/// Whether the pack shows the game's picture of that name: it holds that frame, or the whole picture under the name
+/// without the frame number, which the game finds before any frame of it.
+bool Holds(const std::vector<std::string>& packed, std::string_view own) {
+    if (std::ranges::binary_search(packed, own)) return true;
+    const std::size_t mark = own.rfind('_');
+    const std::string_view number = own.substr(mark == std::string_view::npos ? own.size() : mark + 1);
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::ranges::binary_search(packed, own.substr(0, mark));
+}
+
 /// The pack, over the game's own pictures of each name it leaves out, so that every picture the game draws is there.
 /// Only those are drawn from the vector art.
 Ref<TextureAtlas> Completed(const Ref<TextureAtlas>& pack, const std::string& atlasName, double scale,
@@ -74,7 +84,7 @@ Ref<TextureAtlas> Completed(const Ref<TextureAtlas>& pack, const std::string& at
     std::vector<Picture> lacking = vectorPictures(assets().path("art/" + atlasName), scale);
     const std::size_t ownCount = lacking.size();
     const std::vector<std::string> packed = pack->names();
-    std::erase_if(lacking, [&](const Picture& own) { return std::ranges::binary_search(packed, own.name); });
+    std::erase_if(lacking, [&](const Picture& own) { return Holds(packed, own.name); });
     if (lacking.empty()) return pack;
     NameLacking(atlasName, lacking, ownCount);
     auto whole = makeRef<TextureAtlas>();
