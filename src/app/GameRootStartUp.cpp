@@ -136,10 +136,18 @@ nlohmann::json OwnEnglishIfReplaced() {
     return texts;
 }
 
+/// Only a plain code is offered, since the one chosen names the folder of its quests.
 void ListLanguages() {
     constexpr std::string_view kPrefix = "lang_";
     for (const std::string& name : assets().objectNames(kPrefix)) {
-        Game::externalLangs.push_back(name.substr(kPrefix.size()));
+        std::string code = name.substr(kPrefix.size());
+        if (lang::IsPlainCode(code)) {
+            Game::externalLangs.push_back(std::move(code));
+        } else {
+            reportSkipped(assets().objectFile(name),
+                          "its name gives no plain language code (1 to 16 letters, digits, - "
+                          "and _), so it is not offered");
+        }
     }
 }
 

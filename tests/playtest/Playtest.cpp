@@ -96,7 +96,7 @@ Playtest::Playtest(const PlaytestOptions& options)
                                                          .dataDir = dataDir_,
                                                          .headless = true,
                                                          .atlasPagesWhenShown = !options.atlasPagesAtStart});
-    if (!options.lang.empty()) Game::save_settings->_settings.lang = options.lang;
+    if (!options.lang.empty()) Game::save_settings->_settings.lang = lang::PlainCodeOrEnglish(options.lang, "--lang");
     if (options.hearing) SoundMixer::defaultOutput = SoundMixer::Output::Loopback;
     if (!waitUntil([this] { return launcher_->started(); }, kLongestStartUpSeconds)) {
         throw PlaytestFailure("the title screen never came");

@@ -92,7 +92,28 @@ bool SetsNoBlankBetween(char32_t left, char32_t right) {
 
 void lang::AdoptDeviceLanguage(std::string_view deviceCode) {
     std::string& code = Game::save_settings->_settings.lang;
-    if (code.empty()) code = deviceCode == "zh" ? kChinese : deviceCode;
+    if (code.empty()) code = PlainCodeOrEnglish(deviceCode == "zh" ? kChinese : deviceCode, "the device's language");
+}
+
+bool lang::IsPlainCode(std::string_view code) {
+    constexpr std::size_t kLongestCode = 16;
+    const auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    };
+    return !code.empty() && code.size() <= kLongestCode && std::ranges::all_of(code, plain);
+}
+
+std::string lang::PlainCodeOrEnglish(std::string_view code, std::string_view source) {
+    if (IsPlainCode(code)) return std::string(code);
+    // Quoted only where it cannot garble the line.
+    constexpr std::size_t kLongestQuoted = 256;
+    const bool printable =
+        code.size() <= kLongestQuoted && std::ranges::all_of(code, [](char c) { return c >= ' ' && c <= '~'; });
+    reportSkipped(source,
+                  fmt::format("the language code {} is no plain code (1 to 16 letters, digits, - and _), so "
+                              "English is used",
+                              printable ? "\"" + std::string(code) + "\"" : fmt::format("of {} bytes", code.size())));
+    return kEnglish;
 }
 
 void lang::Init(const FileLookup& findFile, const File& ownEnglish) {

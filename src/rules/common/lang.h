@@ -23,8 +23,13 @@ struct lang {
     static void Init(const FileLookup& findFile) { Init(findFile, File{}); }
     /// `ownEnglish`, when it holds texts, is the game's English, for the gaps of a player's file that replaced it.
     static void Init(const FileLookup& findFile, const File& ownEnglish);
-    /// Fills an empty language setting with the device's language code.
+    /// Fills an empty language setting with the device's language code, as `PlainCodeOrEnglish` holds it.
     static void AdoptDeviceLanguage(std::string_view deviceCode);
+    /// Whether a language code may become part of a file or folder name, as the quests' folder of a language does: 1 to
+    /// 16 ASCII letters, digits, '-' and '_', as the game's codes ("en", "cn") and a device's ("pt", "zh-Hans") are.
+    static bool IsPlainCode(std::string_view code);
+    /// `code` where it is plain; any other is named on stderr with `source`, where it came from, and English is used.
+    static std::string PlainCodeOrEnglish(std::string_view code, std::string_view source);
     /// The text of a key that may rightly be absent, or null.
     static const std::string* Find(std::string_view key);
 

@@ -9,6 +9,7 @@
 #include "engine/storage/ObjectStore.h"
 #include "engine/storage/OutsideFile.h"
 #include "rules/common/Main.h"
+#include "rules/common/lang.h"
 #include "rules/input/GamePadButtons.h"
 
 namespace {
@@ -68,6 +69,9 @@ Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
             reportSkipped(store->path(), *failure);
             settings = makeRef<SettingsSave>();
         }
+        // Empty until the player or the device chooses one.
+        std::string& code = settings->_settings.lang;
+        if (!code.empty()) code = lang::PlainCodeOrEnglish(code, store->path());
     }
     settings->_slot = slot;
     return settings;
