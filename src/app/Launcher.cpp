@@ -59,6 +59,11 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
     if (!dataDir.empty()) files::setDataFolder(dataDir);
     const files::FolderClaim claim = files::claimDataFolder();
     const std::string& folder = files::dataFolder();
+    if (claim.use == files::FolderUse::Unusable && folder.empty()) {
+        throw std::runtime_error(
+            "there is no home folder to keep the data folder in: HOME gives none, nor does the "
+            "system for this user; choose a data folder with --data-dir");
+    }
     if (claim.use == files::FolderUse::Unusable) {
         throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", folder, claim.reason));
     }

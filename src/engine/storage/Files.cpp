@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <vector>
 
 #include "engine/core/Faults.h"
 #include "engine/storage/Descriptor.h"
@@ -33,16 +36,34 @@ std::string absoluteFolder(const fs::path& path) {
     return folder;
 }
 
+/// The user's home, as the system's user database gives it where HOME does not: empty where neither does.
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> room(size > 0 ? static_cast<std::size_t>(size) : 1 << 14);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, room.data(), room.size(), &found) == ERANGE && room.size() < 1 << 20) {
+        room.resize(room.size() * 2);
+    }
+    return found && found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
+}
+
+/// Empty where there is no home to hold it: a folder relative to wherever the game was started would be another
+/// one on every start.
 fs::path xdgDataHome() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') return dataHome;
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share";
+    const std::string home = homeFolder();
+    return home.empty() ? fs::path() : fs::path(home) / ".local/share";
 }
 
 /// Files are read on worker threads too, such as the galaxy's pictures while the title stands, which may still be at
 /// work while the process ends: the folder outlives the statics, and a lock guards it against a change of folder.
 std::string& chosenFolder() {
-    static std::string& folder = *new std::string(absoluteFolder(xdgDataHome() / "vorthane"));
+    static std::string& folder = *new std::string([] {
+        const fs::path dataHome = xdgDataHome();
+        return dataHome.empty() ? std::string() : absoluteFolder(dataHome / "vorthane");
+    }());
     return folder;
 }
 
@@ -172,6 +193,7 @@ std::string dataPath(std::string_view relative) {
 
 FolderClaim claimDataFolder() {
     const std::string folder = currentFolder();
+    if (folder.empty()) return {.reason = "there is no home folder to hold it"};
     std::error_code error;
     fs::create_directories(folder, error);
     struct stat about {};

@@ -11,7 +11,8 @@
 
 namespace engine::files {
 
-/// The data folder's absolute path, without a closing slash. Until it is set: "vorthane" in the XDG data folder.
+/// The data folder's absolute path, without a closing slash. Until it is set: "vorthane" in the XDG data folder, or
+/// empty where there is no home folder to hold that.
 const std::string& dataFolder();
 void setDataFolder(std::string_view path);
 /// The path of something in the data folder.
