@@ -14,6 +14,7 @@
 #include "engine/assets/AtlasSheet.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Parallel.h"
+#include "engine/core/SkipTally.h"
 #include "engine/core/Strings.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/platform/Later.h"
@@ -40,19 +41,19 @@ FileKind kindOf(const fs::path& file) {
     return extension == ".json" ? FileKind::Json : FileKind::Other;
 }
 
-/// In name order, without hidden ones. Files are all that is no folder, so that a pipe or a device in a file's place
-/// is named when it is refused, as it is when it comes to be read.
+/// In name order, without hidden ones, and no more than `files::list` offers. Files are all that is no folder, so that
+/// a pipe or a device in a file's place is named when it is refused, as it is when it comes to be read.
 Paths entriesOf(const fs::path& folder, fs::file_type type) {
     Paths entries;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (const std::string& name : files::list(folder)) {
         std::error_code ignored;
-        const bool hidden = entry->path().filename().string().starts_with('.');
-        const fs::file_type found = entry->status(ignored).type();
+        const fs::path entry = folder / name;
+        const fs::file_type found = fs::status(entry, ignored).type();
         const bool isFile = found != fs::file_type::directory && found != fs::file_type::not_found;
-        if (!hidden && (found == type || (type == fs::file_type::regular && isFile))) entries.push_back(entry->path());
+        if (!name.starts_with('.') && (found == type || (type == fs::file_type::regular && isFile))) {
+            entries.push_back(entry);
+        }
     }
-    std::ranges::sort(entries);
     return entries;
 }
 
@@ -275,8 +276,10 @@ std::string Assets::path(std::string_view relative) const {
 }
 
 void Assets::enqueue(std::string_view fileOrFolder, bool withSubfolders) {
-    state_->queued.emplace_back(
-        [this, place = path(fileOrFolder), withSubfolders] { state_->loadFiles(filesOf(place, withSubfolders)); });
+    state_->queued.emplace_back([this, place = path(fileOrFolder), withSubfolders] {
+        const TalliedSkips skips(place);
+        state_->loadFiles(filesOf(place, withSubfolders));
+    });
 }
 
 void Assets::enqueuePlayerFolder(std::string_view folder, Refusal refusal) {

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/SkipTally.h"
+
 namespace {
 
 std::mutex recordLock;
@@ -36,6 +38,7 @@ void reportMissing(std::string_view kind, std::string_view name) {
 }
 
 void reportSkipped(std::string_view file, std::string_view reason) {
+    if (TalliedSkips::take(file, reason)) return;
     say(fmt::format("vorthane: skipped {}: {}\n", file, reason));
 }
 

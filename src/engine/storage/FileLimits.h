@@ -24,6 +24,10 @@ inline constexpr std::size_t kMusic = 256 * kMegabyte;
 /// config.json and the services' progress file, which hold a few lines.
 inline constexpr std::size_t kConfig = 1 * kMegabyte;
 
+/// The entries of a folder that the game reads, the rest left out in name order: the game's largest folder holds 184
+/// pictures, and a player's a few dozen tracks, quests or pages.
+inline constexpr std::size_t kMostEntries = 5'000;
+
 /// A picture's sides and pixels, read from its header before it is decoded: the largest page that the game writes is
 /// 908 x 8,139 pixels (7.4 million), and the largest that it ships 2,048 x 2,048. Each decoded page costs 4 bytes a
 /// pixel, and a texture pack holds a dozen of them.

@@ -138,6 +138,17 @@ bool leavesDataFolder(const std::string& path) {
     return realFolder.empty() || !place.starts_with(realFolder + "/");
 }
 
+/// Names once a run each folder whose entries `list` leaves out: it is listed again and again.
+void reportCrowded(const std::string& folder, std::size_t found) {
+    static std::mutex& lock = *new std::mutex;
+    static auto& named = *new std::set<std::string>;
+    const std::lock_guard held(lock);
+    if (!named.insert(absoluteFolder(folder)).second) return;
+    reportSkipped(folder, fmt::format("it holds {} entries: the {} after the first {} by name are left out, since a "
+                                      "folder offers no more",
+                                      found, found - limits::kMostEntries, limits::kMostEntries));
+}
+
 /// Writes a draft, which is the writer's own: whatever a kill or a hand left at its name goes first, and the draft is
 /// made afresh, so that a pipe there cannot hold the write up and a link there cannot lead it out of the folder.
 /// Leaves the reason of a failure in errno.
@@ -241,12 +252,24 @@ bool createFolder(const std::string& path) {
 }
 
 std::vector<std::string> list(const std::string& folder) {
+    constexpr std::size_t kMost = limits::kMostEntries;
     std::vector<std::string> names;
+    std::size_t found = 0;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        ++found;
         names.push_back(entry->path().filename().string());
+        // The first by name are kept as the names come, so that a crowded folder costs the room of a full one.
+        if (names.size() == 2 * kMost) {
+            std::ranges::nth_element(names, names.begin() + kMost);
+            names.resize(kMost);
+        }
     }
     std::ranges::sort(names);
+    if (found > kMost) {
+        names.resize(kMost);
+        reportCrowded(folder, found);
+    }
     return names;
 }
 

@@ -41,7 +41,8 @@ bool exists(const std::string& path);
 bool isFolder(const std::string& path);
 /// Makes the folder and its parents. True when it is there afterwards.
 bool createFolder(const std::string& path);
-/// The names of a folder's entries, ascending; none for a missing folder.
+/// The names of a folder's entries, ascending; none for a missing folder. At most `limits::kMostEntries`, the first by
+/// name: a folder that holds more is named once a run.
 std::vector<std::string> list(const std::string& folder);
 
 enum class ReadStatus { Ok, Missing, Denied, Failed };

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "engine/core/Clock.h"
+#include "engine/core/SkipTally.h"
 #include "engine/storage/Files.h"
 #include "world/sound/SoundLite.h"
 
@@ -80,6 +81,7 @@ void SoundLite::PlayNormalMusic() {
 void SoundLite::LoadExternalMusic() {
     constexpr std::string_view kExtension = ".mp3";
     const std::string folder = engine::files::dataPath("music") + "/";
+    const TalliedSkips skips(engine::files::dataPath("music"));
     std::vector<Row> tracks;
     for (const std::string& file : engine::files::list(folder)) {
         if (!file.ends_with(kExtension) || engine::files::isFolder(folder + file)) continue;

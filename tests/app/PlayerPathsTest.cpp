@@ -1,0 +1,263 @@
+// What from outside the game becomes part of a path: a language code from the settings or the command line, the home
+// that the data folder lies in, and a folder that holds far more files than a player could mean. Each game runs in a
+// child process of its own.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/storage/Files.h"
+#include "playtest/Playtest.h"
+#include "rules/common/Game.h"
+#include "rules/save/SettingsSave.h"
+#include "support/TempDataFolder.h"
+
+namespace player_paths {
+
+namespace fs = std::filesystem;
+namespace files = engine::files;
+using testing::HasSubstr;
+
+struct ChildRun {
+    int status = 0;
+    std::string said;
+    double seconds = 0;
+
+    bool exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+};
+
+/// Runs `play` in a child whose stderr is kept; its result is the child's exit status. A child that does not end
+/// by itself within `seconds` is killed.
+ChildRun InAChild(const std::function<int()>& play, int seconds = 120) {
+    const std::string said = fs::temp_directory_path() / ("vorthane-paths-" + std::to_string(getpid()));
+    const auto start = std::chrono::steady_clock::now();
+    std::cout.flush();
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(out, STDERR_FILENO);
+        int status = 9;
+        try {
+            status = play();
+        } catch (const std::exception& error) {
+            std::cerr << "the run failed: " << error.what() << "\n";
+        }
+        std::cerr.flush();
+        _exit(status);
+    }
+    ChildRun run;
+    const auto deadline = start + std::chrono::seconds(seconds);
+    while (::waitpid(child, &run.status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &run.status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::stringstream text;
+    text << std::ifstream(said).rdbuf();
+    fs::remove(said);
+    run.said = text.str();
+    return run;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++count;
+    return count;
+}
+
+void Put(const fs::path& path, std::string_view content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << content;
+}
+
+// A language code
+
+/// A folder outside the data folder and the install, of files that would break the game if they were taken for its
+/// own data: the story's stars and stations gone, and a quest with no settings.
+void FillOutside(const fs::path& outside) {
+    Put(outside / "starsDBv2.json", "[]");
+    Put(outside / "StationsDB.json", R"({"stations": []})");
+    Put(outside / "Quest100002.json", "{}");
+    Put(outside / "FromOutside.json", "{}");
+}
+
+/// From the quests' folder of English up past the root, and down into `outside`.
+std::string CodeInto(const fs::path& outside) {
+    std::string code = "en";
+    for (int up = 0; up < 24; ++up) code += "/..";
+    return code + outside.string();
+}
+
+struct CodeCase {
+    const char* name;
+    /// The code in the settings file, and the one the driver is given, either empty.
+    std::string stored, given;
+    /// What the line names as its source, relative to the data folder where it is a file there.
+    std::string source;
+};
+
+/// Plays the title and a new game; 0 when nothing of `outside` was taken, English was used and the game went on.
+int PlayWithCode(const CodeCase& row, const std::string& folder, const fs::path& outside) {
+    if (!row.stored.empty()) {
+        SettingsSave settings;
+        settings._settings.lang = row.stored;
+        if (!settings.SaveSettings()) return 4;
+    }
+    Playtest game({.dataDir = folder, .lang = row.given});
+    game.wait(1);
+    for (const std::string& name : engine::assets().objectNames()) {
+        if (engine::assets().objectFile(name).starts_with(outside.string())) {
+            std::cerr << "read from outside: " << engine::assets().objectFile(name) << "\n";
+            return 5;
+        }
+    }
+    if (Game::save_settings->_settings.lang != "en") return 6;
+    if (std::ranges::count(Game::externalLangs, "..") > 0) return 7;
+    if (!game.seesNamed("MenuPlayBTN")) return 8;
+    game.newGame(true);
+    game.wait(2);
+    return game.state().at("ship").is_null() ? 10 : 0;
+}
+
+TEST(PlayerPaths, ALanguageCodeThatIsNoPlainCodeIsNamedOnceAndEnglishIsUsed) {
+    const fs::path outside = fs::temp_directory_path() / ("vorthane-outside-" + std::to_string(getpid()));
+    FillOutside(outside);
+    const std::string code = CodeInto(outside);
+    const CodeCase cases[] = {
+        {"in the settings", code, "", "saves/VT2_settings4.store"},
+        {"given to the driver", "", code, "--lang"},
+        {"of a control character", "en\x1b[2J", "", "saves/VT2_settings4.store"},
+    };
+    for (const CodeCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const TempDataFolder folder;
+        // A language file whose name gives no plain code is not offered either.
+        Put(fs::path(folder.path()) / "lang/lang_...json", "[]");
+        const ChildRun run = InAChild([&] { return PlayWithCode(row, folder.path(), outside); });
+        EXPECT_TRUE(run.exited(0)) << "it ended with " << run.status << "\n" << run.said;
+        const std::string source = row.source.starts_with("--") ? row.source : files::dataPath(row.source);
+        const std::string code = row.stored + row.given;
+        const std::string quoted =
+            code.find('\x1b') == std::string::npos ? "\"" + code + "\"" : fmt::format("of {} bytes", code.size());
+        EXPECT_EQ(Occurrences(run.said, "vorthane: skipped " + source + ": the language code " + quoted +
+                                            " is no plain code (1 to 16 letters, digits, - and _), so English is "
+                                            "used\n"),
+                  1U)
+            << run.said;
+        EXPECT_THAT(run.said, HasSubstr("lang/lang_...json: its name gives no plain language code"));
+    }
+    fs::remove_all(outside);
+}
+
+// The home
+
+/// The real game, started without HOME or XDG_DATA_HOME as the user `uid`, in `folder`.
+ChildRun StartAs(uid_t uid, const std::string& folder) {
+    const std::string game = fs::read_symlink("/proc/self/exe").parent_path() / "vorthane";
+    return InAChild(
+        [&] {
+            if (::chdir(folder.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 ||
+                ::setuid(uid) != 0) {
+                return 8;
+            }
+            ::unsetenv("HOME");
+            ::unsetenv("XDG_DATA_HOME");
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            char* words[] = {const_cast<char*>(game.c_str()), nullptr};
+            ::execv(game.c_str(), words);
+            return 8;
+        },
+        20);
+}
+
+TEST(PlayerPaths, WithoutHOMETheHomeIsTheSystemsAndNeverTheFolderTheGameStartedIn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "starting the game as other users needs root";
+    constexpr uid_t kNobody = 65534, kNoOne = 54321;
+    if (::getpwuid(kNoOne)) GTEST_SKIP() << "user " << kNoOne << " exists here";
+    const passwd* nobody = ::getpwuid(kNobody);
+    const std::string home = nobody ? nobody->pw_dir : "";
+    // Its folder would be made, and the game would play.
+    if (home.empty() || fs::exists(home)) GTEST_SKIP() << "user " << kNobody << " has a home here";
+    const struct {
+        uid_t uid;
+        std::string line;
+    } cases[] = {
+        {kNobody, "vorthane: the data folder " + home + "/.local/share/vorthane cannot be used: "},
+        {kNoOne,
+         "vorthane: there is no home folder to keep the data folder in: HOME gives none, nor does the system for this "
+         "user; choose a data folder with --data-dir\n"},
+    };
+    for (const auto& [uid, line] : cases) {
+        SCOPED_TRACE(uid);
+        const TempDataFolder started;
+        fs::permissions(started.path(), fs::perms::all);
+        const ChildRun run = StartAs(uid, started.path());
+        EXPECT_TRUE(run.exited(1)) << "it ended with " << run.status << "\n" << run.said;
+        EXPECT_THAT(run.said, HasSubstr(line));
+        EXPECT_EQ(Occurrences(run.said, "\n"), 1U) << run.said;
+        EXPECT_TRUE(fs::is_empty(started.path())) << "something was made where the game was started";
+    }
+}
+
+// A crowded folder
+
+struct CrowdCase {
+    const char* folder;
+    const char* ending;
+    std::string content;
+    /// The failure that each file gives.
+    std::string reason;
+};
+
+TEST(PlayerPaths, AFolderOfAHundredThousandFilesCostsAFewLinesAndTheTitleComes) {
+    constexpr int kFiles = 100'000;
+    const CrowdCase cases[] = {
+        {"music", ".mp3", "", "it is no WAV, Ogg or MP3 sound"},
+        {"lang", ".json", "{", "it is cut short"},
+    };
+    for (const CrowdCase& row : cases) {
+        SCOPED_TRACE(row.folder);
+        const TempDataFolder folder;
+        const fs::path crowded = fs::path(folder.path()) / row.folder;
+        fs::create_directories(crowded);
+        for (int i = 0; i < kFiles; ++i) {
+            std::ofstream(crowded / fmt::format("f{:06}{}", i, row.ending)) << row.content;
+        }
+        const ChildRun run = InAChild([&] {
+            Playtest game({.dataDir = folder.path()});
+            game.wait(1);
+            return game.seesNamed("MenuPlayBTN") ? 0 : 5;
+        });
+        std::cout << row.folder << ": " << run.seconds << " s\n";
+        EXPECT_TRUE(run.exited(0)) << "it ended with " << run.status;
+        EXPECT_LE(Occurrences(run.said, "\n"), 20U) << run.said.substr(0, 4000);
+        EXPECT_THAT(run.said, HasSubstr("vorthane: skipped " + crowded.string() +
+                                        ": it holds 100000 entries: the 95000 after the first 5000 by name are left "
+                                        "out, since a folder offers no more\n"));
+        EXPECT_THAT(run.said, HasSubstr("more skipped, the last " + (crowded / "f004999").string() + row.ending + ": " +
+                                        row.reason));
+    }
+}
+
+}  // namespace player_paths
