@@ -126,8 +126,9 @@ int PlayWithCode(const CodeCase& row, const std::string& folder, const fs::path&
     Playtest game({.dataDir = folder, .lang = row.given});
     game.wait(1);
     for (const std::string& name : engine::assets().objectNames()) {
-        if (engine::assets().objectFile(name).starts_with(outside.string())) {
-            std::cerr << "read from outside: " << engine::assets().objectFile(name) << "\n";
+        const fs::path file = fs::path(engine::assets().objectFile(name)).lexically_normal();
+        if (file.string().starts_with(outside.string())) {
+            std::cerr << "read from outside: " << file.string() << "\n";
             return 5;
         }
     }
