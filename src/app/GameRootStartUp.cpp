@@ -145,8 +145,8 @@ void ListLanguages() {
             Game::externalLangs.push_back(std::move(code));
         } else {
             reportSkipped(assets().objectFile(name),
-                          "its name gives no plain language code (1 to 16 letters, digits, - "
-                          "and _), so it is not offered");
+                          "its name gives no plain language code (1 to 16 letters, digits, - and _), so it is not "
+                          "offered");
         }
     }
 }

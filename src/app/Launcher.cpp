@@ -61,8 +61,8 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
     const std::string& folder = files::dataFolder();
     if (claim.use == files::FolderUse::Unusable && folder.empty()) {
         throw std::runtime_error(
-            "there is no home folder to keep the data folder in: HOME gives none, nor does the "
-            "system for this user; choose a data folder with --data-dir");
+            "there is no home folder to keep the data folder in: HOME gives none, nor does the system for this user; "
+            "choose a data folder with --data-dir");
     }
     if (claim.use == files::FolderUse::Unusable) {
         throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", folder, claim.reason));
