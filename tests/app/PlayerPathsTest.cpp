@@ -225,6 +225,8 @@ TEST(PlayerPaths, WithoutHOMETheHomeIsTheSystemsAndNeverTheFolderTheGameStartedI
 
 struct CrowdCase {
     const char* folder;
+    /// Each file's name but its number, of the kind that its folder is for, so that each is read and fails.
+    const char* start;
     const char* ending;
     std::string content;
     /// The failure that each file gives.
@@ -234,8 +236,8 @@ struct CrowdCase {
 TEST(PlayerPaths, AFolderOfAHundredThousandFilesCostsAFewLinesAndTheTitleComes) {
     constexpr int kFiles = 100'000;
     const CrowdCase cases[] = {
-        {"music", ".mp3", "", "it is no WAV, Ogg or MP3 sound"},
-        {"lang", ".json", "{", "it is cut short"},
+        {"music", "f", ".mp3", "", "it is no WAV, Ogg or MP3 sound"},
+        {"lang", "lang_f", ".json", "{", "it is cut short"},
     };
     for (const CrowdCase& row : cases) {
         SCOPED_TRACE(row.folder);
@@ -243,7 +245,7 @@ TEST(PlayerPaths, AFolderOfAHundredThousandFilesCostsAFewLinesAndTheTitleComes) 
         const fs::path crowded = fs::path(folder.path()) / row.folder;
         fs::create_directories(crowded);
         for (int i = 0; i < kFiles; ++i) {
-            std::ofstream(crowded / fmt::format("f{:06}{}", i, row.ending)) << row.content;
+            std::ofstream(crowded / fmt::format("{}{:06}{}", row.start, i, row.ending)) << row.content;
         }
         const ChildRun run = InAChild([&] {
             Playtest game({.dataDir = folder.path()});
@@ -256,8 +258,8 @@ TEST(PlayerPaths, AFolderOfAHundredThousandFilesCostsAFewLinesAndTheTitleComes) 
         EXPECT_THAT(run.said, HasSubstr("vorthane: skipped " + crowded.string() +
                                         ": it holds 100000 entries: the 95000 after the first 5000 by name are left "
                                         "out, since a folder offers no more\n"));
-        EXPECT_THAT(run.said, HasSubstr("more skipped, the last " + (crowded / "f004999").string() + row.ending + ": " +
-                                        row.reason));
+        EXPECT_THAT(run.said, HasSubstr("more skipped, the last " + (crowded / row.start).string() + "004999" +
+                                        row.ending + ": " + row.reason));
     }
 }
 

@@ -284,6 +284,7 @@ void Assets::enqueue(std::string_view fileOrFolder, bool withSubfolders) {
 
 void Assets::enqueuePlayerFolder(std::string_view folder, Refusal refusal) {
     state_->queued.emplace_back([this, place = path(folder), refusal = std::move(refusal)] {
+        const TalliedSkips skips(place);
         Paths files = entriesOf(place, fs::file_type::regular);
         std::erase_if(files, [&](const fs::path& file) {
             const std::optional<std::string> reason = refusal(file.filename());
