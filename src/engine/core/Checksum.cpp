@@ -50,6 +50,8 @@ void Checksum::stir(const char* blocks, std::size_t count) {
 }
 
 void Checksum::add(std::string_view bytes) {
+    // An empty piece may point nowhere, which no copy may be handed even for no bytes.
+    if (bytes.empty()) return;
     length_ += bytes.size();
     if (pendingLength_ > 0) {
         const std::size_t taken = std::min(kBlock - pendingLength_, bytes.size());

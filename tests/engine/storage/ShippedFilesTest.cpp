@@ -45,7 +45,10 @@ TEST(Checksum, BytesGivenInPiecesOfAnyLengthSumAsWhenGivenWhole) {
     for (int i = 0; i < 300; ++i) bytes += static_cast<char>(i * 131);
     for (const std::size_t piece : {1, 3, 31, 32, 33, 64, 100}) {
         engine::Checksum sum;
-        for (std::size_t at = 0; at < bytes.size(); at += piece) sum.add(std::string_view(bytes).substr(at, piece));
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            sum.add(std::string_view(bytes).substr(at, piece));
+            sum.add({});  // an empty piece, as of an empty buffer, whose bytes are nowhere
+        }
         EXPECT_EQ(sum.value(), checksumOf(bytes)) << piece;
     }
 }
