@@ -40,6 +40,10 @@ std::string CheckedAssets() {
     const auto built = home / "assets", installed = home.parent_path() / "share/vorthane/assets";
     const bool inBuildFolder = std::filesystem::is_directory(built, ignored);
     if (!inBuildFolder && !std::filesystem::is_directory(installed, ignored)) {
+        // The list that an install puts beside its assets tells an install that lost them from a binary on its own.
+        if (std::filesystem::exists(engine::shipped::listPath(installed), ignored)) {
+            throw std::runtime_error(installed.string() + ": the game's assets are missing; reinstall the game");
+        }
         throw std::runtime_error("the game's assets are missing; they belong in " + built.string());
     }
     std::string folder = inBuildFolder ? built : installed;

@@ -137,6 +137,11 @@ TEST(DamagedInstall, EachLostOrDamagedFileEndsTheStartBeforeTheWindowWithOneLine
         {"lang_en.json removed", removed(kLang)},
         {"a PNG cut", cut(kPng, 0)},
         {"a JPEG cut", cut(kJpeg, -2)},
+        {"the assets folder removed",
+         [](const GameCopy& copy) {
+             fs::remove_all(copy.assets());
+             return std::pair{copy.assets().string(), std::string("the game's assets are missing")};
+         }},
         {"the list removed",
          [](const GameCopy& copy) {
              fs::remove(copy.list());
