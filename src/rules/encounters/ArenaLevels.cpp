@@ -17,7 +17,6 @@ constexpr std::uint32_t kFirstReward = 80'000;
 constexpr std::uint32_t kRewardStep = 10'000;
 constexpr int kAlienLevelsQuest = 100'044;
 constexpr double kArenaRadiusYears = 100;
-constexpr int kHighestSavedLevel = 255;  // The save has one byte for it.
 constexpr double kLongestBattleSeconds = 86'400;
 
 struct Opponent {
@@ -165,7 +164,7 @@ std::uint32_t ArenaLevels::RecordWin(double battleSeconds) {
     const ArenaLevel* due = ArenaLevel::At(extra.arenaLVL);
     const std::uint32_t reward = due ? due->reward : 0;
     Game::save->_cargo->AddCredits(reward);
-    extra.arenaLVL = std::min(extra.arenaLVL + 1, kHighestSavedLevel);
+    extra.arenaLVL = std::min(extra.arenaLVL + 1, ExtraData::kMostRatingBattles);
     extra.arenaLastBattleTimeSec = toUint(std::min(battleSeconds, kLongestBattleSeconds));
     return reward;
 }

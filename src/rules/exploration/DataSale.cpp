@@ -7,6 +7,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ Reward DataSale::Conclude(const std::string& station) const {
     Save& save = *Game::save;
     const std::uint32_t reputation = profit / kCreditsPerReputation;
     save._cargo->AddCredits(profit);
-    save._progress.discoveryProgress += profit;
+    SaveBounds::AddRankPoints(save._progress.discoveryProgress, profit);
     if (reputation > 0) save._progress.AddStationReputation(station, reputation);
     save._scan.DropData(static_cast<int>(data.size()));
     return {text("DiscoveriesSaleResult"), std::min<double>(kFullReputation, reputation), station, profit};

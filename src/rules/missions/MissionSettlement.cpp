@@ -11,6 +11,7 @@
 #include "rules/missions/MissionTraits.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/ships/Fleet.h"
 
 namespace {
@@ -23,11 +24,11 @@ void CreditCareer(const MissionCard& mission, std::int64_t credits) {
     ProgressData& progress = Game::save->_progress;
     const CloudAchievements& achievements = *Game::CloudAchives;
     if (mission.Type == MissionType::PirateHunt) {
-        progress.battleProgress += static_cast<double>(credits);
+        SaveBounds::AddRankPoints(progress.battleProgress, static_cast<double>(credits));
         achievements.Unlock(Achievement::BountyHunter);
         if (mission.Level == ReputationLevel::VeryHighLevel) achievements.Unlock(Achievement::ThereSafetyInNumbers);
     } else if (mission.Type == MissionType::Tourist) {
-        progress.discoveryProgress += static_cast<double>(credits);
+        SaveBounds::AddRankPoints(progress.discoveryProgress, static_cast<double>(credits));
         bus.emit(Events::DAILY_TASK_EVENT, DailyEvent{DailyTaskType::TouristWorker, 1});
     } else if (mission.Type == MissionType::Courier) {
         bus.emit(Events::DAILY_TASK_EVENT, DailyEvent{DailyTaskType::CourierWork, 1});
@@ -83,7 +84,7 @@ int PayOnTheSpot(const MissionCard& mission) {
 
 void HandOverGoods(const MissionCard& mission, std::int64_t credits) {
     Save& save = *Game::save;
-    save._progress.tradeProgress += static_cast<double>(std::abs(credits));
+    SaveBounds::AddRankPoints(save._progress.tradeProgress, static_cast<double>(std::abs(credits)));
     save._extra.marketCounter += std::abs(mission.TargetGoodsCount);
     if (mission.TargetGoods) save._cargo->AddCargo(mission.TargetGoods, -mission.TargetGoodsCount);
 }

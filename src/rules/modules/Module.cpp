@@ -1,5 +1,6 @@
 #include "rules/modules/Module.h"
 
+#include <cstdint>
 #include <iterator>
 
 #include "engine/core/Numbers.h"
@@ -147,7 +148,8 @@ void Module::SetExperementalStats() {
     if (!Is(ModuleSubType::Experimental2Booster)) return;
     if (fuel == -1 && Game::save) {
         auto& lastSeed = Game::save->_extra2.experementalModuleRndSeed;
-        lastSeed = toInt(lastSeed + 1.0);
+        // A booster's seed is stored as its fuel, which is never below -1: the counter starts again at 1.
+        lastSeed = lastSeed >= 1 && lastSeed < INT32_MAX ? lastSeed + 1 : 1;
         fuel = lastSeed;
     }
     Rndm::reseed(toUint(fuel));

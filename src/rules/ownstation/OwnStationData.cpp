@@ -11,6 +11,7 @@
 #include "rules/common/lang.h"
 #include "rules/goods/GoodsLists.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 
 namespace {
 
@@ -219,7 +220,11 @@ void OwnStationData::AlignLists() {
 }
 
 void OwnStationData::writeExternal(engine::ByteArray& out) const {
-    Fields(engine::FieldWriter(out), *this);
+    OwnStationData stored = *this;
+    for (auto* times : {&stored._lastEventTime, &stored._lastNextEventTime}) {
+        for (double& time : *times) time = SaveBounds::StoredPlayTime(time);
+    }
+    Fields(engine::FieldWriter(out), stored);
 }
 
 void OwnStationData::readExternal(engine::ByteArray& in) {

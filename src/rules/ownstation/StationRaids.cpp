@@ -13,6 +13,7 @@
 #include "rules/ownstation/OwnStation.h"
 #include "rules/ownstation/StationGuards.h"
 #include "rules/ownstation/TradeRoutes.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/ships/Fleet.h"
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
@@ -73,7 +74,7 @@ bool GuardsHold() {
         const double inexperience = std::clamp(1 - station._guardsExp[i] / kVeteranExperience, 0.0, 1.0);
         health = std::max(health - share * (Rndm::float_(0.4, 0.6) + 0.5 * inexperience), 0.0);
         if (health == 0) continue;
-        station._guardsExp[i] += share;
+        SaveBounds::AddRankPoints(station._guardsExp[i], share);
         held = true;
     }
     return held;

@@ -11,6 +11,7 @@
 #include "rules/galaxy/DBs.h"
 #include "rules/goods/GoodsLists.h"
 #include "rules/ownstation/OwnStation.h"
+#include "rules/save/SaveBounds.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool SellOver(const TradeRouteInfo& route, int wanted) {
     // It is the new balance that is cut to whole credits, so earnings a rounding error short of one are not lost.
     CargoData& purse = *Game::save->_cargo;
     purse.AddCredits(static_cast<std::int64_t>(purse.balance + earned) - purse.balance);
-    station._tradeExp += sold;
+    SaveBounds::AddRankPoints(station._tradeExp, sold);
     if (station.GetCargoTypeCount(goods) == 0) TradeRoutes::CheckTradeRoutes();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "rules/career/MissionCard.h"
 #include "rules/common/globalSettings.h"
 #include "rules/galaxy/DBs.h"
+#include "rules/save/SaveBounds.h"
 
 namespace {
 
@@ -47,11 +48,13 @@ void ProgressData::AddStationReputation(std::string_view station, double change)
 
 int ProgressData::GetSystemFine(std::string_view system) const {
     const auto found = FindNamed(systemProgress, system);
-    return found == systemProgress.end() ? 0 : toInt(found->Fine);
+    return found == systemProgress.end() ? 0 : toInt(std::min(found->Fine, double{INT32_MAX}));
 }
 
 void ProgressData::AddSystemFine(std::string_view system, int amount) {
-    if (amount != 0) FindOrAdd(systemProgress, system).Fine += amount;
+    if (amount == 0) return;
+    double& fine = FindOrAdd(systemProgress, system).Fine;
+    fine = std::clamp(fine + amount, 0.0, SaveBounds::kMostFine);
 }
 
 void ProgressData::ResetFine(std::string_view system) {
@@ -103,7 +106,8 @@ void ProgressData::MakeMissionLegal() {
 }
 
 void ProgressData::writeExternal(engine::ByteArray& out) const {
-    engine::FieldWriter{out}(stationProgress, missions, bounty, systemProgress, toInt(timeSpentInGame), storyQuestID,
+    const int wholeSeconds = toInt(SaveBounds::StoredPlayTime(timeSpentInGame));
+    engine::FieldWriter{out}(stationProgress, missions, bounty, systemProgress, wholeSeconds, storyQuestID,
                              tradeProgress, battleProgress, discoveryProgress);
 }
 

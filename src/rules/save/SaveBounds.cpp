@@ -109,8 +109,6 @@ std::optional<ShipLimits> LimitsOf(const ShipData& record) {
 constexpr int kMostAmmo = UINT16_MAX;
 /// The lowest of the three power priorities.
 constexpr unsigned kLowestPriority = 3;
-/// The packed wingmen's hull and shields, in percent.
-constexpr int kWholePercent = 100;
 
 /// `ship` is what the ship that the module is fitted to can hold, if it is fitted to one of a known model.
 void HoldModule(Cuts& cuts, const std::string& where, Module& module, bool fitted,
@@ -192,8 +190,8 @@ void HoldFleet(Cuts& cuts, std::string& packed) {
     for (std::size_t i = 0; i < wingmen.size(); ++i) {
         Fleet& wingman = *wingmen[i];
         const std::string where = fmt::format("wingman {}", i + 1);
-        cuts.Hold(where + " hull", wingman.Hull, 0, kWholePercent);
-        cuts.Hold(where + " shields", wingman.Shields, 0, kWholePercent);
+        cuts.Hold(where + " hull", wingman.Hull, 0, SaveBounds::kMostWingmanPercent);
+        cuts.Hold(where + " shields", wingman.Shields, 0, SaveBounds::kMostWingmanPercent);
         cuts.Hold(where + " ammunition", wingman.Ammo, 0.0, 1.0);
         cuts.Hold(where + " time away", wingman.awayFromPlayer, 0, toInt(SaveBounds::kMostPlayTime));
     }
@@ -279,7 +277,7 @@ std::string SaveBounds::CutToBounds(Save& save) {
     cuts.Hold("drunkenness", extra.drunk, 0, ExtraData::kDeadDrunk);
     for (int& count : extra.materials) cuts.Hold("craft material", count, 0, globalSettings::materialCountMax);
     cuts.Hold("wingmen's orders", extra.fleetMode, 0, 1);
-    cuts.Hold("rating battles won", extra.arenaLVL, 0, INT32_MAX);
+    cuts.Hold("rating battles won", extra.arenaLVL, 0, ExtraData::kMostRatingBattles);
     // A time that no clock could have given is none: the slot shows that it was never written.
     if (!cuts.Hold("save time", extra.saveTime, 0.0, kLatestSaveTime)) extra.saveTime = 0;
     cuts.HoldName("last system", extra.lastVisitedSystem);

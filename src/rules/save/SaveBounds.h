@@ -1,8 +1,10 @@
 // What the figures of a saved game can be: the ranges that the game itself produces, with room. A save comes from the
 // player's folder, a backup or the cloud, where a damaged disk or a careless hand may have been, so every read game is
-// held to them before it is shown or played.
+// held to them before it is shown or played. Play holds what it changes to the same ranges, and a game is written only
+// as its reader takes it, so that the game's own saves are always its own to read.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +18,8 @@ inline constexpr double kMostPlayTime = 20 * 365.25 * 24 * 3600;
 inline constexpr double kMostRankPoints = 1000.0 * UINT32_MAX;
 /// An unpaid fine, in credits: no more than a purse holds.
 inline constexpr double kMostFine = UINT32_MAX;
+/// A wingman's hull and shields, in percent of the most; a charge may pass its most, but the packed figure stops here.
+inline constexpr int kMostWingmanPercent = 100;
 /// A side quest's step. The longest quest the game ships has fifteen.
 inline constexpr int kMostQuestStep = 1000;
 /// Milliseconds since 1970: the last moment that a date can hold.
@@ -25,6 +29,18 @@ inline constexpr std::size_t kLongestSystemName = 200;
 
 /// Hull or shield points of a module that is fitted to no ship of a known model: far above the strongest ship's.
 inline constexpr double kMostUnfittedPoints = 1e7;
+
+/// A time on the play clock as a save holds it. The clock itself runs on past the most, since every timer of the game
+/// is measured on it; what is stored stops there.
+inline double StoredPlayTime(double seconds) {
+    return std::clamp(seconds, 0.0, kMostPlayTime);
+}
+
+/// Adds earned credits, or takes them back, to rank points, a station's trade or a guard's experience, which stop at 0
+/// and at the most.
+inline void AddRankPoints(double& points, double change) {
+    points = std::clamp(points + change, 0.0, kMostRankPoints);
+}
 
 /// Brings each figure of the game that lies outside its range to the nearest bound (NaN to the least), a save time to
 /// 0, and a system name that no system could have back to "-"; drops goods that no goods is called or of no unit, and

@@ -14,6 +14,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/Rndm.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
@@ -152,9 +153,11 @@ void Fleet::Unlink() {
 
 void Fleet::UpdateParams() {
     if (!shipInfo || !shipInfo->modules) return;
-    Shields = shipInfo->ShieldMax > 0 ? toInt(shipInfo->Shield() / shipInfo->ShieldMax * 100) : 0;
+    constexpr int kMost = SaveBounds::kMostWingmanPercent;
+    Shields =
+        shipInfo->ShieldMax > 0 ? std::clamp(toInt(shipInfo->Shield() / shipInfo->ShieldMax * kMost), 0, kMost) : 0;
     // A hull of 0 would come back as a wreck.
-    Hull = std::max(toInt(shipInfo->Hull() / shipInfo->HullMax * 100), shipInfo->Hull() > 0 ? 1 : 0);
+    Hull = std::clamp(toInt(shipInfo->Hull() / shipInfo->HullMax * kMost), shipInfo->Hull() > 0 ? 1 : 0, kMost);
     Ammo = CalcAmmoLeft(shipInfo);
     maxJump = shipInfo->JumpMaxFullFuel;
     CalcDamage();

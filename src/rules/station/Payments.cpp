@@ -3,6 +3,7 @@
 #include "rules/career/Ranks.h"
 #include "rules/common/Game.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/ships/Fleet.h"
 
 namespace Payments {
@@ -30,7 +31,7 @@ std::int64_t ClaimBounties(std::string_view system) {
     const auto amount = static_cast<std::int64_t>(vouchers * (1 - Fleet::TotalRewardShare()) * CombatRankFactor());
     if (amount <= 0) return 0;
     save._cargo->AddCredits(amount);
-    save._progress.battleProgress += static_cast<double>(amount);
+    SaveBounds::AddRankPoints(save._progress.battleProgress, static_cast<double>(amount));
     return amount;
 }
 

@@ -11,6 +11,7 @@
 #include "rules/common/Game.h"
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/station/Hold.h"
 
 namespace Trade {
@@ -83,7 +84,7 @@ void Sell(const MarketSource& offer, int amount, const std::string& station) {
     save._cargo->AddCargo(offer.goods, -amount);
     save._cargo->AddCredits(proceeds);
     if (amount > kHeavyCargoUnits) Game::CloudAchives->Unlock(Achievement::HeavyCargo);
-    save._progress.tradeProgress += static_cast<double>(proceeds) * Margin(offer);
+    SaveBounds::AddRankPoints(save._progress.tradeProgress, static_cast<double>(proceeds) * Margin(offer));
     if (station != prevStationName) CountHaul(*offer.goods, amount);
 }
 

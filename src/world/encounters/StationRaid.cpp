@@ -1,5 +1,6 @@
 // Pirates at the player's own station, who leave for a ransom or have to be beaten.
 #include "rules/ownstation/StationRaids.h"
+#include "rules/save/SaveBounds.h"
 #include "world/encounters/EncounterKit.h"
 #include "world/sound/Sounds.h"
 
@@ -85,7 +86,7 @@ private:
     static void DebriefGuards() {
         OwnStationData& station = Station();
         for (std::size_t i = 0; i < station._guards.size(); ++i) {
-            station._guardsExp[i] += StationRaids::GuardExperienceOfBeatenRaid();
+            SaveBounds::AddRankPoints(station._guardsExp[i], StationRaids::GuardExperienceOfBeatenRaid());
             const Ship* ship = station._guards[i]->shipLink;
             if (ship && ship->IsAlive()) station._guardsDamage[i] = ship->info->Hull() / ship->info->HullMax;
         }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Numbers.h"
 #include "engine/display/Image.h"
 #include "rules/common/Rndm.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 #include "world/ships/Flight.h"
 #include "world/stations/StationBase.h"
 #include "world/stations/StationsManager.h"
@@ -158,8 +160,8 @@ void FleetManager::onWarpEnd() {
         for (Fleet* wingman : fleet) {
             // After a reload the wingmen are here already, however far apart the two games were.
             if (wingman->shipLink) continue;
-            wingman->awayFromPlayer =
-                std::max(wingman->awayFromPlayer + wingman->TravelDelay(lightYears), kShortestDelay);
+            wingman->awayFromPlayer = std::clamp(wingman->awayFromPlayer + wingman->TravelDelay(lightYears),
+                                                 kShortestDelay, toInt(SaveBounds::kMostPlayTime));
         }
     }
     previousPosition = {here.secXf, here.secYf};
