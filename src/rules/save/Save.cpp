@@ -175,6 +175,72 @@ bool KeepDamagedSlot(int slot) {
     return moved;
 }
 
+/// The sections of a stream as far as they read, before the game is held to its bounds.
+Save::Decoded ReadSections(Bytes stream) {
+    Save::RegisterAliases();
+    Save::Decoded decoded{makeRef<Save>(), {}};
+    decoded.save->_progress.timeSpentInGame = kPlayTimeOfDamagedSave;
+
+    ByteArray in(std::move(stream));
+    bool readAny = false;
+    bool hasProgress = false;
+    std::string_view reading;
+    try {
+        // Sections were added over time, so a stream may well end between two of them. One that holds something
+        // else than its section has been damaged, and what follows it cannot be trusted either.
+        ForEachSection(*decoded.save, [&](std::string_view name, auto& section) {
+            if (in.bytesAvailable() < 2 || !decoded.damage.empty()) return;
+            reading = name;
+            // Only a record that is held by reference can have been written as null.
+            const bool mayBeNull = amf::wire::isRef<std::remove_cvref_t<decltype(section)>>;
+            const bool isNull = mayBeNull && in.bytes()[in.position()] == kNullMarker;
+            if (amf::readInto(in, section)) {
+                readAny = true;
+                hasProgress = hasProgress || name == kProgressSection;
+            } else if (!isNull) {
+                decoded.damage = "the " + std::string(name) + " section does not read";
+            }
+        });
+    } catch (const std::exception& error) {
+        decoded.damage = "the " + std::string(reading) + " section does not read: " + reasonOf(error);
+    }
+    // Without its progress, what was read of a damaged stream is no game.
+    if (!readAny || (!decoded.damage.empty() && !hasProgress)) {
+        return Damaged(decoded.damage.empty() ? kNoGame : decoded.damage);
+    }
+    EnsureShips(*decoded.save);
+    return decoded;
+}
+
+/// Runs `work` and puts the seeded draws back where it found them, as the running game must find them.
+template <class Work>
+auto KeepingDraws(Work&& work) {
+    const std::uint32_t seed = Rndm::seed();
+    const std::uint32_t pointer = Rndm::pointer();
+    auto result = work();
+    Rndm::setSeed(seed);
+    Rndm::setPointer(pointer);
+    return result;
+}
+
+/// The live game is written as its reader takes it. A figure that play took out of its range is a fault of ours, named
+/// once, and the game is written with it cut as the reader would cut it, so that the slot stays the game's own to read.
+std::optional<Bytes> AsItReadsBack(Bytes stream) {
+    std::string cut;
+    const Save::Decoded back = KeepingDraws([&] {
+        Save::Decoded read = ReadSections(stream);
+        if (read.damage.empty()) cut = SaveBounds::CutToBounds(*read.save);
+        return read;
+    });
+    if (!back.damage.empty()) {
+        reportFault("saving the game", "it does not read back: " + back.damage);
+        return stream;
+    }
+    if (cut.empty()) return stream;
+    reportFault("saving the game", "out of range: " + cut);
+    return Save::CreateByteSave(*back.save);
+}
+
 }  // namespace
 
 void Save::RegisterAliases() {
@@ -212,39 +278,8 @@ std::optional<Bytes> Save::CreateByteSave(const Save& save) {
 }
 
 Save::Decoded Save::GetSaveFromBytes(Bytes stream) {
-    RegisterAliases();
-    Decoded decoded{makeRef<Save>(), {}};
-    decoded.save->_progress.timeSpentInGame = kPlayTimeOfDamagedSave;
-
-    ByteArray in(std::move(stream));
-    bool readAny = false;
-    bool hasProgress = false;
-    std::string_view reading;
-    try {
-        // Sections were added over time, so a stream may well end between two of them. One that holds something
-        // else than its section has been damaged, and what follows it cannot be trusted either.
-        ForEachSection(*decoded.save, [&](std::string_view name, auto& section) {
-            if (in.bytesAvailable() < 2 || !decoded.damage.empty()) return;
-            reading = name;
-            // Only a record that is held by reference can have been written as null.
-            const bool mayBeNull = amf::wire::isRef<std::remove_cvref_t<decltype(section)>>;
-            const bool isNull = mayBeNull && in.bytes()[in.position()] == kNullMarker;
-            if (amf::readInto(in, section)) {
-                readAny = true;
-                hasProgress = hasProgress || name == kProgressSection;
-            } else if (!isNull) {
-                decoded.damage = "the " + std::string(name) + " section does not read";
-            }
-        });
-    } catch (const std::exception& error) {
-        decoded.damage = "the " + std::string(reading) + " section does not read: " + reasonOf(error);
-    }
-    // Without its progress, what was read of a damaged stream is no game.
-    if (!readAny || (!decoded.damage.empty() && !hasProgress)) {
-        return Damaged(decoded.damage.empty() ? kNoGame : decoded.damage);
-    }
-    EnsureShips(*decoded.save);
-    HoldToBounds(decoded);
+    Decoded decoded = ReadSections(std::move(stream));
+    if (!decoded.save->_damaged) HoldToBounds(decoded);
     return decoded;
 }
 
@@ -282,6 +317,7 @@ bool Save::SaveGame(int slot, bool takeLive) {
     _slot = slot;
 
     std::optional<Bytes> stream = CreateByteSave(*this);
+    if (stream && takeLive) stream = AsItReadsBack(std::move(*stream));
     if (!stream) return false;
     if (!KeepDamagedSlot(slot)) return false;
     const std::size_t fingerprint = Fingerprint(*stream);

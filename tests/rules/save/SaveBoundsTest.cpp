@@ -156,4 +156,14 @@ TEST_F(SaveBoundsTest, AGamePlayedOnAtItsBoundsSavesAGameThatReadsBackWhole) {
     }
 }
 
+TEST_F(SaveBoundsTest, ALiveGameIsWrittenAsItReadsBackAndAFigureOutOfRangeIsAFault) {
+    Save::MakeLive(PlayedGame(123));
+    save()._extra.karma = 120;
+    ASSERT_TRUE(save().SaveGame(3));
+    EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("karma 120 (-100 to 100)")));
+    EXPECT_EQ(LoadingSays(3), "");
+    EXPECT_EQ(save()._extra.karma, ExtraData::kKarmaLimit);
+    EXPECT_EQ(save()._cargo->balance, 123U);
+}
+
 }  // namespace save_bounds
