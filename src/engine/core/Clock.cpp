@@ -67,3 +67,7 @@ double unseededRandom() {
 void fixUnseededRandom(uint64_t seed) {
     randomState = seed;
 }
+
+uint64_t unseededRandomState() {
+    return randomState;
+}

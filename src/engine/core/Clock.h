@@ -36,3 +36,5 @@ double unseededRandom();
 
 /// Makes `unseededRandom` repeatable.
 void fixUnseededRandom(uint64_t seed);
+/// Where `unseededRandom` stands: given to `fixUnseededRandom`, it goes on from there.
+uint64_t unseededRandomState();

@@ -212,14 +212,17 @@ Save::Decoded ReadSections(Bytes stream) {
     return decoded;
 }
 
-/// Runs `work` and puts the seeded draws back where it found them, as the running game must find them.
+/// Runs `work` and puts the draws, seeded and unseeded, back where it found them, as the running game must find them:
+/// a new game draws where its own station lies.
 template <class Work>
 auto KeepingDraws(Work&& work) {
     const std::uint32_t seed = Rndm::seed();
     const std::uint32_t pointer = Rndm::pointer();
+    const std::uint64_t unseeded = unseededRandomState();
     auto result = work();
     Rndm::setSeed(seed);
     Rndm::setPointer(pointer);
+    fixUnseededRandom(unseeded);
     return result;
 }
 

@@ -33,7 +33,7 @@ inline constexpr double kMostUnfittedPoints = 1e7;
 /// A time on the play clock as a save holds it. The clock itself runs on past the most, since every timer of the game
 /// is measured on it; what is stored stops there.
 inline double StoredPlayTime(double seconds) {
-    return std::clamp(seconds, 0.0, kMostPlayTime);
+    return std::min(seconds, kMostPlayTime);
 }
 
 /// Adds earned credits, or takes them back, to rank points, a station's trade or a guard's experience, which stop at 0
