@@ -473,10 +473,15 @@ TEST_F(Works, TheOwnStationIsRepairedThenSellsWhatItStores) {
     game.set("balance", "1000000");
     game.set("questDone", "100040");
     pilot.travelTo(own._systemName);
-    // A hold that full would not have made the journey.
+    // Earlier trips brought most of the minerals: what the repair still needs fits the hold beside the goods, with one
+    // unit of Uraninite to spare.
+    for (std::uint32_t* needed : {&own._repair_Bouxite, &own._repair_Coltan, &own._repair_Uraninite,
+                                  &own._repair_Bromellite, &own._repair_Lepidolite}) {
+        *needed = 2;
+    }
     for (const GoodsType* mineral :
          {GoodsType::Bouxite, GoodsType::Coltan, GoodsType::Uraninite, GoodsType::Bromellite, GoodsType::Lepidolite}) {
-        game.set("cargo." + mineral->_typeName, "200");
+        game.set("cargo." + mineral->_typeName, mineral == GoodsType::Uraninite ? "3" : "2");
     }
     game.set("cargo." + goods->_typeName, std::to_string(kStocked));
     pilot.visit(own._stationName, BUTTON_SCREEN_OWNSTATION);
@@ -486,7 +491,7 @@ TEST_F(Works, TheOwnStationIsRepairedThenSellsWhatItStores) {
     pilot.press("OwnStationRepairBtn");
     EXPECT_TRUE(own.isRepaired());
     EXPECT_TRUE(own.MsgStateGet(OwnStationData::msg_FixedFirstTime)) << "the assistant did not tell of the repair";
-    EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(GoodsType::Uraninite), 190);
+    EXPECT_EQ(Game::save->_cargo->GetCargoTypeCount(GoodsType::Uraninite), 1);
 
     // The station's other windows open once it is whole.
     for (const auto& [button, cancel] :
