@@ -7,6 +7,7 @@
 #include "rules/common/SystemSafety.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/ships/ShipLevel.h"
 #include "rules/ships/ShipType.h"
 
@@ -164,7 +165,7 @@ std::uint32_t ArenaLevels::RecordWin(double battleSeconds) {
     const ArenaLevel* due = ArenaLevel::At(extra.arenaLVL);
     const std::uint32_t reward = due ? due->reward : 0;
     Game::save->_cargo->AddCredits(reward);
-    extra.arenaLVL = std::min(extra.arenaLVL + 1, ExtraData::kMostRatingBattles);
+    extra.arenaLVL = std::min(extra.arenaLVL + 1, SaveBounds::kMostRatingBattles);
     extra.arenaLastBattleTimeSec = toUint(std::min(battleSeconds, kLongestBattleSeconds));
     return reward;
 }

@@ -15,7 +15,6 @@ class ByteArray;
 struct ExtraData {
     static constexpr int kKarmaLimit = 100;  ///< Either way.
     static constexpr int kDeadDrunk = 100;
-    static constexpr int kMostRatingBattles = UINT8_MAX;  ///< The save has one byte for them.
 
     std::array<int, CraftMaterial::kCount> materials{};  ///< By the material's `_id`.
     int karma = 0;                                       ///< Within `kKarmaLimit` either way.

@@ -175,6 +175,44 @@ bool KeepDamagedSlot(int slot) {
     return moved;
 }
 
+}  // namespace
+
+void Save::RegisterAliases() {
+    amf::registerAlias<PlayerInfo>("PlayerInfo");
+    amf::registerAlias<ScanData>("ScanData");
+    amf::registerAlias<VisitedStarSystem>("VisitedStarSystem");
+    amf::registerAlias<CargoData>("CargoData");
+    amf::registerAlias<ShipData>("ShipData");
+    amf::registerAlias<ModulesData>("ModulesStorage");
+    amf::registerAlias<Module>("Module");
+    amf::registerAlias<ProgressData>("ProgressData");
+    amf::registerAlias<StationProgressData>("StationProgressData");
+    amf::registerAlias<SystemProgressData>("SystemProgressData");
+    amf::registerAlias<MissionCard>("MissionCard");
+    amf::registerAlias<Voucher>("Voucher");
+    amf::registerAlias<ExtraData>("ExtraData");
+    amf::registerAlias<ExtraData2>("ExtraData2");
+    amf::registerAlias<QuestsSave>("QuestsSave");
+    amf::registerAlias<QuestSaveData>("QuestSaveData");
+    amf::registerAlias<OwnStationData>("OwnStationData");
+}
+
+std::optional<Bytes> Save::CreateByteSave(const Save& save) {
+    RegisterAliases();
+    Save whole = save;
+    if (!whole._shipCurrent) whole._shipCurrent = makeRef<ShipData>();
+    try {
+        ByteArray out;
+        ForEachSection(whole, [&](std::string_view, const auto& section) { amf::write(out, section); });
+        return out.bytes();
+    } catch (const std::exception& error) {
+        reportSkipped("the saved game", error.what());
+        return std::nullopt;
+    }
+}
+
+namespace {
+
 /// The sections of a stream as far as they read, before the game is held to its bounds.
 Save::Decoded ReadSections(Bytes stream) {
     Save::RegisterAliases();
@@ -245,40 +283,6 @@ std::optional<Bytes> AsItReadsBack(Bytes stream) {
 }
 
 }  // namespace
-
-void Save::RegisterAliases() {
-    amf::registerAlias<PlayerInfo>("PlayerInfo");
-    amf::registerAlias<ScanData>("ScanData");
-    amf::registerAlias<VisitedStarSystem>("VisitedStarSystem");
-    amf::registerAlias<CargoData>("CargoData");
-    amf::registerAlias<ShipData>("ShipData");
-    amf::registerAlias<ModulesData>("ModulesStorage");
-    amf::registerAlias<Module>("Module");
-    amf::registerAlias<ProgressData>("ProgressData");
-    amf::registerAlias<StationProgressData>("StationProgressData");
-    amf::registerAlias<SystemProgressData>("SystemProgressData");
-    amf::registerAlias<MissionCard>("MissionCard");
-    amf::registerAlias<Voucher>("Voucher");
-    amf::registerAlias<ExtraData>("ExtraData");
-    amf::registerAlias<ExtraData2>("ExtraData2");
-    amf::registerAlias<QuestsSave>("QuestsSave");
-    amf::registerAlias<QuestSaveData>("QuestSaveData");
-    amf::registerAlias<OwnStationData>("OwnStationData");
-}
-
-std::optional<Bytes> Save::CreateByteSave(const Save& save) {
-    RegisterAliases();
-    Save whole = save;
-    if (!whole._shipCurrent) whole._shipCurrent = makeRef<ShipData>();
-    try {
-        ByteArray out;
-        ForEachSection(whole, [&](std::string_view, const auto& section) { amf::write(out, section); });
-        return out.bytes();
-    } catch (const std::exception& error) {
-        reportSkipped("the saved game", error.what());
-        return std::nullopt;
-    }
-}
 
 Save::Decoded Save::GetSaveFromBytes(Bytes stream) {
     Decoded decoded = ReadSections(std::move(stream));

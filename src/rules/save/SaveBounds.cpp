@@ -277,7 +277,7 @@ std::string SaveBounds::CutToBounds(Save& save) {
     cuts.Hold("drunkenness", extra.drunk, 0, ExtraData::kDeadDrunk);
     for (int& count : extra.materials) cuts.Hold("craft material", count, 0, globalSettings::materialCountMax);
     cuts.Hold("wingmen's orders", extra.fleetMode, 0, 1);
-    cuts.Hold("rating battles won", extra.arenaLVL, 0, ExtraData::kMostRatingBattles);
+    cuts.Hold("rating battles won", extra.arenaLVL, 0, kMostRatingBattles);
     // A time that no clock could have given is none: the slot shows that it was never written.
     if (!cuts.Hold("save time", extra.saveTime, 0.0, kLatestSaveTime)) extra.saveTime = 0;
     cuts.HoldName("last system", extra.lastVisitedSystem);

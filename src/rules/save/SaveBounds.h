@@ -20,6 +20,8 @@ inline constexpr double kMostRankPoints = 1000.0 * UINT32_MAX;
 inline constexpr double kMostFine = UINT32_MAX;
 /// A wingman's hull and shields, in percent of the most; a charge may pass its most, but the packed figure stops here.
 inline constexpr int kMostWingmanPercent = 100;
+/// Rating battles won: the save has one byte for them.
+inline constexpr int kMostRatingBattles = UINT8_MAX;
 /// A side quest's step. The longest quest the game ships has fifteen.
 inline constexpr int kMostQuestStep = 1000;
 /// Milliseconds since 1970: the last moment that a date can hold.

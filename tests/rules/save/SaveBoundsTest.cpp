@@ -77,7 +77,7 @@ TEST_F(SaveBoundsTest, EveryFigureAtEitherEndOfItsRangeReadsBackAsItWasWritten) 
          [](Save& g, double v) { g._extra.drunk = static_cast<int>(v); }, [](const Save& g) { return g._extra.drunk; }},
         {"craft material",      0, globalSettings::materialCountMax,
          [](Save& g, double v) { g._extra.materials.back() = static_cast<int>(v); }, [](const Save& g) { return g._extra.materials.back(); }},
-        {"rating battles won",  0, ExtraData::kMostRatingBattles,
+        {"rating battles won",  0, SaveBounds::kMostRatingBattles,
          [](Save& g, double v) { g._extra.arenaLVL = static_cast<int>(v); }, [](const Save& g) { return g._extra.arenaLVL; }},
         {"save time",           0, SaveBounds::kLatestSaveTime,
          [](Save& g, double v) { g._extra.saveTime = v; }, [](const Save& g) { return g._extra.saveTime; }},
