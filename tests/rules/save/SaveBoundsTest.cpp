@@ -14,6 +14,7 @@
 #include "rules/modules/ModuleRows.h"
 #include "rules/modules/ModuleUpgradeBoost.h"
 #include "rules/ownstation/StationRaids.h"
+#include "rules/ownstation/StationSubsystem.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/SaveBounds.h"
 #include "rules/ships/ShipInfo.h"
@@ -53,6 +54,7 @@ TEST_F(SaveBoundsTest, EveryFigureAtEitherEndOfItsRangeReadsBackAsItWasWritten) 
     const Ref<ShipInfo> start = ShipInfo::Create(globalSettings::startShip());
     const double tank = Fitted(*PlayedGame(1), ModuleSubType::FuelTank).as<FuelTank>()->tank;
     const DataRow::Bounds coordinate = GalaxyBounds::kCoordinate;
+    const StationSubsystem& subsystem = StationSubsystem::all.back();
     // clang-format off
     const Figure figures[] = {
         {"map position",        0, GalaxyFrame::mapSize,
@@ -87,6 +89,16 @@ TEST_F(SaveBoundsTest, EveryFigureAtEitherEndOfItsRangeReadsBackAsItWasWritten) 
          [](Save& g, double v) { g._ownStation._secX = v; }, [](const Save& g) { return g._ownStation._secX; }},
         {"own station trade",   0, SaveBounds::kMostRankPoints,
          [](Save& g, double v) { g._ownStation._tradeExp = v; }, [](const Save& g) { return g._ownStation._tradeExp; }},
+        {"own station look",    0, 6,
+         [](Save& g, double v) { g._ownStation._stationType = v; }, [](const Save& g) { return g._ownStation._stationType; }},
+        {"own station level",   0, static_cast<double>(subsystem.maxLevel),
+         [&](Save& g, double v) { g._ownStation.*subsystem.level = static_cast<std::uint32_t>(v); }, [&](const Save& g) { return g._ownStation.*subsystem.level; }},
+        {"own station repair",  0, OwnStationData::_repair_Bouxite_default,
+         [](Save& g, double v) { g._ownStation._repair_Bouxite = static_cast<std::uint32_t>(v); }, [](const Save& g) { return g._ownStation._repair_Bouxite; }},
+        {"mission goods",       0, 10'000,
+         [](Save& g, double v) { g._progress.missions.at(0)->TargetGoodsCount = static_cast<int>(v); }, [](const Save& g) { return g._progress.missions.at(0)->TargetGoodsCount; }},
+        {"mission target's hull", 0, 1,
+         [](Save& g, double v) { g._progress.missions.at(0)->TargetShipHull = v; }, [](const Save& g) { return g._progress.missions.at(0)->TargetShipHull; }},
         {"own station event time", 0, SaveBounds::kMostPlayTime,
          [](Save& g, double v) { g._ownStation._lastNextEventTime.at(0) = v; }, [](const Save& g) { return g._ownStation._lastNextEventTime.at(0); }},
         {"flown ship's fuel",   0, tank,
