@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -99,13 +100,15 @@ bool mayWrite(const std::string& path) {
 }
 
 ReadResult refused(std::string reason) {
-    return {.status = ReadStatus::Failed, .reason = std::move(reason)};
+    return {.status = ReadStatus::Refused, .reason = std::move(reason)};
 }
 
+/// No file of the game's is that long, so this one is taken for damaged.
 ReadResult tooLarge(std::size_t size, std::size_t largest) {
     const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / limits::kMegabyte; };
-    return refused(fmt::format("it is {:.1f} MB long, and no such file of the game's is more than {:.0f} MB",
-                               megabytes(size), megabytes(largest)));
+    return {.status = ReadStatus::Failed,
+            .reason = fmt::format("it is {:.1f} MB long, and no such file of the game's is more than {:.0f} MB",
+                                  megabytes(size), megabytes(largest))};
 }
 
 std::string_view kindOf(mode_t mode) {
@@ -127,15 +130,48 @@ std::string realPlace(const std::string& path) {
     return resolved ? std::string(resolved.get()) : std::string();
 }
 
-/// A path inside the data folder that exists but whose links lead elsewhere. Other paths (the shipped assets, a
-/// services folder chosen in the configuration) are where they were meant to be.
+bool inside(const std::string& place, const std::string& folder) {
+    return !folder.empty() && place.starts_with(folder == "/" ? folder : folder + "/");
+}
+
+constexpr std::string_view kLeaves = "it is a link that leads out of the data folder";
+
+/// A link in place of a file of the data folder that leads somewhere else than into the data folder or into the
+/// folder that holds it. The folders on the way are the player's to place, as a synchronised folder of saves linked
+/// in, and are followed wherever they lead. Other paths (the shipped assets, a services folder chosen in the
+/// configuration) are where they were meant to be. A link that leads nowhere reads as a missing file.
 bool leavesDataFolder(const std::string& path) {
     const std::string folder = currentFolder();
-    if (!absoluteFolder(path).starts_with(folder + "/")) return false;
+    const std::string absolute = absoluteFolder(path);
+    struct stat about {};
+    if (!absolute.starts_with(folder + "/") || ::lstat(absolute.c_str(), &about) != 0 || !S_ISLNK(about.st_mode)) {
+        return false;
+    }
+    const std::string place = realPlace(absolute);
+    return !place.empty() && !inside(place, realPlace(folder)) &&
+           !inside(place, realPlace(fs::path(absolute).parent_path().string()));
+}
+
+/// Why what stands at an existing path must be left as it is, by a write or a move as by a read: it is a link out, no
+/// file, or one that the game may not read. Nothing when it may be replaced, or is not there.
+std::optional<std::string> whyLeftAlone(const std::string& path) {
+    if (leavesDataFolder(path)) return std::string(kLeaves);
+    struct stat about {};
+    if (::stat(path.c_str(), &about) != 0) return std::nullopt;
+    if (!S_ISREG(about.st_mode)) return fmt::format("it is {}, not a file", kindOf(about.st_mode));
+    if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
+        return fmt::format("the game may not read it ({})", std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+/// Where a write to a path lands: at the path, or, where a link that the game follows stands there, at what it leads
+/// to, so that the player's link stays.
+std::string placeToWrite(const std::string& path) {
+    struct stat about {};
+    if (::lstat(path.c_str(), &about) != 0 || !S_ISLNK(about.st_mode)) return path;
     const std::string place = realPlace(path);
-    if (place.empty()) return false;
-    const std::string realFolder = realPlace(folder);
-    return realFolder.empty() || !place.starts_with(realFolder + "/");
+    return place.empty() ? path : place;
 }
 
 /// Names once a run each folder whose entries `list` leaves out: it is listed again and again.
@@ -165,7 +201,7 @@ bool writeAndFlush(const std::string& path, std::string_view content) {
 }
 
 ReadResult check(const std::string& path, std::size_t largest) {
-    if (leavesDataFolder(path)) return refused("it is a link that leads out of the data folder");
+    if (leavesDataFolder(path)) return refused(std::string(kLeaves));
     struct stat about {};
     if (::stat(path.c_str(), &about) != 0) return readFailure(errno);
     return checked(about, largest);
@@ -184,6 +220,25 @@ ReadResult openSafely(const std::string& path, std::size_t largest, int& number)
     if (::fcntl(file.get(), F_SETFL, 0) != 0) return readFailure(errno);
     number = file.release();
     return result;
+}
+
+/// Moves a damaged file to the first free name of its copies. The name, or empty when it could not.
+std::string keptName(const std::string& path) {
+    if (!mayWrite(path)) return {};
+    for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
+        std::string kept = path + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return {};
+        // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
+        if (::link(path.c_str(), kept.c_str()) == 0) {
+            if (::unlink(path.c_str()) == 0) return kept;
+            ::unlink(kept.c_str());
+            return {};
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 }  // namespace
@@ -312,16 +367,32 @@ void removeDrafts(const std::string& folder) {
 
 bool write(const std::string& path, std::string_view content) {
     if (!mayWrite(path)) return false;
+    if (const std::optional<std::string> why = whyLeftAlone(path)) {
+        reportSkipped(path, "it is not written over, since " + *why);
+        return false;
+    }
     createFolder(fs::path(path).parent_path().string());
-    const std::string draft = path + std::string(kDraftEnding);
-    if (writeAndFlush(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    const std::string place = placeToWrite(path);
+    const std::string draft = place + std::string(kDraftEnding);
+    if (writeAndFlush(draft, content) && std::rename(draft.c_str(), place.c_str()) == 0) return true;
     reportSkipped(path, std::string("cannot be written: ") + std::strerror(errno));
     ::unlink(draft.c_str());
     return false;
 }
 
 bool rename(const std::string& from, const std::string& to) {
-    return mayWrite(to) && std::rename(from.c_str(), to.c_str()) == 0;
+    return mayWrite(to) && !whyLeftAlone(from) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool keepDamaged(const std::string& path) {
+    if (const std::optional<std::string> why = whyLeftAlone(path)) {
+        reportSkipped(path, "it is not moved, since " + *why);
+        return false;
+    }
+    const std::string kept = keptName(path);
+    reportSkipped(path, kept.empty() ? "it is damaged and cannot be kept aside, so it is not written over"
+                                     : "it was damaged, and is kept as " + kept + " before it is written over");
+    return !kept.empty();
 }
 
 }  // namespace engine::files

@@ -45,7 +45,15 @@ bool createFolder(const std::string& path);
 /// name: a folder that holds more is named once a run.
 std::vector<std::string> list(const std::string& folder);
 
-enum class ReadStatus { Ok, Missing, Denied, Failed };
+/// `Denied` and `Refused` say what the file is, not what it holds: such a file is left as it is, never called damaged,
+/// kept aside or written over. `Failed` is one that was read, or might have been, and held no file of the game's.
+enum class ReadStatus { Ok, Missing, Denied, Refused, Failed };
+
+/// The file is there, but the game may not read it (denied, a link out of the data folder, a pipe, a device, a socket
+/// or a folder), so it must never be written over either.
+constexpr bool leftAlone(ReadStatus status) {
+    return status == ReadStatus::Denied || status == ReadStatus::Refused;
+}
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Failed;
@@ -56,8 +64,10 @@ struct ReadResult {
 };
 
 /// Reads an outside file whole, once it is known to be a regular file of at most `largest` bytes (one of the
-/// `limits`); a pipe, a device or a socket is never waited for. A file of the data folder that is a link is followed
-/// only where it leads to somewhere inside the folder. The reason of a refusal never quotes the file.
+/// `limits`); a pipe, a device or a socket is never waited for. The folders of the data folder may be links, which are
+/// the player's choice, as when the saves are kept in a synchronised folder; a link in place of one of its files is
+/// followed only where it leads to somewhere inside the data folder or inside the folder that holds the link. The
+/// reason of a refusal never quotes the file.
 ReadResult read(const std::string& path, std::size_t largest);
 
 /// Opens a file that `read` would read, for reading, after the same checks. -1 with the reason when it may not be read.
@@ -67,11 +77,21 @@ int openChecked(const std::string& path, std::size_t largest, std::string& reaso
 void removeDrafts(const std::string& folder);
 
 /// Writes beside the target, flushes and renames over it, so that a crash or a full disk leaves the old content or the
-/// new, never neither. Makes the folder if need be. A failure is named on stderr. While another game holds the data
-/// folder, it writes nothing there and returns false.
+/// new, never neither. Makes the folder if need be. A target that `read` would refuse for what it is (see
+/// `leftAlone`) is not written over; a link that it would follow is written through, and stays. A failure is named on
+/// stderr. While another game holds the data folder, it writes nothing there and returns false.
 bool write(const std::string& path, std::string_view content);
 
-/// Moves a file to another name in the same folder, replacing what has that name. False when it could not.
+/// Moves a file to another name in the same folder, replacing what has that name, unless `read` would refuse it for
+/// what it is. False when it could not.
 bool rename(const std::string& from, const std::string& to);
+
+/// How many copies of one file `keepDamaged` keeps beside it.
+inline constexpr int kMostKeptCopies = 9;
+
+/// Moves a file that held nothing the game could read out of the way of the next write: to `<path>.damaged`, or where
+/// that is taken to `<path>.damaged2` and on to `kMostKeptCopies`, so that no copy ever replaces an older one. Says on
+/// stderr what became of it. False when it could not be kept: then it must not be written over.
+bool keepDamaged(const std::string& path);
 
 }  // namespace engine::files

@@ -22,7 +22,7 @@ constexpr std::size_t kMostEntries = 64;
 
 ObjectStore::ObjectStore(std::string_view name) : path_(files::dataPath("saves/" + std::string(name) + ".store")) {}
 
-std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
+std::optional<ObjectStore> ObjectStore::open(std::string_view name, files::ReadStatus* found) {
     ObjectStore store(name);
     const files::ReadStatus status = takeFile(store.path_, limits::kSave, [&](const std::string& content) {
         ByteArray in(toBytes(content));
@@ -47,6 +47,7 @@ std::optional<ObjectStore> ObjectStore::open(std::string_view name) {
             store.entries_.push_back({std::move(key), kind, in.readBytes(std::min(size, in.bytesAvailable()))});
         }
     });
+    if (found) *found = status;
     if (status == files::ReadStatus::Ok || status == files::ReadStatus::Missing) return store;
     return std::nullopt;
 }

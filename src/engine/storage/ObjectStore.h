@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/storage/Amf3.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ public:
     /// An empty store which, when flushed, replaces whatever is stored under that name.
     explicit ObjectStore(std::string_view name);
     /// The stored keys: none for a store never written. A file that is cut short gives what is left of it.
-    /// Nothing, and a line on stderr, when the file cannot be read or is no store.
-    static std::optional<ObjectStore> open(std::string_view name);
+    /// Nothing, and a line on stderr, when the file cannot be read or is no store; `found` says which.
+    static std::optional<ObjectStore> open(std::string_view name, files::ReadStatus* found = nullptr);
 
     const std::string& path() const { return path_; }
     /// In the order in which they were put.

@@ -162,17 +162,18 @@ bool HoldsAGameWhole(const ObjectStore& store, int slot) {
     return whole;
 }
 
-/// Before a slot that could not be read whole is written over, it is kept beside itself, in place of an older copy.
-/// False when that failed, and then it must not be written over.
+/// Before a slot that could not be read whole is written over, it is kept beside itself, beside older copies. False
+/// when that failed, or when the game may not read the slot at all, and then it must not be written over.
 bool KeepDamagedSlot(int slot) {
-    const std::optional<ObjectStore> store = ObjectStore::open(StoreName(slot));
+    files::ReadStatus found = files::ReadStatus::Ok;
+    const std::optional<ObjectStore> store = ObjectStore::open(StoreName(slot), &found);
     if (store && HoldsAGameWhole(*store, slot)) return true;
     const std::string path = ObjectStore(StoreName(slot)).path();
-    const std::string kept = path + ".damaged";
-    const bool moved = files::rename(path, kept);
-    reportSkipped(path, moved ? "it was damaged, and is kept as " + kept + " before it is written over"
-                              : "it is damaged and cannot be kept aside, so it is not written over");
-    return moved;
+    if (files::leftAlone(found)) {
+        reportSkipped(path, "the game may not read it, so this slot is not saved over");
+        return false;
+    }
+    return files::keepDamaged(path);
 }
 
 }  // namespace
@@ -292,9 +293,11 @@ Save::Decoded Save::GetSaveFromBytes(Bytes stream) {
 
 Ref<Save> Save::LoadGame(int slot) {
     RegisterAliases();
-    const std::optional<ObjectStore> store = ObjectStore::open(StoreName(slot));
+    files::ReadStatus found = files::ReadStatus::Ok;
+    const std::optional<ObjectStore> store = ObjectStore::open(StoreName(slot), &found);
     // A store that cannot be opened has been named on stderr already.
     const Decoded decoded = store ? ReadStore(*store) : Damaged("");
+    decoded.save->_unreadable = files::leftAlone(found);
     if (store && !decoded.damage.empty()) reportSkipped(store->path(), decoded.damage);
     decoded.save->_slot = slot;
     return decoded.save;

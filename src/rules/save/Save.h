@@ -45,7 +45,8 @@ public:
     static Ref<Save> LoadGame(int slot);
     /// Writes this game into a slot, having taken in the live state if asked to, and returns whether it wrote.
     /// It does not while `canSave` is off or the ship to take is lost. A failed write leaves the slot as it was.
-    /// A slot that could not be read whole is first kept beside itself, as `VT2_n.store.damaged`.
+    /// A slot that could not be read whole is first kept beside itself, as `VT2_n.store.damaged`; one that the game
+    /// may not read is not written.
     bool SaveGame(int slot = kNextAutoSlot, bool takeLive = true);
 
     /// Nothing when a section does not fit its encoding.
@@ -63,6 +64,10 @@ public:
     /// Read from a slot that holds something, but no game that can be read: it is shown as damaged and not played.
     /// Not stored.
     bool _damaged = false;
+    /// Its file is there, but the game may not read it (denied, or a link out, a pipe, a device...): it is shown as
+    /// such rather than as damaged, is `_damaged` too since it cannot be played, and the slot is never written over.
+    /// Not stored.
+    bool _unreadable = false;
     PlayerInfo _player;
     ScanData _scan;
     Ref<CargoData> _cargo = makeRef<CargoData>();

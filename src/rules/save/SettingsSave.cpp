@@ -6,6 +6,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Fields.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "engine/storage/OutsideFile.h"
 #include "rules/common/Main.h"
@@ -62,29 +63,40 @@ auto FindBinding(auto& rows, std::string_view button) {
 Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
     auto settings = makeRef<SettingsSave>();
     RegisterAliases(*settings);
-    if (const auto store = engine::ObjectStore::open(SettingsStoreName(slot))) {
+    engine::files::ReadStatus found = engine::files::ReadStatus::Ok;
+    if (const auto store = engine::ObjectStore::open(SettingsStoreName(slot), &found)) {
         const std::optional<std::string> failure = engine::failureOf(
             [&] { ForEachRecord(*settings, [&](const char* key, auto& record) { store->readInto(key, record); }); });
         if (failure) {
             reportSkipped(store->path(), *failure);
             settings = makeRef<SettingsSave>();
+            settings->damagedOnDisk = true;
         }
         // Empty until the player or the device chooses one.
         std::string& code = settings->_settings.lang;
         if (!code.empty()) code = lang::PlainCodeOrEnglish(code, store->path());
+    } else {
+        settings->_unreadable = engine::files::leftAlone(found);
+        settings->damagedOnDisk = !settings->_unreadable;
     }
     settings->_slot = slot;
     return settings;
 }
 
 bool SettingsSave::SaveSettings() {
+    // The file that the game may not read was named as the game started, and the title screen said what it means.
+    if (_unreadable) return false;
     _settings2.saveVersion = SettingsData2::makeVersionSave();
     RegisterAliases(*this);
     engine::ObjectStore store(SettingsStoreName(_slot));
     const bool encoded = guarded("saving the settings", [&] {
         ForEachRecord(*this, [&](const char* key, const auto& record) { store.put(key, record); });
     });
-    return encoded && store.flush();
+    if (!encoded) return false;
+    // The player may have taken the damaged file away in the meantime.
+    if (damagedOnDisk && engine::files::exists(store.path()) && !engine::files::keepDamaged(store.path())) return false;
+    damagedOnDisk = false;
+    return store.flush();
 }
 
 void SettingsData::writeExternal(engine::ByteArray& out) const {

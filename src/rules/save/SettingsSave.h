@@ -125,7 +125,8 @@ public:
     /// The one slot that the game uses.
     static constexpr int kSlot = 4;
 
-    /// A missing record has its defaults; a damaged store gives defaults throughout and is left alone.
+    /// A missing record has its defaults; a damaged store gives defaults throughout and is left alone until the first
+    /// save, which keeps it aside first.
     static Ref<SettingsSave> LoadSettings(int slot = kSlot);
     /// Stamps the version and writes all five records. On failure the stored settings stay as they were.
     bool SaveSettings();
@@ -135,7 +136,12 @@ public:
     SettingsData3 _settings3;
     SettingsData4 _settings4;
     ModsData _mods;
+    /// The stored settings are there, but the game may not read them: they are never written over, and these hold
+    /// for this run alone.
+    bool _unreadable = false;
 
 private:
     int _slot = kSlot;
+    /// The stored settings could not be read: they are kept aside before they are written over.
+    bool damagedOnDisk = false;
 };

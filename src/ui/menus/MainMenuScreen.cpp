@@ -99,6 +99,9 @@ void MainMenuScreen::initialize() {
     if (files::dataFolderInUse() && !std::exchange(toldFolderInUse, true)) {
         Tell(text("DataFolderInUseH"), text("DataFolderInUse"));
     }
+    if (Game::save_settings->_unreadable && !std::exchange(toldSettingsUnreadable, true)) {
+        Tell(text("SettingsUnreadableH"), text("SettingsUnreadable"));
+    }
 
     append(MakeLogo());
     const double buttonWidth = screen::width / (Game::save_settings->_settings2.landscape ? 3.0 : 2.0);

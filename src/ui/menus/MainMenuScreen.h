@@ -12,6 +12,7 @@ private:
 
     /// Mods are loaded once a run, by the first title screen that finds one of their switches on.
     inline static bool initMods = false;
-    /// The player is told once that another game holds the data folder.
+    /// The player is told once that another game holds the data folder, and once that the settings may not be read.
     inline static bool toldFolderInUse = false;
+    inline static bool toldSettingsUnreadable = false;
 };

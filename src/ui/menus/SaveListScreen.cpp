@@ -47,7 +47,11 @@ bool SaveListScreen::RefuseDamaged() {
     const Ref<Save> save = ChosenSave();
     if (!save || !save->_damaged) return false;
     Play(EffectsSound::error);
-    tell(text("SaveDamagedAlertH"), text("SaveDamagedAlert"));
+    if (save->_unreadable) {
+        tell(text("SaveUnreadable"), text("SaveUnreadableInfo"));
+    } else {
+        tell(text("SaveDamagedAlertH"), text("SaveDamagedAlert"));
+    }
     return true;
 }
 

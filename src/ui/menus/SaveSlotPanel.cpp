@@ -68,7 +68,9 @@ void SaveSlotPanel::ShowDamaged() {
     setState(TextColorScreens::Red);
     disposeChildren();
     append({
-        Line(text("SaveDamaged"), {.size = 11, .color = TextColorScreens::Red}),
-        Line(text("SaveDamagedInfo"), {.size = 8, .color = TextColorScreens::Red, .alpha = 1 / kDetailsDimming}),
+        Line(text(saveSlot->_unreadable ? "SaveUnreadable" : "SaveDamaged"),
+             {.size = 11, .color = TextColorScreens::Red}),
+        Line(text(saveSlot->_unreadable ? "SaveUnreadableInfo" : "SaveDamagedInfo"),
+             {.size = 8, .color = TextColorScreens::Red, .alpha = 1 / kDetailsDimming}),
     });
 }

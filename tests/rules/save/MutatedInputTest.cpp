@@ -129,6 +129,10 @@ const InputKind kKinds[] = {
          return std::vector{files::read(StoreFile("VT2_settings4"), engine::limits::kSave).content};
      },
      [](const std::string& content) {
+         // Each damaged mutant is kept aside before it is written over, and the copies are bounded.
+         for (int copy = 1; copy <= files::kMostKeptCopies; ++copy) {
+             std::filesystem::remove(StoreFile("VT2_settings4") + ".damaged" + (copy == 1 ? "" : std::to_string(copy)));
+         }
          Write(StoreFile("VT2_settings4"), content);
          const Ref<SettingsSave> settings = SettingsSave::LoadSettings();
          settings->_settings3.ProcessBinds();

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <random>
 
@@ -128,6 +129,7 @@ TEST_F(Saving, AStoreWithNoReadableGameIsDamagedNotEmptyAndIsKeptBeforeItIsWritt
     for (const DamagedStore& store : cases) {
         SCOPED_TRACE(store.name);
         const std::string path = ObjectStore("VT2_2").path();
+        std::filesystem::remove(path + ".damaged");
         ASSERT_TRUE(PlayedGame(123456)->SaveGame(2, false));
         const std::string damaged = store.damage(engine::files::read(path, engine::limits::kSave).content);
         ASSERT_TRUE(engine::files::write(path, damaged));
@@ -318,6 +320,7 @@ TEST_F(Saving, AStreamDamagedInsideIsNamedAndNeverShownOrLoadedAsANewGame) {
     const std::string path = ObjectStore("VT2_2").path();
     for (const SpoiledBytes& spoiled : cases) {
         SCOPED_TRACE(spoiled.name);
+        std::filesystem::remove(path + ".damaged");
         ASSERT_TRUE(PlayedGame(123456)->SaveGame(2, false));
         std::string file = engine::files::read(path, engine::limits::kSave).content;
         std::size_t at = file.find(spoiled.near) + spoiled.shift;
