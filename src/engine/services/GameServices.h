@@ -49,6 +49,9 @@ public:
     /// Answers with the game of that name, which has no data when it is new.
     virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
     virtual void writeSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
+    /// Moves the stored game of that name aside, as one that held no game that could be read, so that the next write
+    /// does not replace it. False when it could not be kept: then it must not be written over.
+    virtual bool keepSavedGameAside(const std::string& uniqueName) = 0;
 
     /// Repeats are harmless.
     virtual void unlockAchievement(const std::string& id) = 0;

@@ -96,6 +96,10 @@ void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answe
     });
 }
 
+bool LocalGameServices::keepSavedGameAside(const std::string& uniqueName) {
+    return files::keepDamaged(savedGamePath(uniqueName));
+}
+
 // Achievements and scores
 
 void LocalGameServices::unlockAchievement(const std::string& id) {

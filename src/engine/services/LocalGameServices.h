@@ -25,6 +25,7 @@ public:
     void openSavedGame(const SavedGame& game, OnSavedGames answer) override;
     void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void writeSavedGame(const SavedGame& game, OnSavedGames answer) override;
+    bool keepSavedGameAside(const std::string& uniqueName) override;
 
     void unlockAchievement(const std::string& id) override;
     bool isUnlocked(const std::string& id) const override { return unlocked_.contains(id); }

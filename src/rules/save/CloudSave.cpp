@@ -67,7 +67,12 @@ void CloudSave::OnCreated(const SavedGamesAnswer& answer, const ::Save& save) {
     std::optional<engine::Bytes> stream = ::Save::CreateByteSave(save);
     if (!stream || answer.games.empty()) return EndUpload("SAVE COPY ERROR");
 
-    const SavedGame game{answer.games.front().uniqueName, std::move(stream)};
+    // A cloud save that holds no game that can be read is kept aside before it is written over, as a slot is.
+    const SavedGame& stored = answer.games.front();
+    if (stored.data && !::Save::ReadsWhole(*stored.data) && !Game::GameService->keepSavedGameAside(stored.uniqueName)) {
+        return EndUpload("CLOUD SAVE ERROR: 79");
+    }
+    const SavedGame game{stored.uniqueName, std::move(stream)};
     Game::GameService->writeSavedGame(game, [this](const SavedGamesAnswer& written) {
         EndUpload(written.ok() ? "CLOUD SAVE SUCCESS" : "CLOUD SAVE ERROR: 67 " + written.error);
     });

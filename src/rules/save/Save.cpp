@@ -291,6 +291,16 @@ Save::Decoded Save::GetSaveFromBytes(Bytes stream) {
     return decoded;
 }
 
+bool Save::ReadsWhole(const Bytes& stream) {
+    const std::uint32_t seed = Rndm::seed();
+    const std::uint32_t pointer = Rndm::pointer();
+    std::optional<Decoded> decoded;
+    const bool failed = failureOf([&] { decoded = GetSaveFromBytes(stream); }).has_value();
+    Rndm::setSeed(seed);
+    Rndm::setPointer(pointer);
+    return !failed && decoded->damage.empty();
+}
+
 Ref<Save> Save::LoadGame(int slot) {
     RegisterAliases();
     files::ReadStatus found = files::ReadStatus::Ok;

@@ -52,6 +52,8 @@ public:
     /// Nothing when a section does not fit its encoding.
     static std::optional<engine::Bytes> CreateByteSave(const Save& save);
     static Decoded GetSaveFromBytes(engine::Bytes stream);
+    /// Whether a stream holds a game that reads whole. The seeded draws are left where they were.
+    static bool ReadsWhole(const engine::Bytes& stream);
     /// Makes the sections and the records inside them known to the codec.
     static void RegisterAliases();
 
