@@ -224,7 +224,6 @@ ReadResult openSafely(const std::string& path, std::size_t largest, int& number)
 
 /// Moves a damaged file to the first free name of its copies. The name, or empty when it could not.
 std::string keptName(const std::string& path) {
-    if (!mayWrite(path)) return {};
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
         std::string kept = path + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
@@ -385,6 +384,7 @@ bool rename(const std::string& from, const std::string& to) {
 }
 
 bool keepDamaged(const std::string& path) {
+    if (!mayWrite(path)) return false;
     if (const std::optional<std::string> why = whyLeftAlone(path)) {
         reportSkipped(path, "it is not moved, since " + *why);
         return false;

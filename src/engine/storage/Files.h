@@ -91,7 +91,8 @@ inline constexpr int kMostKeptCopies = 9;
 
 /// Moves a file that held nothing the game could read out of the way of the next write: to `<path>.damaged`, or where
 /// that is taken to `<path>.damaged2` and on to `kMostKeptCopies`, so that no copy ever replaces an older one. Says on
-/// stderr what became of it. False when it could not be kept: then it must not be written over.
+/// stderr what became of it. False when it could not be kept, or another game holds the data folder: then it must not
+/// be written over.
 bool keepDamaged(const std::string& path);
 
 }  // namespace engine::files
