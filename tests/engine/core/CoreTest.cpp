@@ -218,6 +218,14 @@ TEST(Parallel, WhatTheWorkersFreeGoesBackToTheSystemSoon) {
 namespace {
 /// Made before the threads: the ending program waits for it after them.
 std::future<void> spreadWhileEnding;
+/// Undone just before the future, and so after everything that the program made once it had begun.
+std::atomic<bool> ending = false;
+struct MarksTheEnd {
+    ~MarksTheEnd() {
+        ending = true;
+        ending.notify_all();
+    }
+} endingMark;
 }  // namespace
 
 TEST(Parallel, WorkThatTheEndingProgramWaitsForCanStillSpread) {
@@ -226,7 +234,7 @@ TEST(Parallel, WorkThatTheEndingProgramWaitsForCanStillSpread) {
         {
             parallelFor(2, [](int) {});
             spreadWhileEnding = std::async(std::launch::async, [] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                ending.wait(false);
                 std::atomic<int> ran = 0;
                 parallelFor(64, [&](int) { ++ran; });
                 if (ran != 64) std::_Exit(3);
