@@ -161,7 +161,12 @@ std::optional<std::string> NoPackSheet(const std::string& file) {
     const std::filesystem::path path(file);
     const std::string extension = toLowerCase(path.extension().string());
     const bool page = extension == ".png" || extension == ".jpg" || extension == ".jpeg";
-    if ((page || extension == ".xml") && DynamicAtlas::IsPackSheet(path.stem())) return {};
+    std::string sheet = path.stem();
+    // The registry takes X_atlas.xml, as it takes X.xml, for the description of the sheet X, and packs made so load.
+    if (constexpr std::string_view kAtlas = "_atlas"; extension == ".xml" && sheet.ends_with(kAtlas)) {
+        sheet.resize(sheet.size() - kAtlas.size());
+    }
+    if ((page || extension == ".xml") && DynamicAtlas::IsPackSheet(sheet)) return {};
     return "textures/ holds only the sheets of a texture pack, named after the game's own, such as txtr_main.png and "
            "txtr_main.xml";
 }

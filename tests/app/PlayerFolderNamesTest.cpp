@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/display/PixelBuffer.h"
 #include "engine/storage/Files.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Game.h"
@@ -130,6 +131,23 @@ const NamesCase kCases[] = {
      {"lang/lang_en.json"},
      {},
      [] { return text("MenuPlayBTN") == "GO ON" && text("YesAnswer") == "Yes"; }},
+    {"a pack whose sheet is described as the registry also reads it, in X_atlas.xml",
+     [](ModsData& mods) {
+         mods.isTexturesOn = true;
+         fs::create_directories(Path("textures"));
+         if (!engine::PixelBuffer(2, 2, 0xFFFF00FF).savePng(Path("textures/txtr_main.png"))) {
+             throw std::runtime_error("cannot write the sheet");
+         }
+         Put("textures/txtr_main_atlas.xml", R"(<TextureAtlas imagePath="txtr_main.png">)"
+                                             R"(<SubTexture name="checkBox_00000" x="0" y="0" width="2" height="2"/>)"
+                                             R"(</TextureAtlas>)");
+     },
+     {"textures/txtr_main.png", "textures/txtr_main_atlas.xml"},
+     {},
+     [] {
+         const Ref<engine::TextureAtlas> pack = engine::assets().findAtlas("txtr_main");
+         return pack && pack->find("checkBox_00000");
+     }},
     BesideAnUnreadableQuest(
         "a folder for the first quest file", [] { fs::create_directories(Path("Quest0.json")); },
         "it is a folder, not a file"),
