@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Faults.h"
@@ -62,18 +63,25 @@ bool PlayerMods::SwitchOffAfterUpdate() {
 
 PlayerMods::Start PlayerMods::StartLoadMods() {
     std::vector<std::string> mods = QuestFiles(kLoadedQuestNumbers);
-    if (ModExists(kWorldModFile)) mods.emplace_back(kWorldModFile);
-    if (mods.empty()) return Start::NoMods;
+    const bool worldMod = ModExists(kWorldModFile);
+    if (mods.empty() && !worldMod) return Start::NoMods;
+    // Only what `LoadMods` would read.
+    if (worldMod && Game::save_settings->_mods.isStarsOn) mods.emplace_back(kWorldModFile);
     // Each file is judged alone when they load, and one that cannot be read is named then: only a folder that the
-    // game may read none of asks for access.
-    const bool allDenied = std::ranges::all_of(mods, [](const std::string& file) {
-        files::ReadStatus status = files::ReadStatus::Failed;
-        engine::failureOf([&] { status = files::read(files::dataPath(file), LargestMod(file)).status; });
-        return status == files::ReadStatus::Denied;
-    });
-    if (allDenied) return Start::Denied;
-    engine::later(LoadMods);
-    return Start::Loading;
+    // game may read none of asks for access, and then each file is named here, since none is read.
+    std::vector<std::pair<std::string, std::string>> denied;
+    for (const std::string& file : mods) {
+        files::ReadResult read;
+        engine::failureOf([&] { read = files::read(files::dataPath(file), LargestMod(file)); });
+        if (read.status != files::ReadStatus::Denied) break;
+        denied.emplace_back(files::dataPath(file), std::move(read.reason));
+    }
+    if (mods.empty() || denied.size() < mods.size()) {
+        engine::later(LoadMods);
+        return Start::Loading;
+    }
+    for (const auto& [path, reason] : denied) reportSkipped(path, reason);
+    return Start::Denied;
 }
 
 void PlayerMods::LoadMods() {

@@ -14,7 +14,8 @@ struct PlayerMods {
     /// At the first start of another version, turns all three switches off. Returns whether one of them was on.
     static bool SwitchOffAfterUpdate();
 
-    /// Unless the game may read none of the mod files, loads them on the next frame.
+    /// Unless the game may read none of the mod files that `LoadMods` reads, loads them on the next frame. When it may
+    /// read none, each is named, and nothing is loaded.
     static Start StartLoadMods();
     /// Reads the quests, whatever their switch says, then the world mod if its switch is on. Broken files are skipped.
     static void LoadMods();
