@@ -4,6 +4,7 @@
 
 #include "rules/career/MissionCard.h"
 #include "rules/galaxy/DBs.h"
+#include "rules/save/ShipData.h"
 #include "rules/ships/Fleet.h"
 #include "support/FittedShip.h"
 #include "support/RulesTest.h"
@@ -16,7 +17,13 @@ protected:
     MissionTest() {
         LoadDatabases();
         ship->cargo = save()._cargo;
-        Save::liveShipRecord = ShipData::StartShip;
+        // The save takes the record of the ship the test flies, so that its hold holds what the test loads.
+        Save::liveShipRecord = [this] {
+            auto record = makeRef<ShipData>();
+            record->Type = ship->type->_typeName;
+            record->Modules = ship->modules->ModulesBlocks;
+            return record;
+        };
         save()._progress.timeSpentInGame = 100.5;
     }
     ~MissionTest() override {
@@ -44,6 +51,12 @@ protected:
         Fleet& wingman = *Fleet::hired.emplace_back(Fleet::GetPilot(1));
         wingman.shipType = ShipType::ATOM;
         wingman.Level = ShipLevel::Level1;
+    }
+
+    /// Trades the starter's rack of two units for that one, as a player may at a station's outfitter.
+    void FitRack(const CargoRack* rack) {
+        ship->modules->AddToSlotNew(rack, IonSlot::Rack);
+        ship->recalc();
     }
 
     static CargoData& hold() { return *save()._cargo; }

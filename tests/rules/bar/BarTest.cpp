@@ -93,6 +93,7 @@ TEST_F(BarRules, IllegalJobsNeedLowKarmaPoliceAndFreeHands) {
 }
 
 TEST_F(BarRules, SmugglingIsPaidAtTheTargetUntilAJobIsShort) {
+    FitRack(CargoRack::FiveD);
     IllegalJobs::Accept(*SmugglingRun(16));
     EXPECT_EQ(hold().balance, 20'000u - 12'800);
     EXPECT_EQ(hold().cargoTotal(), 16);

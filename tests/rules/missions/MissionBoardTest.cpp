@@ -123,6 +123,7 @@ TEST_F(BoardRules, StationsTurnAwayTheWrongKarma) {
 }
 
 TEST_F(BoardRules, HandingInPaysLessTheWingmenAndTakesExactlyTheGoods) {
+    FitRack(CargoRack::ThirdD);
     HireHarmlessWingman();
     hold().balance = 0;
     hold().AddCargo(GoodsType::PersonalWeapons, 5);
