@@ -59,11 +59,14 @@ protected:
         Player().Attack(everyone.back());
     }
 
-    /// Plays on with a player who cannot die, and who sends a drone for a box now and then.
+    /// Plays on with a player whose hull and shields are made whole every frame, so that the fights do not end them
+    /// while every figure stays one a ship can have, and who sends a drone for a box now and then.
     void Endure(const std::function<bool()>& until, double seconds) {
         PlayUntil(
             [&] {
-                Player().info->SetHull(1e6);
+                Player().info->SetHull(Player().info->HullMax);
+                Player().info->SetShield(Player().info->ShieldMax);
+                Player().info->SetShieldIsBroken(false);
                 Player().info->Temperature = 20;
                 // Whatever an encounter asks.
                 if (DialogView::_isOpened && game.seesNamed("answer")) game.tap("answer");
