@@ -164,6 +164,9 @@ TEST(DataFolder, ASecondGameOnItIsToldThatItIsInUseAndSpoilsNoSaveOfTheFirst) {
     ASSERT_EQ(::pipe(done), 0);
 
     const pid_t firstGame = StartChild(first, [&] { return PlayTheFirstGame(folder.path(), told[1], done[0]); });
+    // The child's ends are its own: a first game that ends before it comes up then ends the wait below at once.
+    ::close(told[1]);
+    ::close(done[0]);
     char byte = 0;
     ASSERT_EQ(::read(told[0], &byte, 1), 1) << "the first game never came up";
     const ChildRun secondRun = Finish(StartChild(second, [&] { return PlayTheSecondGame(folder.path()); }), second);
@@ -176,7 +179,7 @@ TEST(DataFolder, ASecondGameOnItIsToldThatItIsInUseAndSpoilsNoSaveOfTheFirst) {
     EXPECT_TRUE(firstRun.succeeded()) << "it ended with " << firstRun.status << "\n" << firstRun.said;
     EXPECT_THAT(firstRun.said, testing::Not(HasSubstr("in use")));
     EXPECT_FALSE(engine::files::exists(engine::ObjectStore("VT2_3").path()));
-    for (const int end : {told[0], told[1], done[0], done[1]}) ::close(end);
+    for (const int end : {told[0], done[1]}) ::close(end);
 }
 
 }  // namespace folder_test
