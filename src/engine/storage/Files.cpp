@@ -78,9 +78,15 @@ std::string currentFolder() {
     return chosenFolder();
 }
 
+bool notThere(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+/// A file that the system would not open or read, as a link that leads round to itself, a failing disk or a process
+/// out of files, says nothing of what it holds: it is left as it is, as a file the game may not read.
 ReadResult readFailure(int error) {
-    ReadStatus status = ReadStatus::Failed;
-    if (error == ENOENT || error == ENOTDIR) status = ReadStatus::Missing;
+    ReadStatus status = ReadStatus::Refused;
+    if (notThere(error)) status = ReadStatus::Missing;
     if (error == EACCES || error == EPERM) status = ReadStatus::Denied;
     return {.status = status, .reason = std::strerror(error)};
 }
@@ -157,7 +163,10 @@ bool leavesDataFolder(const std::string& path) {
 std::optional<std::string> whyLeftAlone(const std::string& path) {
     if (leavesDataFolder(path)) return std::string(kLeaves);
     struct stat about {};
-    if (::stat(path.c_str(), &about) != 0) return std::nullopt;
+    if (::stat(path.c_str(), &about) != 0) {
+        if (notThere(errno)) return std::nullopt;
+        return fmt::format("the game cannot open it ({})", std::strerror(errno));
+    }
     if (!S_ISREG(about.st_mode)) return fmt::format("it is {}, not a file", kindOf(about.st_mode));
     if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
         return fmt::format("the game may not read it ({})", std::strerror(errno));

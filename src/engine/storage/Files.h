@@ -45,8 +45,9 @@ bool createFolder(const std::string& path);
 /// name: a folder that holds more is named once a run.
 std::vector<std::string> list(const std::string& folder);
 
-/// `Denied` and `Refused` say what the file is, not what it holds: such a file is left as it is, never called damaged,
-/// kept aside or written over. `Failed` is one that was read, or might have been, and held no file of the game's.
+/// `Denied` and `Refused` say what the file is, or that the system would not open or read it, not what it holds: such a
+/// file is left as it is, never called damaged, kept aside or written over. `Failed` is one that was read, or might
+/// have been, and held no file of the game's.
 enum class ReadStatus { Ok, Missing, Denied, Refused, Failed };
 
 /// The file is there, but the game may not read it (denied, a link out of the data folder, a pipe, a device, a socket
