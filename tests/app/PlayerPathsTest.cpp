@@ -255,9 +255,10 @@ TEST(PlayerPaths, AFolderOfAHundredThousandFilesCostsAFewLinesAndTheTitleComes) 
         std::cout << row.folder << ": " << run.seconds << " s\n";
         EXPECT_TRUE(run.exited(0)) << "it ended with " << run.status;
         EXPECT_LE(Occurrences(run.said, "\n"), 20U) << run.said.substr(0, 4000);
-        EXPECT_THAT(run.said, HasSubstr("vorthane: skipped " + crowded.string() +
-                                        ": it holds 100000 entries: the 95000 after the first 5000 by name are left "
-                                        "out, since a folder offers no more\n"));
+        EXPECT_THAT(run.said, HasSubstr(fmt::format("vorthane: skipped {}: it holds 100000 entries, and a folder "
+                                                    "offers only its first 5000 by name: the 95000 from {}005000{} on "
+                                                    "are left out\n",
+                                                    crowded.string(), row.start, row.ending)));
         EXPECT_THAT(run.said, HasSubstr("more skipped, the last " + (crowded / row.start).string() + "004999" +
                                         row.ending + ": " + row.reason));
     }

@@ -183,15 +183,18 @@ std::string placeToWrite(const std::string& path) {
     return place.empty() ? path : place;
 }
 
-/// Names once a run each folder whose entries `list` leaves out: it is listed again and again.
-void reportCrowded(const std::string& folder, std::size_t found) {
+/// Names once a run each folder whose entries `list` leaves out: it is listed again and again. `firstLeftOut` says
+/// which are lost, since a player's own file may be among them.
+void reportCrowded(const std::string& folder, std::size_t found, const std::string& firstLeftOut) {
     static std::mutex& lock = *new std::mutex;
     static auto& named = *new std::set<std::string>;
     const std::lock_guard held(lock);
     if (!named.insert(absoluteFolder(folder)).second) return;
-    reportSkipped(folder, fmt::format("it holds {} entries: the {} after the first {} by name are left out, since a "
-                                      "folder offers no more",
-                                      found, found - limits::kMostEntries, limits::kMostEntries));
+    const std::size_t leftOut = found - limits::kMostEntries;
+    reportSkipped(folder, fmt::format("it holds {} entries, and a folder offers only its first {} by name: {} left out",
+                                      found, limits::kMostEntries,
+                                      leftOut == 1 ? fmt::format("the last, {}, is", firstLeftOut)
+                                                   : fmt::format("the {} from {} on are", leftOut, firstLeftOut)));
 }
 
 /// Writes a draft, which is the writer's own: whatever a kill or a hand left at its name goes first, and the draft is
@@ -322,16 +325,17 @@ std::vector<std::string> list(const std::string& folder) {
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         ++found;
         names.push_back(entry->path().filename().string());
-        // The first by name are kept as the names come, so that a crowded folder costs the room of a full one.
+        // The first by name are kept as the names come, so that a crowded folder costs the room of a full one; one
+        // more is kept to name where those left out begin.
         if (names.size() == 2 * kMost) {
-            std::ranges::nth_element(names, names.begin() + kMost);
-            names.resize(kMost);
+            std::ranges::nth_element(names, names.begin() + kMost + 1);
+            names.resize(kMost + 1);
         }
     }
     std::ranges::sort(names);
     if (found > kMost) {
+        reportCrowded(folder, found, names[kMost]);
         names.resize(kMost);
-        reportCrowded(folder, found);
     }
     return names;
 }
