@@ -11,7 +11,6 @@
 #include "rules/common/lang.h"
 #include "rules/goods/GoodsLists.h"
 #include "rules/save/Save.h"
-#include "rules/save/SaveBounds.h"
 
 namespace {
 
@@ -220,11 +219,7 @@ void OwnStationData::AlignLists() {
 }
 
 void OwnStationData::writeExternal(engine::ByteArray& out) const {
-    OwnStationData stored = *this;
-    for (auto* times : {&stored._lastEventTime, &stored._lastNextEventTime}) {
-        for (double& time : *times) time = SaveBounds::StoredPlayTime(time);
-    }
-    Fields(engine::FieldWriter(out), stored);
+    Fields(engine::FieldWriter(out), *this);
 }
 
 void OwnStationData::readExternal(engine::ByteArray& in) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
+#include "engine/core/Numbers.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "engine/storage/OutsideFile.h"
@@ -198,10 +199,33 @@ void Save::RegisterAliases() {
     amf::registerAlias<OwnStationData>("OwnStationData");
 }
 
+namespace {
+
+/// The play clock runs on past the most that a save holds. A game played longer is stored with its clock set back to
+/// the most, and every time measured on that clock with it, so that what was due after a load is as far off as it was:
+/// a mission keeps its time left, and the own station's next raid does not come at once.
+void SetClockBack(Save& whole) {
+    const double past = whole._progress.timeSpentInGame - SaveBounds::kMostPlayTime;
+    if (!(past > 0)) return;
+    whole._progress.timeSpentInGame = SaveBounds::kMostPlayTime;
+    for (Ref<MissionCard>& card : whole._progress.missions) {
+        if (!card || card->TimeStart == MissionCard::NeverFails) continue;
+        // The live game's card stays as it is.
+        card = makeRef<MissionCard>(*card);
+        card->TimeStart = toInt(card->TimeStart - past);
+    }
+    for (auto* times : {&whole._ownStation._lastEventTime, &whole._ownStation._lastNextEventTime}) {
+        for (double& time : *times) time = std::max(time - past, 0.0);
+    }
+}
+
+}  // namespace
+
 std::optional<Bytes> Save::CreateByteSave(const Save& save) {
     RegisterAliases();
     Save whole = save;
     if (!whole._shipCurrent) whole._shipCurrent = makeRef<ShipData>();
+    SetClockBack(whole);
     try {
         ByteArray out;
         ForEachSection(whole, [&](std::string_view, const auto& section) { amf::write(out, section); });

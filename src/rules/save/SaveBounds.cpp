@@ -20,6 +20,7 @@
 #include "rules/modules/Module.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/modules/Modules.h"
+#include "rules/ownstation/StationRaids.h"
 #include "rules/ownstation/StationSubsystem.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/Save.h"
@@ -226,8 +227,11 @@ void HoldOwnStation(Cuts& cuts, OwnStationData& station) {
     }
 
     cuts.Hold("own station trade", station._tradeExp, 0.0, SaveBounds::kMostRankPoints);
-    for (auto* times : {&station._lastEventTime, &station._lastNextEventTime}) {
-        for (double& time : *times) cuts.Hold("own station event time", time, 0.0, SaveBounds::kMostPlayTime);
+    for (double& time : station._lastEventTime)
+        cuts.Hold("own station event time", time, 0.0, SaveBounds::kMostPlayTime);
+    // The next event is due a period after the last moment of play.
+    for (double& time : station._lastNextEventTime) {
+        cuts.Hold("own station event time", time, 0.0, SaveBounds::kMostPlayTime + StationRaids::eventPeriod);
     }
     const std::pair<std::uint32_t*, std::uint32_t> repairs[] = {
         {&station._repair_Bouxite, OwnStationData::_repair_Bouxite_default},

@@ -99,7 +99,7 @@ TEST_F(SaveBoundsTest, EveryFigureAtEitherEndOfItsRangeReadsBackAsItWasWritten) 
          [](Save& g, double v) { g._progress.missions.at(0)->TargetGoodsCount = static_cast<int>(v); }, [](const Save& g) { return g._progress.missions.at(0)->TargetGoodsCount; }},
         {"mission target's hull", 0, 1,
          [](Save& g, double v) { g._progress.missions.at(0)->TargetShipHull = v; }, [](const Save& g) { return g._progress.missions.at(0)->TargetShipHull; }},
-        {"own station event time", 0, SaveBounds::kMostPlayTime,
+        {"own station event time", 0, SaveBounds::kMostPlayTime + StationRaids::eventPeriod,
          [](Save& g, double v) { g._ownStation._lastNextEventTime.at(0) = v; }, [](const Save& g) { return g._ownStation._lastNextEventTime.at(0); }},
         {"flown ship's fuel",   0, tank,
          [](Save& g, double v) { Fitted(g, ModuleSubType::FuelTank).fuel = v; }, [](const Save& g) { return Fitted(g, ModuleSubType::FuelTank).fuel; }},
