@@ -32,6 +32,12 @@ Ref<Module> Unpacked(const Module& stored) {
     return module;
 }
 
+/// Taking out a shield booster, or putting a weaker module in its place, lowers the shield's most, and a charge above
+/// the new most is lost with it, as the hull's is. A charge a little above a most that stays is left alone.
+void HoldShieldCharge(ShipInfo& ship, double mostBefore) {
+    if (ship.ShieldMax < mostBefore) ship.SetShield(std::min(ship.Shield(), ship.ShieldMax));
+}
+
 }  // namespace
 
 double SaleValue(const Module& module) {
@@ -119,11 +125,13 @@ FitRefusal SlotFitting::BuyModule(const BaseModule& row, OldModuleFate fate) {
 
     const bool wasEmpty = !Installed();
     const double fuel = ship_.Fuel();
+    const double mostShield = ship_.ShieldMax;
     // One sum, so that a balance at its ceiling loses nothing of the refund.
     ship_.cargo->AddCredits(std::llround((storing ? 0 : std::floor(Refund())) - std::ceil(row.cost())));
     if (storing) FileInstalled();
     ship_.modules->AddToSlotNew(&row, slot_, wasEmpty);
     if (slot_ == Slot::FuelTank) ship_.SetFuel(std::min(fuel, ship_.FuelMax()));
+    HoldShieldCharge(ship_, mostShield);
 
     if (&row == Shields::SecondD) SendAction(ButtonNames::BUTTON_ACTION_SHIPYARD_MODULES_SHIELDS_2D_BUY);
     return FitRefusal::None;
@@ -139,7 +147,9 @@ FitRefusal SlotFitting::SellInstalled() {
     const FitRefusal refusal = CheckRemoval();
     if (refusal != FitRefusal::None || !CanBeEmptied()) return refusal;
     ship_.cargo->AddCredits(static_cast<std::int64_t>(SaleValue(*Installed())));
+    const double mostShield = ship_.ShieldMax;
     ship_.modules->Remove(slot_, true);
+    HoldShieldCharge(ship_, mostShield);
     return refusal;
 }
 
@@ -152,7 +162,9 @@ FitRefusal SlotFitting::PutInStorage() {
 void SlotFitting::FileInstalled() {
     if (!Installed()) return;
     Game::save->_modulesStorage.Add(Installed()->Clone(), station_);
+    const double mostShield = ship_.ShieldMax;
     ship_.modules->Remove(slot_, true);
+    HoldShieldCharge(ship_, mostShield);
 }
 
 std::vector<int> SlotFitting::StoredChoices() const {
@@ -179,7 +191,9 @@ FitRefusal SlotFitting::UseModule(int index) {
     if (const FitRefusal refusal = CheckStored(index); refusal != FitRefusal::None) return refusal;
     const Ref<Module> module = Unpacked(ModuleStorage::At(index));
     Game::save->_modulesStorage.RemoveAt(index);
+    const double mostShield = ship_.ShieldMax;
     FileInstalled();
     ship_.modules->AddToSlotSaved(module, slot_);
+    HoldShieldCharge(ship_, mostShield);
     return FitRefusal::None;
 }

@@ -4,7 +4,12 @@
 
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
+#include "rules/modules/ModuleRows.h"
+#include "rules/modules/Modules.h"
+#include "rules/outfitting/SlotFitting.h"
 #include "rules/save/SaveBounds.h"
+#include "rules/ships/ShipInfo.h"
+#include "rules/ships/ShipType.h"
 #include "support/PlayedGame.h"
 #include "support/RulesTest.h"
 
@@ -45,6 +50,36 @@ TEST_F(HeldInPlayTest, AGamePlayedPastTheMostKeepsWhatIsDueAsFarOff) {
     EXPECT_EQ(save()._ownStation._lastNextEventTime.at(0) - now, 300);
     EXPECT_EQ(save()._ownStation._lastNextEventTime.at(1) - now, 600);
     EXPECT_THAT(takeFaults(), testing::IsEmpty());
+}
+
+// Boosters sold out of a full shield leave a charge that the ship can no longer hold: the largest ships hold eight.
+TEST_F(HeldInPlayTest, AShipThatLosesItsShieldBoostersSavesAGameThatReadsBackWhole) {
+    const Ref<ShipInfo> ship = ShipInfo::Create(ShipType::MANTIS);
+    ship->SetFuel(ship->FuelMax());
+    Modules& slots = *ship->modules;
+    for (int slot = 0; slot < std::ssize(slots.ModulesRestriction); ++slot) {
+        if (slots.ModulesRestriction[slot] == ModuleType::External) slots.AddToSlotNew(ShieldsBooster::BoosterA, slot);
+    }
+    ship->SetShield(ship->ShieldMax);
+    const double boosted = ship->ShieldMax;
+    for (int slot = 0; slot < std::ssize(slots.ModulesBlocks); ++slot) {
+        if (slots.At(slot) && slots.At(slot)->Is(ModuleSubType::ShieldsBooster)) {
+            SlotFitting(*ship, slot, "New Horizon").SellInstalled();
+        }
+    }
+    ASSERT_GT(boosted, 2 * ship->ShieldMax) << "the boosters gave more than the save's room above the most";
+    EXPECT_EQ(ship->Shield(), ship->ShieldMax);
+
+    Save::liveShipRecord = [&slots] {
+        auto record = makeRef<ShipData>();
+        record->Type = ShipType::MANTIS->_typeName;
+        record->Modules = slots.ModulesBlocks;
+        return record;
+    };
+    Save::MakeLive(PlayedGame(123));
+    ASSERT_TRUE(save().SaveGame(3));
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+    EXPECT_EQ(LoadingSays(3), "");
 }
 
 }  // namespace held_in_play
