@@ -16,6 +16,7 @@
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyFiles.h"
 #include "rules/goods/GoodsType.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/save/SettingsSave.h"
 #include "rules/ships/NPCType.h"
 #include "rules/ships/ShipLevel.h"
@@ -33,6 +34,7 @@ constexpr double kDrawnTargetRange = 100;  ///< Light years.
 /// How far from its system's centre a quest's ship may be placed, in the units of the system's orbits.
 constexpr double kSystemReach = GalaxyBounds::kOrbit.most;
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 struct ModelName {
     std::string_view written;
@@ -200,12 +202,12 @@ Ref<MissionCard> ReadCard(const Fields& in) {
     card->Level = in.Named("Level", ReputationLevel::AllTypes, ReputationLevel::LowLevel);
     card->TargetShipType = in.Named("TargetShipType", ShipType::enum_, ShipType::ION);
     card->TargetShipName = in.Text("TargetShipName");
-    card->TargetShipHull = number("TargetShipHull", 1);
+    card->TargetShipHull = in.Find("TargetShipHull") ? in.Real("TargetShipHull", 0, 1) : 1;
     card->Story = in.Flag("Story");
-    card->Reward = std::min(in.Int("Reward"), kMaxCardReward);
+    card->Reward = toInt(std::min(in.Real("Reward", 0, kNoBound), double{kMaxCardReward}));
     card->Reputation = std::min(number("Reputation", 0), kMaxCardReputation);
     card->TargetGoods = in.Named("TargetGoods", GoodsType::enum_, GoodsType::Water);
-    card->TargetGoodsCount = in.Int("TargetGoodsCount");
+    card->TargetGoodsCount = in.Int("TargetGoodsCount", 0, SaveBounds::kMostMissionGoods);
     ReadRoute(in, *card);
     return card;
 }

@@ -1,5 +1,7 @@
 #include "rules/quests/StoryMod.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/Faults.h"
@@ -7,6 +9,7 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Game.h"
 #include "rules/quests/QuestFile.h"
+#include "rules/save/SaveBounds.h"
 #include "rules/ships/ShipType.h"
 
 namespace {
@@ -65,6 +68,11 @@ int TokenReward(const StorySteps& steps, const QuestSettings& quest) {
 void Register(QuestSettings quest, const Ref<StorySteps>& steps) {
     using Malformed = QuestFile::Malformed;
     if (steps->size() < 2) throw Malformed("\"questParts\" needs at least two steps");
+    // A quest's step runs one past its last when it is done, and a save holds no higher step.
+    if (std::ssize(*steps) > SaveBounds::kMostQuestStep) {
+        throw Malformed(
+            fmt::format("\"questParts\" has {} steps, more than {}", steps->size(), SaveBounds::kMostQuestStep));
+    }
     if (quest.ID == 0) throw Malformed("\"ID\" must lie between 1 and 2147483647");
     if (QuestSettings::Find(quest.ID)) throw Malformed("another quest has the \"ID\" " + std::to_string(quest.ID));
 

@@ -244,13 +244,12 @@ void HoldOwnStation(Cuts& cuts, OwnStationData& station) {
 }
 
 void HoldMissions(Cuts& cuts, ProgressData& progress) {
-    constexpr int kMostGoods = 10'000;  // as a card reads
     for (const Ref<MissionCard>& card : progress.missions) {
         if (!card) continue;
         cuts.Hold("mission reward", card->Reward, 0, INT32_MAX);
         cuts.HoldFinite("mission reputation", card->Reputation, 0);
         cuts.HoldFinite("mission distance", card->Distance, 0);
-        cuts.Hold("mission goods", card->TargetGoodsCount, 0, kMostGoods);
+        cuts.Hold("mission goods", card->TargetGoodsCount, 0, SaveBounds::kMostMissionGoods);
         cuts.Hold("mission target's hull", card->TargetShipHull, 0.0, 1.0);
     }
     for (Voucher& voucher : progress.bounty) cuts.Hold("bounty", voucher.Bounty, 0, INT32_MAX);

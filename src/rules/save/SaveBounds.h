@@ -24,6 +24,8 @@ inline constexpr int kMostWingmanPercent = 100;
 inline constexpr int kMostRatingBattles = UINT8_MAX;
 /// A side quest's step. The longest quest the game ships has fifteen.
 inline constexpr int kMostQuestStep = 1000;
+/// Goods that a mission asks to be brought, as a saved card reads them.
+inline constexpr int kMostMissionGoods = 10'000;
 /// Milliseconds since 1970: the last moment that a date can hold.
 inline constexpr double kLatestSaveTime = 8.64e15;
 /// The bytes of a system's name. The catalogue's longest has a few dozen.
