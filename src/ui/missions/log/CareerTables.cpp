@@ -19,7 +19,8 @@ constexpr engine::Color kFineInk = 0xFFB2B2;
 
 /// A table of sums by star system, all in one colour.
 Ref<engine::LayoutGroup> SumsBySystem(std::string_view titleKey, std::string_view sumKey, Ink ink,
-                                      std::string_view ground, const std::vector<std::pair<std::string, int>>& sums) {
+                                      std::string_view ground,
+                                      const std::vector<std::pair<std::string, std::int64_t>>& sums) {
     const TextStyle style = kCaption.colored(ink);
     auto table = Column({SectionHeader(text(titleKey)),
                          CaptionRow({text("DiscoveriesTableHeaderSystem"), text(sumKey)}, style, ground)});
@@ -60,15 +61,15 @@ Ref<engine::LayoutGroup> Factions() {
 }
 
 Ref<engine::LayoutGroup> Fines() {
-    std::vector<std::pair<std::string, int>> fines;
+    std::vector<std::pair<std::string, std::int64_t>> fines;
     for (const SystemProgressData& system : Game::save->_progress.systemProgress) {
-        fines.emplace_back(system.Name, toInt(system.Fine));
+        fines.emplace_back(system.Name, toUint(system.Fine));  // a full purse passes an int
     }
     return SumsBySystem("FinesHeader", "FineHeader", kFineInk, "bg_tab_bg_red", fines);
 }
 
 Ref<engine::LayoutGroup> Bounties() {
-    std::vector<std::pair<std::string, int>> bounties;
+    std::vector<std::pair<std::string, std::int64_t>> bounties;
     for (const std::string& system : SystemsWithBounties()) {
         bounties.emplace_back(system, Game::save->_progress.GetSystemBounty(system));
     }
