@@ -22,6 +22,7 @@
 #include "rules/save/Save.h"
 #include "rules/save/SaveSlots.h"
 #include "rules/save/SettingsSave.h"
+#include "support/ChildRun.h"
 #include "support/TempDataFolder.h"
 
 namespace links_test {
@@ -44,39 +45,6 @@ std::map<std::string, std::string> Files(const std::string& folder) {
         if (fs::is_regular_file(entry->path())) found[entry->path().lexically_relative(folder)] = Bytes(entry->path());
     }
     return found;
-}
-
-struct GameRun {
-    int status = 0;
-    std::string said;
-
-    bool succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-};
-
-/// Runs `play` in a child whose stderr is kept; its result is the child's exit status.
-GameRun InChild(const std::function<int()>& play) {
-    const std::string said = fs::temp_directory_path() / ("vorthane-links-" + std::to_string(::getpid()));
-    std::cout.flush();
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(out, STDERR_FILENO);
-        ::alarm(120);
-        int status = 9;
-        try {
-            status = play();
-        } catch (const std::exception& error) {
-            std::cerr << "the run failed: " << error.what() << "\n";
-        }
-        std::cerr.flush();
-        ::_exit(status);
-    }
-    GameRun run;
-    ::waitpid(child, &run.status, 0);
-    run.said = Bytes(said);
-    fs::remove(said);
-    return run;
 }
 
 /// A game that saves into the first manual slot, with credits to tell it by.
@@ -111,7 +79,7 @@ int FindTheSlotUnreadable(const std::string& dataDir) {
 /// What the starts say is said again, for the test to read.
 int StartTwice(const std::string& dataDir) {
     for (int start = 0; start < 2; ++start) {
-        const GameRun run = InChild([&] {
+        const ChildRun run = RunInChild([&] {
             Playtest game({.dataDir = dataDir});
             game.newGame(true);
             return 0;
@@ -158,7 +126,7 @@ const std::string kLeaves = "it is a link that leads out of the data folder";
 const LinkRow kRows[] = {
     {"saves kept elsewhere and linked back",
      [](DataFolderLinks& test) {
-         ASSERT_TRUE(InChild([&] { return PlayAndSave(test.folder.path()); }).succeeded());
+         ASSERT_TRUE(RunInChild([&] { return PlayAndSave(test.folder.path()); }).succeeded());
          test.MoveAndLink("saves");
      },
      LoadAndSaveAgain,
@@ -210,7 +178,7 @@ TEST_F(DataFolderLinks, AreReadAndWrittenThroughAndWhatIsRefusedIsLeftAlone) {
         row.arrange(*this);
         const std::map<std::string, std::string> before = Files(folder.path());
 
-        const GameRun run = InChild([&] { return row.play(folder.path()); });
+        const ChildRun run = RunInChild([&] { return row.play(folder.path()); });
         EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
         EXPECT_THAT(run.said, Not(HasSubstr("fault")));
         for (const std::string& line : row.said) {
@@ -259,7 +227,7 @@ TEST_F(DataFolderLinks, SettingsThatTheGameMayNotReadAreNeverWrittenOver) {
     fs::permissions(path, fs::perms::none);
 
     const std::string driver = fs::read_symlink("/proc/self/exe").parent_path() / "vorthane-playtest";
-    const GameRun run = InChild([&] {
+    const ChildRun run = RunInChild([&] {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         const char* words[] = {"setpriv",    "--reuid=65534",       "--regid=65534", "--clear-groups", driver.c_str(),

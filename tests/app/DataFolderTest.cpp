@@ -18,80 +18,27 @@
 #include "playtest/Playtest.h"
 #include "rules/common/Game.h"
 #include "rules/save/Save.h"
+#include "support/ChildRun.h"
 #include "support/TempDataFolder.h"
 
 namespace folder_test {
 
 using testing::HasSubstr;
 
-constexpr unsigned kSecondsEach = 120;
-
-/// What a child's run gave: its status and what it wrote on stderr.
-struct ChildRun {
-    int status = 0;
-    std::string said;
-
-    bool succeeded() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-};
-
-std::string Said(const std::string& path) {
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    std::filesystem::remove(path);
-    return text.str();
-}
-
-/// Starts `play` in a child whose stderr goes to `said`; its result is the child's exit status.
-pid_t StartChild(const std::string& said, const std::function<int()>& play) {
-    std::cout.flush();
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child != 0) return child;
-    const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(out, STDERR_FILENO);
-    ::alarm(kSecondsEach);
-    int status = 9;
-    try {
-        status = play();
-    } catch (const std::exception& error) {
-        std::cerr << "the run failed: " << error.what() << "\n";
-    }
-    std::cerr.flush();
-    _exit(status);
-}
-
-ChildRun Finish(pid_t child, const std::string& said) {
-    ChildRun run;
-    ::waitpid(child, &run.status, 0);
-    run.said = Said(said);
-    return run;
-}
-
 /// The real game, started as a player starts it, given up on after a while if it does not end by itself.
 ChildRun StartTheGame(const std::vector<std::string>& arguments) {
     const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vorthane";
-    const std::string said = std::filesystem::temp_directory_path() / ("vorthane-start-" + std::to_string(getpid()));
-    const pid_t child = StartChild(said, [&] {
-        std::vector<char*> words{const_cast<char*>(game.c_str())};
-        for (const std::string& word : arguments) words.push_back(const_cast<char*>(word.c_str()));
-        words.push_back(nullptr);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::execv(game.c_str(), words.data());
-        return 8;
-    });
-    ChildRun run;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (::waitpid(child, &run.status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &run.status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    run.said = Said(said);
-    return run;
+    return RunInChild(
+        [&] {
+            std::vector<char*> words{const_cast<char*>(game.c_str())};
+            for (const std::string& word : arguments) words.push_back(const_cast<char*>(word.c_str()));
+            words.push_back(nullptr);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ::execv(game.c_str(), words.data());
+            return 8;
+        },
+        20);
 }
 
 TEST(DataFolder, AFileInItsPlaceOrAFolderThatCannotBeMadeEndsTheStartWithALine) {
@@ -169,9 +116,10 @@ TEST(DataFolder, ASecondGameOnItIsToldThatItIsInUseAndSpoilsNoSaveOfTheFirst) {
     ::close(done[0]);
     char byte = 0;
     ASSERT_EQ(::read(told[0], &byte, 1), 1) << "the first game never came up";
-    const ChildRun secondRun = Finish(StartChild(second, [&] { return PlayTheSecondGame(folder.path()); }), second);
+    const ChildRun secondRun =
+        FinishChild(StartChild(second, [&] { return PlayTheSecondGame(folder.path()); }), second);
     EXPECT_EQ(::write(done[1], "!", 1), 1);
-    const ChildRun firstRun = Finish(firstGame, first);
+    const ChildRun firstRun = FinishChild(firstGame, first);
 
     EXPECT_TRUE(secondRun.succeeded()) << "it ended with " << secondRun.status << "\n" << secondRun.said;
     EXPECT_THAT(secondRun.said, HasSubstr("vorthane: the data folder " + folder.path() +

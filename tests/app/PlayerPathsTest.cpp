@@ -25,6 +25,7 @@
 #include "playtest/Playtest.h"
 #include "rules/common/Game.h"
 #include "rules/save/SettingsSave.h"
+#include "support/ChildRun.h"
 #include "support/TempDataFolder.h"
 
 namespace player_paths {
@@ -32,52 +33,6 @@ namespace player_paths {
 namespace fs = std::filesystem;
 namespace files = engine::files;
 using testing::HasSubstr;
-
-struct ChildRun {
-    int status = 0;
-    std::string said;
-    double seconds = 0;
-
-    bool exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
-};
-
-/// Runs `play` in a child whose stderr is kept; its result is the child's exit status. A child that does not end
-/// by itself within `seconds` is killed.
-ChildRun InAChild(const std::function<int()>& play, int seconds = 120) {
-    const std::string said = fs::temp_directory_path() / ("vorthane-paths-" + std::to_string(getpid()));
-    const auto start = std::chrono::steady_clock::now();
-    std::cout.flush();
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        ::dup2(out, STDERR_FILENO);
-        int status = 9;
-        try {
-            status = play();
-        } catch (const std::exception& error) {
-            std::cerr << "the run failed: " << error.what() << "\n";
-        }
-        std::cerr.flush();
-        _exit(status);
-    }
-    ChildRun run;
-    const auto deadline = start + std::chrono::seconds(seconds);
-    while (::waitpid(child, &run.status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &run.status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::stringstream text;
-    text << std::ifstream(said).rdbuf();
-    fs::remove(said);
-    run.said = text.str();
-    return run;
-}
 
 std::size_t Occurrences(const std::string& text, const std::string& piece) {
     std::size_t count = 0;
@@ -154,7 +109,7 @@ TEST(PlayerPaths, ALanguageCodeThatIsNoPlainCodeIsNamedOnceAndEnglishIsUsed) {
         const TempDataFolder folder;
         // A language file whose name gives no plain code is not offered either.
         Put(fs::path(folder.path()) / "lang/lang_...json", "[]");
-        const ChildRun run = InAChild([&] { return PlayWithCode(row, folder.path(), outside); });
+        const ChildRun run = RunInChild([&] { return PlayWithCode(row, folder.path(), outside); });
         EXPECT_TRUE(run.exited(0)) << "it ended with " << run.status << "\n" << run.said;
         const std::string source = row.source.starts_with("--") ? row.source : files::dataPath(row.source);
         const std::string code = row.stored + row.given;
@@ -175,7 +130,7 @@ TEST(PlayerPaths, ALanguageCodeThatIsNoPlainCodeIsNamedOnceAndEnglishIsUsed) {
 /// The real game, started without HOME or XDG_DATA_HOME as the user `uid`, in `folder`.
 ChildRun StartAs(uid_t uid, const std::string& folder) {
     const std::string game = fs::read_symlink("/proc/self/exe").parent_path() / "vorthane";
-    return InAChild(
+    return RunInChild(
         [&] {
             if (::chdir(folder.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 ||
                 ::setuid(uid) != 0) {
@@ -247,7 +202,7 @@ TEST(PlayerPaths, AFolderOfAHundredThousandFilesCostsAFewLinesAndTheTitleComes) 
         for (int i = 0; i < kFiles; ++i) {
             std::ofstream(crowded / fmt::format("{}{:06}{}", row.start, i, row.ending)) << row.content;
         }
-        const ChildRun run = InAChild([&] {
+        const ChildRun run = RunInChild([&] {
             Playtest game({.dataDir = folder.path()});
             game.wait(1);
             return game.seesNamed("MenuPlayBTN") ? 0 : 5;

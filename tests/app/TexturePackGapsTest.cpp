@@ -130,14 +130,8 @@ TEST_P(PackWithoutItsCheckBox, TheScreensThatShowItOpenWithTheGamesOwn) {
     EXPECT_EQ(game.valueAt("screen"), "SCREEN_MODULES_ID");
     pilot.backToFlight();
 
-    OwnStation()._systemName = "Wolf 1462";
+    pilot.openOwnStation();
     game.run(R"(
-        set arrive own
-        read
-        set ownStation repaired
-        set near station
-        set action BUTTON_SCREEN_OWNSTATION
-        wait 0.5
         set cargo.Tea 2
         tap OwnStationCargoH6
         tap plus

@@ -17,6 +17,7 @@
 #include "rules/goods/GoodsType.h"
 #include "rules/modules/ModuleRows.h"
 #include "rules/outfitting/SlotFitting.h"
+#include "rules/ownstation/OwnStation.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
@@ -203,6 +204,18 @@ void Pilot::service(std::string_view station) {
     visit(station, BUTTON_SCREEN_PORT_SERVICE);
     for (const char* button : {"RepairAllBtn", "ByShipAmmo", "BTN_BuyFuel"}) press(button);
     backToFlight();
+}
+
+void Pilot::openOwnStation() {
+    OwnStation()._systemName = "Wolf 1462";
+    game.run(R"(
+        set arrive own
+        read
+        set ownStation repaired
+        set near station
+        set action BUTTON_SCREEN_OWNSTATION
+        wait 0.5
+    )");
 }
 
 void Pilot::tapCard(std::string_view rowPrefix, const CardFilter& wanted) {

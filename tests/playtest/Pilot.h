@@ -57,6 +57,8 @@ public:
     void visit(std::string_view station, std::string_view action);
     /// Repairs, rearms and refuels.
     void service(std::string_view station);
+    /// Arrives at the player's own station, repaired, in Wolf 1462, and opens its screen.
+    void openOwnStation();
     /// Accepts the first offer on the open mission board that passes the filter.
     void takeCard(const CardFilter& wanted);
     /// Hands in the first such mission on the open board and accepts the reward.

@@ -11,22 +11,12 @@
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
 #include "support/PlayedGame.h"
-#include "support/RulesTest.h"
+#include "support/ReadBackTest.h"
 
 // A namespace of its own: the tests of a folder are built as one unit.
 namespace held_in_play {
 
-class HeldInPlayTest : public RulesTest {
-protected:
-    HeldInPlayTest() { Save::liveShipRecord = ShipData::StartShip; }
-
-    /// What loading the slot says on stderr: nothing when the game reads back whole.
-    static std::string LoadingSays(int slot) {
-        testing::internal::CaptureStderr();
-        Save::MakeLive(Save::LoadGame(slot));
-        return testing::internal::GetCapturedStderr();
-    }
-};
+class HeldInPlayTest : public ReadBackTest {};
 
 // The clock of a save stops at its most, but what is due on it stays as far off after a load as it was before.
 TEST_F(HeldInPlayTest, AGamePlayedPastTheMostKeepsWhatIsDueAsFarOff) {

@@ -20,22 +20,12 @@
 #include "rules/ships/ShipInfo.h"
 #include "rules/station/Payments.h"
 #include "support/PlayedGame.h"
-#include "support/RulesTest.h"
+#include "support/ReadBackTest.h"
 
 // A namespace of its own: the tests of a folder are built as one unit.
 namespace save_bounds {
 
-class SaveBoundsTest : public RulesTest {
-protected:
-    SaveBoundsTest() { Save::liveShipRecord = ShipData::StartShip; }
-
-    /// What loading the slot says on stderr: nothing when the game reads back whole.
-    static std::string LoadingSays(int slot) {
-        testing::internal::CaptureStderr();
-        Save::MakeLive(Save::LoadGame(slot));
-        return testing::internal::GetCapturedStderr();
-    }
-};
+class SaveBoundsTest : public ReadBackTest {};
 
 Module& Fitted(const Save& game, const ModuleSubType* category) {
     for (const Ref<Module>& module : game._shipCurrent->Modules) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "playtest/GameTest.h"
+#include "playtest/Pilot.h"
 #include "rules/common/Events.h"
 #include "rules/galaxy/DBs.h"
 #include "rules/galaxy/GalaxyMap.h"
@@ -13,15 +14,7 @@ class OwnStationScreenTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        OwnStation()._systemName = "Wolf 1462";
-        game.run(R"(
-            set arrive own
-            read
-            set ownStation repaired
-            set near station
-            set action BUTTON_SCREEN_OWNSTATION
-            wait 0.5
-        )");
+        Pilot(game).openOwnStation();
     }
 };
 
