@@ -42,7 +42,7 @@ class Gamepad : public RefCounted {
 public:
     Gamepad(std::string id, std::string name);
 
-    /// The same for a controller whenever it is plugged in.
+    /// The same for a controller whenever it is plugged in, and for every controller of its model.
     const std::string& id() const { return id_; }
     const std::string& name() const { return name_; }
     const std::vector<GamepadControl>& controls() const { return controls_; }

@@ -29,7 +29,7 @@ GamePad::GamePad() {
 
 void GamePad::Bind(Gamepad& device) {
     device_ = &device;
-    controls_[device.id()] = device.changed.on([this](const GamepadControl& control) { OnChange(control); });
+    controls_[&device] = device.changed.on([this](const GamepadControl& control) { OnChange(control); });
     Game::save_settings->_settings2.stickControl = true;
     Active = true;
     ActiveName = device.name();
@@ -42,8 +42,9 @@ void GamePad::OnAdded(Gamepad& device) {
 }
 
 void GamePad::OnRemoved(const Gamepad& device) {
-    if (!device_ || device_->id() != device.id()) return;
-    controls_.erase(device.id());
+    controls_.erase(&device);
+    // Two pads of one model share an id: the current one is known by itself.
+    if (device_.get() != &device) return;
     device_.reset();
     Active = false;
     ActiveName = kNoDeviceName;

@@ -29,7 +29,7 @@ private:
 
     Ref<engine::Gamepad> device_;
     GamePadButtonState state_;
-    /// By device id. A device that was bound earlier is still heard.
-    std::map<std::string, Subscription> controls_;
+    /// By device. A device that was bound earlier is still heard.
+    std::map<const engine::Gamepad*, Subscription> controls_;
     Subscriptions subscriptions_;
 };

@@ -118,6 +118,55 @@ TEST_F(MenusTest, ABoundControlIsStoredAndFiresInFlight) {
     EXPECT_TRUE(fired);
 }
 
+// Two controllers of one model are two devices: the one the player holds is known by itself, not by its model.
+TEST_F(MenusTest, APadOfTheSameModelComingAndGoingLeavesTheOtherAsItWas) {
+    Live()._settings3.gamePad_Bind = {"BTN_B=BUTTON_X"};
+    Live()._settings3.ProcessBinds();
+    int presses = 0;
+    const Subscription hearing =
+        bus.on(Events::GAMEPAD_EVENT, [&](const GamePadButtonState& state) { presses += state.state() ? 1 : 0; });
+    const auto pressedOn = [&](SDL_JoystickID pad) {
+        presses = 0;
+        for (const Uint8 state : {SDL_PRESSED, SDL_RELEASED}) {
+            SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(pad), SDL_CONTROLLER_BUTTON_X, state);
+            game.wait(0.1);
+        }
+        return presses == 1;
+    };
+    const auto plug = [&] {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+        game.wait(0.1);
+        return SDL_JoystickGetDeviceInstanceID(index);
+    };
+    const auto pull = [&](SDL_JoystickID pad) {
+        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+            if (SDL_JoystickGetDeviceInstanceID(index) == pad) SDL_JoystickDetachVirtual(index);
+        }
+        game.wait(0.1);
+    };
+    Tap({"MenuSettingsBTN", "GamePadSetUp"});
+
+    const SDL_JoystickID older = plug();
+    const SDL_JoystickID newer = plug();
+    const std::string name = GamePad::ActiveName;
+    pull(older);
+    EXPECT_TRUE(GamePad::Active);
+    EXPECT_TRUE(game.sees(name));
+    EXPECT_TRUE(pressedOn(newer)) << "the current pad still drives its bindings";
+    pull(newer);
+    EXPECT_FALSE(GamePad::Active);
+    EXPECT_TRUE(game.sees(GamePad::kNoDeviceName));
+
+    // Pulling the current pad leaves none current; one plugged before it is still heard.
+    const SDL_JoystickID first = plug();
+    const SDL_JoystickID second = plug();
+    pull(second);
+    EXPECT_FALSE(GamePad::Active);
+    EXPECT_TRUE(game.sees(GamePad::kNoDeviceName));
+    EXPECT_TRUE(pressedOn(first));
+    pull(first);
+}
+
 // Chinese sets a label before its value with the full-width colon alone.
 TEST(GamePadScreenInChinese, LabelsTheControllersNameAsChineseIsSet) {
     Playtest game{{.lang = "cn"}};
