@@ -71,6 +71,7 @@ Trace TraceOf(const std::string& path) {
 }
 
 struct NamesCase {
+    /// The case's part of the test's name.
     const char* name;
     /// Fills the data folder, which is already the current one; the settings are written afterwards.
     std::function<void(ModsData& mods)> arrange;
@@ -111,27 +112,27 @@ NamesCase BesideAnUnreadableQuest(const char* name, const std::function<void()>&
 }
 
 const NamesCase kCases[] = {
-    Shadow("the star catalogue in lang", "lang/starsDBv2.json", "[]", kOnlyLanguages),
-    Shadow("the station catalogue in lang", "lang/StationsDB.json", R"({"stations": []})", kOnlyLanguages),
-    Shadow("the star classes in lang", "lang/StarTypes.json", "[]", kOnlyLanguages),
-    Shadow("a quest of the game's in lang", "lang/Quest100002.json", "{}", kOnlyLanguages,
-           [] { return HasQuest(100002); }),
-    Shadow("the star catalogue in music", "music/starsDBv2.json", "[]", kOnlyTracks),
-    Shadow("the star catalogue in textures", "textures/starsDBv2.json", "[]", kOnlySheets),
-    Shadow("a track named like the menu's music", "music/snd_musicMenu.mp3", Shipped("sounds/snd_click.ogg"),
+    Shadow("StarsInLang", "lang/starsDBv2.json", "[]", kOnlyLanguages),
+    Shadow("StationsInLang", "lang/StationsDB.json", R"({"stations": []})", kOnlyLanguages),
+    Shadow("StarClassesInLang", "lang/StarTypes.json", "[]", kOnlyLanguages),
+    Shadow("GameQuestInLang", "lang/Quest100002.json", "{}", kOnlyLanguages, [] { return HasQuest(100002); }),
+    Shadow("StarsInMusic", "music/starsDBv2.json", "[]", kOnlyTracks),
+    Shadow("StarsInTextures", "textures/starsDBv2.json", "[]", kOnlySheets),
+    Shadow("TrackNamedAsMenuMusic", "music/snd_musicMenu.mp3", Shipped("sounds/snd_click.ogg"),
            "it has the name of one of the game's own sounds",
            [] { return !engine::assets().soundPath("snd_musicMenu")->starts_with(files::dataFolder()); }),
-    {"a language file of a code that has Quest in it",
+    {"LanguageCodedQuest",
      [](ModsData&) { Put("lang/lang_Quest.json", R"([{"Name": "MenuPlayBTN", "Text": "PLAY"}])"); },
      {"lang/lang_Quest.json"},
      {},
      [] { return std::ranges::count(Game::externalLangs, "Quest") == 1; }},
-    {"an English of the player's with one text",
+    {"OwnEnglishOfOneText",
      [](ModsData&) { Put("lang/lang_en.json", R"([{"Name": "MenuPlayBTN", "Text": "GO ON"}])"); },
      {"lang/lang_en.json"},
      {},
      [] { return text("MenuPlayBTN") == "GO ON" && text("YesAnswer") == "Yes"; }},
-    {"a pack whose sheet is described as the registry also reads it, in X_atlas.xml",
+    // A pack whose sheet is described as the registry also reads it, in X_atlas.xml.
+    {"PackInXAtlasXml",
      [](ModsData& mods) {
          mods.isTexturesOn = true;
          fs::create_directories(Path("textures"));
@@ -149,19 +150,18 @@ const NamesCase kCases[] = {
          return pack && pack->find("checkBox_00000");
      }},
     BesideAnUnreadableQuest(
-        "a folder for the first quest file", [] { fs::create_directories(Path("Quest0.json")); },
-        "it is a folder, not a file"),
+        "FolderAsQuest0", [] { fs::create_directories(Path("Quest0.json")); }, "it is a folder, not a file"),
     BesideAnUnreadableQuest(
-        "a pipe for the first quest file", [] { MakePipe(Path("Quest0.json")); }, "it is a named pipe, not a file"),
+        "PipeAsQuest0", [] { MakePipe(Path("Quest0.json")); }, "it is a named pipe, not a file"),
     BesideAnUnreadableQuest(
-        "a first quest file linked to a file outside",
+        "Quest0LinkedOutside",
         [] {
             std::ofstream(files::dataFolder() + "-outside") << ExampleMod("Quest1.json");
             fs::create_symlink(files::dataFolder() + "-outside", Path("Quest0.json"));
         },
         "it is a link that leads out of the data folder"),
     BesideAnUnreadableQuest(
-        "a first quest file over a megabyte",
+        "Quest0OverAMegabyte",
         [] {
             Put("Quest0.json", ExampleMod("Quest1.json"));
             Lengthen(Path("Quest0.json"), 3 * engine::limits::kMegabyte / 2);
@@ -175,7 +175,7 @@ void PrintTo(const NamesCase& names, std::ostream* out) {
 
 class PlayerFolderNames : public testing::TestWithParam<NamesCase> {};
 
-TEST_P(PlayerFolderNames, NeverTakeThePlaceOfTheGamesOwnAndEachModFileIsJudgedAlone) {
+TEST_P(PlayerFolderNames, NeverPassForTheGamesOwnAndStandAlone) {
     const NamesCase& names = GetParam();
     const TempDataFolder folder;
     SettingsSave settings;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -228,6 +229,8 @@ TEST_P(MapLesson, MovesOnAndShowsTheHuntsBadge) {
     pilot.awaitStoryStep(22);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByButtonAndByKey, MapLesson, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ByButtonAndByKey, MapLesson, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "ByKey" : "ByButton");
+});
 
 }  // namespace

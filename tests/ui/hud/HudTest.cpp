@@ -24,6 +24,7 @@
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
 #include "support/ChineseTypesetting.h"
+#include "support/EachLanguage.h"
 #include "ui/HandOver.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/maps/PlanetArrowInactive.h"
@@ -314,6 +315,6 @@ TEST_P(NarrowHud, KeepsTheShieldAndHullReadingsApart) {
     EXPECT_GE(hull.x - shields.right(), kGap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NarrowHud, testing::Values("en", "ru", "pt", "es", "cn"));
+INSTANTIATE_TEST_SUITE_P(Languages, NarrowHud, testing::ValuesIn(kShippedLanguages), LanguageCode);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
+#include "support/EachLanguage.h"
 #include "ui/kit/GamePad.h"
 #include "ui/menus/MainMenu.h"
 #include "world/Universe.h"
@@ -282,6 +283,6 @@ TEST_P(SettingsLabels, AreSetAsLargeAsTheirNeighbours) {
     for (const auto& [label, size] : sizes) EXPECT_EQ(size, largest) << label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingsLabels, testing::Values("en", "ru", "pt", "es", "cn"));
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsLabels, testing::ValuesIn(kShippedLanguages), LanguageCode);
 
 }  // namespace
