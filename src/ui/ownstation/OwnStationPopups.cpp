@@ -72,7 +72,8 @@ void OwnStationPopup::Build(const Wording& keys, const Texts& choices, const Ref
     const auto confirm = MainButton(keys.confirm, [this] {
         const int choice = picker->selectedIndex();
         Close();
-        if (choice >= 0) Confirm(choice);
+        if (choice >= 0) return Confirm(choice);
+        ConfirmNothing();
     });
     confirm->name = "PopupConfirm";
     const auto cancel = TextButton(keys.cancel, [this] {
@@ -116,6 +117,10 @@ void AddGuardPanel::Confirm(int choice) {
         return TellRefusal(text("OwnStationGuardsHeader"), text("OwnStationGuardsH8"));
     }
     Play(EffectsSound::menuClick);
+}
+
+void AddGuardPanel::ConfirmNothing() {
+    TellRefusal(text("OwnStationGuardsHeader"), text("OwnStationGuardsNoShip"));
 }
 
 OwnStationChangeType::OwnStationChangeType() {

@@ -31,6 +31,8 @@ protected:
     /// `extra` stands beside the picker.
     void Build(const Wording& keys, const kit::Texts& choices, const Ref<engine::Control>& extra = nullptr);
     virtual void Confirm(int choice) = 0;
+    /// The player confirmed with nothing to choose from.
+    virtual void ConfirmNothing() {}
 
     Ref<engine::Picker> picker;
     bool outlivesScreen = false;
@@ -64,6 +66,7 @@ public:
 
 private:
     void Confirm(int choice) override;
+    void ConfirmNothing() override;
 
     std::vector<Ref<ShipData>> ships;
 };

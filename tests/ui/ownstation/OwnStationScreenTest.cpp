@@ -89,3 +89,13 @@ TEST_F(OwnStationScreenTest, AnOpenPopupDimsTheScreenWithoutTakingItsTouches) {
     game.run("wait 0.1");
     EXPECT_EQ(shade(), nullptr);
 }
+
+TEST_F(OwnStationScreenTest, APostingThatCannotBeMadeSaysWhy) {
+    // Without a parked ship the picker is empty; with one, the control centre at its first level has no room.
+    for (const char* reason : {"OwnStationGuardsNoShip", "OwnStationGuardsH8"}) {
+        game.run("tap OwnStationGuardsH1\n tap PopupConfirm");
+        EXPECT_TRUE(game.sees(reason)) << reason;
+        game.run("tap OkButton\n set ownStation parkedShip");
+    }
+    EXPECT_TRUE(OwnStation()._guards.empty());
+}
