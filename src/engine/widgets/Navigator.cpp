@@ -1,6 +1,7 @@
 #include "engine/widgets/Navigator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Faults.h"
 #include "engine/display/Tweens.h"
@@ -34,8 +35,18 @@ void Navigator::request(const Screen& sender, std::string_view id) {
 }
 
 void Navigator::show(const ScreenRoute& route) {
+    // Going back to a screen of the trail returns to it as it was left; any other move adds the one left.
+    std::optional<double> scrolled;
+    if (const auto back = std::ranges::find(trail_, route.id, &LeftScreen::id); back != trail_.end()) {
+        scrolled = back->scrolled;
+        trail_.erase(back, trail_.end());
+    } else if (active_) {
+        trail_.push_back({activeRoute_->id, active_->scrolled()});
+    }
+
     const Ref<Screen> previous = std::exchange(active_, route.make());
     activeRoute_ = &route;
+    if (scrolled) active_->scrollTo(*scrolled);
     // A screen that fails half-built still replaces the old one, so that its way back works.
     guarded(route.id, [this] { addChild(active_); });
     if (Engine::exists()) Engine::current().rehearseBeforeNextDraw();

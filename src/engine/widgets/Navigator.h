@@ -1,4 +1,5 @@
-// Shows one screen at a time. There is no history: every move, also one back, replaces the screen by a fresh one.
+// Shows one screen at a time. Every move, also one back, replaces the screen by a fresh one; a move back to a screen
+// that led to this one finds it scrolled where it was left.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,11 @@ public:
     /// Asks for the screen registered as `id`, which usually disposes this one before the call returns. Does nothing
     /// once this screen has been replaced, or for an id that its route does not list.
     void fire(std::string_view id);
+
+    /// How far the content is scrolled, for a screen that scrolls.
+    virtual double scrolled() { return 0; }
+    /// Set before the screen is initialised, which may choose otherwise.
+    virtual void scrollTo(double /*offset*/) {}
 };
 
 struct ScreenRoute {
@@ -54,7 +60,14 @@ private:
     void show(const ScreenRoute& route);
     void crossFadeFrom(const Ref<Screen>& previous);
 
+    struct LeftScreen {
+        std::string_view id;
+        double scrolled;
+    };
+
     std::vector<ScreenRoute> routes_;
+    /// The screens that led to the active one, from the root on, each as it was left.
+    std::vector<LeftScreen> trail_;
     double crossFadeSeconds_;
     const ScreenRoute* activeRoute_ = nullptr;
     Ref<Screen> active_;

@@ -25,6 +25,9 @@ public:
     LayoutGroup& body() const { return scroller_->content(); }
     ScrollView& scroller() const { return *scroller_; }
 
+    double scrolled() override { return scroller_->scrollOffset(); }
+    void scrollTo(double offset) override { scroller_->setScrollOffset(offset); }
+
 protected:
     void arrange(const Rect& content) override;
 

@@ -1,6 +1,7 @@
 #include "engine/widgets/Buttons.h"
 #include "engine/widgets/Navigator.h"
 #include "engine/widgets/Overlay.h"
+#include "engine/widgets/PanelScreen.h"
 #include "engine/widgets/WidgetTest.h"
 
 namespace engine {
@@ -34,6 +35,37 @@ TEST_F(ScreensTest, OnlyTheActiveScreenMovesAndOnlyAlongItsRoutes) {
 
     navigator->activeScreen()->fire("root");
     EXPECT_NE(navigator->activeScreen(), root.get());
+}
+
+struct TallPage : PanelScreen {
+    void initialize() override {
+        const auto filler = body().add<Control>();
+        filler->setMinSize({0, 3000});
+    }
+};
+
+TEST_F(ScreensTest, AMoveBackFindsTheScreenScrolledWhereItWasLeftAndAnyOtherMoveAtTheTop) {
+    std::vector routes{route<TallPage>("root", {"list"}), route<TallPage>("list", {"root", "detail"}),
+                       route<TallPage>("detail", {"list", "more"}), route<TallPage>("more", {"list", "detail"})};
+    const auto navigator = stage().add<Navigator>(routes);
+    navigator->setSize(stage().stageWidth(), stage().stageHeight());
+    const auto go = [&](std::string_view id) {
+        navigator->activeScreen()->fire(id);
+        EXPECT_EQ(navigator->activeId(), id);
+        return navigator->activeScreen()->scrolled();
+    };
+    EXPECT_EQ(go("list"), 0);
+    navigator->activeScreen()->scrollTo(500);
+    EXPECT_EQ(go("detail"), 0);
+    EXPECT_EQ(go("list"), 500);
+    EXPECT_EQ(go("detail"), 0);
+    navigator->activeScreen()->scrollTo(200);
+    EXPECT_EQ(go("more"), 0);
+    EXPECT_EQ(go("detail"), 200);
+    EXPECT_EQ(go("more"), 0);
+    EXPECT_EQ(go("list"), 500) << "from further on";
+    EXPECT_EQ(go("root"), 0);
+    EXPECT_EQ(go("list"), 0) << "opened anew";
 }
 
 TEST_F(ScreensTest, ACrossFadeAnnouncesItsEndOnceAndMayEndTheNavigator) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/widgets/PanelScreen.h"
 #include "playtest/GameTest.h"
 #include "rules/career/MarketGenerator.h"
 #include "rules/common/Events.h"
@@ -17,6 +18,7 @@
 #include "rules/ships/ShipMercMode.h"
 #include "ui/HandOver.h"
 #include "ui/menus/GameMenu.h"
+#include "ui/station/MarketMenu.h"
 #include "ui/station/trade/MarketScreen.h"
 #include "world/particles/CargoBox.h"
 #include "world/ships/FleetManager.h"
@@ -95,6 +97,20 @@ TEST_F(StationScreensTest, AKeptShipComesBackWithItsFitAndItsWear) {
     ASSERT_EQ(saved->_ships.size(), 1u);
     EXPECT_EQ(saved->_ships[0]->Type, "Vertex");
     EXPECT_EQ(saved->_ships[0]->Station, SelectedStation::Name);
+}
+
+TEST_F(StationScreensTest, BackFromAShipFindsTheShopWhereItWasLeft) {
+    const auto scrolled = [] {
+        return dynamic_cast<engine::PanelScreen&>(*MarketMenu::_instance->navigator().activeScreen())
+            .scroller()
+            .scrollOffset();
+    };
+    selectStation();
+    game.run("tap BUTTON_SCREEN_PORT_SHIPYARD\ntap BUTTON_SHIPSHOP\ndrag 350 300 350 100\nwait 1");
+    const double left = scrolled();
+    ASSERT_GT(left, 100);
+    game.run("tap 180 200\nexpect screen == SCREEN_SHIP_SHOP_OVERVIEW_ID\ntap MenuReturn\nwait 0.5");
+    EXPECT_EQ(scrolled(), left);
 }
 
 TEST_F(StationScreensTest, ATradeInChargesThePriceThatTheQuestionShowed) {
