@@ -311,6 +311,13 @@ bool isFolder(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
+std::optional<std::string> whyNoFile(const std::string& path) {
+    if (leavesDataFolder(path)) return std::string(kLeaves);
+    struct stat about {};
+    if (::stat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return std::nullopt;
+    return fmt::format("it is {}, not a file", kindOf(about.st_mode));
+}
+
 bool createFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);

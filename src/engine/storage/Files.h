@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ bool dataFolderInUse();
 
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
+/// Why `read` would refuse what stands at the path for what it is, found without opening it: a folder, a pipe, a
+/// device, a socket, or a link that leads out of the data folder. Nothing for a file, also one that the game may not
+/// read, or where nothing is.
+std::optional<std::string> whyNoFile(const std::string& path);
 /// Makes the folder and its parents. True when it is there afterwards.
 bool createFolder(const std::string& path);
 /// The names of a folder's entries, ascending; none for a missing folder. At most `limits::kMostEntries`, the first by

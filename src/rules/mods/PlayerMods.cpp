@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,8 +27,15 @@ namespace {
 constexpr int kLoadedQuestNumbers = 200;
 constexpr int kCountedQuestNumbers = 1000;
 
+/// A mod there for its loader to read. What stands at a mod's name and is no file, as a folder, is passed over, and
+/// named once a run: the title screen and the mods screen look again and again.
 bool ModExists(std::string_view file) {
-    return files::exists(files::dataPath(file));
+    const std::string path = files::dataPath(file);
+    if (!files::exists(path)) return false;
+    const std::optional<std::string> noFile = files::whyNoFile(path);
+    static auto& named = *new std::set<std::string>;
+    if (noFile && named.insert(path).second) reportSkipped(path, *noFile);
+    return !noFile;
 }
 
 /// The quest files with a number below `limit`, ascending.
@@ -102,4 +111,8 @@ void PlayerMods::LoadMods() {
 
 int PlayerMods::QuestCount() {
     return static_cast<int>(QuestFiles(kCountedQuestNumbers).size());
+}
+
+bool PlayerMods::WorldModFound() {
+    return ModExists(kWorldModFile);
 }

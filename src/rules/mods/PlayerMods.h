@@ -20,6 +20,8 @@ struct PlayerMods {
     /// Reads the quests, whatever their switch says, then the world mod if its switch is on. Broken files are skipped.
     static void LoadMods();
 
-    /// For display. It also counts files whose number is too high to be loaded.
+    /// For display. It also counts files whose number is too high to be loaded. Only files count: a folder that takes a
+    /// mod's name is named on stderr and passed over, by the loading too.
     static int QuestCount();
+    static bool WorldModFound();
 };

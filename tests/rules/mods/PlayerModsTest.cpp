@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
@@ -55,6 +56,27 @@ TEST_F(PlayerModsTest, QuestsLoadOnTheNextFrameInNumberOrderAndBrokenOnesAreSkip
     PutQuest(5, 706);
     PlayerMods::LoadMods();
     EXPECT_EQ(LoadedIds(), (std::vector<std::uint32_t>{706, 710, 705}));
+}
+
+TEST_F(PlayerModsTest, WhatTakesAQuestsNameAndIsNoFileIsNamedOnceAndPassedOver) {
+    files::createFolder(files::dataPath("Quest0.json"));
+    ASSERT_EQ(::mkfifo(files::dataPath("Quest1.json").c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(PlayerMods::StartLoadMods(), Start::NoMods);
+    EXPECT_EQ(PlayerMods::QuestCount(), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* line :
+         {"Quest0.json: it is a folder, not a file", "Quest1.json: it is a named pipe, not a file"}) {
+        const auto at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << line;
+    }
+
+    PutQuest(2, 702);
+    EXPECT_EQ(PlayerMods::StartLoadMods(), Start::Loading);
+    engine::runLater();
+    EXPECT_EQ(LoadedIds(), std::vector<std::uint32_t>{702});
+    EXPECT_EQ(PlayerMods::QuestCount(), 1);
 }
 
 TEST_F(PlayerModsTest, TheWorldModWaitsForItsSwitch) {

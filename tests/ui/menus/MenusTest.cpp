@@ -212,6 +212,18 @@ TEST_F(MenusTest, AnUpdateSwitchesModsOffAndADeniedFileIsTriedAgain) {
     EXPECT_EQ(std::ssize(Game::eQuests), Game::eQuestInitialCount + 1);
 }
 
+TEST_F(MenusTest, AFolderThatTakesAModsNameIsNoModFound) {
+    for (const char* mod : {"Quest0.json", "StarsStations.json"}) {
+        engine::files::createFolder(engine::files::dataPath(mod));
+    }
+    Tap({"MenuModsBTN"});
+    const auto sightings = game.sightings();
+    EXPECT_EQ(std::ranges::count(sightings, text("ModsNotExistNo"), &Sighting::label), 3) << "quests, stars, textures";
+
+    Tap({"isStoryOn", "MenuReturn"});
+    EXPECT_TRUE(game.sees("ModsNotExist"));
+}
+
 TEST_F(MenusTest, InFlightTheStoryCanBeSkippedAndReset) {
     game.newGame(true);
     const StoryManager& story = *Universe::getInstance()->storyManager;

@@ -64,7 +64,7 @@ Nodes StoryModRows(ModsData& mods) {
 }
 
 Nodes StarModRows(ModsData& mods) {
-    return {PathRow(PlayerMods::kWorldModFile), PresenceRow(files::exists(files::dataPath(PlayerMods::kWorldModFile))),
+    return {PathRow(PlayerMods::kWorldModFile), PresenceRow(PlayerMods::WorldModFound()),
             ModSwitchRow("isStarsOn", mods.isStarsOn)};
 }
 
