@@ -15,7 +15,10 @@ namespace engine {
 
 struct SavedGame {
     std::string uniqueName;
+    /// What it holds, once it is opened or created. A list leaves it out, so that listing costs no more than the names.
     std::optional<Bytes> data{};
+    /// It holds something. A list says so without reading it.
+    bool hasData = false;
 };
 
 struct SavedGamesAnswer {
@@ -44,6 +47,7 @@ public:
     /// Nothing while no player is signed in.
     virtual std::optional<std::string> playerId() const = 0;
 
+    /// Names every game, with whether it holds something, and reads none: a game is read only when it is opened.
     virtual void listSavedGames(OnSavedGames answer) = 0;
     virtual void openSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
     /// Answers with the game of that name, which has no data when it is new.

@@ -59,7 +59,11 @@ SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName)
     std::string whyNot;
     const files::ReadStatus status = takeFile(
         savedGamePath(uniqueName), limits::kSave,
-        [&](const std::string& content) { answer.games.front().data = toBytes(content); }, &whyNot);
+        [&](const std::string& content) {
+            answer.games.front().data = toBytes(content);
+            answer.games.front().hasData = true;
+        },
+        &whyNot);
     if (status == files::ReadStatus::Ok) return answer;
     if (status == files::ReadStatus::Missing) return {.status = Status::NotFound};
     return {.status = Status::Error, .error = whyNot};
@@ -67,12 +71,12 @@ SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName)
 
 void LocalGameServices::listSavedGames(OnSavedGames answer) {
     answerLater([this, answer = std::move(answer)] {
+        // Whatever stands at a game's name, a folder, a pipe or a file far too long, is told by the open of that one
+        // game alone: a neighbour neither costs the list its contents nor stops it.
         SavedGamesAnswer all;
         for (const std::string& name : files::list(folder_)) {
-            if (!name.ends_with(kSavedGameEnding)) continue;
-            const SavedGamesAnswer one = readSavedGame(name.substr(0, name.size() - kSavedGameEnding.size()));
-            if (one.status == Status::Error) return answer(one);
-            all.games.insert(all.games.end(), one.games.begin(), one.games.end());
+            if (!name.ends_with(kSavedGameEnding) || name.size() == kSavedGameEnding.size()) continue;
+            all.games.push_back({.uniqueName = name.substr(0, name.size() - kSavedGameEnding.size()), .hasData = true});
         }
         answer(all);
     });

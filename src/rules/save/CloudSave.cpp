@@ -91,7 +91,7 @@ void CloudSave::Load() {
 
 void CloudSave::OnListed(const SavedGamesAnswer& answer) {
     const auto ours = std::ranges::find_if(
-        answer.games, [](const SavedGame& game) { return game.uniqueName == kCloudGameName && game.data; });
+        answer.games, [](const SavedGame& game) { return game.uniqueName == kCloudGameName && game.hasData; });
     if (answer.ok() && ours != answer.games.end()) {
         return Game::GameService->openSavedGame(*ours, [this](const SavedGamesAnswer& opened) { OnOpened(opened); });
     }

@@ -5,11 +5,31 @@
 
 #include <string>
 
+#include "engine/platform/Later.h"
 #include "engine/storage/FileLimits.h"
 #include "engine/storage/Files.h"
+#include "support/HostileFiles.h"
 #include "support/TempDataFolder.h"
 
 using namespace engine;
+
+TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
+    const TempDataFolder folder;
+    ASSERT_TRUE(files::write(folder.path() + "/Vorthane0.savedgame", "a game"));
+    ASSERT_TRUE(files::write(folder.path() + "/Long.savedgame", "x"));
+    Lengthen(folder.path() + "/Long.savedgame", limits::kSave);
+    ASSERT_TRUE(files::write(folder.path() + "/progress.json", "{}"));
+    LocalGameServices services(folder.path(), "pilot");
+    SavedGamesAnswer listed;
+    services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
+    runLater();
+
+    ASSERT_TRUE(listed.ok());
+    ASSERT_EQ(listed.games.size(), 2U);
+    for (const SavedGame& game : listed.games) EXPECT_FALSE(game.data) << game.uniqueName;
+    EXPECT_EQ(listed.games[0].uniqueName, "Long");
+    EXPECT_EQ(listed.games[1].uniqueName, "Vorthane0");
+}
 
 TEST(LocalGameServices, AStoredProgressThatCannotBeReadIsNamedAndKeptAsItIs) {
     const TempDataFolder folder;

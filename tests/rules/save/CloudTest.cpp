@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/platform/Later.h"
 #include "engine/services/GameServices.h"
 #include "engine/storage/Files.h"
@@ -7,11 +10,45 @@
 #include "rules/save/Achievements.h"
 #include "rules/save/CloudSave.h"
 #include "rules/save/SaveSlots.h"
+#include "support/HostileFiles.h"
 #include "support/PlayedGame.h"
 #include "support/RulesTest.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Neighbour {
+    const char* kind;
+    std::function<void(const std::string& path)> make;
+};
+
+/// What a player, a prank or a synchronising tool may leave beside the cloud save under a game's name.
+const Neighbour kNeighbours[] = {
+    {"a folder", [](const std::string& path) { engine::files::createFolder(path); }},
+    {"a named pipe", MakePipe},
+    {"a file longer than any save",
+     [](const std::string& path) {
+         engine::files::write(path, "x");
+         Lengthen(path, engine::limits::kSave + 1);
+     }},
+    {"a game as long as a save may be",
+     [](const std::string& path) {
+         engine::files::write(path, "x");
+         Lengthen(path, engine::limits::kSave);
+     }},
+    {"a link out of the data folder", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    {"a link that leads round to itself",
+     [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
+};
+
+}  // namespace
 
 class Cloud : public RulesTest {
 protected:
@@ -59,6 +96,25 @@ TEST_F(Cloud, AnUploadComesBackAfterARestartAndWritesNoSlot) {
     EXPECT_FALSE(engine::files::exists(engine::files::dataPath("saves")));
 }
 
+TEST_F(Cloud, WhateverStandsBesideTheCloudSaveIsNeitherReadNorInItsWay) {
+    Upload(PlayedGame(123));
+    const std::string neighbour = engine::files::dataPath("services/Other.savedgame");
+    for (const Neighbour& row : kNeighbours) {
+        SCOPED_TRACE(row.kind);
+        row.make(neighbour);
+        told.clear();
+        loaded.clear();
+        testing::internal::CaptureStderr();
+        Download();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr(neighbour)));
+        EXPECT_THAT(told, IsEmpty());
+        std::vector<std::uint32_t> balances;
+        for (const Ref<Save>& game : loaded) balances.push_back(game->_cargo->balance);
+        EXPECT_THAT(balances, ElementsAre(123U));
+        fs::remove_all(neighbour);
+    }
+}
+
 TEST_F(Cloud, ADamagedCloudSaveIsRefusedWhole) {
     const std::string stored = engine::files::dataPath("services/Vorthane0.savedgame");
     const auto lateStep = PlayedGame(1);
@@ -103,7 +159,7 @@ TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
     Download();
 
     EXPECT_THAT(told, ElementsAre("SAVE COPY ERROR", StartsWith("CLOUD SAVE ERROR: 67 "),
-                                  StartsWith("CLOUD SAVE ERROR: 78 "), StartsWith("CLOUD SAVE ERROR: 45 ")));
+                                  StartsWith("CLOUD SAVE ERROR: 78 "), StartsWith("CLOUD SAVE ERROR: 47: ")));
 }
 
 TEST_F(Cloud, ABackupAsksForASignInThatCompletesLater) {
