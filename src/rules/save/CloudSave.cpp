@@ -10,6 +10,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
+#include "rules/common/lang.h"
 #include "rules/save/Save.h"
 
 using engine::SavedGame;
@@ -19,8 +20,37 @@ namespace {
 
 constexpr const char* kCloudGameName = "Vorthane0";
 
-void Tell(const std::string& message) {
-    bus.emit(Events::CLOUDSAVE_ERROR, message);
+using Outcome = CloudSave::Outcome;
+
+struct OutcomeRow {
+    Outcome outcome;
+    std::string_view sent;  ///< The services' reason follows some.
+    const char* told;       ///< The key of what the player reads.
+};
+
+// The numbers tell a bug report which step failed.
+// clang-format off
+//                              sent with CLOUDSAVE_ERROR    told to the player
+constexpr OutcomeRow kOutcomes[] = {
+    {Outcome::Uploaded,         "CLOUD SAVE SUCCESS",        "CloudSaveDone"},
+    {Outcome::NotCopied,        "SAVE COPY ERROR",           "CloudSaveNotCopied"},
+    {Outcome::NotOpenedToWrite, "CLOUD SAVE ERROR: 78 ",     "CloudSaveNotOpened"},
+    {Outcome::NotKeptAside,     "CLOUD SAVE ERROR: 79",      "CloudSaveCopiesFull"},
+    {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",     "CloudSaveNotWritten"},
+    {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",     "CloudLoadNotListed"},
+    {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",    "CloudLoadNotRead"},
+    {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",      "CloudLoadNotRead"},
+    {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",      "CloudLoadNotFound"},
+    {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",     "CloudLoadDamaged"},
+};
+// clang-format on
+
+/// The player reads the outcome in words, so a bug report finds the failing step on stderr.
+void Tell(Outcome outcome, const std::string& reason = "") {
+    const auto row = std::ranges::find(kOutcomes, outcome, &OutcomeRow::outcome);
+    const std::string sent = std::string(row->sent) + reason;
+    if (outcome != Outcome::Uploaded) reportSkipped("the cloud save", sent);
+    bus.emit(Events::CLOUDSAVE_ERROR, sent);
 }
 
 void TakeCurrentPlayer() {
@@ -52,8 +82,6 @@ bool CloudSave::IsSupported() {
     return supported;
 }
 
-// The numbers in the messages tell a bug report which step failed.
-
 bool CloudSave::Save(const Ref<::Save>& save) {
     if (!IsSupported() || inProcessSave || !save->IsUsed() || save->_damaged) return false;
     inProcessSave = true;
@@ -63,24 +91,25 @@ bool CloudSave::Save(const Ref<::Save>& save) {
 }
 
 void CloudSave::OnCreated(const SavedGamesAnswer& answer, const ::Save& save) {
-    if (!answer.ok()) return EndUpload("CLOUD SAVE ERROR: 78 " + answer.error);
+    if (!answer.ok()) return EndUpload(Outcome::NotOpenedToWrite, answer.error);
     std::optional<engine::Bytes> stream = ::Save::CreateByteSave(save);
-    if (!stream || answer.games.empty()) return EndUpload("SAVE COPY ERROR");
+    if (!stream || answer.games.empty()) return EndUpload(Outcome::NotCopied);
 
     // A cloud save that holds no game that can be read is kept aside before it is written over, as a slot is.
     const SavedGame& stored = answer.games.front();
     if (stored.data && !::Save::ReadsWhole(*stored.data) && !Game::GameService->keepSavedGameAside(stored.uniqueName)) {
-        return EndUpload("CLOUD SAVE ERROR: 79");
+        return EndUpload(Outcome::NotKeptAside);
     }
     const SavedGame game{stored.uniqueName, std::move(stream)};
     Game::GameService->writeSavedGame(game, [this](const SavedGamesAnswer& written) {
-        EndUpload(written.ok() ? "CLOUD SAVE SUCCESS" : "CLOUD SAVE ERROR: 67 " + written.error);
+        if (!written.ok()) return EndUpload(Outcome::NotWritten, written.error);
+        EndUpload(Outcome::Uploaded);
     });
 }
 
-void CloudSave::EndUpload(const std::string& message) {
+void CloudSave::EndUpload(Outcome outcome, const std::string& reason) {
     inProcessSave = false;
-    Tell(message);
+    Tell(outcome, reason);
 }
 
 void CloudSave::Load() {
@@ -96,16 +125,16 @@ void CloudSave::OnListed(const SavedGamesAnswer& answer) {
         return Game::GameService->openSavedGame(*ours, [this](const SavedGamesAnswer& opened) { OnOpened(opened); });
     }
     inProcessLoad = false;
-    if (!answer.ok()) Tell("CLOUD SAVE ERROR: 45 " + answer.error);
+    if (!answer.ok()) Tell(Outcome::NotListed, answer.error);
 }
 
 void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
     using Status = SavedGamesAnswer::Status;
     inProcessLoad = false;
     switch (answer.status) {
-        case Status::Error: return Tell("CLOUD SAVE ERROR: 47: " + answer.error);
-        case Status::Failed: return Tell("CLOUD SAVE ERROR: 51");
-        case Status::NotFound: return Tell("CLOUD SAVE NOT FOUND");
+        case Status::Error: return Tell(Outcome::NotRead, answer.error);
+        case Status::Failed: return Tell(Outcome::OpenFailed);
+        case Status::NotFound: return Tell(Outcome::NotFound);
         case Status::Ok: break;
     }
     for (const SavedGame& game : answer.games) {
@@ -118,8 +147,14 @@ void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
         if (!refusal.empty()) reportSkipped("the cloud save", refusal);
         const bool taken =
             refusal.empty() && guarded("taking the cloud save", [&] { bus.emit(Events::SAVE_LOADED, decoded->save); });
-        if (!taken) Tell("CLOUD SAVE OPEN ERROR");
+        if (!taken) Tell(Outcome::Damaged);
     }
+}
+
+std::string CloudSave::Explain(const std::string& outcome) {
+    const auto row =
+        std::ranges::find_if(kOutcomes, [&](const OutcomeRow& row) { return outcome.starts_with(row.sent); });
+    return row == std::end(kOutcomes) ? outcome : text(row->told);
 }
 
 GameServicesSession::GameServicesSession() : GameServicesSession(ConfiguredServices()) {}

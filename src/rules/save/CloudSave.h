@@ -32,12 +32,29 @@ public:
     /// Starts a download, which writes no local slot.
     void Load();
 
+    /// What the player reads of an outcome sent with `CLOUDSAVE_ERROR`: what happened and what to do, in the player's
+    /// language. The outcome itself names the failing step for a bug report, and stderr the file and why.
+    static std::string Explain(const std::string& outcome);
+    /// How a transfer ended. Each sends its own text, which names the failing step for a bug report.
+    enum class Outcome {
+        Uploaded,
+        NotCopied,
+        NotOpenedToWrite,
+        NotKeptAside,
+        NotWritten,
+        NotListed,
+        NotRead,
+        OpenFailed,
+        NotFound,
+        Damaged,
+    };
+
 private:
     bool IsSupported();
     void OnCreated(const engine::SavedGamesAnswer& answer, const ::Save& save);
     void OnListed(const engine::SavedGamesAnswer& answer);
     void OnOpened(const engine::SavedGamesAnswer& answer);
-    void EndUpload(const std::string& message);
+    void EndUpload(Outcome outcome, const std::string& reason = "");
 
     bool supported = false;
     bool inProcessSave = false;

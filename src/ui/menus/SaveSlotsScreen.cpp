@@ -38,7 +38,7 @@ void SaveSlotsScreen::initialize() {
     }
 
     listen(Events::SAVE_LOADED, [this](const Ref<Save>& save) { OnCloudSave(save); });
-    listen(Events::CLOUDSAVE_ERROR, ShowOutcome);
+    listen(Events::CLOUDSAVE_ERROR, [](const std::string& outcome) { ShowOutcome(CloudSave::Explain(outcome)); });
     Game::GameServicesWorker->TrySignIn();
 }
 

@@ -147,6 +147,7 @@ TEST_F(Cloud, RefusalsAreSilent) {
 }
 
 TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
+    testing::internal::CaptureStderr();
     const auto tooLong = PlayedGame(1);
     tooLong->_extra.MapBookmarks.assign(70'000, 'x');
     Upload(tooLong);
@@ -160,6 +161,8 @@ TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
 
     EXPECT_THAT(told, ElementsAre("SAVE COPY ERROR", StartsWith("CLOUD SAVE ERROR: 67 "),
                                   StartsWith("CLOUD SAVE ERROR: 78 "), StartsWith("CLOUD SAVE ERROR: 47: ")));
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const std::string& outcome : told) EXPECT_THAT(said, HasSubstr("skipped the cloud save: " + outcome));
 }
 
 TEST_F(Cloud, ABackupAsksForASignInThatCompletesLater) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "playtest/Playtest.h"
@@ -49,10 +52,50 @@ TEST_F(SaveScreensTest, TheCloudRowAppearsOnlyForAnUploadThatStarts) {
     Tap({"MenuPlayBTN", "slot2", "MenuToCloudBTN", "YesAnswer"});
     EXPECT_FALSE(game.sees("slot7"));
     Tap({"slot1", "MenuToCloudBTN", "YesAnswer"});
-    EXPECT_TRUE(game.sees("CLOUD SAVE SUCCESS"));
+    EXPECT_TRUE(game.sees("CloudSaveDone"));
 
     Tap({"MenuReturn", "MenuPlayBTN", "MenuLoadCloudBTN", "slot7", "MenuLoadBTN"});
     EXPECT_EQ(Game::save->_cargo->balance, 333u);
+}
+
+TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
+    namespace files = engine::files;
+    struct Row {
+        const char* arranged;
+        std::function<void(const std::string& stored)> arrange;
+        std::initializer_list<const char*> taps;
+        const char* told;
+        const char* sent;
+    };
+    const auto damaged = [](const std::string& stored) { ASSERT_TRUE(files::write(stored, "junk")); };
+    const auto folder = [](const std::string& stored) { files::createFolder(stored); };
+    const std::initializer_list<const char*> upload{"slot1", "MenuToCloudBTN", "YesAnswer"};
+    const std::initializer_list<const char*> download{"MenuLoadCloudBTN"};
+    const Row rows[] = {
+        {"damaged, with every copy kept",
+         [&](const std::string& stored) {
+             damaged(stored);
+             for (const char* copy : {"", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+                 ASSERT_TRUE(files::write(stored + ".damaged" + copy, "an older damage"));
+             }
+         },
+         upload, "CloudSaveCopiesFull", "CLOUD SAVE ERROR: 79"},
+        {"a folder, uploaded to", folder, upload, "CloudSaveNotOpened", "CLOUD SAVE ERROR: 78"},
+        {"a folder, loaded", folder, download, "CloudLoadNotRead", "CLOUD SAVE ERROR: 47"},
+        {"damaged, loaded", damaged, download, "CloudLoadDamaged", "CLOUD SAVE OPEN ERROR"},
+    };
+    Store(3, 60, 333);
+    Tap({"MenuPlayBTN"});
+    const std::string stored = files::dataPath("services/Vorthane0.savedgame");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arranged);
+        std::filesystem::remove_all(files::dataPath("services"));
+        row.arrange(stored);
+        Tap(row.taps);
+        EXPECT_TRUE(game.sees(row.told));
+        EXPECT_FALSE(game.sees(row.sent));
+        game.wait(3);
+    }
 }
 
 TEST_F(SaveScreensTest, TheChoiceFollowsAnImport) {
