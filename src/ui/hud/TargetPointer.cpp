@@ -13,7 +13,6 @@
 #include "rules/ships/ShipInfo.h"
 #include "rules/ships/ShipType.h"
 #include "ui/hud/HudParts.h"
-#include "ui/hud/MessagePanel.h"
 #include "ui/hud/inGameUI.h"
 #include "ui/hud/panels/SelectionSQ.h"
 #include "ui/maps/PlanetArrowInactive.h"
@@ -65,10 +64,10 @@ engine::Color BracketColorOf(const Ship* ship) {
 }  // namespace
 
 TargetPointer::TargetPointer(Ref<PlanetArrowInactive> edgeArrow, Ref<SelectionSQ> brackets, int verticalInset,
-                             Ref<MessagePanel> messageStrip)
+                             Places taken)
     : arrow(std::move(edgeArrow)),
       selection(std::move(brackets)),
-      messages(std::move(messageStrip)),
+      takenPlaces(std::move(taken)),
       arrowShift(verticalInset) {
     arrow->visible = false;
 }
@@ -107,11 +106,12 @@ void TargetPointer::DrawArrow(engine::Point ship, double speed) {
         const double bearing = MathE::CalcAngle(ship.x, target->x, ship.y, target->y);
         const std::string rangeLine = range_.Describe(arrowText, distance, speed);
         const std::string statusLine = StatusLine(targetShip);
-        const engine::Rect strip = messages->stageStrip();
-        const engine::Point corner = arrow->globalToLocal({strip.x, strip.y});
-        const engine::Point across = arrow->globalToLocal({strip.right(), strip.bottom()});
-        const engine::Rect taken =
-            strip.empty() ? engine::Rect{} : engine::Rect{corner.x, corner.y, across.x - corner.x, across.y - corner.y};
+        std::vector<engine::Rect> taken = takenPlaces();
+        for (engine::Rect& place : taken) {
+            const engine::Point corner = arrow->globalToLocal(place.topLeft());
+            const engine::Point across = arrow->globalToLocal({place.right(), place.bottom()});
+            place = {corner.x, corner.y, across.x - corner.x, across.y - corner.y};
+        }
         arrow->Set(bearing, rangeLine, statusLine, arrowShift, taken);
     }
     const Condition condition = ConditionOf(targetShip);

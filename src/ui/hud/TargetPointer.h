@@ -2,23 +2,25 @@
 // is near, and the automatic zoom. The HUD owns it and the two display objects that it drives.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Container.h"
 #include "rules/common/Payloads.h"
 #include "rules/flight/TargetRange.h"
 #include "rules/flight/Zoom.h"
 
-class MessagePanel;
 class PlanetArrowInactive;
 class SelectionSQ;
 
 class TargetPointer {
 public:
-    /// The arrow keeps `verticalInset` further from the top and bottom edges than from the sides, and its label
-    /// clear of the messages.
-    TargetPointer(Ref<PlanetArrowInactive> edgeArrow, Ref<SelectionSQ> brackets, int verticalInset,
-                  Ref<MessagePanel> messages);
+    /// Where on the stage the controls and the lines of the HUD are shown, which the arrow's label keeps clear of.
+    using Places = std::function<std::vector<engine::Rect>()>;
+
+    /// The arrow keeps `verticalInset` further from the top and bottom edges than from the sides.
+    TargetPointer(Ref<PlanetArrowInactive> edgeArrow, Ref<SelectionSQ> brackets, int verticalInset, Places taken);
 
     void SetTarget(const ArrowTarget& target);
     /// Null without a target.
@@ -34,7 +36,7 @@ private:
 
     Ref<PlanetArrowInactive> arrow;
     Ref<SelectionSQ> selection;
-    Ref<MessagePanel> messages;
+    Places takenPlaces;
     int arrowShift;
     WeakRef<GameObject> arrowObject;  ///< Weak, so that a pooled cargo box is let go when it is reused.
     std::string arrowText;

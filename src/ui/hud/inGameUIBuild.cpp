@@ -98,7 +98,7 @@ void inGameUI::Build() {
     messages = AddForFlight<MessagePanel>();
     messages->y = powerBarsTop;
     const int arrowShift = toInt(kButtonPitch + std::max(Main::SHIFT_BOTTOM, Main::SHIFT_RIGHT));
-    pointer = std::make_unique<TargetPointer>(arrow, brackets, arrowShift, messages);
+    pointer = std::make_unique<TargetPointer>(arrow, brackets, arrowShift, [this] { return TakenPlaces(); });
     AddHeatAlert();
     AddEnginePads();
 

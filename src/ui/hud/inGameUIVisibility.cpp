@@ -1,16 +1,24 @@
 // Which of the HUD's elements show, and where: by the view, the control scheme, the gamepad and the bindings.
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/input/BindButtons.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/hud/CanvasButton.h"
+#include "ui/hud/MessagePanel.h"
 #include "ui/hud/SlidingMenus.h"
 #include "ui/hud/inGameUI.h"
 #include "ui/hud/panels/CargoBoxPanel.h"
 #include "ui/hud/panels/PowerGauge.h"
+#include "ui/hud/panels/QuickPanel.h"
 #include "ui/hud/panels/SignalCircle.h"
 #include "ui/hud/panels/Spectrum.h"
 #include "ui/hud/panels/StatusPanel.h"
+#include "ui/hud/panels/enemiesControl.h"
+#include "ui/hud/panels/weaponControl.h"
 #include "ui/kit/GamePad.h"
 #include "ui/kit/VirtualStick.h"
 #include "ui/maps/MiniMap.h"
@@ -94,4 +102,34 @@ void inGameUI::SetTopButtons(bool mapShown) {
     bottomMenu->x = bottomMenuBtn->x = mapBtn->x + kButtonPitch;
     externalBtn->x = bottomMenuBtn->x + kButtonPitch;
     cargoPanel->FitBetween(externalBtn->x + canvasButtonD / 2, fireBtn->x - canvasButtonD / 2);
+}
+
+namespace {
+
+/// Where the shown parts of a node lie on the stage: a list's hidden rows take no room. Empty when nothing shows.
+engine::Rect ShownPlace(const engine::DisplayObject& node) {
+    if (!node.shown()) return {};
+    const auto* group = dynamic_cast<const engine::Container*>(&node);
+    if (!group || group->numChildren() == 0) return node.stageBounds();
+    std::optional<engine::Rect> all;
+    for (const Ref<engine::DisplayObject>& part : group->children()) {
+        const engine::Rect place = ShownPlace(*part);
+        if (!place.empty()) all = all ? all->united(place) : place;
+    }
+    return all.value_or(engine::Rect{});
+}
+
+}  // namespace
+
+std::vector<engine::Rect> inGameUI::TakenPlaces() const {
+    std::vector<engine::Rect> places{messages->stageStrip()};
+    for (const Ref<engine::DisplayObject>& element : children()) {
+        if (dynamic_cast<const CanvasButton*>(element.get())) places.push_back(ShownPlace(*element));
+    }
+    const std::initializer_list<const engine::DisplayObject*> lines = {
+        Stick.get(),   quickPanel.get(), statusPanel.get(), weaponsInfo.get(),  enemyInfo.get(),
+        miniMap.get(), cargoPanel.get(), systemGauge.get(), enginesGauge.get(), weaponsGauge.get()};
+    for (const engine::DisplayObject* line : lines) places.push_back(ShownPlace(*line));
+    std::erase_if(places, [](const engine::Rect& place) { return place.empty(); });
+    return places;
 }

@@ -1,6 +1,7 @@
 #include "ui/maps/PlanetArrowInactive.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "rules/common/Main.h"
@@ -16,7 +17,7 @@ PlanetArrowInactive::PlanetArrowInactive()
 PlanetArrowInactive::~PlanetArrowInactive() = default;
 
 void PlanetArrowInactive::Set(double angle, const std::string& line1, const std::string& line2, int bottomShift,
-                              const engine::Rect& taken) {
+                              std::span<const engine::Rect> taken) {
     constexpr double kArrowInset = 7, kTextInset = 20, kLinePitch = 10;
     const double reachX = screen::width / 2.0, reachY = screen::height / 2.0 - bottomShift;
     manualPos = false;
@@ -34,10 +35,34 @@ void PlanetArrowInactive::Set(double angle, const std::string& line1, const std:
     KeepLinesClear(std::sin(angle) < 0, taken);
 }
 
-/// Towards the corners the lines' path meets the arrow's, and a second line may be longer than the first. Other text
-/// is passed on the side of the screen's centre, which is the arrow's origin.
-void PlanetArrowInactive::KeepLinesClear(bool belowArrow, const engine::Rect& taken) {
-    constexpr double kGap = 2;
+namespace {
+
+constexpr double kGap = 2;
+
+/// The shorter move that takes `lines` off `place`, up or down or else sideways, on the side of the screen's centre
+/// (the arrow's origin), so that a run of such moves ends in the open middle. None that would leave the screen.
+engine::Point StepOff(const engine::Rect& lines, const engine::Rect& place) {
+    const engine::Rect clear = place.inflated(kGap);
+    const engine::Point middle = clear.center();
+    const engine::Point vertical{0, middle.y < 0 ? clear.bottom() - lines.y : clear.y - lines.bottom()};
+    const engine::Point sideways{middle.x < 0 ? clear.right() - lines.x : clear.x - lines.right(), 0};
+    const auto onScreen = [&lines](engine::Point step) {
+        const engine::Rect moved{lines.x + step.x, lines.y + step.y, lines.width, lines.height};
+        return moved.x >= -screen::width / 2.0 && moved.right() <= screen::width / 2.0 &&
+               moved.y >= -screen::height / 2.0 && moved.bottom() <= screen::height / 2.0;
+    };
+    const bool verticalFirst = std::abs(vertical.y) <= std::abs(sideways.x);
+    for (const engine::Point step : verticalFirst ? std::array{vertical, sideways} : std::array{sideways, vertical}) {
+        if (onScreen(step)) return step;
+    }
+    return {};
+}
+
+}  // namespace
+
+/// Towards the corners the lines' path meets the arrow's, and a second line may be longer than the first. Controls
+/// and other text are passed on the side of the screen's centre.
+void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine::Rect> taken) {
     engine::Rect lines = text->bounds();
     if (!text2->text().empty()) lines = lines.united(text2->bounds());
 
@@ -47,8 +72,17 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, const engine::Rect& ta
         shift.y = belowArrow ? byArrow.bottom() - lines.y : byArrow.y - lines.bottom();
     }
     lines.y += shift.y;
-    if (const engine::Rect byText = taken.inflated(kGap); !taken.empty() && !lines.intersected(byText).empty()) {
-        shift.y += byText.y + byText.height / 2 < 0 ? byText.bottom() - lines.y : byText.y - lines.bottom();
+    // Each step leaves one place behind; a step may lead onto another, so there are a few more tries than places.
+    for (size_t tries = 0; tries < 2 * taken.size(); ++tries) {
+        const auto met = std::ranges::find_if(taken, [&lines](const engine::Rect& place) {
+            return !place.empty() && !lines.intersected(place.inflated(kGap)).empty();
+        });
+        if (met == taken.end()) break;
+        const engine::Point step = StepOff(lines, *met);
+        if (step == engine::Point{}) break;
+        lines.x += step.x;
+        lines.y += step.y;
+        shift = shift + step;
     }
     for (engine::TextField* line : {text.get(), text2.get()}) line->setPosition(line->x + shift.x, line->y + shift.y);
 }

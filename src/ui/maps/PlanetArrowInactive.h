@@ -2,6 +2,7 @@
 // two lines of text. The HUD puts its origin at the centre of the screen.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/display/Container.h"
@@ -17,16 +18,16 @@ public:
     ~PlanetArrowInactive() override;
 
     /// Points along `angle` (radians, clockwise from the right), `bottomShift` further from the top and bottom edges.
-    /// The lines keep clear of `taken`, in the arrow's own units, where other text is shown.
+    /// The lines keep clear of `taken`, in the arrow's own units, where controls and other text are shown.
     void Set(double angle, const std::string& line1, const std::string& line2, int bottomShift,
-             const engine::Rect& taken = {});
+             std::span<const engine::Rect> taken = {});
     /// Hides the arrow and leaves the first line to `SetPos`.
     void SetText(const std::string& line1, const std::string& line2);
     /// Centres the first line on a point, but only after `SetText`.
     void SetPos(double lineX, double lineY);
 
 private:
-    void KeepLinesClear(bool belowArrow, const engine::Rect& taken);
+    void KeepLinesClear(bool belowArrow, std::span<const engine::Rect> taken);
 
     Ref<engine::Image> arrow;
     Ref<engine::TextField> text, text2;

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
@@ -27,6 +30,8 @@
 #include "support/EachLanguage.h"
 #include "ui/HandOver.h"
 #include "ui/hud/MessagePanel.h"
+#include "ui/hud/inGameUI.h"
+#include "ui/kit/VirtualStick.h"
 #include "ui/maps/PlanetArrowInactive.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
@@ -263,6 +268,92 @@ TEST_F(HudTest, TheJumpsCountdownKeepsClearOfTheEdgeArrowsLabel) {
     }
     EXPECT_GT(together, 10) << "the countdown and the arrow showed together";
 }
+
+// A far ship's arrow carries two lines, and all round the screen's edge they keep off the stick, the buttons and the
+// HUD's other lines, whatever the screen's shape and the lettering, with either way of steering.
+struct ScreenCase {
+    int width;
+    int height;
+    const char* lang;
+    bool stick = true;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height << " " << screen.lang << (screen.stick ? "" : " pads");
+}
+
+class EdgeArrowHud : public testing::TestWithParam<ScreenCase> {
+protected:
+    EdgeArrowHud() : game({.width = GetParam().width, .height = GetParam().height, .lang = GetParam().lang}) {
+        game.newGame(true);
+        game.set("stickControl", GetParam().stick ? "1" : "0");
+    }
+
+    /// The letters of the arrow's lines, and the places of everything else that the HUD shows. The engine pads, each
+    /// a quarter of the screen, are where the thumbs rest, and the arrow rides over them at the lower corners.
+    void look(std::vector<engine::Rect>& label, std::vector<engine::Rect>& others) {
+        const inGameUI& hud = *inGameUI::_instance.lock();
+        for (const Sighting& seen : game.sightings()) {
+            const bool pad =
+                seen.label == ButtonNames::BUTTON_ENGINE_LEFT || seen.label == ButtonNames::BUTTON_ENGINE_RIGHT;
+            if (!seen.object->isWithin(hud) || pad) continue;
+            const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+            const bool onArrow = dynamic_cast<const PlanetArrowInactive*>(seen.object->parent()) != nullptr;
+            const engine::Rect place = field && !seen.isName ? LettersOf(seen, *field) : seen.bounds;
+            (onArrow ? label : others).push_back(place);
+        }
+        for (const Ref<engine::DisplayObject>& element : hud.children()) {
+            if (dynamic_cast<const VirtualStick*>(element.get()) && element->shown()) {
+                others.push_back(element->stageBounds());
+            }
+        }
+    }
+
+    Playtest game;
+};
+
+TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
+    game.set("rival", "Hawk:Pirate:3000");
+    const Ref<GameObject> rival = ShipsManager::player_ship->targetObject.lock();
+    ASSERT_TRUE(rival);
+    bus.emit(Events::SET_ARROW_TO_OBJECT, ArrowTarget{rival->x, rival->y, rival, rival->Name});
+    constexpr double kFar = 3000;
+    int labelled = 0;
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+        const double bearing = degrees * kPi / 180;
+        game.set("ship.x", numberText(rival->x - kFar * std::cos(bearing)));
+        game.set("ship.y", numberText(rival->y - kFar * std::sin(bearing)));
+        game.wait(0.3);
+        std::vector<engine::Rect> label, others;
+        look(label, others);
+        labelled += label.size() == 2;
+        for (const engine::Rect& line : label) {
+            for (const engine::Rect& other : others) {
+                EXPECT_TRUE(line.intersected(other).empty())
+                    << degrees << " degrees: the line at " << line.x << "," << line.y << " meets what is at " << other.x
+                    << "," << other.y << " size " << other.width << "x" << other.height;
+            }
+        }
+    }
+    EXPECT_GT(labelled, 30) << "the arrow showed its two lines";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Screens, EdgeArrowHud, testing::Values(
+    ScreenCase{1280,  720, "en"},
+    ScreenCase{1280,  720, "cn"},
+    ScreenCase{1920, 1080, "en"},
+    ScreenCase{1024,  768, "en"},
+    ScreenCase{1024,  768, "cn"},
+    ScreenCase{1280, 1024, "ru"},
+    ScreenCase{ 800,  480, "cn"},
+    ScreenCase{1280,  720, "en", false},
+    ScreenCase{1024,  768, "cn", false}),
+    [](const testing::TestParamInfo<ScreenCase>& info) {
+        return fmt::format("{}x{}{}{}", info.param.width, info.param.height, info.param.lang,
+                           info.param.stick ? "" : "Pads");
+    });
+// clang-format on
 
 // A star's name may end in full-width brackets, as the yellow star's "黄星（G）" does, and the jump's message joins a
 // remark to it.
