@@ -1,11 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+#include "engine/display/PixelBuffer.h"
 #include "engine/platform/Engine.h"
 #include "playtest/GameTest.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
+#include "rules/common/lang.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "rules/save/Save.h"
 #include "ui/maps/MapMenu.h"
@@ -186,6 +195,71 @@ TEST_F(Maps, TheEdgePointersLinesStayOnTheScreenAndOffItsArrow) {
         }
     }
 }
+
+// The count of the route's jumps stays readable wherever the map is dragged: a star, its ring or its badge passing
+// beneath does not show through it, in any lettering or on any shape of screen.
+struct MapScreen {
+    int width;
+    int height;
+    const char* lang;
+};
+
+void PrintTo(const MapScreen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height << " " << screen.lang;
+}
+
+class JumpsLine : public testing::TestWithParam<MapScreen> {
+protected:
+    JumpsLine() : game({.width = GetParam().width, .height = GetParam().height, .lang = GetParam().lang}) {
+        game.newGame(true);
+    }
+
+    /// Where the line of the jumps' count lies on the stage.
+    engine::Rect line() {
+        const std::string count = toUpperCase(text("JumpsCount")) + " [0]";
+        for (const Sighting& seen : game.sightings()) {
+            if (seen.label == count) return seen.bounds;
+        }
+        ADD_FAILURE() << "not shown: " << count;
+        return {};
+    }
+
+    /// The brightest red of the pixels under the line; its letters are teal.
+    int brightestRed(const engine::Rect& place) {
+        const engine::PixelBuffer shown = game.engine().screenshot();
+        const double pixelsPerUnit = shown.width() / static_cast<double>(screen::width);
+        int brightest = 0;
+        for (int y = toInt(place.y * pixelsPerUnit); y < toInt(place.bottom() * pixelsPerUnit); ++y) {
+            for (int x = toInt(place.x * pixelsPerUnit); x < toInt(place.right() * pixelsPerUnit); ++x) {
+                brightest = std::max(brightest, static_cast<int>((shown.pixel(x, y) >> 16) & 0xFF));
+            }
+        }
+        return brightest;
+    }
+
+    Playtest game;
+};
+
+TEST_P(JumpsLine, ShowsNothingOfTheStarsThatPassBeneathIt) {
+    game.run("tap BUTTON_SCREEN_GALAXY_MAP\nwait 0.5");
+    const engine::Point middle{screen::width / 2.0, screen::height / 2.0};
+    for (const char* star : {"Sol", "Tau Ceti", "Wolf 359", "Sirius", "Epsilon Eridani"}) {
+        GalaxyMap::_instance->SelectStarByName(star);
+        game.wait(0.5);
+        const engine::Rect count = line();
+        game.drag(middle, count.center());
+        game.wait(0.5);
+        constexpr int kTealsRed = 0x17, kMargin = 0x10;
+        EXPECT_LE(brightestRed(count), kTealsRed + kMargin) << star << " beneath the line";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, JumpsLine,
+                         testing::Values(MapScreen{1280, 720, "en"}, MapScreen{1024, 768, "cn"},
+                                         MapScreen{800, 480, "en"}),
+                         [](const testing::TestParamInfo<MapScreen>& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.lang);
+                         });
 
 TEST_F(Maps, TapsStepTheRadarThroughItsScales) {
     const auto seen = game.sightings();

@@ -102,10 +102,10 @@ void GalaxyMapView::AddPlanes() {
 void GalaxyMapView::AddReadouts() {
     addChild(selection = MapSelection(0xFFBA00, 0xD17509));
     addChild(currPosition = MapSelection(0x16B0FF, 0x1E86BC));
-    // The plate keeps the two lines readable over bright stars and away from the screen's edge.
+    // The plate keeps the two lines away from the screen's edge, and hides the stars, their badges and the grid's
+    // labels as they pass beneath, which would otherwise show through and read as written over the lines.
     jumpsPlate = add<Image>(Game::MAIN_SPRITES->texture("blackPanel"));
     jumpsPlate->setNineSlice(Rect{11, 11, 68, 14}, 0.5);
-    jumpsPlate->setAlpha(0.7);
     jumpsPlate->touchable = false;
     const auto addJumpText = [this](int linesFromBottom) {
         auto line = maps::Caption("", 7, kInRange);
