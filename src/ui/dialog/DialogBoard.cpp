@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Numbers.h"
@@ -108,6 +109,16 @@ std::string DialogBoard::Wrap(const std::string& text, int lineLength) {
         column = newline == std::u32string_view::npos ? column + Columns(piece) : Columns(piece.substr(newline + 1));
     }
     return utf8Encode(wrapped);
+}
+
+Rect DialogBoard::AnswersOnStage() {
+    const auto* board = dynamic_cast<const DialogBoard*>(DialogManager::board);
+    if (!board || !board->shown()) return {};
+    std::optional<Rect> all;
+    for (const Ref<DialogButton>& button : board->_buttons) {
+        if (button->visible) all = all ? all->united(button->stageBounds()) : button->stageBounds();
+    }
+    return all.value_or(Rect{});
 }
 
 void DialogBoard::SetDialog(const DialogText& line) {

@@ -25,6 +25,8 @@ public:
     /// Breaks a text into lines of `lineLength` columns where the text layout may break a line: at blanks, and
     /// between Chinese characters. Done beforehand, so that no word jumps to the next line while it is typed.
     static std::string Wrap(const std::string& text, int lineLength);
+    /// Where the answers of the line on the board stand on the stage, also while it slides; empty without answers.
+    static engine::Rect AnswersOnStage();
 
 private:
     void disposing() override;

@@ -10,6 +10,7 @@
 #include "rules/common/Events.h"
 #include "rules/common/Main.h"
 #include "rules/galaxy/GalaxyMap.h"
+#include "ui/dialog/DialogBoard.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/hud/SlidingMenus.h"
 #include "ui/hud/TargetPointer.h"
@@ -86,6 +87,10 @@ void inGameUI::onEnterFrame(double dt) {
     messages->Update(dt);
     for (SlidingMenu* menu : Menus()) menu->Update();
     KeepHelpAhead();
+    // The lists step out while a question's answers stand where they do, and come back once it is answered.
+    const engine::Rect answers = DialogBoard::AnswersOnStage();
+    weaponsInfo->KeepClearOf(answers);
+    enemyInfo->KeepClearOf(answers);
     weaponsInfo->Update(dt);
     enemyInfo->Update(dt);
 }

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
+
+#include <fmt/format.h>
 
 #include "playtest/Playtest.h"
 #include "rules/common/CharacterType.h"
 #include "rules/common/Events.h"
 #include "rules/common/Main.h"
+#include "ui/hud/inGameUI.h"
+#include "ui/hud/panels/enemiesControl.h"
 
 namespace {
 
@@ -104,5 +109,65 @@ TEST_F(SpanishDialogs, SpeakersWithoutANameOfTheirOwnAreNamedInThePlayersLanguag
         game.wait(3);
     }
 }
+
+// The lessons open with a question whose answers stand at the left edge under the board, where the list of the ships
+// nearby stands: the list steps out while they are asked and is back once one is chosen, on every shape of screen
+// and in the lettering that makes them widest.
+struct BoardScreen {
+    int width;
+    int height;
+    const char* lang;
+};
+
+void PrintTo(const BoardScreen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height << " " << screen.lang;
+}
+
+class FirstQuestion : public testing::TestWithParam<BoardScreen> {
+protected:
+    FirstQuestion() : game({.width = GetParam().width, .height = GetParam().height, .lang = GetParam().lang}) {
+        game.newGame(false);
+        game.readDialogs();
+    }
+
+    /// The names that the list of nearby ships shows on the screen.
+    int shipsListed() {
+        const inGameUI& hud = *inGameUI::_instance.lock();
+        int names = 0;
+        for (const Ref<engine::DisplayObject>& element : hud.children()) {
+            if (!dynamic_cast<const enemiesControl*>(element.get())) continue;
+            for (const Sighting& seen : game.sightings()) {
+                names += seen.object->isWithin(*element) && !seen.label.empty() && seen.bounds.x >= 0;
+            }
+        }
+        return names;
+    }
+
+    Playtest game;
+};
+
+TEST_P(FirstQuestion, KeepsItsAnswersClearOfTheHudAndGivesTheShipsListBack) {
+    ASSERT_TRUE(game.seesNamed("answer"));
+    game.wait(2);
+    const engine::Rect answers = DialogBoard::AnswersOnStage();
+    ASSERT_FALSE(answers.empty());
+    const inGameUI& hud = *inGameUI::_instance.lock();
+    for (const Sighting& seen : game.sightings()) {
+        if (seen.object->isWithin(hud)) EXPECT_TRUE(seen.bounds.intersected(answers).empty()) << seen.label;
+    }
+
+    game.tap("TutorialText2.1");
+    game.wait(2);
+    EXPECT_GT(shipsListed(), 0) << "the list of nearby ships is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstQuestion,
+                         testing::Values(BoardScreen{1280, 720, "en"}, BoardScreen{1280, 720, "cn"},
+                                         BoardScreen{1920, 1080, "ru"}, BoardScreen{1024, 768, "en"},
+                                         BoardScreen{1024, 768, "cn"}, BoardScreen{800, 480, "cn"},
+                                         BoardScreen{1280, 1024, "pt"}),
+                         [](const testing::TestParamInfo<BoardScreen>& info) {
+                             return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.lang);
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/hud/panels/SideList.h"
 
+#include <optional>
+
 #include "rules/common/Main.h"
 #include "ui/hud/inGameUI.h"
 
@@ -17,7 +19,7 @@ SideList::SideList(int listWidth, double shownX, double hiddenX)
 }
 
 void SideList::Update(double dt) {
-    x += (destX - x) * dt * kSlideRate;
+    x += ((aside ? hiddenX_ : destX) - x) * dt * kSlideRate;
     if (++frameCount < kFramesPerTick) return;
     frameCount = 0;
     if (x > screen::width || x < -listWidth_) {
@@ -26,6 +28,21 @@ void SideList::Update(double dt) {
         visible = true;
     }
     Tick();
+}
+
+void SideList::KeepClearOf(const engine::Rect& place) {
+    std::optional<engine::Rect> rows;
+    for (const Ref<ProgrssBarWithText>& row : bars) {
+        if (row->visible) rows = rows ? rows->united(row->bounds()) : row->bounds();
+    }
+    if (!rows || place.empty() || !parent()) {
+        aside = false;
+        return;
+    }
+    const engine::Point corner = parent()->localToGlobal({shownX_ + rows->x, y + rows->y});
+    const engine::Point across = parent()->localToGlobal({shownX_ + rows->right(), y + rows->bottom()});
+    const engine::Rect standing{corner.x, corner.y, across.x - corner.x, across.y - corner.y};
+    aside = !standing.intersected(place).empty();
 }
 
 Ref<ProgrssBarWithText> SideList::AddRow(int lines, bool bulb) {

@@ -11,6 +11,8 @@ public:
     void Hide() { destX = hiddenX_; }
     /// Once a frame.
     void Update(double dt);
+    /// While `place`, on the stage, covers where the list's rows stand when it is in, the list keeps out of sight.
+    void KeepClearOf(const engine::Rect& place);
 
 protected:
     /// The list starts out of sight.
@@ -29,5 +31,6 @@ private:
     double shownX_;
     double hiddenX_;
     double destX;
+    bool aside = false;
     int frameCount = 0;
 };
