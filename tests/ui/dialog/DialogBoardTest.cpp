@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <tuple>
 
-#include <fmt/format.h>
-
+#include "playtest/LayoutCase.h"
 #include "playtest/Playtest.h"
 #include "rules/common/CharacterType.h"
 #include "rules/common/Events.h"
@@ -113,19 +111,9 @@ TEST_F(SpanishDialogs, SpeakersWithoutANameOfTheirOwnAreNamedInThePlayersLanguag
 // The lessons open with a question whose answers stand at the left edge under the board, where the list of the ships
 // nearby stands: the list steps out while they are asked and is back once one is chosen, on every shape of screen
 // and in the lettering that makes them widest.
-struct BoardScreen {
-    int width;
-    int height;
-    const char* lang;
-};
-
-void PrintTo(const BoardScreen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height << " " << screen.lang;
-}
-
-class FirstQuestion : public testing::TestWithParam<BoardScreen> {
+class FirstQuestion : public testing::TestWithParam<LayoutCase> {
 protected:
-    FirstQuestion() : game({.width = GetParam().width, .height = GetParam().height, .lang = GetParam().lang}) {
+    FirstQuestion() : game(GetParam().options()) {
         game.newGame(false);
         game.readDialogs();
     }
@@ -162,12 +150,10 @@ TEST_P(FirstQuestion, KeepsItsAnswersClearOfTheHudAndGivesTheShipsListBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstQuestion,
-                         testing::Values(BoardScreen{1280, 720, "en"}, BoardScreen{1280, 720, "cn"},
-                                         BoardScreen{1920, 1080, "ru"}, BoardScreen{1024, 768, "en"},
-                                         BoardScreen{1024, 768, "cn"}, BoardScreen{800, 480, "cn"},
-                                         BoardScreen{1280, 1024, "pt"}),
-                         [](const testing::TestParamInfo<BoardScreen>& info) {
-                             return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.lang);
-                         });
+                         testing::Values(LayoutCase{1280, 720, "en"}, LayoutCase{1280, 720, "cn"},
+                                         LayoutCase{1920, 1080, "ru"}, LayoutCase{1024, 768, "en"},
+                                         LayoutCase{1024, 768, "cn"}, LayoutCase{800, 480, "cn"},
+                                         LayoutCase{1280, 1024, "pt"}),
+                         LayoutName);
 
 }  // namespace

@@ -1,16 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <ostream>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/display/Stage.h"
 #include "engine/text/TextField.h"
 #include "playtest/GameTest.h"
+#include "playtest/LayoutCase.h"
 #include "playtest/Pilot.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
@@ -271,22 +269,11 @@ TEST_F(HudTest, TheJumpsCountdownKeepsClearOfTheEdgeArrowsLabel) {
 
 // A far ship's arrow carries two lines, and all round the screen's edge they keep off the stick, the buttons and the
 // HUD's other lines, whatever the screen's shape and the lettering, with either way of steering.
-struct ScreenCase {
-    int width;
-    int height;
-    const char* lang;
-    bool stick = true;
-};
-
-void PrintTo(const ScreenCase& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height << " " << screen.lang << (screen.stick ? "" : " pads");
-}
-
-class EdgeArrowHud : public testing::TestWithParam<ScreenCase> {
+class EdgeArrowHud : public testing::TestWithParam<LayoutCase> {
 protected:
-    EdgeArrowHud() : game({.width = GetParam().width, .height = GetParam().height, .lang = GetParam().lang}) {
+    EdgeArrowHud() : game(GetParam().options()) {
         game.newGame(true);
-        game.set("stickControl", GetParam().stick ? "1" : "0");
+        game.set("stickControl", GetParam().pads ? "0" : "1");
     }
 
     /// The letters of the arrow's lines, and the places of everything else that the HUD shows. The engine pads, each
@@ -340,19 +327,16 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Screens, EdgeArrowHud, testing::Values(
-    ScreenCase{1280,  720, "en"},
-    ScreenCase{1280,  720, "cn"},
-    ScreenCase{1920, 1080, "en"},
-    ScreenCase{1024,  768, "en"},
-    ScreenCase{1024,  768, "cn"},
-    ScreenCase{1280, 1024, "ru"},
-    ScreenCase{ 800,  480, "cn"},
-    ScreenCase{1280,  720, "en", false},
-    ScreenCase{1024,  768, "cn", false}),
-    [](const testing::TestParamInfo<ScreenCase>& info) {
-        return fmt::format("{}x{}{}{}", info.param.width, info.param.height, info.param.lang,
-                           info.param.stick ? "" : "Pads");
-    });
+    LayoutCase{1280,  720, "en"},
+    LayoutCase{1280,  720, "cn"},
+    LayoutCase{1920, 1080, "en"},
+    LayoutCase{1024,  768, "en"},
+    LayoutCase{1024,  768, "cn"},
+    LayoutCase{1280, 1024, "ru"},
+    LayoutCase{ 800,  480, "cn"},
+    LayoutCase{1280,  720, "en", true},
+    LayoutCase{1024,  768, "cn", true}),
+    LayoutName);
 // clang-format on
 
 // A star's name may end in full-width brackets, as the yellow star's "黄星（G）" does, and the jump's message joins a

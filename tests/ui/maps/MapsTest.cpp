@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <ostream>
-
-#include <fmt/format.h>
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/display/PixelBuffer.h"
 #include "engine/platform/Engine.h"
 #include "playtest/GameTest.h"
+#include "playtest/LayoutCase.h"
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
@@ -198,21 +196,9 @@ TEST_F(Maps, TheEdgePointersLinesStayOnTheScreenAndOffItsArrow) {
 
 // The count of the route's jumps stays readable wherever the map is dragged: a star, its ring or its badge passing
 // beneath does not show through it, in any lettering or on any shape of screen.
-struct MapScreen {
-    int width;
-    int height;
-    const char* lang;
-};
-
-void PrintTo(const MapScreen& screen, std::ostream* out) {
-    *out << screen.width << "x" << screen.height << " " << screen.lang;
-}
-
-class JumpsLine : public testing::TestWithParam<MapScreen> {
+class JumpsLine : public testing::TestWithParam<LayoutCase> {
 protected:
-    JumpsLine() : game({.width = GetParam().width, .height = GetParam().height, .lang = GetParam().lang}) {
-        game.newGame(true);
-    }
+    JumpsLine() : game(GetParam().options()) { game.newGame(true); }
 
     /// Where the line of the jumps' count lies on the stage.
     engine::Rect line() {
@@ -255,11 +241,9 @@ TEST_P(JumpsLine, ShowsNothingOfTheStarsThatPassBeneathIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, JumpsLine,
-                         testing::Values(MapScreen{1280, 720, "en"}, MapScreen{1024, 768, "cn"},
-                                         MapScreen{800, 480, "en"}),
-                         [](const testing::TestParamInfo<MapScreen>& info) {
-                             return fmt::format("{}x{}{}", info.param.width, info.param.height, info.param.lang);
-                         });
+                         testing::Values(LayoutCase{1280, 720, "en"}, LayoutCase{1024, 768, "cn"},
+                                         LayoutCase{800, 480, "en"}),
+                         LayoutName);
 
 TEST_F(Maps, TapsStepTheRadarThroughItsScales) {
     const auto seen = game.sightings();

@@ -1,0 +1,30 @@
+// What the layout of the screens depends on, one row of a table of tests that look at where things stand: a shape of
+// screen, a lettering and, for the HUD, the way of steering.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "playtest/Playtest.h"
+
+struct LayoutCase {
+    int width;
+    int height;
+    const char* lang;
+    bool pads = false;  ///< Steering by the two engine pads, not by the stick.
+
+    PlaytestOptions options() const { return {.width = width, .height = height, .lang = lang}; }
+};
+
+inline void PrintTo(const LayoutCase& layout, std::ostream* out) {
+    *out << layout.width << "x" << layout.height << " " << layout.lang << (layout.pads ? " pads" : "");
+}
+
+/// Names a row as "1280x720en", so that the test's name stays short.
+inline std::string LayoutName(const testing::TestParamInfo<LayoutCase>& row) {
+    const LayoutCase& layout = row.param;
+    return std::to_string(layout.width) + "x" + std::to_string(layout.height) + layout.lang +
+           (layout.pads ? "Pads" : "");
+}
