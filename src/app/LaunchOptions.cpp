@@ -10,6 +10,12 @@ std::string Arguments::takeValue() {
     return take();
 }
 
+std::string Arguments::takeFolder() {
+    std::string folder = takeValue();
+    if (folder.empty()) throw std::invalid_argument(words_.at(next_ - 2) + " needs a folder's path, not an empty one");
+    return folder;
+}
+
 void Arguments::takeSize(int& width, int& height) {
     constexpr double kSmallestSide = 240, kLargestSide = 8192;
     const auto sides = split(takeValue(), "x");

@@ -15,6 +15,9 @@ public:
     std::string take() { return words_.at(next_++); }
     /// The value of the option just taken.
     std::string takeValue();
+    /// A value that names a folder: an empty one, as a variable that was never set gives, is refused rather than taken
+    /// for no option at all.
+    std::string takeFolder();
     /// A value of the form "1280x720".
     void takeSize(int& width, int& height);
 

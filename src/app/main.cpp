@@ -31,7 +31,7 @@ void play(Arguments arguments) {
         } else if (option == "--fullscreen") {
             options.fullscreen = true;
         } else if (option == "--data-dir") {
-            options.dataDir = arguments.takeValue();
+            options.dataDir = arguments.takeFolder();
         } else {
             throw std::invalid_argument("unknown option " + option + "; see --help");
         }

@@ -25,8 +25,9 @@ namespace folder_test {
 
 using testing::HasSubstr;
 
-/// The real game, started as a player starts it, given up on after a while if it does not end by itself.
-ChildRun StartTheGame(const std::vector<std::string>& arguments) {
+/// The real game, started as a player starts it, given up on after a while if it does not end by itself. Its usual
+/// data folder lies in `home` where one is given.
+ChildRun StartTheGame(const std::vector<std::string>& arguments, const std::string& home = "") {
     const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vorthane";
     return RunInChild(
         [&] {
@@ -35,6 +36,10 @@ ChildRun StartTheGame(const std::vector<std::string>& arguments) {
             words.push_back(nullptr);
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (!home.empty()) {
+                setenv("HOME", home.c_str(), 1);
+                unsetenv("XDG_DATA_HOME");
+            }
             ::execv(game.c_str(), words.data());
             return 8;
         },
@@ -56,6 +61,26 @@ TEST(DataFolder, AFileInItsPlaceOrAFolderThatCannotBeMadeEndsTheStartWithALine) 
         const ChildRun run = StartTheGame({"--data-dir", dataDir});
         EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << "it ended with " << run.status;
         EXPECT_THAT(run.said, HasSubstr(line));
+    }
+}
+
+TEST(DataFolder, AnEmptyFolderNameIsRefusedWithALineAsOtherBadOptionsAre) {
+    const TempDataFolder home;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {{"--data-dir", ""}, "vorthane: --data-dir needs a folder's path, not an empty one\n"},
+        {{"--data-dir"}, "vorthane: --data-dir needs a value\n"},
+        {{"--size", "100x100"},
+         "vorthane: --size takes a landscape size such as 1280x720, each side from 240 to 8192\n"},
+    };
+    for (const auto& [arguments, line] : cases) {
+        SCOPED_TRACE(line);
+        const ChildRun run = StartTheGame(arguments, home.path());
+        EXPECT_TRUE(run.exited(1)) << "it ended with " << run.status << "\n" << run.said;
+        EXPECT_EQ(run.said, line);
+        EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the usual data folder was made";
     }
 }
 

@@ -40,7 +40,7 @@ int play(Arguments arguments) {
             return 0;
         }
         if (argument == "--data-dir") {
-            options.dataDir = arguments.takeValue();
+            options.dataDir = arguments.takeFolder();
         } else if (argument == "--size") {
             arguments.takeSize(options.width, options.height);
         } else if (argument == "--lang") {
