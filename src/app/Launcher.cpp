@@ -76,6 +76,12 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
     if (claim.use == files::FolderUse::InUse) {
         say(fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason));
     }
+    if (claim.use == files::FolderUse::Unwritable) {
+        say(
+            fmt::format("the data folder {} cannot be written: {}, so nothing is saved, not even the settings; choose "
+                        "another folder with --data-dir",
+                        folder, claim.reason));
+    }
     if (claim.use == files::FolderUse::Unguarded) {
         say(fmt::format("the data folder {} cannot be locked ({}), so a second game on it could spoil its saves",
                         folder, claim.reason));

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <grp.h>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -81,6 +83,109 @@ TEST(DataFolder, AnEmptyFolderNameIsRefusedWithALineAsOtherBadOptionsAre) {
         EXPECT_TRUE(run.exited(1)) << "it ended with " << run.status << "\n" << run.said;
         EXPECT_EQ(run.said, line);
         EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "the usual data folder was made";
+    }
+}
+
+// A data folder that the game may not write, as one that a start with sudo made, or on a disk mounted read-only
+
+constexpr uid_t kNobody = 65534;
+
+/// A game of root's in a child, which saves into a manual slot what the folder is to hold before the player comes.
+void SaveAsRoot(const std::string& dataDir, int slot, const std::string& balance) {
+    const ChildRun run = RunInChild([&] {
+        Playtest game({.dataDir = dataDir});
+        game.newGame(true);
+        game.set("balance", balance);
+        return Game::save->SaveGame(slot, true) ? 0 : 3;
+    });
+    ASSERT_TRUE(run.succeeded()) << run.said;
+}
+
+struct UnwritableCase {
+    const char* name;
+    /// Leaves the data folder as the player finds it, the folder itself made by root.
+    std::function<void(const std::string& dataDir)> arrange;
+    /// Whether the title says that nothing can be kept.
+    bool told;
+    /// What stderr says of the folder.
+    std::string line;
+    /// The balance of the game that the folder held in slot 3, or empty for none.
+    std::string kept;
+};
+
+/// Owned by root and readable by all, as after a start with sudo.
+void GiveToRoot(const std::string& dataDir) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
+        std::filesystem::permissions(
+            entry.path(), entry.is_directory() ? std::filesystem::perms(0755) : std::filesystem::perms(0644));
+    }
+    std::filesystem::permissions(dataDir, std::filesystem::perms(0755));
+}
+
+const UnwritableCase kUnwritableCases[] = {
+    {"an empty folder of root's", [](const std::string&) {}, true,
+     " cannot be written: {}/saves cannot be made (Permission denied), so nothing is saved, not even the settings; "
+     "choose another folder with --data-dir\n",
+     ""},
+    {"root's folder with a game in it",
+     [](const std::string& dataDir) {
+         SaveAsRoot(dataDir, 3, "333");
+         GiveToRoot(dataDir);
+     },
+     true,
+     " cannot be written: {}/saves cannot be written (Permission denied), so nothing is saved, not even the "
+     "settings; choose another folder with --data-dir\n",
+     "333"},
+    {"the player's folder whose lock is a folder",
+     [](const std::string& dataDir) {
+         SaveAsRoot(dataDir, 3, "444");
+         std::filesystem::remove(dataDir + "/vorthane.lock");
+         std::filesystem::create_directory(dataDir + "/vorthane.lock");
+         for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
+             ::lchown(entry.path().c_str(), kNobody, kNobody);
+         }
+         ::chown(dataDir.c_str(), kNobody, kNobody);
+     },
+     false, " cannot be locked (Is a directory), so a second game on it could spoil its saves\n", "444"},
+};
+
+/// Plays as the player `kNobody`: the title tells what it should, a game kept in slot 3 loads, and a save works just
+/// where the folder may be written.
+int PlayAsTheUser(const std::string& dataDir, const UnwritableCase& row) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 8;
+    Playtest game({.dataDir = dataDir});
+    int failed = 0;
+    const auto fail = [&](const std::string& what) {
+        std::cerr << what << "\n";
+        ++failed;
+    };
+    const bool told = game.sees("DataFolderUnwritableH") && game.sees("DataFolderUnwritable");
+    if (told != row.told) fail(told ? "the title said that nothing can be kept" : "the title did not say so");
+    if (told) game.tap("OkButton");
+    if (!row.kept.empty() && std::to_string(Save::LoadGame(3)->_cargo->balance) != row.kept) {
+        fail("the game kept in slot 3 did not load");
+    }
+    game.newGame(true);
+    if (Game::save->SaveGame(4, true) == row.told) fail(row.told ? "a save seemed to work" : "a save failed");
+    return failed == 0 ? 0 : 3;
+}
+
+TEST(DataFolder, OneThatTheGameMayNotWriteIsToldAtTheTitleAndPlaysWithTheOldSaves) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can run the game as another player";
+    for (const UnwritableCase& row : kUnwritableCases) {
+        SCOPED_TRACE(row.name);
+        const TempDataFolder parent;
+        std::filesystem::permissions(parent.path(), std::filesystem::perms(0755));
+        const std::string dataDir = parent.path() + "/data";
+        std::filesystem::create_directory(dataDir);
+        row.arrange(dataDir);
+
+        const ChildRun run = RunInChild([&] { return PlayAsTheUser(dataDir, row); });
+        EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+        EXPECT_THAT(run.said,
+                    HasSubstr("vorthane: the data folder " + dataDir + fmt::format(fmt::runtime(row.line), dataDir)));
+        if (row.told) EXPECT_THAT(run.said, testing::Not(HasSubstr("cannot be locked")));
+        if (row.told) EXPECT_THAT(run.said, testing::Not(HasSubstr("No such file or directory")));
     }
 }
 

@@ -97,12 +97,12 @@ constexpr std::string_view kDraftEnding = ".new";
 /// The file in the data folder that a running game holds locked. What it holds does not matter.
 constexpr std::string_view kLockName = "vorthane.lock";
 
-/// Another game holds the data folder. A plain flag, which outlives the statics, as the folder's path does.
-std::atomic<bool> heldElsewhere{false};
+/// What the claim found. A plain value, which outlives the statics, as the folder's path does.
+std::atomic<FolderUse> claimedUse{FolderUse::Own};
 
 /// Nothing is written into a folder that another game holds; a picture that a test asks for elsewhere still is.
 bool mayWrite(const std::string& path) {
-    return !heldElsewhere || !absoluteFolder(path).starts_with(currentFolder() + "/");
+    return claimedUse != FolderUse::InUse || !absoluteFolder(path).starts_with(currentFolder() + "/");
 }
 
 ReadResult refused(std::string reason) {
@@ -122,6 +122,11 @@ std::string_view kindOf(mode_t mode) {
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
     return S_ISDIR(mode) ? "a folder" : "something other than a file";
+}
+
+/// What stands where a folder should.
+std::string_view kindInPlaceOfFolder(mode_t mode) {
+    return S_ISREG(mode) ? "a file" : kindOf(mode);
 }
 
 ReadResult checked(const struct stat& about, std::size_t largest) {
@@ -252,6 +257,64 @@ std::string keptName(const std::string& path) {
     return {};
 }
 
+/// An advisory lock, which the system lets go however the process ends, so a killed game leaves none behind.
+FolderClaim lockFolder(const std::string& folder) {
+    const std::string path = folder + "/" + std::string(kLockName);
+    Descriptor lock(::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    if (!lock) return {.use = FolderUse::Unguarded, .reason = std::strerror(errno)};
+    struct stat about {};
+    if (::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
+        return {.use = FolderUse::Unguarded, .reason = fmt::format("{} is not a file", kLockName)};
+    }
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) return {.use = FolderUse::Unguarded, .reason = std::strerror(errno)};
+        return {.use = FolderUse::InUse, .reason = "another game is running on it"};
+    }
+    // Held open, and so locked, for the rest of the run.
+    lock.release();
+    return {.use = FolderUse::Own};
+}
+
+/// Why nothing could be kept in the folder: its folder of saves, which holds the settings too, cannot be made, or the
+/// game may not write in it, as in a folder that another user made or on a disk mounted read-only. Nothing when it
+/// may. Asked of the system rather than tried, so that nothing is left behind.
+std::optional<std::string> whyUnwritable(const std::string& folder) {
+    const std::string saves = folder + "/" + std::string(kSavesFolder);
+    std::error_code error;
+    fs::create_directory(saves, error);
+    struct stat about {};
+    if (::stat(saves.c_str(), &about) != 0) {
+        // Where something stood in the way, as a link that leads nowhere, the system says why it cannot be reached.
+        const std::string why = error && error != std::errc::file_exists ? error.message() : std::strerror(errno);
+        return fmt::format("{} cannot be made ({})", saves, why);
+    }
+    if (!S_ISDIR(about.st_mode)) {
+        return fmt::format("{} is {}, not a folder", saves, kindInPlaceOfFolder(about.st_mode));
+    }
+    if (::faccessat(AT_FDCWD, saves.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return fmt::format("{} cannot be written ({})", saves, std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+FolderClaim examineDataFolder() {
+    const std::string folder = currentFolder();
+    if (folder.empty()) return {.reason = "there is no home folder to hold it"};
+    std::error_code error;
+    fs::create_directories(folder, error);
+    struct stat about {};
+    if (::stat(folder.c_str(), &about) != 0) return {.reason = error ? error.message() : std::strerror(errno)};
+    if (!S_ISDIR(about.st_mode)) {
+        return {.reason = fmt::format("it is {}, not a folder", kindInPlaceOfFolder(about.st_mode))};
+    }
+
+    FolderClaim lock = lockFolder(folder);
+    if (lock.use == FolderUse::InUse) return lock;
+    // Where nothing can be kept, that is what the player must hear, whatever the lock found.
+    if (std::optional<std::string> why = whyUnwritable(folder)) return {.use = FolderUse::Unwritable, .reason = *why};
+    return lock;
+}
+
 }  // namespace
 
 const std::string& dataFolder() {
@@ -269,36 +332,17 @@ std::string dataPath(std::string_view relative) {
 }
 
 FolderClaim claimDataFolder() {
-    const std::string folder = currentFolder();
-    if (folder.empty()) return {.reason = "there is no home folder to hold it"};
-    std::error_code error;
-    fs::create_directories(folder, error);
-    struct stat about {};
-    if (::stat(folder.c_str(), &about) != 0) return {.reason = error ? error.message() : std::strerror(errno)};
-    if (!S_ISDIR(about.st_mode)) {
-        return {.reason =
-                    fmt::format("it is {}, not a folder", S_ISREG(about.st_mode) ? "a file" : kindOf(about.st_mode))};
-    }
+    FolderClaim claim = examineDataFolder();
+    claimedUse = claim.use;
+    return claim;
+}
 
-    // An advisory lock, which the system lets go however the process ends, so a killed game leaves none behind.
-    const std::string path = folder + "/" + std::string(kLockName);
-    Descriptor lock(::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
-    if (!lock) return {.use = FolderUse::Unguarded, .reason = std::strerror(errno)};
-    if (::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
-        return {.use = FolderUse::Unguarded, .reason = fmt::format("{} is not a file", kLockName)};
-    }
-    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) return {.use = FolderUse::Unguarded, .reason = std::strerror(errno)};
-        heldElsewhere = true;
-        return {.use = FolderUse::InUse, .reason = "another game is running on it"};
-    }
-    // Held open, and so locked, for the rest of the run.
-    lock.release();
-    return {.use = FolderUse::Own};
+FolderUse dataFolderUse() {
+    return claimedUse;
 }
 
 bool dataFolderInUse() {
-    return heldElsewhere;
+    return claimedUse == FolderUse::InUse;
 }
 
 bool exists(const std::string& path) {
@@ -390,7 +434,14 @@ bool write(const std::string& path, std::string_view content) {
         reportSkipped(path, "it is not written over, since " + *why);
         return false;
     }
-    createFolder(fs::path(path).parent_path().string());
+    const std::string folder = fs::path(path).parent_path().string();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!isFolder(folder)) {
+        reportSkipped(path, fmt::format("cannot be written: its folder cannot be made ({})",
+                                        error ? error.message() : "something other than a folder stands there"));
+        return false;
+    }
     const std::string place = placeToWrite(path);
     const std::string draft = place + std::string(kDraftEnding);
     if (writeAndFlush(draft, content) && std::rename(draft.c_str(), place.c_str()) == 0) return true;

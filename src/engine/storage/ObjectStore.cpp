@@ -20,7 +20,8 @@ constexpr std::size_t kMostEntries = 64;
 
 }  // namespace
 
-ObjectStore::ObjectStore(std::string_view name) : path_(files::dataPath("saves/" + std::string(name) + ".store")) {}
+ObjectStore::ObjectStore(std::string_view name)
+    : path_(files::dataPath(std::string(files::kSavesFolder) + "/" + std::string(name) + ".store")) {}
 
 std::optional<ObjectStore> ObjectStore::open(std::string_view name, files::ReadStatus* found) {
     ObjectStore store(name);

@@ -96,8 +96,9 @@ void MainMenuScreen::initialize() {
     setFooter(MakeFooter());
     body().setLayout(Layout::column(1, Align::Center, Align::Center));
     if (PlayerMods::SwitchOffAfterUpdate()) Tell(text("ModsWarnHeader"), text("ModsUpdateReq"), {"ModsWarnOk"});
-    if (files::dataFolderInUse() && !std::exchange(toldFolderInUse, true)) {
-        Tell(text("DataFolderInUseH"), text("DataFolderInUse"));
+    if (const files::FolderUse use = files::dataFolderUse(); !std::exchange(toldFolderUse, true)) {
+        if (use == files::FolderUse::InUse) Tell(text("DataFolderInUseH"), text("DataFolderInUse"));
+        if (use == files::FolderUse::Unwritable) Tell(text("DataFolderUnwritableH"), text("DataFolderUnwritable"));
     }
     if (Game::save_settings->_unreadable && !std::exchange(toldSettingsUnreadable, true)) {
         Tell(text("SettingsUnreadableH"), text("SettingsUnreadable"));
