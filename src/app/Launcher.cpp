@@ -89,6 +89,18 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
     return claim.use;
 }
 
+/// A draft is a file that was being written when the game was stopped: the file still holds what it held before.
+/// While another game holds the data folder, a draft there may be one that it is writing.
+void RemoveDrafts(engine::files::FolderUse use) {
+    namespace files = engine::files;
+    if (use == files::FolderUse::InUse) return;
+    // Backups lie in the data folder itself, and a texture pack that the game writes out in textures/.
+    for (const std::string& folder : {files::dataFolder(), files::dataPath(files::kSavesFolder),
+                                      files::dataPath("textures"), files::dataPath(engine::config().servicesFolder)}) {
+        files::removeDrafts(folder);
+    }
+}
+
 }  // namespace
 
 Launcher::Launcher(const LaunchOptions& options)
@@ -103,11 +115,9 @@ Launcher::Launcher(const LaunchOptions& options)
               .icon = "vorthane.svg"}) {
     // While the assets load; a test that draws pages only when shown is spared this too.
     if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());
-    // A draft is a save that was being written when the game was stopped: the slot still holds the one before. While
-    // another game holds the folder, a draft there may be one that it is writing.
-    if (folderUse != engine::files::FolderUse::InUse) engine::files::removeDrafts(engine::files::dataPath("saves"));
     if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;
     engine::loadConfig(options.headless ? engine::Config{} : engine::shippedConfig());
+    RemoveDrafts(folderUse);
 
     Game::save_settings = SettingsSave::LoadSettings();
     Game::save_settings->_settings2.landscape = true;

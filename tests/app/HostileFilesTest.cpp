@@ -94,6 +94,11 @@ std::string ExampleWorld() {
         .content;
 }
 
+/// What a kill while the game writes leaves behind: the save, the backup, the progress, the cloud save and the texture
+/// pack's description that it was writing.
+constexpr const char* kDrafts[] = {"saves/VT2_1.store.new", "Save1.SOL.new", "services/progress.json.new",
+                                   "services/Vorthane0.savedgame.new", "textures/WorldAtlas.xml.new"};
+
 void Store(std::string_view name) {
     engine::ObjectStore store(name);
     store.put("kept", std::string("a value"));
@@ -273,15 +278,19 @@ const HostileCase kCases[] = {
      },
      Then::Title,
      {"lang/lang_fr.json: the Text of \"MenuPlayBTN\" is 8000000 characters long, more than any of the game's"}},
-    {"drafts left by a kill",
+    {"drafts left by a kill, in every folder that the game writes",
      [](SettingsSave&) {
          Store("VT2_1");
-         Put("saves/VT2_1.store.new", "the start of a save that was never finished");
+         Put("Save1.SOL", "a backup");
+         for (const char* draft : kDrafts) Put(draft, "the start of a file that was never finished");
      },
      Then::SaveSlots,
      {},
      {},
-     [] { return !files::exists(Path("saves/VT2_1.store.new")) && files::exists(Path("saves/VT2_1.store")); }},
+     [] {
+         return std::ranges::none_of(kDrafts, [](const char* draft) { return files::exists(Path(draft)); }) &&
+                files::exists(Path("saves/VT2_1.store")) && files::exists(Path("Save1.SOL"));
+     }},
 };
 
 /// What a case's run gave.

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -419,10 +420,19 @@ ReadResult read(const std::string& path, std::size_t largest) {
 }
 
 void removeDrafts(const std::string& folder) {
+    // The lock covers only what lies in the data folder. A folder elsewhere, as a synchronised one named in the
+    // configuration or linked in, may be shared with other machines, and a draft there may be another game's write in
+    // flight: such a write touches its draft to the end, which comes within seconds, so one left untouched for a day
+    // is forsaken, whatever another machine's clock says.
+    constexpr std::time_t kForsaken = 24 * 60 * 60;
+    const std::string place = realPlace(folder), data = realPlace(currentFolder());
+    const bool guarded = !place.empty() && (place == data || inside(place, data));
+    const std::time_t now = std::time(nullptr);
     for (const std::string& name : list(folder)) {
         const std::string path = folder + "/" + name;
         struct stat about {};
-        if (name.ends_with(kDraftEnding) && ::lstat(path.c_str(), &about) == 0 && S_ISREG(about.st_mode)) {
+        if (name.ends_with(kDraftEnding) && ::lstat(path.c_str(), &about) == 0 && S_ISREG(about.st_mode) &&
+            (guarded || now - about.st_mtime > kForsaken)) {
             ::unlink(path.c_str());
         }
     }

@@ -86,7 +86,9 @@ ReadResult read(const std::string& path, std::size_t largest);
 /// Opens a file that `read` would read, for reading, after the same checks. -1 with the reason when it may not be read.
 int openChecked(const std::string& path, std::size_t largest, std::string& reason);
 
-/// Removes the drafts that `write` leaves behind when the game is stopped before it renames them.
+/// Removes the drafts that `write` leaves behind in a folder when the game is stopped before it renames them. In a
+/// folder that lies outside the data folder, which other machines may share, only a draft left untouched for a day
+/// goes: a younger one may be another game's write in flight.
 void removeDrafts(const std::string& folder);
 
 /// Writes beside the target, flushes and renames over it, so that a crash or a full disk leaves the old content or the

@@ -101,6 +101,39 @@ TEST_F(OutsideFiles, DraftsOfTheSavesAreRemovedAndNothingElse) {
     EXPECT_THAT(files::list(files::dataPath("saves")), ElementsAre("VT2_1.store", "VT2_2.store.new"));
 }
 
+TEST_F(OutsideFiles, DraftsInAFolderThatOtherMachinesMayShareGoOnlyOnceADayOld) {
+    namespace fs = std::filesystem;
+    using std::chrono::hours;
+    // As a synchronised folder is, named in the configuration or linked in.
+    const std::string shared = folder.path() + "-shared";
+    fs::create_directories(shared + "/linked");
+    files::createFolder(files::dataPath("services"));
+    Link(shared + "/linked", "linked");
+    const struct {
+        std::string folder;
+        hours untouched;
+        bool kept;
+    } cases[] = {
+        {files::dataPath("services"), hours(0), false},
+        {shared, hours(0), true},
+        {shared, hours(20), true},
+        {shared, hours(48), false},
+        {files::dataPath("linked"), hours(0), true},
+        {files::dataPath("linked"), hours(48), false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string draft = cases[i].folder + "/" + std::to_string(i) + ".store.new";
+        std::ofstream(draft) << "a write in flight, or forsaken";
+        fs::last_write_time(draft, fs::file_time_type::clock::now() - cases[i].untouched);
+    }
+    for (const auto& each : cases) files::removeDrafts(each.folder);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].folder + " " + std::to_string(cases[i].untouched.count()) + " h");
+        EXPECT_EQ(files::exists(cases[i].folder + "/" + std::to_string(i) + ".store.new"), cases[i].kept);
+    }
+    fs::remove_all(shared);
+}
+
 /// Writes in a child process, which a write that waits for ever cannot take the test down with it: true when the
 /// write succeeded within five seconds.
 bool WritesInTime(const std::string& path, std::string_view content) {
