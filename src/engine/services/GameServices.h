@@ -64,6 +64,8 @@ public:
     virtual void submitScores(const std::vector<std::pair<std::string, int>>& scores) = 0;
     void submitScore(const std::string& board, int score) { submitScores({{board, score}}); }
     virtual std::optional<int> bestScore(const std::string& board) const = 0;
+    /// False when achievements and best scores won now last only until the game closes: the services cannot store them.
+    virtual bool keepsProgress() const { return true; }
 
     /// The services' views are drawn by whoever listens to the two signals.
     void showAchievements() { achievementsViewRequested.emit(); }

@@ -22,9 +22,9 @@ constexpr const char* kProgressFile = "/progress.json";
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(std::string folder, std::string playerId)
-    : folder_(std::move(folder)), playerId_(std::move(playerId)) {
-    mergeStoredProgress();
+LocalGameServices::LocalGameServices(std::string folder, std::string playerId, MostScores mostScores)
+    : folder_(std::move(folder)), playerId_(std::move(playerId)), mostScores_(std::move(mostScores)) {
+    keepsProgress_ = !files::leftAlone(mergeStoredProgress(progressPath()));
 }
 
 void LocalGameServices::answerLater(std::function<void()> answer) const {
@@ -125,19 +125,34 @@ std::optional<int> LocalGameServices::bestScore(const std::string& board) const 
     return found == bestScores_.end() ? std::nullopt : std::optional(found->second);
 }
 
-files::ReadStatus LocalGameServices::mergeStoredProgress() {
-    const std::string path = folder_ + kProgressFile;
-    return takeJsonFile(path, limits::kConfig, [&](const nlohmann::json& stored) {
+std::string LocalGameServices::progressPath() const {
+    return folder_ + kProgressFile;
+}
+
+std::optional<std::string> LocalGameServices::unreachable(const std::string& board, const nlohmann::json& score) const {
+    // Read as the widest whole number, since the library would wrap a larger one into an int without a word.
+    const std::int64_t value =
+        score.is_number_unsigned()
+            ? static_cast<std::int64_t>(std::min<std::uint64_t>(score.get<std::uint64_t>(), INT64_MAX))
+            : score.get<std::int64_t>();
+    const auto most = mostScores_.find(board);
+    if (most != mostScores_.end() && (value < 0 || value > most->second)) {
+        return fmt::format("its {} score of {} is left out: play scores 0 to {} there", board, score.dump(),
+                           most->second);
+    }
+    if (value < 0 || value > INT32_MAX) {
+        return fmt::format("a score of {} is left out: a score is 0 to {}", score.dump(), INT32_MAX);
+    }
+    return std::nullopt;
+}
+
+files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from) {
+    return takeJsonFile(from, limits::kConfig, [&](const nlohmann::json& stored) {
         unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
         for (const auto& [board, score] : stored.at("scores").items()) {
             if (!score.is_number_integer()) continue;
-            // The library would wrap a larger number into an int without a word.
-            const bool fits = score.is_number_unsigned()
-                                  ? score.get<std::uint64_t>() <= INT32_MAX
-                                  : score.get<std::int64_t>() >= INT32_MIN && score.get<std::int64_t>() <= INT32_MAX;
-            if (!fits) {
-                reportSkipped(path, fmt::format("a score of {} is left out: a score is {} to {}", score.dump(),
-                                                INT32_MIN, INT32_MAX));
+            if (const std::optional<std::string> why = unreachable(board, score)) {
+                reportSkipped(from, *why);
             } else if (bestScore(board) < score.get<int>()) {
                 bestScores_[board] = score.get<int>();
             }
@@ -146,14 +161,14 @@ files::ReadStatus LocalGameServices::mergeStoredProgress() {
 }
 
 void LocalGameServices::storeProgress() {
-    // Another machine may have added to a shared folder since it was read. A file there that cannot be read still
-    // holds the player's progress, so it is left as it is rather than written over with this run's alone.
-    if (const files::ReadStatus stored = mergeStoredProgress();
-        stored != files::ReadStatus::Ok && stored != files::ReadStatus::Missing) {
-        return;
-    }
-    const nlohmann::json progress{{"achievements", unlocked_}, {"scores", bestScores_}};
-    files::write(folder_ + kProgressFile, progress.dump(2) + "\n");
+    // Another machine may have added to a shared folder since it was read. A file that the game may not read may still
+    // hold the player's progress, so it is left as it is. One that held none is kept aside, and a fresh one holds what
+    // is won.
+    const std::string path = progressPath();
+    const files::ReadStatus found = mergeStoredProgress(path);
+    keepsProgress_ =
+        !files::leftAlone(found) && (found != files::ReadStatus::Failed || files::keepDamaged(path)) &&
+        files::write(path, nlohmann::json{{"achievements", unlocked_}, {"scores", bestScores_}}.dump(2) + "\n");
 }
 
 }  // namespace engine

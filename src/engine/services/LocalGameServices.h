@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 
 #include "engine/core/Ref.h"
@@ -13,7 +14,11 @@ namespace engine {
 
 class LocalGameServices final : public GameServices {
 public:
-    LocalGameServices(std::string folder, std::string playerId);
+    /// The highest score that play reaches on each board, by its id. A stored score above it, or any below 0, is none
+    /// of the game's: it is named on stderr and left out.
+    using MostScores = std::map<std::string, int>;
+
+    LocalGameServices(std::string folder, std::string playerId, MostScores mostScores = {});
 
     void initialise(std::function<void()> ready) override;
 
@@ -31,13 +36,17 @@ public:
     bool isUnlocked(const std::string& id) const override { return unlocked_.contains(id); }
     void submitScores(const std::vector<std::pair<std::string, int>>& scores) override;
     std::optional<int> bestScore(const std::string& board) const override;
+    bool keepsProgress() const override { return keepsProgress_; }
 
 private:
     void answerLater(std::function<void()> answer) const;
     std::string savedGamePath(const std::string& uniqueName) const;
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
-    /// How the stored progress was read: a failure is named on stderr.
-    files::ReadStatus mergeStoredProgress();
+    std::string progressPath() const;
+    /// Takes in what a file of progress holds. How it was read: a failure is named on stderr.
+    files::ReadStatus mergeStoredProgress(const std::string& from);
+    /// Why a stored score is none that play reaches; nothing when it is one.
+    std::optional<std::string> unreachable(const std::string& board, const nlohmann::json& score) const;
     void storeProgress();
 
     std::string folder_;
@@ -45,6 +54,9 @@ private:
     bool signedIn_ = false;
     std::set<std::string> unlocked_;
     std::map<std::string, int> bestScores_;
+    MostScores mostScores_;
+    /// False while the file of progress may not be read, or after the last store failed.
+    bool keepsProgress_ = true;
     /// Answers still on their way hold this weakly, and are dropped once it is gone.
     Ref<RefCounted> alive_ = makeRef<RefCounted>();
 };

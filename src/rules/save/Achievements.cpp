@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,12 +10,23 @@
 #include "engine/services/GameServices.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
+#include "rules/galaxy/GalaxyFrame.h"
 #include "rules/save/Save.h"
+#include "rules/save/SaveBounds.h"
 
 namespace {
 
 constexpr CloudAchievements kAchievements;
 constexpr CloudLeaderboards kLeaderboards;
+
+/// Seconds: a rating battle won quicker scores the difference.
+constexpr std::uint32_t kTwoHours = 7200;
+
+/// Each explored system is a star of the map, whose id has room for 256 in a cell, and each has at most 32 bodies to
+/// discover; the planets' most is more than a score can hold.
+constexpr int kMostExploredSystems = GalaxyFrame::mapSize * GalaxyFrame::mapSize * 256;
+constexpr int kMostExploredPlanets = INT32_MAX;
+constexpr int kMostArenaScore = (SaveBounds::kMostRatingBattles + 1) * static_cast<int>(kTwoHours);
 
 int ExploredSystemsOf(const Save& save) {
     return static_cast<int>(save._scan.Visited.size());
@@ -28,7 +40,6 @@ int ExploredPlanetsOf(const Save& save) {
 
 /// Each battle won outweighs any speed; among equals, the quicker last battle leads.
 int ArenaScoreOf(const Save& save) {
-    constexpr std::uint32_t kTwoHours = 7200;
     const ExtraData& extra = save._extra;
     if (extra.arenaLVL == 0) return 0;
     return static_cast<int>(extra.arenaLVL * kTwoHours + kTwoHours - std::min(extra.arenaLastBattleTimeSec, kTwoHours));
@@ -89,9 +100,9 @@ std::string Achievement::Description() const {
 void Leaderboard::Init() {
     // clang-format off
     BuildRows(all, {
-        {ExploredPlanets, {"ExploredPlanets", ExploredPlanetsOf}},
-        {ExploredSystems, {"ExploredSystems", ExploredSystemsOf}},
-        {ArenaScore,      {"ArenaScore",      ArenaScoreOf}},
+        {ExploredPlanets, {"ExploredPlanets", ExploredPlanetsOf, kMostExploredPlanets}},
+        {ExploredSystems, {"ExploredSystems", ExploredSystemsOf, kMostExploredSystems}},
+        {ArenaScore,      {"ArenaScore",      ArenaScoreOf,      kMostArenaScore}},
     });
     // clang-format on
 }

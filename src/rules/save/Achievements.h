@@ -29,6 +29,7 @@ struct Achievement {
 struct Leaderboard {
     std::string _typeName;             ///< Its id in the game services.
     int (*scoreOf)(const Save& save);  ///< What a game scores on this board.
+    int most;                          ///< The highest score that play reaches on it, from a game that a save holds.
 
     std::string Name() const;
     std::string Description() const;

@@ -1,6 +1,7 @@
 #include "rules/save/CloudSave.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Faults.h"
 #include "engine/services/Config.h"
@@ -11,6 +12,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
+#include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 
 using engine::SavedGame;
@@ -63,7 +65,10 @@ void TakeCurrentPlayer() {
 std::unique_ptr<engine::GameServices> ConfiguredServices() {
     if (Main::isZQversion) return nullptr;
     const engine::Config& config = engine::config();
-    return std::make_unique<engine::LocalGameServices>(engine::files::dataPath(config.servicesFolder), config.playerId);
+    engine::LocalGameServices::MostScores mostScores;
+    for (const Leaderboard* board : Leaderboard::all) mostScores[board->_typeName] = board->most;
+    return std::make_unique<engine::LocalGameServices>(engine::files::dataPath(config.servicesFolder), config.playerId,
+                                                       std::move(mostScores));
 }
 
 }  // namespace

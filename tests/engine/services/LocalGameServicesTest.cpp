@@ -3,7 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Later.h"
 #include "engine/storage/FileLimits.h"
@@ -12,6 +18,7 @@
 #include "support/TempDataFolder.h"
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     const TempDataFolder folder;
@@ -31,29 +38,132 @@ TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     EXPECT_EQ(listed.games[1].uniqueName, "Vorthane0");
 }
 
-TEST(LocalGameServices, AStoredProgressThatCannotBeReadIsNamedAndKeptAsItIs) {
-    const TempDataFolder folder;
-    const std::string path = folder.path() + "/progress.json";
-    const std::string damaged[] = {
-        R"({"achievements": ["first", "second"], "scores": {"Arena": 1e400}})",
-        R"({"achievements": ["first", "second"], "scores": {"Arena": 12)",
-        R"({"achievements": "first", "scores": {}})",
-    };
-    for (const std::string& content : damaged) {
-        SCOPED_TRACE(content);
-        ASSERT_TRUE(files::write(path, content));
-        testing::internal::CaptureStderr();
-        LocalGameServices services(folder.path(), "pilot");
+namespace {
+
+class LocalProgress : public testing::Test {
+protected:
+    std::string Content(const std::string& path) const { return files::read(path, limits::kConfig).content; }
+    /// Wins an achievement and a score, each of which stores the progress.
+    void Win(LocalGameServices& services) const {
         services.unlockAchievement("third");
         services.submitScores({{"Arena", 5}});
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("skipped " + path + ": "));
-        EXPECT_EQ(files::read(path, limits::kConfig).content, content);
     }
 
-    ASSERT_TRUE(files::write(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})"));
+    const TempDataFolder folder;
+    const std::string path = folder.path() + "/progress.json";
+};
+
+void Written(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+struct Damage {
+    const char* name;
+    const char* content;
+    std::uintmax_t lengthenedTo = 0;  ///< with a hole of zeros
+};
+
+// clang-format off
+const Damage kDamage[] = {
+    {"empty",                 ""},
+    {"cut short",             R"({"achievements": ["first"], "sc)"},
+    {"an array",              R"(["first", "second"])"},
+    {"achievements a number", R"({"achievements": 5, "scores": {}})"},
+    {"a number too large",    R"({"achievements": [], "scores": {"Arena": 1e400}})"},
+    {"50 MB",                 R"({"achievements": [], "scores": {}})", 50 << 20},
+};
+// clang-format on
+
+TEST_F(LocalProgress, ADamagedFileIsKeptAsideUnderANewNameAndAFreshOneHoldsWhatIsWon) {
+    int copy = 0;
+    for (const Damage& damage : kDamage) {
+        SCOPED_TRACE(damage.name);
+        Written(path, damage.content);
+        if (damage.lengthenedTo) Lengthen(path, damage.lengthenedTo);
+        const auto size = fs::file_size(path);
+        const std::string before = size < limits::kConfig ? Content(path) : "";
+        const std::string kept = path + ".damaged" + (++copy == 1 ? "" : std::to_string(copy));
+
+        testing::internal::CaptureStderr();
+        LocalGameServices services(folder.path(), "pilot");
+        Win(services);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is kept as " + kept));
+        EXPECT_TRUE(services.keepsProgress());
+
+        ASSERT_TRUE(fs::is_regular_file(kept));
+        EXPECT_EQ(fs::file_size(kept), size);
+        EXPECT_EQ(size < limits::kConfig ? Content(kept) : "", before);
+        const LocalGameServices again(folder.path(), "pilot");
+        EXPECT_TRUE(again.isUnlocked("third"));
+        EXPECT_EQ(again.bestScore("Arena"), 5);
+    }
+}
+
+struct LeftAlone {
+    const char* name;
+    std::function<void(const std::string& path, const std::string& elsewhere)> make;
+};
+
+// The game may not read a file of root's as another user either; the file gate's own tests cover that one.
+// clang-format off
+const LeftAlone kLeftAlone[] = {
+    {"a folder",         [](const std::string& path, const std::string&) { fs::create_directory(path); }},
+    {"a pipe",           [](const std::string& path, const std::string&) { MakePipe(path); }},
+    {"a link out",       [](const std::string& path, const std::string& elsewhere) { fs::create_symlink(elsewhere, path); }},
+};
+// clang-format on
+
+TEST_F(LocalProgress, AFileThatMayNotBeReadIsLeftAsItIsAndWinsAreSaidNotToBeKept) {
+    const TempDataFolder outside;
+    const std::string elsewhere = outside.path() + "/someone's.json";
+    files::setDataFolder(folder.path());
+    for (const LeftAlone& row : kLeftAlone) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(path);
+        Written(elsewhere, R"({"achievements": ["theirs"], "scores": {}})");
+        row.make(path, elsewhere);
+        const fs::file_type kind = fs::symlink_status(path).type();
+
+        LocalGameServices services(folder.path(), "pilot");
+        EXPECT_FALSE(services.keepsProgress());
+        Win(services);
+        EXPECT_FALSE(services.keepsProgress());
+        EXPECT_TRUE(services.isUnlocked("third"));
+
+        EXPECT_EQ(fs::symlink_status(path).type(), kind);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged")));
+        EXPECT_EQ(Content(elsewhere), R"({"achievements": ["theirs"], "scores": {}})");
+    }
+}
+
+TEST_F(LocalProgress, AScoreThatPlayCannotReachIsNamedAndLeftOut) {
+    Written(path, R"({"achievements": ["first"], "scores": {"Systems": -2147483648, "Arena": 2147483647,
+                      "Planets": 12, "Unknown": -1, "Huge": 18446744073709551615}})");
+    testing::internal::CaptureStderr();
+    const LocalGameServices services(folder.path(), "pilot", {{"Systems", 1000}, {"Arena", 1'843'200}});
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(services.isUnlocked("first"));
+    EXPECT_EQ(services.bestScore("Planets"), 12);
+    for (const char* board : {"Systems", "Arena", "Unknown", "Huge"})
+        EXPECT_EQ(services.bestScore(board), std::nullopt);
+    EXPECT_THAT(said,
+                testing::HasSubstr(path + ": its Arena score of 2147483647 is left out: play scores 0 to 1843200"));
+    EXPECT_THAT(said,
+                testing::HasSubstr(path + ": its Systems score of -2147483648 is left out: play scores 0 to 1000"));
+    EXPECT_THAT(said, testing::HasSubstr(path + ": a score of -1 is left out"));
+    EXPECT_THAT(said, testing::HasSubstr(path + ": a score of 18446744073709551615 is left out"));
+}
+
+TEST_F(LocalProgress, TwoRunsOnOneFolderKeepEachOthersWins) {
+    Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
     LocalGameServices services(folder.path(), "pilot");
+    LocalGameServices elsewhere(folder.path(), "pilot");
+    elsewhere.unlockAchievement("theirs");
     services.unlockAchievement("third");
-    LocalGameServices again(folder.path(), "pilot");
-    EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third"));
+    const LocalGameServices again(folder.path(), "pilot");
+    EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third") && again.isUnlocked("theirs"));
     EXPECT_EQ(again.bestScore("Arena"), 12);
 }
+
+}  // namespace

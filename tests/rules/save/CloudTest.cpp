@@ -191,18 +191,25 @@ TEST_F(Cloud, AchievementsAndBestScoresOutliveTheRun) {
     EXPECT_FALSE(Game::GameService->isUnlocked("Collector"));
 }
 
-TEST_F(Cloud, AStoredScoreThatNoScoreCanBeIsLeftOutWithALine) {
+TEST_F(Cloud, AStoredScoreThatPlayCannotReachIsLeftOutWithALine) {
     const std::string progress = engine::files::dataPath("services/progress.json");
-    engine::files::write(progress, R"({"achievements": [], "scores": {"ArenaScore": 4294967297, "ExploredSystems": 5,
-                                       "ExploredPlanets": -2147483649, "RatingBattles": -7}})");
+    engine::files::write(progress, R"({"achievements": [], "scores": {"ArenaScore": 2147483647,
+        "ExploredSystems": -2147483648, "ExploredPlanets": 4294967297, "RatingBattles": -7}})");
     testing::internal::CaptureStderr();
     Restart();
     const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* board : {"ArenaScore", "ExploredSystems", "ExploredPlanets", "RatingBattles"}) {
+        EXPECT_EQ(Game::GameService->bestScore(board), std::nullopt) << board;
+    }
+    EXPECT_THAT(said, testing::HasSubstr("skipped " + progress +
+                                         ": its ArenaScore score of 2147483647 is left out: play scores 0 to 1843200"));
+    EXPECT_THAT(said, testing::HasSubstr("skipped " + progress + ": its ExploredSystems score of -2147483648"));
+    EXPECT_THAT(said, testing::HasSubstr("skipped " + progress + ": its ExploredPlanets score of 4294967297"));
+    EXPECT_THAT(said, testing::HasSubstr("skipped " + progress + ": a score of -7 is left out"));
 
-    EXPECT_EQ(Game::GameService->bestScore("ArenaScore"), std::nullopt);
-    EXPECT_EQ(Game::GameService->bestScore("ExploredPlanets"), std::nullopt);
-    EXPECT_EQ(Game::GameService->bestScore("ExploredSystems"), 5);
-    EXPECT_EQ(Game::GameService->bestScore("RatingBattles"), -7);
-    EXPECT_THAT(said, testing::HasSubstr("skipped " + progress + ": a score of 4294967297 is left out"));
-    EXPECT_THAT(said, testing::HasSubstr("skipped " + progress + ": a score of -2147483649 is left out"));
+    // The most that 255 rating battles won and a last one won at once can score.
+    engine::files::write(progress, R"({"achievements": [], "scores": {"ArenaScore": 1843200, "ExploredSystems": 9}})");
+    Restart();
+    EXPECT_EQ(Game::GameService->bestScore("ArenaScore"), 1'843'200);
+    EXPECT_EQ(Game::GameService->bestScore("ExploredSystems"), 9);
 }

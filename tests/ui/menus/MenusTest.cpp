@@ -21,6 +21,7 @@
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
 #include "support/EachLanguage.h"
+#include "support/TempDataFolder.h"
 #include "ui/kit/GamePad.h"
 #include "ui/menus/MainMenu.h"
 #include "world/Universe.h"
@@ -255,6 +256,7 @@ TEST_F(MenusTest, HelpAndRatingsOpenAfterEachOtherAndShowTheServicesViews) {
     Send(ButtonNames::BUTTON_ACTION_ACHIVES);
     Tap({"BUTTON_ACHIVs"});
     EXPECT_TRUE(game.sees("1 / 28"));
+    EXPECT_FALSE(game.sees("BoardNotKept"));
     Tap({"MenuClose", "BUTTON_LEADER_BOARD_SYSTEMS"});
     EXPECT_TRUE(game.sees("1,234"));
     Tap({"MenuClose", "MenuReturn"});
@@ -263,6 +265,25 @@ TEST_F(MenusTest, HelpAndRatingsOpenAfterEachOtherAndShowTheServicesViews) {
     EXPECT_TRUE(game.sees("TutorialBattleT"));
     Send(ButtonNames::BUTTON_ACHIVs);
     EXPECT_FALSE(game.sees("1 / 28"));
+}
+
+TEST(RatingsOfAProgressFileThatMayNotBeRead, SayThatWhatIsWonIsNotKept) {
+    const TempDataFolder folder;
+    std::filesystem::create_directories(folder.path() + "/services/progress.json");
+    Playtest game{{.dataDir = folder.path()}};
+    game.newGame(true);
+    Game::CloudAchives->Unlock(Achievement::Courier);
+
+    SendAction(std::string(ButtonNames::BUTTON_ACTION_ACHIVES));
+    game.wait(0.1);
+    for (const char* view : {"BUTTON_ACHIVs", "BUTTON_LEADER_BOARD_SYSTEMS"}) {
+        game.tap(view);
+        game.wait(0.5);
+        EXPECT_TRUE(game.sees("BoardNotKept")) << view;
+        game.tap("MenuClose");
+        game.wait(0.5);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/services/progress.json"));
 }
 
 }  // namespace

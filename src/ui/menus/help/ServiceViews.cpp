@@ -21,6 +21,8 @@ namespace {
 
 constexpr Size kAchievementsWindow{660, kUnlimited};
 constexpr Size kBoardWindow{400, 170};
+/// With room for the line that says that nothing won now is kept.
+constexpr Size kToldBoardWindow{400, 220};
 
 /// A titled, scrolling window in the middle of the stage. Its button and the Back key close it.
 class ServiceWindow : public Modal {
@@ -64,6 +66,13 @@ Ref<TapRow> AchievementTile(const Achievement& achievement, bool earned) {
     return tile;
 }
 
+/// Said in each view while what is won now would be lost when the game closes.
+void TellWhenNotKept(const GameServices& services, Nodes& content) {
+    if (!services.keepsProgress()) {
+        content.push_back(Padded(4, Paragraph(text("BoardNotKept"), kValue.colored(TextColorScreens::Red))));
+    }
+}
+
 /// The earned ones come first.
 void ShowAchievements(const GameServices& services) {
     Nodes earned, open;
@@ -78,8 +87,10 @@ void ShowAchievements(const GameServices& services) {
 
     const auto tiles = Grid(2, earned);
     tiles->append(open);
-    makeRef<ServiceWindow>(text("AchievementsBtn"), kAchievementsWindow,
-                           Nodes{Row({Fill(progress), count}, 10, {0, 4}), tiles});
+    Nodes content{Row({Fill(progress), count}, 10, {0, 4})};
+    TellWhenNotKept(services, content);
+    content.push_back(tiles);
+    makeRef<ServiceWindow>(text("AchievementsBtn"), kAchievementsWindow, content);
 }
 
 void ShowBoard(const GameServices& services, const Leaderboard& board) {
@@ -88,7 +99,8 @@ void ShowBoard(const GameServices& services, const Leaderboard& board) {
     const std::optional<int> best = services.bestScore(board._typeName);
     const std::string score = best ? StringSupport::PriceAddDots(*best, "") : text("BoardNoScore");
     content.push_back(ValueRow({services.playerId().value_or(""), score}, kValue.sized(14)));
-    makeRef<ServiceWindow>(board.Name(), kBoardWindow, content);
+    TellWhenNotKept(services, content);
+    makeRef<ServiceWindow>(board.Name(), services.keepsProgress() ? kBoardWindow : kToldBoardWindow, content);
 }
 
 }  // namespace
