@@ -161,14 +161,15 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
 }
 
 void LocalGameServices::storeProgress() {
-    // Another machine may have added to a shared folder since it was read. A file that the game may not read may still
-    // hold the player's progress, so it is left as it is. One that held none is kept aside, and a fresh one holds what
-    // is won.
-    const std::string path = progressPath();
-    const files::ReadStatus found = mergeStoredProgress(path);
-    keepsProgress_ =
-        !files::leftAlone(found) && (found != files::ReadStatus::Failed || files::keepDamaged(path)) &&
-        files::write(path, nlohmann::json{{"achievements", unlocked_}, {"scores", bestScores_}}.dump(2) + "\n");
+    // Another machine may add to a shared folder at any time, so the file is taken in again as it is replaced.
+    keepsProgress_ = files::writeMerged(progressPath(), [this](const std::string& from) -> std::optional<std::string> {
+        const files::ReadStatus found = mergeStoredProgress(from);
+        // A file that the game may not read may still hold the player's progress, so it is left as it is. One that
+        // held none is kept aside, and a fresh one holds what is won.
+        if (files::leftAlone(found)) return std::nullopt;
+        if (found == files::ReadStatus::Failed && !files::keepDamaged(from)) return std::nullopt;
+        return nlohmann::json{{"achievements", unlocked_}, {"scores", bestScores_}}.dump(2) + "\n";
+    });
 }
 
 }  // namespace engine

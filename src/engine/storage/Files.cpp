@@ -240,6 +240,32 @@ ReadResult openSafely(const std::string& path, std::size_t largest, int& number)
     return result;
 }
 
+/// What became of a draft that was to take a file's place.
+enum class PutIn {
+    Done,
+    Failed,         ///< the reason is in errno
+    TheirsAtDraft,  ///< another wrote the file since it was taken in, and what it wrote was moved to the draft's name
+    TheirsInPlace,  ///< another wrote the file, or removed it, since it was taken in, and it is left in its place
+};
+
+/// Puts a draft in a file's place, unless the file is no longer the one that `merged` names (an empty one: there was
+/// none); with no `merged` at all, whatever is there. Where the file system can, the two trade places in one step, so
+/// that nothing another writes at that moment is lost.
+PutIn putIn(const std::string& draft, const std::string& place, const std::optional<FileIdentity>* merged) {
+    const auto replaced = [&] { return std::rename(draft.c_str(), place.c_str()) == 0 ? PutIn::Done : PutIn::Failed; };
+    if (!merged) return replaced();
+    const unsigned how = *merged ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), how) == 0) {
+        if (*merged && identify(draft) != *merged) return PutIn::TheirsAtDraft;
+        if (*merged) ::unlink(draft.c_str());
+        return PutIn::Done;
+    }
+    if (errno == EEXIST || errno == ENOENT) return PutIn::TheirsInPlace;
+    if (errno != EINVAL && errno != ENOSYS) return PutIn::Failed;
+    // A file system that can do neither: the file is looked at once more, just before it is replaced.
+    return identify(place) == *merged ? replaced() : PutIn::TheirsInPlace;
+}
+
 /// Moves a damaged file to the first free name of its copies. The name, or empty when it could not.
 std::string keptName(const std::string& path) {
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
@@ -457,6 +483,52 @@ bool write(const std::string& path, std::string_view content) {
     if (writeAndFlush(draft, content) && std::rename(draft.c_str(), place.c_str()) == 0) return true;
     reportSkipped(path, std::string("cannot be written: ") + std::strerror(errno));
     ::unlink(draft.c_str());
+    return false;
+}
+
+std::optional<FileIdentity> identify(const std::string& path) {
+    struct stat about {};
+    if (::stat(path.c_str(), &about) != 0) return std::nullopt;
+    return FileIdentity{.device = about.st_dev,
+                        .inode = about.st_ino,
+                        .size = static_cast<std::uint64_t>(about.st_size),
+                        .modifiedSeconds = about.st_mtim.tv_sec,
+                        .modifiedNanoseconds = about.st_mtim.tv_nsec};
+}
+
+bool writeMerged(const std::string& path, const Merge& merge) {
+    std::optional<FileIdentity> merged = identify(path);
+    std::optional<std::string> content = merge(path);
+    for (int round = 1; content; ++round) {
+        if (!mayWrite(path)) return false;
+        if (const std::optional<std::string> why = whyLeftAlone(path)) {
+            reportSkipped(path, "it is not written over, since " + *why);
+            return false;
+        }
+        createFolder(fs::path(path).parent_path().string());
+        const std::string place = placeToWrite(path);
+        const std::string draft = place + std::string(kDraftEnding);
+        // The last round writes what it holds, as `write` does.
+        const PutIn put = writeAndFlush(draft, *content) ? putIn(draft, place, round > kMostMerges ? nullptr : &merged)
+                                                         : PutIn::Failed;
+        if (put == PutIn::Done) return true;
+        if (put == PutIn::Failed) {
+            reportSkipped(path, std::string("cannot be written: ") + std::strerror(errno));
+            ::unlink(draft.c_str());
+            return false;
+        }
+        if (put == PutIn::TheirsAtDraft) {
+            content = merge(draft);
+            // What cannot be taken in goes back where the other machine put it.
+            if (!content) ::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE);
+            ::unlink(draft.c_str());
+            merged = identify(place);
+        } else {
+            ::unlink(draft.c_str());
+            merged = identify(path);
+            content = merge(path);
+        }
+    }
     return false;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +98,35 @@ void removeDrafts(const std::string& folder);
 /// `leftAlone`) is not written over; a link that it would follow is written through, and stays. A failure is named on
 /// stderr. While another game holds the data folder, it writes nothing there and returns false.
 bool write(const std::string& path, std::string_view content);
+
+/// What stands at a path, to tell a file from the one that was there when it was read: another machine that writes it
+/// through a synchronised folder makes a new file, or changes this one's size or time.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+/// Nothing when nothing is there, or the system will not say.
+std::optional<FileIdentity> identify(const std::string& path);
+
+/// Takes in the file at `from`, which may be missing, and makes from it and what the game holds the content to write;
+/// nothing when it must not be written.
+using Merge = std::function<std::optional<std::string>(const std::string& from)>;
+
+/// How often `writeMerged` takes in what another wrote while it wrote, before it writes what it has.
+inline constexpr int kMostMerges = 5;
+
+/// `write`, for a file that others write too, as one in a folder shared between machines, so that what they add while
+/// the game makes its content is not lost. `merge` takes in the file and makes the content. The draft then trades
+/// places with the target in one step: when what it replaced is not the file that was taken in, another wrote it in
+/// the meantime, and `merge` takes in what was replaced before the content is written again. False when `merge`
+/// refused or the file could not be written, which is named on stderr.
+bool writeMerged(const std::string& path, const Merge& merge);
 
 /// Moves a file to another name in the same folder, replacing what has that name, unless `read` would refuse it for
 /// what it is. False when it could not.

@@ -1,6 +1,7 @@
 // Achievements and best scores kept in a folder that another machine may share.
 #include "engine/services/LocalGameServices.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <cstdint>
@@ -36,6 +37,32 @@ TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     for (const SavedGame& game : listed.games) EXPECT_FALSE(game.data) << game.uniqueName;
     EXPECT_EQ(listed.games[0].uniqueName, "Long");
     EXPECT_EQ(listed.games[1].uniqueName, "Vorthane0");
+}
+
+namespace {
+
+/// What another machine does to the file, once, as the game is about to put its own in place.
+std::function<void()> anotherMachine;
+
+void BeforeAMove() {
+    if (const std::function<void()> writes = std::exchange(anotherMachine, nullptr)) writes();
+}
+
+}  // namespace
+
+// The game's moves pass through here, so that another machine's write can land at the worst moment, as it may in a
+// synchronised folder, where a move can be held up for seconds.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    BeforeAMove();
+    static auto* const real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned how) noexcept {
+    BeforeAMove();
+    static auto* const real =
+        reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(::dlsym(RTLD_NEXT, "renameat2"));
+    return real(fromFolder, from, toFolder, to, how);
 }
 
 namespace {
@@ -153,6 +180,40 @@ TEST_F(LocalProgress, AScoreThatPlayCannotReachIsNamedAndLeftOut) {
                 testing::HasSubstr(path + ": its Systems score of -2147483648 is left out: play scores 0 to 1000"));
     EXPECT_THAT(said, testing::HasSubstr(path + ": a score of -1 is left out"));
     EXPECT_THAT(said, testing::HasSubstr(path + ": a score of 18446744073709551615 is left out"));
+}
+
+struct OtherWrite {
+    const char* name;
+    void (*write)(const std::string& path, const std::string& content);
+};
+
+// clang-format off
+const OtherWrite kOtherWrites[] = {
+    {"a new file moved into place", [](const std::string& path, const std::string& content) {
+         Written(path + ".sync", content);
+         ASSERT_EQ(std::rename((path + ".sync").c_str(), path.c_str()), 0);
+     }},
+    {"the file written over",       [](const std::string& path, const std::string& content) { Written(path, content); }},
+};
+// clang-format on
+
+TEST_F(LocalProgress, WhatAnotherMachineWritesWhileTheGameWritesIsTakenIn) {
+    for (const OtherWrite& other : kOtherWrites) {
+        SCOPED_TRACE(other.name);
+        Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
+        LocalGameServices services(folder.path(), "pilot");
+        anotherMachine = [&] {
+            other.write(path, R"({"achievements": ["first", "theirs"], "scores": {"Arena": 40}})");
+        };
+        Win(services);
+        EXPECT_EQ(anotherMachine, nullptr);
+
+        const LocalGameServices again(folder.path(), "pilot");
+        EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third") && again.isUnlocked("theirs"));
+        EXPECT_EQ(again.bestScore("Arena"), 40);
+        EXPECT_TRUE(services.isUnlocked("theirs"));
+        EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json"));
+    }
 }
 
 TEST_F(LocalProgress, TwoRunsOnOneFolderKeepEachOthersWins) {
