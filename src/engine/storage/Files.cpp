@@ -189,6 +189,32 @@ std::string placeToWrite(const std::string& path) {
     return place.empty() ? path : place;
 }
 
+/// Where a write to the path lands, with its folder made; nothing when it may not be written, which is named on stderr
+/// when what stands there is the reason.
+std::optional<std::string> writablePlace(const std::string& path) {
+    if (!mayWrite(path)) return std::nullopt;
+    if (const std::optional<std::string> why = whyLeftAlone(path)) {
+        reportSkipped(path, "it is not written over, since " + *why);
+        return std::nullopt;
+    }
+    const std::string folder = fs::path(path).parent_path().string();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!isFolder(folder)) {
+        reportSkipped(path, fmt::format("cannot be written: its folder cannot be made ({})",
+                                        error ? error.message() : "something other than a folder stands there"));
+        return std::nullopt;
+    }
+    return placeToWrite(path);
+}
+
+/// Names the failure that errno holds and removes the draft. False.
+bool cannotWrite(const std::string& path, const std::string& draft) {
+    reportSkipped(path, std::string("cannot be written: ") + std::strerror(errno));
+    ::unlink(draft.c_str());
+    return false;
+}
+
 /// Names once a run each folder whose entries `list` leaves out: it is listed again and again. `firstLeftOut` says
 /// which are lost, since a player's own file may be among them.
 void reportCrowded(const std::string& folder, std::size_t found, const std::string& firstLeftOut) {
@@ -465,25 +491,11 @@ void removeDrafts(const std::string& folder) {
 }
 
 bool write(const std::string& path, std::string_view content) {
-    if (!mayWrite(path)) return false;
-    if (const std::optional<std::string> why = whyLeftAlone(path)) {
-        reportSkipped(path, "it is not written over, since " + *why);
-        return false;
-    }
-    const std::string folder = fs::path(path).parent_path().string();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!isFolder(folder)) {
-        reportSkipped(path, fmt::format("cannot be written: its folder cannot be made ({})",
-                                        error ? error.message() : "something other than a folder stands there"));
-        return false;
-    }
-    const std::string place = placeToWrite(path);
-    const std::string draft = place + std::string(kDraftEnding);
-    if (writeAndFlush(draft, content) && std::rename(draft.c_str(), place.c_str()) == 0) return true;
-    reportSkipped(path, std::string("cannot be written: ") + std::strerror(errno));
-    ::unlink(draft.c_str());
-    return false;
+    const std::optional<std::string> place = writablePlace(path);
+    if (!place) return false;
+    const std::string draft = *place + std::string(kDraftEnding);
+    if (writeAndFlush(draft, content) && std::rename(draft.c_str(), place->c_str()) == 0) return true;
+    return cannotWrite(path, draft);
 }
 
 std::optional<FileIdentity> identify(const std::string& path) {
@@ -500,23 +512,15 @@ bool writeMerged(const std::string& path, const Merge& merge) {
     std::optional<FileIdentity> merged = identify(path);
     std::optional<std::string> content = merge(path);
     for (int round = 1; content; ++round) {
-        if (!mayWrite(path)) return false;
-        if (const std::optional<std::string> why = whyLeftAlone(path)) {
-            reportSkipped(path, "it is not written over, since " + *why);
-            return false;
-        }
-        createFolder(fs::path(path).parent_path().string());
-        const std::string place = placeToWrite(path);
+        const std::optional<std::string> writable = writablePlace(path);
+        if (!writable) return false;
+        const std::string& place = *writable;
         const std::string draft = place + std::string(kDraftEnding);
         // The last round writes what it holds, as `write` does.
         const PutIn put = writeAndFlush(draft, *content) ? putIn(draft, place, round > kMostMerges ? nullptr : &merged)
                                                          : PutIn::Failed;
         if (put == PutIn::Done) return true;
-        if (put == PutIn::Failed) {
-            reportSkipped(path, std::string("cannot be written: ") + std::strerror(errno));
-            ::unlink(draft.c_str());
-            return false;
-        }
+        if (put == PutIn::Failed) return cannotWrite(path, draft);
         if (put == PutIn::TheirsAtDraft) {
             content = merge(draft);
             // What cannot be taken in goes back where the other machine put it.

@@ -126,6 +126,18 @@ TEST_F(LocalProgress, ADamagedFileIsKeptAsideUnderANewNameAndAFreshOneHoldsWhatI
     }
 }
 
+TEST_F(LocalProgress, ADamagedFileWithNoNameLeftForACopyStaysAndWinsAreSaidNotToBeKept) {
+    for (int copy = 1; copy <= files::kMostKeptCopies; ++copy) {
+        Written(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "an older damage");
+    }
+    Written(path, "[]");
+    LocalGameServices services(folder.path(), "pilot");
+    EXPECT_TRUE(services.keepsProgress());
+    Win(services);
+    EXPECT_FALSE(services.keepsProgress());
+    EXPECT_EQ(Content(path), "[]");
+}
+
 struct LeftAlone {
     const char* name;
     std::function<void(const std::string& path, const std::string& elsewhere)> make;
