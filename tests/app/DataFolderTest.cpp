@@ -184,8 +184,10 @@ TEST(DataFolder, OneThatTheGameMayNotWriteIsToldAtTheTitleAndPlaysWithTheOldSave
         EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
         EXPECT_THAT(run.said,
                     HasSubstr("vorthane: the data folder " + dataDir + fmt::format(fmt::runtime(row.line), dataDir)));
-        if (row.told) EXPECT_THAT(run.said, testing::Not(HasSubstr("cannot be locked")));
-        if (row.told) EXPECT_THAT(run.said, testing::Not(HasSubstr("No such file or directory")));
+        if (row.told) {
+            EXPECT_THAT(run.said, testing::Not(HasSubstr("cannot be locked")));
+            EXPECT_THAT(run.said, testing::Not(HasSubstr("No such file or directory")));
+        }
     }
 }
 
