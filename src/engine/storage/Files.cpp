@@ -292,10 +292,15 @@ PutIn putIn(const std::string& draft, const std::string& place, const std::optio
     return identify(place) == *merged ? replaced() : PutIn::TheirsInPlace;
 }
 
+/// The name of a kept copy of a damaged file, from 1 to `kMostKeptCopies`.
+std::string copyName(const std::string& path, int copy) {
+    return path + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
+}
+
 /// Moves a damaged file to the first free name of its copies. The name, or empty when it could not.
 std::string keptName(const std::string& path) {
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
-        std::string kept = path + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
+        std::string kept = copyName(path, copy);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) return {};
@@ -550,6 +555,14 @@ bool keepDamaged(const std::string& path) {
     reportSkipped(path, kept.empty() ? "it is damaged and cannot be kept aside, so it is not written over"
                                      : "it was damaged, and is kept as " + kept + " before it is written over");
     return !kept.empty();
+}
+
+bool hasRoomToKeep(const std::string& path) {
+    for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
+        struct stat about {};
+        if (::lstat(copyName(path, copy).c_str(), &about) != 0 && errno == ENOENT) return true;
+    }
+    return false;
 }
 
 }  // namespace engine::files

@@ -140,5 +140,7 @@ inline constexpr int kMostKeptCopies = 9;
 /// stderr what became of it. False when it could not be kept, or another game holds the data folder: then it must not
 /// be written over.
 bool keepDamaged(const std::string& path);
+/// Whether `keepDamaged` finds a name free for one more copy of the file, so that it can be written over.
+bool hasRoomToKeep(const std::string& path);
 
 }  // namespace engine::files

@@ -177,6 +177,17 @@ bool KeepDamagedSlot(int slot) {
     return files::keepDamaged(path);
 }
 
+/// Moves the rotation on to the next auto slot that can be written, kept aside first if need be, passing by one that
+/// cannot be: a slot that the game may not read, or whose damaged file has no name left to be kept by, would cost
+/// every third auto-save. -1, the cursor back where it was, when none can be written.
+int NextWritableAutoSlot() {
+    for (int tried = 0; tried < Save::kAutoSlots; ++tried) {
+        Save::CurrSession = AutoSlotAfter(Save::CurrSession);
+        if (KeepDamagedSlot(Save::CurrSession)) return Save::CurrSession;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void Save::RegisterAliases() {
@@ -331,9 +342,12 @@ Ref<Save> Save::LoadGame(int slot) {
     const std::optional<ObjectStore> store = ObjectStore::open(StoreName(slot), &found);
     // A store that cannot be opened has been named on stderr already.
     const Decoded decoded = store ? ReadStore(*store) : Damaged("");
-    decoded.save->_unreadable = files::leftAlone(found);
+    Save& save = *decoded.save;
+    save._unreadable = files::leftAlone(found);
     if (store && !decoded.damage.empty()) reportSkipped(store->path(), decoded.damage);
-    decoded.save->_slot = slot;
+    const bool keptBeforeWrite = !save._unreadable && (save._damaged || !decoded.damage.empty());
+    save._noRoomToKeep = keptBeforeWrite && !files::hasRoomToKeep(ObjectStore(StoreName(slot)).path());
+    save._slot = slot;
     return decoded.save;
 }
 
@@ -354,16 +368,21 @@ bool Save::TakeLiveState() {
 
 bool Save::SaveGame(int slot, bool takeLive) {
     if (!_player.canSave || (takeLive && !TakeLiveState())) return false;
-    if (slot < 0) {
-        CurrSession = AutoSlotAfter(CurrSession);
-        slot = CurrSession;
-    }
-    _slot = slot;
+    return WriteInto(slot, takeLive);
+}
 
+bool Save::WriteInto(int slot, bool takeLive) {
     std::optional<Bytes> stream = CreateByteSave(*this);
     if (stream && takeLive) stream = AsItReadsBack(std::move(*stream));
-    if (!stream) return false;
-    if (!KeepDamagedSlot(slot)) return false;
+    const bool automatic = slot < 0;
+    if (!stream) {
+        // The rotation moves on all the same.
+        if (automatic) CurrSession = AutoSlotAfter(CurrSession);
+        return false;
+    }
+    slot = automatic ? NextWritableAutoSlot() : slot;
+    if (slot < 0 || (!automatic && !KeepDamagedSlot(slot))) return false;
+    _slot = slot;
     const std::size_t fingerprint = Fingerprint(*stream);
     ObjectStore store(StoreName(slot));
     store.putBytes(kStreamKey, std::move(*stream));

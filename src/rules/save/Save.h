@@ -46,7 +46,7 @@ public:
     /// Writes this game into a slot, having taken in the live state if asked to, and returns whether it wrote.
     /// It does not while `canSave` is off or the ship to take is lost. A failed write leaves the slot as it was.
     /// A slot that could not be read whole is first kept beside itself, as `VT2_n.store.damaged`; one that the game
-    /// may not read is not written.
+    /// may not read, or whose copies fill every name, is not written, and an auto-save goes on to the next auto slot.
     bool SaveGame(int slot = kNextAutoSlot, bool takeLive = true);
 
     /// Nothing when a section does not fit its encoding.
@@ -70,6 +70,9 @@ public:
     /// such rather than as damaged, is `_damaged` too since it cannot be played, and the slot is never written over.
     /// Not stored.
     bool _unreadable = false;
+    /// It could not be read whole, and every name for a kept copy of it is taken, so the slot cannot be written until
+    /// the copies are removed. Not stored.
+    bool _noRoomToKeep = false;
     PlayerInfo _player;
     ScanData _scan;
     Ref<CargoData> _cargo = makeRef<CargoData>();
@@ -84,4 +87,5 @@ public:
 
 private:
     bool TakeLiveState();
+    bool WriteInto(int slot, bool takeLive);
 };

@@ -50,7 +50,7 @@ bool SaveListScreen::RefuseDamaged() {
     if (save->_unreadable) {
         tell(text("SaveUnreadable"), text("SaveUnreadableInfo"));
     } else {
-        tell(text("SaveDamagedAlertH"), text("SaveDamagedAlert"));
+        tell(text("SaveDamagedAlertH"), text(save->_noRoomToKeep ? "SaveDamagedNoRoomInfo" : "SaveDamagedAlert"));
     }
     return true;
 }

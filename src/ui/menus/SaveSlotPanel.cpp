@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Numbers.h"
+#include "engine/storage/Files.h"
 #include "rules/common/Events.h"
 #include "rules/common/lang.h"
 #include "rules/save/Save.h"
@@ -70,7 +71,15 @@ void SaveSlotPanel::ShowDamaged() {
     append({
         Line(text(saveSlot->_unreadable ? "SaveUnreadable" : "SaveDamaged"),
              {.size = 11, .color = TextColorScreens::Red}),
-        Line(text(saveSlot->_unreadable ? "SaveUnreadableInfo" : "SaveDamagedInfo"),
+        Line(text(WhatBecomesOfIt(*saveSlot)),
              {.size = 8, .color = TextColorScreens::Red, .alpha = 1 / kDetailsDimming}),
     });
+}
+
+// The text counts the copies.
+static_assert(engine::files::kMostKeptCopies == 9);
+
+const char* SaveSlotPanel::WhatBecomesOfIt(const Save& save) {
+    if (save._unreadable) return "SaveUnreadableInfo";
+    return save._noRoomToKeep ? "SaveDamagedNoRoomInfo" : "SaveDamagedInfo";
 }

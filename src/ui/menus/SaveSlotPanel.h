@@ -20,6 +20,8 @@ public:
 
     /// Shows `saveSlot` after it was replaced.
     void UpdateText();
+    /// The key of the text that says what a save into a slot that holds no game that can be read does.
+    static const char* WhatBecomesOfIt(const Save& save);
 
     Ref<Save> saveSlot;
     std::string timeStr;

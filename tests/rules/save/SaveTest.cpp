@@ -73,6 +73,46 @@ TEST_F(Saving, ARefusedSaveMovesNothing) {
     EXPECT_TRUE(engine::files::list(dataFolder.path()).empty());
 }
 
+struct UnwritableSlot {
+    const char* name;
+    std::function<void(const std::string& path)> arrange;
+    bool noRoomToKeep;  ///< The slot's row says that it is not saved over until the copies are removed.
+};
+
+TEST_F(Saving, TheRotationPassesByAnAutoSlotThatCannotBeWritten) {
+    namespace fs = std::filesystem;
+    const UnwritableSlot cases[] = {
+        {"a damaged slot whose copies take every name",
+         [](const std::string& path) {
+             ASSERT_TRUE(engine::files::write(path, "damaged"));
+             for (int copy = 1; copy <= engine::files::kMostKeptCopies; ++copy) {
+                 const std::string ending = copy == 1 ? "" : std::to_string(copy);
+                 ASSERT_TRUE(engine::files::write(path + ".damaged" + ending, "an older copy"));
+             }
+         },
+         true},
+        {"a folder in the slot's place", [](const std::string& path) { fs::create_directories(path); }, false},
+    };
+    for (const UnwritableSlot& slot : cases) {
+        SCOPED_TRACE(slot.name);
+        const std::string path = ObjectStore("VT2_1").path();
+        fs::remove_all(fs::path(path).parent_path());
+        slot.arrange(path);
+        const fs::file_status before = fs::status(path);
+        EXPECT_EQ(Save::LoadGame(1)->_noRoomToKeep, slot.noRoomToKeep);
+
+        Save::MakeLive(PlayedGame(7));
+        std::vector<int> written;
+        for (int autoSave = 0; autoSave < 4; ++autoSave) {
+            ASSERT_TRUE(save().SaveGame());
+            written.push_back(save()._slot);
+        }
+        EXPECT_THAT(written, ElementsAre(2, 0, 2, 0));
+        EXPECT_EQ(fs::status(path).type(), before.type());
+        EXPECT_EQ(Save::LoadGame(2)->_cargo->balance, 7U);
+    }
+}
+
 TEST_F(Saving, AFailedWriteKeepsTheSlot) {
     ASSERT_TRUE(PlayedGame(1)->SaveGame(3));
     SaveSlots slots;

@@ -152,6 +152,20 @@ TEST_F(SaveScreensTest, ADamagedSlotSaysSoOnBothScreensAndIsNotLoaded) {
     EXPECT_EQ(Game::save->_cargo->balance, 1U);
 }
 
+TEST_F(SaveScreensTest, ADamagedSlotWhoseCopiesTakeEveryNameSaysItIsNotSavedOver) {
+    const std::string path = engine::ObjectStore("VT2_0").path();
+    ASSERT_TRUE(engine::files::write(path, "damaged"));
+    for (int copy = 1; copy <= engine::files::kMostKeptCopies; ++copy) {
+        ASSERT_TRUE(engine::files::write(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "older"));
+    }
+    Tap({"MenuPlayBTN"});
+    EXPECT_TRUE(game.sees("SaveDamagedNoRoomInfo"));
+    EXPECT_FALSE(game.sees("SaveDamagedInfo"));
+    Tap({"slot4", "MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("OkButton"));
+    EXPECT_FALSE(game.sees("SaveDamagedAlert"));
+}
+
 TEST_F(SaveScreensTest, AnEmptySlotStartsWithTheShipOfANewGame) {
     const auto expectNewShip = [] {
         EXPECT_EQ(ShipInfo::player->Fuel(), ShipInfo::player->FuelMax());
