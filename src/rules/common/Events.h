@@ -46,6 +46,7 @@ inline constexpr Event<ArrowTarget> SET_ARROW_TO_OBJECT{"SET_ARROW_TO_OBJECT"}; 
 // Saves
 inline constexpr Event<Ref<Save>> SAVE_LOADED{"SAVE_LOADED"};
 inline constexpr Event<std::string> CLOUDSAVE_ERROR{"CLOUDSAVE_ERROR"};  // any outcome, success included
+inline constexpr Event<> AUTOSAVE_FAILED{"AUTOSAVE_FAILED"};  // the first auto-save that failed after one that wrote
 inline constexpr Event<int> SAVE_SLOT_SELECTED{"SAVE_SLOT_SELECTED"};
 
 // Routes and jumps

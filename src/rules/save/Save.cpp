@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Faults.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/ObjectStore.h"
 #include "engine/storage/OutsideFile.h"
 #include "rules/career/MissionCard.h"
+#include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Rndm.h"
 #include "rules/modules/Module.h"
@@ -188,6 +190,9 @@ int NextWritableAutoSlot() {
     return -1;
 }
 
+/// The last auto-save failed, so a failure that follows it is not told again.
+bool autoSavesFailing = false;
+
 }  // namespace
 
 void Save::RegisterAliases() {
@@ -353,6 +358,7 @@ Ref<Save> Save::LoadGame(int slot) {
 
 void Save::MakeLive(Ref<Save> save) {
     CurrSession = AutoSlotAfter(save->_slot);
+    autoSavesFailing = false;
     Game::save = std::move(save);
 }
 
@@ -368,7 +374,15 @@ bool Save::TakeLiveState() {
 
 bool Save::SaveGame(int slot, bool takeLive) {
     if (!_player.canSave || (takeLive && !TakeLiveState())) return false;
-    return WriteInto(slot, takeLive);
+    const bool written = WriteInto(slot, takeLive);
+    if (slot >= 0) return written;
+    // Told once, and again only after an auto-save that wrote.
+    if (written) {
+        autoSavesFailing = false;
+    } else if (!std::exchange(autoSavesFailing, true)) {
+        bus.emit(Events::AUTOSAVE_FAILED);
+    }
+    return written;
 }
 
 bool Save::WriteInto(int slot, bool takeLive) {

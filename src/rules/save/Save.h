@@ -47,6 +47,7 @@ public:
     /// It does not while `canSave` is off or the ship to take is lost. A failed write leaves the slot as it was.
     /// A slot that could not be read whole is first kept beside itself, as `VT2_n.store.damaged`; one that the game
     /// may not read, or whose copies fill every name, is not written, and an auto-save goes on to the next auto slot.
+    /// The first auto-save that fails after one that wrote, or after the game became live, sends `AUTOSAVE_FAILED`.
     bool SaveGame(int slot = kNextAutoSlot, bool takeLive = true);
 
     /// Nothing when a section does not fit its encoding.

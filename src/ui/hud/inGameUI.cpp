@@ -1,6 +1,7 @@
 #include "ui/hud/inGameUI.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -9,6 +10,7 @@
 #include "rules/common/ButtonNames.h"
 #include "rules/common/Events.h"
 #include "rules/common/Main.h"
+#include "rules/common/lang.h"
 #include "rules/galaxy/GalaxyMap.h"
 #include "ui/dialog/DialogBoard.h"
 #include "ui/hud/MessagePanel.h"
@@ -19,9 +21,11 @@
 #include "ui/hud/panels/Spectrum.h"
 #include "ui/hud/panels/enemiesControl.h"
 #include "ui/hud/panels/weaponControl.h"
+#include "ui/kit/ScreenHost.h"
 #include "ui/maps/MiniMap.h"
 #include "ui/menus/HelpMenu.h"
 #include "world/ships/ShipsManager.h"
+#include "world/story/DialogManager.h"
 
 using namespace ButtonNames;
 
@@ -60,6 +64,7 @@ void inGameUI::Listen() {
     keep(bus.on(SHOW_MESSAGE, [this](const MessageInfo& message) {
         messages->AddMessage(message.msg, message.duration, message.color, message.type);
     }));
+    keep(bus.on(AUTOSAVE_FAILED, [this] { failedSaveUntold = true; }));
     keep(bus.on(PLANET_SCAN_COMPLETED_ID, [this](int index) { survey.OnPlanetScanCompleted(index); }));
     keep(bus.on(CHANGED_WEAPONS_ATTACK, [this] { onChangedWeaponsAttack(); }));
     keep(bus.on(GATES_SELECTED, onGatesSelected));
@@ -85,6 +90,7 @@ void inGameUI::onEnterFrame(double dt) {
     spectrum->Slide();
     signalWaves->visible = spectrum->visible;
     messages->Update(dt);
+    TellOfFailedSave();
     for (SlidingMenu* menu : Menus()) menu->Update();
     KeepHelpAhead();
     // The lists step out while a question's answers stand where they do, and come back once it is answered.
@@ -103,6 +109,25 @@ void inGameUI::KeepHelpAhead() {
     } else {
         engine::assets().putAway(HelpMenu::Pictures());
     }
+}
+
+void inGameUI::TellOfFailedSave() {
+    constexpr double kSeconds = 6;
+    if (!failedSaveUntold || !StripInView()) return;
+    failedSaveUntold = false;
+    ShowMessage(text("AutoSaveFailed"), kSeconds, TextColor::Red, "autoSaveFailed");
+}
+
+/// The strip shows in flight, and neither the dialog board, which slides over it, nor a window of screens, the
+/// station's or the ship's, stands over the HUD.
+bool inGameUI::StripInView() const {
+    if (!visible || !messages->visible || !parent()) return false;
+    if (DialogManager::board && !DialogManager::board->_isHiden) return false;
+    const auto& layers = parent()->children();
+    const auto above = std::ranges::find(layers, this, &Ref<engine::DisplayObject>::get);
+    return std::none_of(above, layers.end(), [](const Ref<engine::DisplayObject>& layer) {
+        return layer->visible && dynamic_cast<const ScreenHost*>(layer.get());
+    });
 }
 
 /// About ten times a second.

@@ -87,6 +87,9 @@ private:
     void onEnterFrame(double dt);
     /// Help's pictures come to the card while the menu that opens help is out, and leave once neither it nor help is.
     void KeepHelpAhead();
+    /// A failed auto-save is told on the strip once the player can read it there, not behind a dialog or a screen.
+    void TellOfFailedSave();
+    bool StripInView() const;
     void FastTick();
     void SlowTick();
     void OnButtonStartTouch(const std::string& action);
@@ -199,6 +202,7 @@ private:
     std::map<std::string, std::function<void()>, std::less<>> effects;
     std::optional<Layout> appliedLayout;
     bool helpAhead = false;
+    bool failedSaveUntold = false;
     int updateCounterSpectrum = 0;
     int updateCounterBoxPanel = 0;
     int checkMappedSkip = 0;

@@ -113,6 +113,57 @@ TEST_F(Saving, TheRotationPassesByAnAutoSlotThatCannotBeWritten) {
     }
 }
 
+TEST_F(Saving, AFailingAutoSaveIsToldOnceAndAgainOnlyAfterOneThatWrote) {
+    int told = 0;
+    subscriptions += bus.on(Events::AUTOSAVE_FAILED, [&] { ++told; });
+    // A text longer than its encoding holds fails the write, as a full disk does.
+    const auto saveWith = [this](bool fits, int slot = Save::kNextAutoSlot) {
+        save()._extra.MapBookmarks.assign(fits ? 1 : 70'000, 'x');
+        return save().SaveGame(slot);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int toldSoFar;
+    };
+    const Step steps[] = {
+        {"an auto-save fails", [&] { EXPECT_FALSE(saveWith(false)); }, 1},
+        {"and the next", [&] { EXPECT_FALSE(saveWith(false)); }, 1},
+        {"one writes, and the next fails",
+         [&] {
+             EXPECT_TRUE(saveWith(true));
+             EXPECT_FALSE(saveWith(false));
+         },
+         2},
+        {"a manual save fails", [&] { EXPECT_FALSE(saveWith(false, 3)); }, 2},
+        {"a manual save writes, and an auto-save fails",
+         [&] {
+             EXPECT_TRUE(saveWith(true, 3));
+             saveWith(false);
+         },
+         2},
+        {"an auto-save is refused while the ship is too hot, and one fails",
+         [&] {
+             save()._player.canSave = false;
+             EXPECT_FALSE(saveWith(true));
+             save()._player.canSave = true;
+             saveWith(false);
+         },
+         2},
+        {"another game is made live, and its first auto-save fails",
+         [&] {
+             Save::MakeLive(PlayedGame(3));
+             saveWith(false);
+         },
+         3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(told, step.toldSoFar);
+    }
+}
+
 TEST_F(Saving, AFailedWriteKeepsTheSlot) {
     ASSERT_TRUE(PlayedGame(1)->SaveGame(3));
     SaveSlots slots;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "playtest/LayoutCase.h"
 #include "playtest/Pilot.h"
 #include "rules/common/ButtonNames.h"
+#include "rules/common/CharacterType.h"
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
@@ -31,6 +33,7 @@
 #include "ui/hud/inGameUI.h"
 #include "ui/kit/VirtualStick.h"
 #include "ui/maps/PlanetArrowInactive.h"
+#include "ui/station/MarketMenu.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
 #include "world/ships/Ship.h"
@@ -208,6 +211,52 @@ TEST_F(HudTest, TwoTapsOnABrokenGateChargeForOneRepair) {
     for (int offer = 0; offer < 2; ++offer) game.run("wait 2\nread\ntap GatesBrokenYes");
     EXPECT_TRUE(StationsManager::_instance->gate->currState);
     EXPECT_EQ(Game::save->_cargo->balance, GateRepair::kPrice);
+}
+
+struct Cover {
+    const char* name;
+    std::function<void()> put;
+    std::function<void(Playtest&)> lift;
+};
+
+// Auto-saves that fail, as on a full disk: the player is told in flight, not behind what covers the strip, and once
+// for a run of failures.
+TEST_F(HudTest, AFailedAutoSaveIsToldInFlightAndAgainOnlyAfterOneThatWrote) {
+    // A text longer than its encoding holds fails the write, as a full disk does.
+    const auto autoSave = [](bool writes) {
+        Game::save->_extra.MapBookmarks.assign(writes ? 1 : 70'000, 'x');
+        EXPECT_EQ(Game::save->SaveGame(), writes);
+    };
+    constexpr bool kFails = false, kWrites = true;
+    const Cover covers[] = {
+        {"the station window", [] { MarketMenu::_instance->Open(MarketMenu::SCREEN_STATION_ID); },
+         [](Playtest&) { MarketMenu::_instance->Close(); }},
+        {"a dialog",
+         [] {
+             bus.emit(Events::SHOW_DIALOG, std::vector{DialogText{"Hello.", CharacterType::Assistant, -1}});
+         },
+         [](Playtest& game) { game.readDialogs(); }},
+    };
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        cover.put();
+        game.wait(1);
+        autoSave(kFails);
+        game.wait(0.5);
+        EXPECT_FALSE(game.sees("AutoSaveFailed"));
+        cover.lift(game);
+        game.wait(0.5);
+        EXPECT_TRUE(game.sees("AutoSaveFailed"));
+
+        game.wait(10);
+        autoSave(kFails);
+        game.wait(0.5);
+        EXPECT_FALSE(game.sees("AutoSaveFailed"));
+        autoSave(kWrites);
+    }
+    autoSave(kFails);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("AutoSaveFailed"));
 }
 
 TEST_F(HudTest, NewsWaitsItsTurnWhileAStatusLineIsUpdatedInPlace) {
