@@ -141,7 +141,9 @@ TEST_P(FirstQuestion, KeepsItsAnswersClearOfTheHudAndGivesTheShipsListBack) {
     ASSERT_FALSE(answers.empty());
     const inGameUI& hud = *inGameUI::_instance.lock();
     for (const Sighting& seen : game.sightings()) {
-        if (seen.object->isWithin(hud)) EXPECT_TRUE(seen.bounds.intersected(answers).empty()) << seen.label;
+        if (seen.object->isWithin(hud)) {
+            EXPECT_TRUE(seen.bounds.intersected(answers).empty()) << seen.label;
+        }
     }
 
     game.tap("TutorialText2.1");
