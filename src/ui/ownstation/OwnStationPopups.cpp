@@ -106,6 +106,10 @@ void AddCargoPanel::Confirm(int choice) {
     StationOrders::Deposit(goods.at(choice)->_typeName, SellBuyStepper->amount());
 }
 
+void AddCargoPanel::ConfirmNothing() {
+    TellRefusal(text("OwnStationCargoHeader"), text("OwnStationCargoHoldEmpty"));
+}
+
 AddGuardPanel::AddGuardPanel() : ships(StationGuards::Candidates()) {
     Texts names;
     for (const ShipData* ship : ships) names.push_back(ShipType::GetTypeByName(ship->Type)->Name());

@@ -54,6 +54,7 @@ public:
 private:
     void UpdateStepperBorders();
     void Confirm(int choice) override;
+    void ConfirmNothing() override;
 
     std::vector<const GoodsType*> goods;
     Ref<kit::AmountStepper> SellBuyStepper = makeRef<kit::AmountStepper>();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/display/Stage.h"
@@ -90,12 +92,20 @@ TEST_F(OwnStationScreenTest, AnOpenPopupDimsTheScreenWithoutTakingItsTouches) {
     EXPECT_EQ(shade(), nullptr);
 }
 
-TEST_F(OwnStationScreenTest, APostingThatCannotBeMadeSaysWhy) {
-    // Without a parked ship the picker is empty; with one, the control centre at its first level has no room.
-    for (const char* reason : {"OwnStationGuardsNoShip", "OwnStationGuardsH8"}) {
-        game.run("tap OwnStationGuardsH1\n tap PopupConfirm");
+TEST_F(OwnStationScreenTest, AnAddThatCannotBeMadeSaysWhy) {
+    // An empty hold leaves nothing to store; without a parked ship there is nothing to post; with one, the control
+    // centre at its first level has no room.
+    struct Case {
+        const char *add, *reason, *then;
+    };
+    for (const auto& [add, reason, then] :
+         {Case{"OwnStationCargoH6", "OwnStationCargoHoldEmpty", ""},
+          Case{"OwnStationGuardsH1", "OwnStationGuardsNoShip", "set ownStation parkedShip"},
+          Case{"OwnStationGuardsH1", "OwnStationGuardsH8", ""}}) {
+        game.run(fmt::format("tap {}\n tap PopupConfirm", add));
         EXPECT_TRUE(game.sees(reason)) << reason;
-        game.run("tap OkButton\n set ownStation parkedShip");
+        game.run(fmt::format("tap OkButton\n {}", then));
     }
+    EXPECT_TRUE(OwnStation().cargoType.empty());
     EXPECT_TRUE(OwnStation()._guards.empty());
 }
