@@ -17,7 +17,10 @@ Navigator::Navigator(std::vector<ScreenRoute> routes, double crossFadeSeconds)
     : routes_(std::move(routes)), crossFadeSeconds_(crossFadeSeconds) {}
 
 void Navigator::returnToRoot() {
-    if (active_ && activeId() != rootId()) show(routes_.front());
+    if (!active_ || activeId() == rootId()) return;
+    // The window is put away: whatever opens it next starts anew.
+    trail_.clear();
+    show(routes_.front());
 }
 
 void Navigator::initialize() {

@@ -47,7 +47,7 @@ public:
     Screen* activeScreen() const { return active_; }
     std::string_view activeId() const { return activeRoute_ ? activeRoute_->id : std::string_view(); }
     std::string_view rootId() const { return routes_.at(0).id; }
-    /// Whatever the active screen may fire. Does nothing at the root.
+    /// Whatever the active screen may fire, to a root at the top that keeps no way back. Does nothing at the root.
     void returnToRoot();
 
 protected:

@@ -66,6 +66,12 @@ TEST_F(ScreensTest, AMoveBackFindsTheScreenScrolledWhereItWasLeftAndAnyOtherMove
     EXPECT_EQ(go("list"), 500) << "from further on";
     EXPECT_EQ(go("root"), 0);
     EXPECT_EQ(go("list"), 0) << "opened anew";
+
+    EXPECT_EQ(go("root"), 0);
+    navigator->activeScreen()->scrollTo(300);
+    EXPECT_EQ(go("list"), 0);
+    navigator->returnToRoot();
+    EXPECT_EQ(navigator->activeScreen()->scrolled(), 0) << "put away and taken up again";
 }
 
 TEST_F(ScreensTest, ACrossFadeAnnouncesItsEndOnceAndMayEndTheNavigator) {
