@@ -213,10 +213,12 @@ TEST_F(MenusTest, AnUpdateSwitchesModsOffAndADeniedFileIsTriedAgain) {
     EXPECT_EQ(std::ssize(Game::eQuests), Game::eQuestInitialCount + 1);
 }
 
-TEST_F(MenusTest, AFolderThatTakesAModsNameIsNoModFound) {
+TEST_F(MenusTest, AModsNameTakenByTheWrongKindOfEntryIsNoModFound) {
     for (const char* mod : {"Quest0.json", "StarsStations.json"}) {
         engine::files::createFolder(engine::files::dataPath(mod));
     }
+    // The texture pack is a folder.
+    engine::files::write(engine::files::dataPath("textures"), "");
     Tap({"MenuModsBTN"});
     const auto sightings = game.sightings();
     EXPECT_EQ(std::ranges::count(sightings, text("ModsNotExistNo"), &Sighting::label), 3) << "quests, stars, textures";

@@ -70,7 +70,7 @@ Nodes StarModRows(ModsData& mods) {
 
 Nodes TextureModRows(ModsData& mods) {
     const auto askForRestart = [] { Tell(text("ModsTexturesAlertHeader"), text("ModsTexturesAlert")); };
-    return {PathRow("textures"), PresenceRow(files::exists(files::dataPath("textures"))),
+    return {PathRow("textures"), PresenceRow(files::isFolder(files::dataPath("textures"))),
             ModSwitchRow("isTexturesOn", mods.isTexturesOn, askForRestart)};
 }
 
