@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "rules/common/Main.h"
 #include "ui/maps/MapParts.h"
@@ -39,20 +40,39 @@ namespace {
 
 constexpr double kGap = 2;
 
+/// Where `lines` would stand after `step`.
+engine::Rect Moved(const engine::Rect& lines, engine::Point step) {
+    return {lines.x + step.x, lines.y + step.y, lines.width, lines.height};
+}
+
+bool Meets(const engine::Rect& lines, const engine::Rect& place) {
+    return !place.empty() && !lines.intersected(place.inflated(kGap)).empty();
+}
+
 /// The shorter move that takes `lines` off `place`, up or down or else sideways, on the side of the screen's centre
-/// (the arrow's origin), so that a run of such moves ends in the open middle. None that would leave the screen.
-engine::Point StepOff(const engine::Rect& lines, const engine::Rect& place) {
+/// (the arrow's origin), so that a run of such moves ends in the open middle. A move that lands on none of `places`
+/// goes before one that lands on another, so that two neighbours do not hand the lines back and forth, and none may
+/// leave the screen.
+engine::Point StepOff(const engine::Rect& lines, const engine::Rect& place, std::span<const engine::Rect> places) {
     const engine::Rect clear = place.inflated(kGap);
     const engine::Point middle = clear.center();
     const engine::Point vertical{0, middle.y < 0 ? clear.bottom() - lines.y : clear.y - lines.bottom()};
     const engine::Point sideways{middle.x < 0 ? clear.right() - lines.x : clear.x - lines.right(), 0};
     const auto onScreen = [&lines](engine::Point step) {
-        const engine::Rect moved{lines.x + step.x, lines.y + step.y, lines.width, lines.height};
+        const engine::Rect moved = Moved(lines, step);
         return moved.x >= -screen::width / 2.0 && moved.right() <= screen::width / 2.0 &&
                moved.y >= -screen::height / 2.0 && moved.bottom() <= screen::height / 2.0;
     };
+    const auto inTheOpen = [&](engine::Point step) {
+        return std::ranges::none_of(places,
+                                    [&](const engine::Rect& other) { return Meets(Moved(lines, step), other); });
+    };
     const bool verticalFirst = std::abs(vertical.y) <= std::abs(sideways.x);
-    for (const engine::Point step : verticalFirst ? std::array{vertical, sideways} : std::array{sideways, vertical}) {
+    const std::array steps = verticalFirst ? std::array{vertical, sideways} : std::array{sideways, vertical};
+    for (const engine::Point step : steps) {
+        if (onScreen(step) && inTheOpen(step)) return step;
+    }
+    for (const engine::Point step : steps) {
         if (onScreen(step)) return step;
     }
     return {};
@@ -72,13 +92,15 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
         shift.y = belowArrow ? byArrow.bottom() - lines.y : byArrow.y - lines.bottom();
     }
     lines.y += shift.y;
+    // The arrow itself is passed as the rest are: a step off a button beside it must not lead onto it.
+    std::vector<engine::Rect> places(taken.begin(), taken.end());
+    places.push_back(arrow->bounds());
     // Each step leaves one place behind; a step may lead onto another, so there are a few more tries than places.
-    for (size_t tries = 0; tries < 2 * taken.size(); ++tries) {
-        const auto met = std::ranges::find_if(taken, [&lines](const engine::Rect& place) {
-            return !place.empty() && !lines.intersected(place.inflated(kGap)).empty();
-        });
-        if (met == taken.end()) break;
-        const engine::Point step = StepOff(lines, *met);
+    for (size_t tries = 0; tries < 2 * places.size(); ++tries) {
+        const auto met =
+            std::ranges::find_if(places, [&lines](const engine::Rect& place) { return Meets(lines, place); });
+        if (met == places.end()) break;
+        const engine::Point step = StepOff(lines, *met, places);
         if (step == engine::Point{}) break;
         lines.x += step.x;
         lines.y += step.y;

@@ -325,18 +325,25 @@ protected:
         game.set("stickControl", GetParam().pads ? "0" : "1");
     }
 
-    /// The letters of the arrow's lines, and the places of everything else that the HUD shows. The engine pads, each
-    /// a quarter of the screen, are where the thumbs rest, and the arrow rides over them at the lower corners.
+    /// The letters of the arrow's lines, and the places of everything else that the HUD shows, the arrow's own
+    /// picture among them. The engine pads, each a quarter of the screen, are where the thumbs rest, and the arrow
+    /// rides over them at the lower corners.
     void look(std::vector<engine::Rect>& label, std::vector<engine::Rect>& others) {
         const inGameUI& hud = *inGameUI::_instance.lock();
+        const PlanetArrowInactive* pointer = nullptr;
         for (const Sighting& seen : game.sightings()) {
             const bool pad =
                 seen.label == ButtonNames::BUTTON_ENGINE_LEFT || seen.label == ButtonNames::BUTTON_ENGINE_RIGHT;
             if (!seen.object->isWithin(hud) || pad) continue;
             const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
-            const bool onArrow = dynamic_cast<const PlanetArrowInactive*>(seen.object->parent()) != nullptr;
+            const auto* onArrow = dynamic_cast<const PlanetArrowInactive*>(seen.object->parent());
+            if (onArrow) pointer = onArrow;
             const engine::Rect place = field && !seen.isName ? LettersOf(seen, *field) : seen.bounds;
             (onArrow ? label : others).push_back(place);
+        }
+        if (pointer) {
+            const engine::DisplayObject& arrow = *pointer->children().front();
+            if (arrow.shown()) others.push_back(arrow.stageBounds());
         }
         for (const Ref<engine::DisplayObject>& element : hud.children()) {
             if (dynamic_cast<const VirtualStick*>(element.get()) && element->shown()) {
