@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/core/Faults.h"
 #include "engine/platform/Later.h"
@@ -71,6 +73,15 @@ SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName)
 
 void LocalGameServices::listSavedGames(OnSavedGames answer) {
     answerLater([this, answer = std::move(answer)] {
+        // A folder that stands but cannot be listed, as one of another user's, is told: an empty list would say
+        // that no game was ever stored there.
+        std::error_code error;
+        const std::filesystem::directory_iterator listing(folder_, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            const std::string reason = "cannot be listed: " + error.message();
+            reportSkipped(folder_, reason);
+            return answer({.status = Status::Error, .error = reason});
+        }
         // Whatever stands at a game's name, a folder, a pipe or a file far too long, is told by the open of that one
         // game alone: a neighbour neither costs the list its contents nor stops it.
         SavedGamesAnswer all;

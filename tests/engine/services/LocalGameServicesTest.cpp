@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,26 @@ TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     for (const SavedGame& game : listed.games) EXPECT_FALSE(game.data) << game.uniqueName;
     EXPECT_EQ(listed.games[0].uniqueName, "Long");
     EXPECT_EQ(listed.games[1].uniqueName, "Vorthane0");
+}
+
+TEST(LocalGameServices, AFolderThatCannotBeListedIsAnErrorWhereAMissingOneHoldsNoGame) {
+    using Status = SavedGamesAnswer::Status;
+    const TempDataFolder folder;
+    ASSERT_TRUE(files::write(folder.path() + "/file", "a file where the folder should be"));
+    const struct {
+        const char* services;
+        Status status;
+    } rows[] = {{"/file", Status::Error}, {"/nowhere", Status::Ok}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.services);
+        LocalGameServices services(folder.path() + row.services, "pilot");
+        std::optional<SavedGamesAnswer> listed;
+        services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
+        runLater();
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(listed->status, row.status);
+        EXPECT_TRUE(listed->games.empty());
+    }
 }
 
 namespace {

@@ -83,6 +83,11 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
         {"a folder, uploaded to", folder, upload, "CloudSaveNotOpened", "CLOUD SAVE ERROR: 78"},
         {"a folder, loaded", folder, download, "CloudLoadNotRead", "CLOUD SAVE ERROR: 47"},
         {"damaged, loaded", damaged, download, "CloudLoadDamaged", "CLOUD SAVE OPEN ERROR"},
+        {"a file in place of the folder, loaded",
+         [](const std::string& stored) {
+             ASSERT_TRUE(files::write(std::filesystem::path(stored).parent_path().string(), "not a folder"));
+         },
+         download, "CloudLoadNotListed", "CLOUD SAVE ERROR: 45"},
     };
     Store(3, 60, 333);
     Tap({"MenuPlayBTN"});
