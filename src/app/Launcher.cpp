@@ -94,11 +94,13 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
 void RemoveDrafts(engine::files::FolderUse use) {
     namespace files = engine::files;
     if (use == files::FolderUse::InUse) return;
-    // Backups lie in the data folder itself, and a texture pack that the game writes out in textures/.
-    for (const std::string& folder : {files::dataFolder(), files::dataPath(files::kSavesFolder),
-                                      files::dataPath("textures"), files::dataPath(engine::config().servicesFolder)}) {
-        files::removeDrafts(folder);
-    }
+    // Each folder by the files that the game writes there, since the player's own files lie beside them, as
+    // config.json does: backups in the data folder itself, saves and settings, a texture pack that the game writes out,
+    // and the services' cloud saves and progress.
+    files::removeDrafts(files::dataFolder(), {".SOL"});
+    files::removeDrafts(files::dataPath(files::kSavesFolder), {".store"});
+    files::removeDrafts(files::dataPath("textures"), {".png", ".xml"});
+    files::removeDrafts(files::dataPath(engine::config().servicesFolder), {".savedgame", "progress.json"});
 }
 
 }  // namespace

@@ -283,13 +283,17 @@ const HostileCase kCases[] = {
          Store("VT2_1");
          Put("Save1.SOL", "a backup");
          for (const char* draft : kDrafts) Put(draft, "the start of a file that was never finished");
+         // The player's own, beside the configuration that the player writes.
+         Put("config.json.new", R"({"playerId": "a configuration being tried"})");
+         Put("services/notes.new", "the player's notes");
      },
      Then::SaveSlots,
      {},
      {},
      [] {
          return std::ranges::none_of(kDrafts, [](const char* draft) { return files::exists(Path(draft)); }) &&
-                files::exists(Path("saves/VT2_1.store")) && files::exists(Path("Save1.SOL"));
+                files::exists(Path("saves/VT2_1.store")) && files::exists(Path("Save1.SOL")) &&
+                files::exists(Path("config.json.new")) && files::exists(Path("services/notes.new"));
      }},
 };
 

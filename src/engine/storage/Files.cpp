@@ -476,7 +476,7 @@ ReadResult read(const std::string& path, std::size_t largest) {
     return result;
 }
 
-void removeDrafts(const std::string& folder) {
+void removeDrafts(const std::string& folder, std::initializer_list<std::string_view> kinds) {
     // The lock covers only what lies in the data folder. A folder elsewhere, as a synchronised one named in the
     // configuration or linked in, may be shared with other machines, and a draft there may be another game's write in
     // flight: such a write touches its draft to the end, which comes within seconds, so one left untouched for a day
@@ -486,9 +486,14 @@ void removeDrafts(const std::string& folder) {
     const bool guarded = !place.empty() && (place == data || inside(place, data));
     const std::time_t now = std::time(nullptr);
     for (const std::string& name : list(folder)) {
+        if (!name.ends_with(kDraftEnding)) continue;
+        // A player's own file whose name only happens to end so, as a config.json.new beside config.json, is none of
+        // the game's drafts.
+        const std::string_view target = std::string_view(name).substr(0, name.size() - kDraftEnding.size());
+        if (std::ranges::none_of(kinds, [&](std::string_view kind) { return target.ends_with(kind); })) continue;
         const std::string path = folder + "/" + name;
         struct stat about {};
-        if (name.ends_with(kDraftEnding) && ::lstat(path.c_str(), &about) == 0 && S_ISREG(about.st_mode) &&
+        if (::lstat(path.c_str(), &about) == 0 && S_ISREG(about.st_mode) &&
             (guarded || now - about.st_mtime > kForsaken)) {
             ::unlink(path.c_str());
         }

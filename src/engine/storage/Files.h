@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,10 +89,11 @@ ReadResult read(const std::string& path, std::size_t largest);
 /// Opens a file that `read` would read, for reading, after the same checks. -1 with the reason when it may not be read.
 int openChecked(const std::string& path, std::size_t largest, std::string& reason);
 
-/// Removes the drafts that `write` leaves behind in a folder when the game is stopped before it renames them. In a
-/// folder that lies outside the data folder, which other machines may share, only a draft left untouched for a day
-/// goes: a younger one may be another game's write in flight.
-void removeDrafts(const std::string& folder);
+/// Removes the drafts that `write` leaves behind in a folder when the game is stopped before it renames them: those of
+/// the files whose names end in one of `kinds`, the game's own there, so that a file of the player's whose name ends
+/// in `.new` stays. In a folder that lies outside the data folder, which other machines may share, only a draft left
+/// untouched for a day goes: a younger one may be another game's write in flight.
+void removeDrafts(const std::string& folder, std::initializer_list<std::string_view> kinds);
 
 /// Writes beside the target, flushes and renames over it, so that a crash or a full disk leaves the old content or the
 /// new, never neither. Makes the folder if need be. A target that `read` would refuse for what it is (see

@@ -97,7 +97,7 @@ TEST_F(OutsideFiles, DraftsOfTheSavesAreRemovedAndNothingElse) {
     files::write(files::dataPath("saves/VT2_1.store.new"), "half a save");
     files::write(files::dataPath("saves/VT2_1.store"), "the save before");
     Link(outside, "saves/VT2_2.store.new");
-    files::removeDrafts(files::dataPath("saves"));
+    files::removeDrafts(files::dataPath("saves"), {".store"});
     EXPECT_THAT(files::list(files::dataPath("saves")), ElementsAre("VT2_1.store", "VT2_2.store.new"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(OutsideFiles, DraftsInAFolderThatOtherMachinesMayShareGoOnlyOnceADayOld) 
         std::ofstream(draft) << "a write in flight, or forsaken";
         fs::last_write_time(draft, fs::file_time_type::clock::now() - cases[i].untouched);
     }
-    for (const auto& each : cases) files::removeDrafts(each.folder);
+    for (const auto& each : cases) files::removeDrafts(each.folder, {".store"});
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].folder + " " + std::to_string(cases[i].untouched.count()) + " h");
         EXPECT_EQ(files::exists(cases[i].folder + "/" + std::to_string(i) + ".store.new"), cases[i].kept);
