@@ -533,9 +533,17 @@ bool writeMerged(const std::string& path, const Merge& merge) {
         if (put == PutIn::Failed) return cannotWrite(path, draft);
         if (put == PutIn::TheirsAtDraft) {
             content = merge(draft);
-            // What cannot be taken in goes back where the other machine put it.
-            if (!content) ::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE);
-            ::unlink(draft.c_str());
+            // What the other machine wrote goes back in its place, so that a kill before the next round is done loses
+            // none of it, and stays there when it cannot be taken in. Where the file was removed in the meantime it
+            // goes back all the same; the merge may have kept it aside already.
+            if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0) {
+                ::unlink(draft.c_str());
+            } else if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) != 0 &&
+                       errno != ENOENT) {
+                reportSkipped(path, fmt::format("what was written there meanwhile is left at {}: {}", draft,
+                                                std::strerror(errno)));
+                return false;
+            }
             merged = identify(place);
         } else {
             ::unlink(draft.c_str());

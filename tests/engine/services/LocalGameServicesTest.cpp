@@ -249,6 +249,40 @@ TEST_F(LocalProgress, WhatAnotherMachineWritesWhileTheGameWritesIsTakenIn) {
     }
 }
 
+// What another machine writes while the game writes is never lost, whatever the game makes of it and whenever the
+// game is killed: at each move it lies at the file's name or at the draft's.
+TEST_F(LocalProgress, WhatAnotherMachineWroteMeanwhileStaysOnDiskAtEveryStep) {
+    const auto theirsOnDisk = [&] { return Content(path) == "theirs" || Content(path + ".new") == "theirs"; };
+    std::function<void()> everyMove = [&] {
+        EXPECT_TRUE(theirsOnDisk());
+        anotherMachine = everyMove;
+    };
+    const struct {
+        const char* name;
+        bool takenIn;
+    } cases[] = {{"taken in", true}, {"that cannot be taken in, the file removed meanwhile", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Written(path, "ours");
+        anotherMachine = [&] {
+            Written(path + ".sync", "theirs");
+            ASSERT_EQ(std::rename((path + ".sync").c_str(), path.c_str()), 0);
+        };
+        const bool written = files::writeMerged(path, [&](const std::string& from) -> std::optional<std::string> {
+            if (Content(from) != "theirs") return "ours, and what was won";
+            anotherMachine = everyMove;
+            if (each.takenIn) return "ours, theirs, and what was won";
+            // As a synchronising program that removes a file before it writes it anew.
+            fs::remove(path);
+            return std::nullopt;
+        });
+        anotherMachine = nullptr;
+        EXPECT_EQ(written, each.takenIn);
+        EXPECT_EQ(Content(path), each.takenIn ? "ours, theirs, and what was won" : "theirs");
+        EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json"));
+    }
+}
+
 TEST_F(LocalProgress, TwoRunsOnOneFolderKeepEachOthersWins) {
     Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
     LocalGameServices services(folder.path(), "pilot");
