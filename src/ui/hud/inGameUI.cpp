@@ -23,6 +23,7 @@
 #include "ui/hud/panels/weaponControl.h"
 #include "ui/kit/ScreenHost.h"
 #include "ui/maps/MiniMap.h"
+#include "ui/maps/system/PlanetSystemMap.h"
 #include "ui/menus/HelpMenu.h"
 #include "world/ships/ShipsManager.h"
 #include "world/story/DialogManager.h"
@@ -119,14 +120,15 @@ void inGameUI::TellOfFailedSave() {
 }
 
 /// The strip shows in flight, and neither the dialog board, which slides over it, nor a window of screens, the
-/// station's or the ship's, stands over the HUD.
+/// station's or the ship's, nor the system map, which fills the screen, stands over the HUD.
 bool inGameUI::StripInView() const {
     if (!visible || !messages->visible || !parent()) return false;
     if (DialogManager::board && !DialogManager::board->_isHiden) return false;
     const auto& layers = parent()->children();
     const auto above = std::ranges::find(layers, this, &Ref<engine::DisplayObject>::get);
     return std::none_of(above, layers.end(), [](const Ref<engine::DisplayObject>& layer) {
-        return layer->visible && dynamic_cast<const ScreenHost*>(layer.get());
+        return layer->visible &&
+               (dynamic_cast<const ScreenHost*>(layer.get()) || dynamic_cast<const PlanetSystemMap*>(layer.get()));
     });
 }
 

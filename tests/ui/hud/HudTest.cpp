@@ -33,6 +33,7 @@
 #include "ui/hud/inGameUI.h"
 #include "ui/kit/VirtualStick.h"
 #include "ui/maps/PlanetArrowInactive.h"
+#include "ui/maps/system/PlanetSystemMap.h"
 #include "ui/station/MarketMenu.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
@@ -236,6 +237,8 @@ TEST_F(HudTest, AFailedAutoSaveIsToldInFlightAndAgainOnlyAfterOneThatWrote) {
              bus.emit(Events::SHOW_DIALOG, std::vector{DialogText{"Hello.", CharacterType::Assistant, -1}});
          },
          [](Playtest& game) { game.readDialogs(); }},
+        {"the system map", [] { PlanetSystemMap::_instance->Open(); },
+         [](Playtest&) { PlanetSystemMap::_instance->visible = false; }},
     };
     for (const Cover& cover : covers) {
         SCOPED_TRACE(cover.name);
