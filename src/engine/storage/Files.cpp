@@ -197,7 +197,9 @@ std::optional<std::string> writablePlace(const std::string& path) {
         reportSkipped(path, "it is not written over, since " + *why);
         return std::nullopt;
     }
-    const std::string folder = fs::path(path).parent_path().string();
+    // A bare name lands in the working folder, which is there already.
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
     std::error_code error;
     fs::create_directories(folder, error);
     if (!isFolder(folder)) {

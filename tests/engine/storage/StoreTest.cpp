@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -53,6 +54,15 @@ TEST_F(Storage, AWriteReplacesTheFileWholeOrNotAtAll) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_EQ(files::read(path, engine::limits::kSave).content, "second");
     EXPECT_THAT(files::list(files::dataPath("new/folder")), ElementsAre("file"));
+}
+
+TEST_F(Storage, ABareNameIsWrittenInTheWorkingFolder) {
+    const std::string before = std::filesystem::current_path().string();
+    std::filesystem::current_path(files::dataFolder());
+    const bool written = files::write("picture.png", "drawn");
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(files::read(files::dataPath("picture.png"), engine::limits::kSave).content, "drawn");
 }
 
 TEST_F(Storage, ACutStoreGivesWhatIsLeftAndAForeignFileNothing) {
