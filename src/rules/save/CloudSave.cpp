@@ -162,6 +162,10 @@ std::string CloudSave::Explain(const std::string& outcome) {
     return row == std::end(kOutcomes) ? outcome : text(row->told);
 }
 
+bool CloudSave::Uploaded(const std::string& outcome) {
+    return outcome == std::ranges::find(kOutcomes, Outcome::Uploaded, &OutcomeRow::outcome)->sent;
+}
+
 GameServicesSession::GameServicesSession() : GameServicesSession(ConfiguredServices()) {}
 
 GameServicesSession::GameServicesSession(std::unique_ptr<engine::GameServices> provider)

@@ -35,6 +35,8 @@ public:
     /// What the player reads of an outcome sent with `CLOUDSAVE_ERROR`: what happened and what to do, in the player's
     /// language. The outcome itself names the failing step for a bug report, and stderr the file and why.
     static std::string Explain(const std::string& outcome);
+    /// The outcome sent with `CLOUDSAVE_ERROR` is that of an upload that is done.
+    static bool Uploaded(const std::string& outcome);
     /// How a transfer ended. Each sends its own text, which names the failing step for a bug report.
     enum class Outcome {
         Uploaded,

@@ -1,5 +1,7 @@
 #include "ui/menus/SaveSlotsScreen.h"
 
+#include <utility>
+
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
@@ -38,7 +40,11 @@ void SaveSlotsScreen::initialize() {
     }
 
     listen(Events::SAVE_LOADED, [this](const Ref<Save>& save) { OnCloudSave(save); });
-    listen(Events::CLOUDSAVE_ERROR, [](const std::string& outcome) { ShowOutcome(CloudSave::Explain(outcome)); });
+    listen(Events::CLOUDSAVE_ERROR, [this](const std::string& outcome) {
+        // The cloud row shows an upload once it is there, never one that failed.
+        if (uploading && CloudSave::Uploaded(outcome)) ShowCloudRow(std::exchange(uploading, nullptr));
+        ShowOutcome(CloudSave::Explain(outcome));
+    });
     Game::GameServicesWorker->TrySignIn();
 }
 
@@ -76,7 +82,9 @@ void SaveSlotsScreen::AskUpload() {
     const Ref<Save> save = ChosenSave();
     if (!save || selectedPanelId == SaveSlotPanel::kCloudRow) return;
     const auto upload = [this, save] {
-        if (Game::CloudSaves->Save(save)) ShowCloudRow(save);
+        // Its outcome may come at once.
+        uploading = save;
+        if (!Game::CloudSaves->Save(save)) uploading = nullptr;
     };
     ask(text("CloudSaveReplaceAlertH"), text("CloudSaveReplaceAlert"), upload, {EffectsSound::button});
 }

@@ -26,4 +26,6 @@ private:
     Ref<engine::PushButton> upload_;
     /// A cloud save has been taken during this visit.
     bool onCloudLoaded = false;
+    /// The save of the upload under way, shown in the cloud row once the upload is done.
+    Ref<Save> uploading;
 };

@@ -99,6 +99,8 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
         Tap(row.taps);
         EXPECT_TRUE(game.sees(row.told));
         EXPECT_FALSE(game.sees(row.sent));
+        // Nor does the cloud row show the save that a failed upload would have put there.
+        EXPECT_FALSE(game.sees("slot7"));
         game.wait(3);
     }
 }
