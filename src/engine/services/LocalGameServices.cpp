@@ -26,7 +26,10 @@ constexpr const char* kProgressFile = "/progress.json";
 
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, MostScores mostScores)
     : folder_(std::move(folder)), playerId_(std::move(playerId)), mostScores_(std::move(mostScores)) {
-    keepsProgress_ = !files::leftAlone(mergeStoredProgress(progressPath()));
+    // A damaged file is kept aside at the first store, unless every name for a copy is taken.
+    const files::ReadStatus stored = mergeStoredProgress(progressPath());
+    keepsProgress_ =
+        !files::leftAlone(stored) && (stored != files::ReadStatus::Failed || files::hasRoomToKeep(progressPath()));
 }
 
 void LocalGameServices::answerLater(std::function<void()> answer) const {

@@ -153,7 +153,7 @@ TEST_F(LocalProgress, ADamagedFileWithNoNameLeftForACopyStaysAndWinsAreSaidNotTo
     }
     Written(path, "[]");
     LocalGameServices services(folder.path(), "pilot");
-    EXPECT_TRUE(services.keepsProgress());
+    EXPECT_FALSE(services.keepsProgress()) << "said before anything is won";
     Win(services);
     EXPECT_FALSE(services.keepsProgress());
     EXPECT_EQ(Content(path), "[]");
