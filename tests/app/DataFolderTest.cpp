@@ -122,20 +122,20 @@ void GiveToRoot(const std::string& dataDir) {
     std::filesystem::permissions(dataDir, std::filesystem::perms(0755));
 }
 
+/// What stderr says of a data folder whose saves folder cannot be made or written, `{}` standing for the folder.
+std::string UnwritableLine(const std::string& whatCannot) {
+    return " cannot be written: {}/saves cannot " + whatCannot +
+           " (Permission denied), so nothing is saved, not even the settings; choose another folder with --data-dir\n";
+}
+
 const UnwritableCase kUnwritableCases[] = {
-    {"an empty folder of root's", [](const std::string&) {}, true,
-     " cannot be written: {}/saves cannot be made (Permission denied), so nothing is saved, not even the settings; "
-     "choose another folder with --data-dir\n",
-     ""},
+    {"an empty folder of root's", [](const std::string&) {}, true, UnwritableLine("be made"), ""},
     {"root's folder with a game in it",
      [](const std::string& dataDir) {
          SaveAsRoot(dataDir, 3, "333");
          GiveToRoot(dataDir);
      },
-     true,
-     " cannot be written: {}/saves cannot be written (Permission denied), so nothing is saved, not even the "
-     "settings; choose another folder with --data-dir\n",
-     "333"},
+     true, UnwritableLine("be written"), "333"},
     {"the player's folder whose lock is a folder",
      [](const std::string& dataDir) {
          SaveAsRoot(dataDir, 3, "444");
