@@ -22,6 +22,7 @@
 #include "rules/save/Save.h"
 #include "rules/save/SaveSlots.h"
 #include "rules/save/SettingsSave.h"
+#include "support/AnotherUser.h"
 #include "support/ChildRun.h"
 #include "support/TempDataFolder.h"
 
@@ -221,20 +222,13 @@ TEST_F(DataFolderLinks, SettingsThatTheGameMayNotReadAreNeverWrittenOver) {
     std::ofstream(script) << "see \"SettingsUnreadableH\"\ntap \"OkButton\"\ntap \"MenuSettingsBTN\"\nwait 1\n"
                              "tap \"MenuReturn\"\nwait 1\n";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
-        ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0);
     }
-    ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
     fs::permissions(path, fs::perms::none);
 
-    const std::string driver = fs::read_symlink("/proc/self/exe").parent_path() / "vorthane-playtest";
-    const ChildRun run = RunInChild([&] {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const char* words[] = {"setpriv",    "--reuid=65534",       "--regid=65534", "--clear-groups", driver.c_str(),
-                               "--data-dir", folder.path().c_str(), script.c_str(),  nullptr};
-        ::execv("/usr/bin/setpriv", const_cast<char* const*>(words));
-        return 8;
-    });
+    const ProgramCopies copies({"vorthane-playtest"});
+    const ChildRun run = RunAsUser(kNobody, {copies.path("vorthane-playtest"), "--data-dir", folder.path(), script});
     EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
     EXPECT_THAT(run.said, HasSubstr(path + ": Permission denied\n"));
     EXPECT_THAT(run.said, Not(HasSubstr("damaged")));

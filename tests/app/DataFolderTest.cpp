@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <grp.h>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "playtest/Playtest.h"
 #include "rules/common/Game.h"
 #include "rules/save/Save.h"
+#include "support/AnotherUser.h"
 #include "support/ChildRun.h"
 #include "support/TempDataFolder.h"
 
@@ -88,8 +88,6 @@ TEST(DataFolder, AnEmptyFolderNameIsRefusedWithALineAsOtherBadOptionsAre) {
 
 // A data folder that the game may not write, as one that a start with sudo made, or on a disk mounted read-only
 
-constexpr uid_t kNobody = 65534;
-
 /// A game of root's in a child, which saves into a manual slot what the folder is to hold before the player comes.
 void SaveAsRoot(const std::string& dataDir, int slot, const std::string& balance) {
     const ChildRun run = RunInChild([&] {
@@ -149,10 +147,9 @@ const UnwritableCase kUnwritableCases[] = {
      false, " cannot be locked (Is a directory), so a second game on it could spoil its saves\n", "444"},
 };
 
-/// Plays as the player `kNobody`: the title tells what it should, a game kept in slot 3 loads, and a save works just
-/// where the folder may be written.
+/// Plays as the player: the title tells what it should, a game kept in slot 3 loads, and a save works just where the
+/// folder may be written. Its words are the data folder and the number of the row.
 int PlayAsTheUser(const std::string& dataDir, const UnwritableCase& row) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 8;
     Playtest game({.dataDir = dataDir});
     int failed = 0;
     const auto fail = [&](const std::string& what) {
@@ -170,9 +167,15 @@ int PlayAsTheUser(const std::string& dataDir, const UnwritableCase& row) {
     return failed == 0 ? 0 : 3;
 }
 
+const UserPlay kPlayAsTheUser("DataFolder.PlayAsTheUser", [](const std::vector<std::string>& words) {
+    return PlayAsTheUser(words.at(0), kUnwritableCases[std::stoul(words.at(1))]);
+});
+
 TEST(DataFolder, OneThatTheGameMayNotWriteIsToldAtTheTitleAndPlaysWithTheOldSaves) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can run the game as another player";
-    for (const UnwritableCase& row : kUnwritableCases) {
+    const ProgramCopies copies({RunningProgram()});
+    for (std::size_t index = 0; index < std::size(kUnwritableCases); ++index) {
+        const UnwritableCase& row = kUnwritableCases[index];
         SCOPED_TRACE(row.name);
         const TempDataFolder parent;
         std::filesystem::permissions(parent.path(), std::filesystem::perms(0755));
@@ -180,7 +183,7 @@ TEST(DataFolder, OneThatTheGameMayNotWriteIsToldAtTheTitleAndPlaysWithTheOldSave
         std::filesystem::create_directory(dataDir);
         row.arrange(dataDir);
 
-        const ChildRun run = RunInChild([&] { return PlayAsTheUser(dataDir, row); });
+        const ChildRun run = kPlayAsTheUser.run(kNobody, copies, {dataDir, std::to_string(index)});
         EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
         EXPECT_THAT(run.said,
                     HasSubstr("vorthane: the data folder " + dataDir + fmt::format(fmt::runtime(row.line), dataDir)));

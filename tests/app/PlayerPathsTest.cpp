@@ -3,7 +3,6 @@
 // child process of its own.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/assets/Assets.h"
@@ -25,6 +25,7 @@
 #include "playtest/Playtest.h"
 #include "rules/common/Game.h"
 #include "rules/save/SettingsSave.h"
+#include "support/AnotherUser.h"
 #include "support/ChildRun.h"
 #include "support/TempDataFolder.h"
 
@@ -128,28 +129,20 @@ TEST(PlayerPaths, ALanguageCodeThatIsNoPlainCodeIsNamedOnceAndEnglishIsUsed) {
 // The home
 
 /// The real game, started without HOME or XDG_DATA_HOME as the user `uid`, in `folder`.
-ChildRun StartAs(uid_t uid, const std::string& folder) {
-    const std::string game = fs::read_symlink("/proc/self/exe").parent_path() / "vorthane";
-    return RunInChild(
+ChildRun StartAs(uid_t uid, const ProgramCopies& copies, const std::string& folder) {
+    return RunAsUser(
+        uid, {copies.path("vorthane")},
         [&] {
-            if (::chdir(folder.c_str()) != 0 || ::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 ||
-                ::setuid(uid) != 0) {
-                return 8;
-            }
+            if (::chdir(folder.c_str()) != 0) throw std::runtime_error("cannot enter " + folder);
             ::unsetenv("HOME");
             ::unsetenv("XDG_DATA_HOME");
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            char* words[] = {const_cast<char*>(game.c_str()), nullptr};
-            ::execv(game.c_str(), words);
-            return 8;
         },
         20);
 }
 
 TEST(PlayerPaths, WithoutHOMETheHomeIsTheSystemsAndNeverTheFolderTheGameStartedIn) {
     if (::geteuid() != 0) GTEST_SKIP() << "starting the game as other users needs root";
-    constexpr uid_t kNobody = 65534, kNoOne = 54321;
+    constexpr uid_t kNoOne = 54321;
     if (::getpwuid(kNoOne)) GTEST_SKIP() << "user " << kNoOne << " exists here";
     const passwd* nobody = ::getpwuid(kNobody);
     const std::string home = nobody ? nobody->pw_dir : "";
@@ -164,11 +157,12 @@ TEST(PlayerPaths, WithoutHOMETheHomeIsTheSystemsAndNeverTheFolderTheGameStartedI
          "vorthane: there is no home folder to keep the data folder in: HOME gives none, nor does the system for this "
          "user; choose a data folder with --data-dir\n"},
     };
+    const ProgramCopies copies({"vorthane"});
     for (const auto& [uid, line] : cases) {
         SCOPED_TRACE(uid);
         const TempDataFolder started;
         fs::permissions(started.path(), fs::perms::all);
-        const ChildRun run = StartAs(uid, started.path());
+        const ChildRun run = StartAs(uid, copies, started.path());
         EXPECT_TRUE(run.exited(1)) << "it ended with " << run.status << "\n" << run.said;
         EXPECT_THAT(run.said, HasSubstr(line));
         EXPECT_EQ(Occurrences(run.said, "\n"), 1U) << run.said;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Faults.h"
+#include "support/AnotherUser.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ class FailOnFaults : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> played = UserPlay::playIfAsked(argc, argv)) return *played;
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
     return RUN_ALL_TESTS();
