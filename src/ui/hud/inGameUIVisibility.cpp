@@ -130,6 +130,10 @@ std::vector<engine::Rect> inGameUI::TakenPlaces() const {
         Stick.get(),   quickPanel.get(), statusPanel.get(), weaponsInfo.get(),  enemyInfo.get(),
         miniMap.get(), cargoPanel.get(), systemGauge.get(), enginesGauge.get(), weaponsGauge.get()};
     for (const engine::DisplayObject* line : lines) places.push_back(ShownPlace(*line));
+    // Button by button: the middle of an open ring is free.
+    for (const SlidingMenu* menu : Menus()) {
+        for (const Ref<engine::DisplayObject>& button : menu->children()) places.push_back(ShownPlace(*button));
+    }
     std::erase_if(places, [](const engine::Rect& place) { return place.empty(); });
     return places;
 }

@@ -2,6 +2,10 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Numbers.h"
@@ -319,14 +323,41 @@ TEST_F(HudTest, TheJumpsCountdownKeepsClearOfTheEdgeArrowsLabel) {
     EXPECT_GT(together, 10) << "the countdown and the arrow showed together";
 }
 
-// A far ship's arrow carries two lines, and all round the screen's edge they keep off the stick, the buttons and the
-// HUD's other lines, whatever the screen's shape and the lettering, with either way of steering.
-class EdgeArrowHud : public testing::TestWithParam<LayoutCase> {
+/// A column of buttons that the pilot may leave open over the flight view, by the button that opens it and an entry
+/// that shows while it is open. None for the HUD as it stands.
+struct OpenColumn {
+    std::string_view opener;
+    std::string_view entry;
+    const char* name;
+};
+
+constexpr OpenColumn kNoColumn{{}, {}, ""};
+constexpr OpenColumn kOpenColumns[] = {
+    {ButtonNames::BUTTON_ACTION_BOTTOM_MENU, ButtonNames::BUTTON_ACTION_QUICKSAVE, "MenuOpen"},
+    {ButtonNames::BUTTON_ACTION_SHOW_EXTERNAL, ButtonNames::BUTTON_ACTION_HEATSINK, "GearOpen"},
+};
+
+void PrintTo(const OpenColumn& column, std::ostream* out) {
+    *out << (column.opener.empty() ? "no column" : column.opener);
+}
+
+using EdgeArrowCase = std::tuple<LayoutCase, OpenColumn>;
+
+std::string EdgeArrowName(const testing::TestParamInfo<EdgeArrowCase>& row) {
+    const auto& [layout, column] = row.param;
+    return LayoutName({layout, row.index}) + column.name;
+}
+
+// A far ship's arrow carries two lines, and all round the screen's edge they keep off the stick, the buttons, the
+// open columns and the HUD's other lines, whatever the screen's shape and the lettering, with either way of steering.
+class EdgeArrowHud : public testing::TestWithParam<EdgeArrowCase> {
 protected:
-    EdgeArrowHud() : game(GetParam().options()) {
+    EdgeArrowHud() : game(layout().options()) {
         game.newGame(true);
-        game.set("stickControl", GetParam().pads ? "0" : "1");
+        game.set("stickControl", layout().pads ? "0" : "1");
     }
+    static const LayoutCase& layout() { return std::get<LayoutCase>(GetParam()); }
+    static const OpenColumn& column() { return std::get<OpenColumn>(GetParam()); }
 
     /// The letters of the arrow's lines, and the places of everything else that the HUD shows, the arrow's own
     /// picture among them. The engine pads, each a quarter of the screen, are where the thumbs rest, and the arrow
@@ -363,6 +394,10 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
     const Ref<GameObject> rival = ShipsManager::player_ship->targetObject.lock();
     ASSERT_TRUE(rival);
     bus.emit(Events::SET_ARROW_TO_OBJECT, ArrowTarget{rival->x, rival->y, rival, rival->Name});
+    if (!column().opener.empty()) {
+        game.tap(column().opener);
+        game.wait(0.5);
+    }
     constexpr double kFar = 3000;
     int labelled = 0;
     for (int degrees = 0; degrees < 360; degrees += 10) {
@@ -370,6 +405,9 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
         game.set("ship.x", numberText(rival->x - kFar * std::cos(bearing)));
         game.set("ship.y", numberText(rival->y - kFar * std::sin(bearing)));
         game.wait(0.3);
+        if (!column().entry.empty()) {
+            ASSERT_TRUE(game.sees(column().entry)) << degrees << " degrees: the column closed";
+        }
         std::vector<engine::Rect> label, others;
         look(label, others);
         labelled += label.size() == 2;
@@ -385,7 +423,7 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Screens, EdgeArrowHud, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Screens, EdgeArrowHud, testing::Combine(testing::Values(
     LayoutCase{1280,  720, "en"},
     LayoutCase{1280,  720, "cn"},
     LayoutCase{1920, 1080, "en"},
@@ -395,7 +433,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, EdgeArrowHud, testing::Values(
     LayoutCase{ 800,  480, "cn"},
     LayoutCase{1280,  720, "en", true},
     LayoutCase{1024,  768, "cn", true}),
-    LayoutName);
+    testing::Values(kNoColumn)),
+    EdgeArrowName);
+INSTANTIATE_TEST_SUITE_P(OpenColumns, EdgeArrowHud, testing::Combine(testing::Values(
+    LayoutCase{1280,  720, "en"},
+    LayoutCase{1280,  720, "cn"},
+    LayoutCase{ 800,  480, "en"},
+    LayoutCase{ 800,  480, "cn"}),
+    testing::ValuesIn(kOpenColumns)),
+    EdgeArrowName);
 // clang-format on
 
 // A star's name may end in full-width brackets, as the yellow star's "黄星（G）" does, and the jump's message joins a
