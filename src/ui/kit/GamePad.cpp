@@ -14,6 +14,12 @@ namespace {
 /// A fingerprint reader that calls itself a controller.
 constexpr std::string_view kFalseController = "uinput-fpc";
 
+/// A fingerprint reader or a pad's touch surface is listed among the controllers, but no one steers with it. The same
+/// holds for one found at start and one plugged in later.
+bool IsController(const Gamepad& device) {
+    return device.name() != kFalseController && !contains(toLowerCase(device.name()), "touchpad");
+}
+
 }  // namespace
 
 GamePad::GamePad() {
@@ -21,7 +27,7 @@ GamePad::GamePad() {
     subscriptions_ += gamepads().added.on([this](Gamepad& device) { OnAdded(device); });
     subscriptions_ += gamepads().removed.on([this](Gamepad& device) { OnRemoved(device); });
     for (const auto& device : gamepads().devices()) {
-        if (device->name() == kFalseController || contains(toLowerCase(device->name()), "touchpad")) continue;
+        if (!IsController(*device)) continue;
         Bind(*device);
         break;
     }
@@ -36,7 +42,7 @@ void GamePad::Bind(Gamepad& device) {
 }
 
 void GamePad::OnAdded(Gamepad& device) {
-    if (device.name() == kFalseController) return;
+    if (!IsController(device)) return;
     Bind(device);
     bus.emit(Events::GAMEPAD_ADDED);
 }

@@ -1,7 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/display/Stage.h"
 #include "engine/input/Gamepads.h"
@@ -114,5 +117,55 @@ TEST_F(KitTest, AGamepadSendsBoundControlsThroughTheDeadZone) {
     gamepads().remove(pad);
     EXPECT_FALSE(GamePad::Active);
 }
+
+/// Controllers present when the game starts and then plugged in one by one, and the one that is to be current.
+struct PadsCase {
+    std::vector<const char*> atStart;
+    std::vector<const char*> pluggedIn;
+    const char* current;
+};
+
+void PrintTo(const PadsCase& row, std::ostream* out) {
+    *out << row.atStart.size() << " at start, " << row.pluggedIn.size() << " plugged in, current " << row.current;
+}
+
+class Pads : public testing::TestWithParam<PadsCase> {
+protected:
+    /// As the system reports a controller of that name.
+    static void Plug(const char* name) {
+        SDL_VirtualJoystickDesc pad{};
+        pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+        pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        pad.name = name;
+        ASSERT_GE(SDL_JoystickAttachVirtualEx(&pad), 0) << SDL_GetError();
+    }
+};
+
+// A pad's touch surface and a fingerprint reader are passed by whether they are there at start or come later, and
+// leave the pad in hand current.
+TEST_P(Pads, OnlyAControllerToSteerWithBecomesTheCurrentPad) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    for (const char* name : GetParam().atStart) Plug(name);
+    Playtest game;
+    for (const char* name : GetParam().pluggedIn) {
+        Plug(name);
+        game.wait(0.1);
+    }
+    EXPECT_EQ(GamePad::ActiveName, GetParam().current);
+    EXPECT_EQ(GamePad::Active, GamePad::ActiveName != GamePad::kNoDeviceName);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, Pads, testing::Values(
+    //        at start                                  plugged in                                      current
+    PadsCase{{"Wireless Controller Touchpad", "Pad"},   {},                                             "Pad"},
+    PadsCase{{"uinput-fpc"},                            {},                                             GamePad::kNoDeviceName},
+    PadsCase{{"Pad"},                                   {"Wireless Controller Touchpad"},               "Pad"},
+    PadsCase{{},                                        {"uinput-fpc", "PAD TOUCHPAD", "Pad TouchPad"}, GamePad::kNoDeviceName},
+    PadsCase{{},                                        {"Pad", "Other pad"},                           "Other pad"}));
+// clang-format on
 
 }  // namespace
