@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "app/Drawings.h"
 #include "app/GameRoot.h"
@@ -35,11 +36,18 @@ constexpr double kEdgeMargin = 2;
 /// Beside the binary in a build folder, under share/ once installed. Every file that the build listed is checked
 /// before the window opens: one lost or damaged by a failed copy or a full disk is named, and ends the start.
 std::string CheckedAssets() {
-    std::error_code ignored;
+    std::error_code ignored, builtFault, installedFault;
     const auto home = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
     const auto built = home / "assets", installed = home.parent_path() / "share/vorthane/assets";
-    const bool inBuildFolder = std::filesystem::is_directory(built, ignored);
-    if (!inBuildFolder && !std::filesystem::is_directory(installed, ignored)) {
+    const bool inBuildFolder = std::filesystem::is_directory(built, builtFault);
+    if (!inBuildFolder && !std::filesystem::is_directory(installed, installedFault)) {
+        // Assets that are there but barred, as in a folder that this user may not enter, are not mended by building
+        // or installing again.
+        for (const auto& [folder, fault] : {std::pair{built, builtFault}, std::pair{installed, installedFault}}) {
+            if (fault && fault != std::errc::no_such_file_or_directory && fault != std::errc::not_a_directory) {
+                throw std::runtime_error(folder.string() + ": the game's assets cannot be read: " + fault.message());
+            }
+        }
         // The list that an install puts beside its assets tells an install that lost them from a binary on its own.
         if (std::filesystem::exists(engine::shipped::listPath(installed), ignored)) {
             throw std::runtime_error(installed.string() + ": the game's assets are missing; reinstall the game");
@@ -51,8 +59,8 @@ std::string CheckedAssets() {
         const std::string others = damage->others == 0   ? ""
                                    : damage->others == 1 ? ", and one more file"
                                                          : fmt::format(", and {} more files", damage->others);
-        throw std::runtime_error(fmt::format("{}: {}{}; {}", damage->file, damage->reason, others,
-                                             inBuildFolder ? "run ./play again" : "reinstall the game"));
+        const char* remedy = damage->denied ? "" : inBuildFolder ? "; run ./play again" : "; reinstall the game";
+        throw std::runtime_error(fmt::format("{}: {}{}{}", damage->file, damage->reason, others, remedy));
     }
     return folder;
 }

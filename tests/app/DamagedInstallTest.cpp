@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "engine/storage/ShippedFiles.h"
+#include "support/AnotherUser.h"
+#include "support/ChildRun.h"
 #include "support/TempDataFolder.h"
 
 namespace install_test {
@@ -181,6 +183,50 @@ TEST(DamagedInstall, AWholeCopyPassesToItsWindowAndABuildFolderWithAnEditedFileS
     EXPECT_EQ(status, 1);
     EXPECT_EQ(said, "vorthane: " + (built.assets() / kPng).string() +
                         ": it is missing, and one more file; run ./play again\n");
+}
+
+struct Bar {
+    const char* what;
+    /// Bars the player from a part of the assets, and gives the path that the game names and why.
+    std::function<std::pair<std::string, std::string>(const fs::path& assets)> done;
+};
+
+// What the player may not read is there all the same: it is named with the system's reason, and building or installing
+// again, which would not help, is not advised.
+TEST(DamagedInstall, AssetsThatThePlayerMayNotReadAreToldAsSuch) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can run the game as another player";
+    const Bar cases[] = {
+        {"the assets a link into a folder of root's that no other may enter",
+         [](const fs::path& assets) {
+             const fs::path hidden = assets.parent_path() / "root's";
+             fs::create_directory(hidden);
+             fs::permissions(hidden, fs::perms(0700));
+             fs::rename(assets, hidden / "assets");
+             fs::create_directory_symlink(hidden / "assets", assets);
+             return std::pair{assets.string(), std::string("the game's assets cannot be read: Permission denied")};
+         }},
+        {"a file that only root may read",
+         [](const fs::path& assets) {
+             fs::permissions(assets / kLang, fs::perms(0600));
+             return std::pair{(assets / kLang).string(), std::string("it cannot be read: Permission denied")};
+         }},
+        {"the list that only root may read",
+         [](const fs::path& assets) {
+             const std::string list = engine::shipped::listPath(assets);
+             fs::permissions(list, fs::perms(0600));
+             return std::pair{list, std::string("the list of the game's files cannot be read: Permission denied")};
+         }},
+    };
+    for (const Bar& each : cases) {
+        SCOPED_TRACE(each.what);
+        const ProgramCopies copies({"vorthane"});
+        const auto [file, reason] = each.done(fs::path(copies.path("vorthane")).parent_path() / "assets");
+        const TempDataFolder data;
+        ASSERT_EQ(::chown(data.path().c_str(), kNobody, kNobody), 0);
+        const ChildRun run = RunAsUser(kNobody, {copies.path("vorthane"), "--data-dir", data.path()});
+        EXPECT_TRUE(run.exited(1)) << "it ended with " << run.status;
+        EXPECT_EQ(run.said, "vorthane: " + file + ": " + reason + "\n");
+    }
 }
 
 }  // namespace install_test

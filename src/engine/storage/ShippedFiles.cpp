@@ -40,6 +40,7 @@ public:
     explicit OpenFile(const std::string& path) : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
         struct stat about {};
         if (file_ < 0) {
+            error_ = errno;
             whyNot_ = errno == ENOENT || errno == ENOTDIR ? "it is missing"
                                                           : fmt::format("it cannot be read: {}", std::strerror(errno));
         } else if (::fstat(file_, &about) != 0 || !S_ISREG(about.st_mode)) {
@@ -55,6 +56,9 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     const std::string& whyNot() const { return whyNot_; }
+    /// The system would not let it be opened.
+    bool denied() const { return error_ == EACCES || error_ == EPERM; }
+    const char* systemReason() const { return std::strerror(error_); }
     std::uint64_t size() const { return size_; }
 
     /// Hands each piece of it to `use` as it is read; false, with the reason, when reading fails.
@@ -78,6 +82,7 @@ public:
 private:
     int file_;
     std::string whyNot_;
+    int error_ = 0;  ///< Why it could not be opened.
     std::uint64_t size_ = 0;
 };
 
@@ -86,12 +91,13 @@ struct Summed {
     std::uint64_t size = 0;
     std::uint64_t checksum = 0;
     std::string whyNot;
+    bool denied = false;
 };
 
 /// Its checksum is taken only when its size is `expected`, or when nothing is expected.
 Summed summed(const std::string& path, std::optional<std::uint64_t> expected = std::nullopt) {
     OpenFile file(path);
-    Summed result{file.size(), 0, file.whyNot()};
+    Summed result{file.size(), 0, file.whyNot(), file.denied()};
     if (!result.whyNot.empty() || (expected && *expected != file.size())) return result;
     Checksum sum;
     if (!file.readEach([&](std::string_view piece) { sum.add(piece); })) result.whyNot = file.whyNot();
@@ -138,14 +144,16 @@ std::optional<std::vector<Listed>> parsedList(const std::string& text) {
 }
 
 /// Why the file is not the one listed, or nothing when it is.
-std::string wrongWith(const std::string& path, const Listed& listed) {
+Damage wrongWith(const std::string& path, const Listed& listed) {
     const Summed read = summed(path, listed.size);
-    if (!read.whyNot.empty()) return read.whyNot;
-    if (read.size < listed.size) return fmt::format("it is cut short, to {} of its {} bytes", read.size, listed.size);
-    if (read.size > listed.size) {
-        return fmt::format("it is {} bytes, and the game was built with {}", read.size, listed.size);
+    if (!read.whyNot.empty()) return {.file = path, .reason = read.whyNot, .denied = read.denied};
+    if (read.size < listed.size) {
+        return {path, fmt::format("it is cut short, to {} of its {} bytes", read.size, listed.size)};
     }
-    if (read.checksum != listed.checksum) return "it differs from the file that the game was built with";
+    if (read.size > listed.size) {
+        return {path, fmt::format("it is {} bytes, and the game was built with {}", read.size, listed.size)};
+    }
+    if (read.checksum != listed.checksum) return {path, "it differs from the file that the game was built with"};
     return {};
 }
 
@@ -190,23 +198,29 @@ std::optional<Damage> damageTo(const std::string& assets) {
         text.reserve(file.size());
         file.readEach([&](std::string_view piece) { text += piece; });
     }
+    if (file.whyNot() == "it is missing") return Damage{list, "the list of the game's files is missing"};
+    if (file.denied()) {
+        return Damage{.file = list,
+                      .reason = fmt::format("the list of the game's files cannot be read: {}", file.systemReason()),
+                      .denied = true};
+    }
     if (!file.whyNot().empty() || file.size() > kLongestList) {
-        return Damage{list, file.whyNot() == "it is missing" ? "the list of the game's files is missing"
-                                                             : "the list of the game's files cannot be read"};
+        return Damage{list, "the list of the game's files cannot be read"};
     }
     const std::optional<std::vector<Listed>> files = parsedList(text);
     if (!files) return Damage{list, "the list of the game's files is damaged"};
 
-    std::vector<std::string> wrong(files->size());
+    std::vector<Damage> wrong(files->size());
     parallelFor(static_cast<int>(files->size()),
                 [&](int i) { wrong[i] = wrongWith(folder + "/" + (*files)[i].path, (*files)[i]); });
     std::optional<Damage> first;
-    for (std::size_t i = 0; i < files->size(); ++i) {
-        if (wrong[i].empty()) continue;
+    for (const Damage& each : wrong) {
+        if (each.reason.empty()) continue;
         if (first) {
             ++first->others;
+            first->denied = first->denied && each.denied;
         } else {
-            first = Damage{folder + "/" + (*files)[i].path, wrong[i]};
+            first = each;
         }
     }
     return first;

@@ -19,6 +19,8 @@ struct Damage {
     std::string file;    ///< the full path of the first file found wanting, or that of the list
     std::string reason;  ///< in the game's words
     int others = 0;      ///< how many more files are wanting
+    /// The system would not let the game read it: building or installing the game again would not mend that.
+    bool denied = false;
 };
 
 /// Checks each file of the list at `listPath(folder)` on all cores. Nothing when all are as the build made them;
