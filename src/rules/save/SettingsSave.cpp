@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "engine/storage/OutsideFile.h"
+#include "rules/common/Events.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
 #include "rules/input/GamePadButtons.h"
@@ -84,6 +85,20 @@ Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
 }
 
 bool SettingsSave::SaveSettings() {
+    const bool keptSoFar = Kept();
+    lastStored = Store();
+    if (keptSoFar && !*lastStored) bus.emit(Events::SETTINGS_NOT_KEPT);
+    return *lastStored;
+}
+
+bool SettingsSave::Kept() const {
+    const engine::files::FolderUse use = engine::files::dataFolderUse();
+    const bool toldAtStart =
+        _unreadable || use == engine::files::FolderUse::InUse || use == engine::files::FolderUse::Unwritable;
+    return lastStored.value_or(!toldAtStart);
+}
+
+bool SettingsSave::Store() {
     // The file that the game may not read was named as the game started, and the title screen said what it means.
     if (_unreadable) return false;
     _settings2.saveVersion = SettingsData2::makeVersionSave();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,8 +129,13 @@ public:
     /// A missing record has its defaults; a damaged store gives defaults throughout and is left alone until the first
     /// save, which keeps it aside first.
     static Ref<SettingsSave> LoadSettings(int slot = kSlot);
-    /// Stamps the version and writes all five records. On failure the stored settings stay as they were.
+    /// Stamps the version and writes all five records. On failure the stored settings stay as they were; a failure
+    /// while `Kept` held sends `SETTINGS_NOT_KEPT`, so that a run of them is told once.
     bool SaveSettings();
+    /// Whether changes reach the disk, as far as the game knows: as the last store went, and before the first, unless
+    /// the start found that none can be kept (the settings may not be read, or the data folder is another game's or
+    /// may not be written), which the title screen has told.
+    bool Kept() const;
 
     SettingsData _settings;
     SettingsData2 _settings2;
@@ -141,7 +147,10 @@ public:
     bool _unreadable = false;
 
 private:
+    bool Store();
+
     int _slot = kSlot;
+    std::optional<bool> lastStored;
     /// The stored settings could not be read: they are kept aside before they are written over.
     bool damagedOnDisk = false;
 };

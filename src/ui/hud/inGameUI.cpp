@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -66,6 +67,7 @@ void inGameUI::Listen() {
         messages->AddMessage(message.msg, message.duration, message.color, message.type);
     }));
     keep(bus.on(AUTOSAVE_FAILED, [this] { failedSaveUntold = true; }));
+    keep(bus.on(SETTINGS_NOT_KEPT, [this] { settingsNotKeptUntold = true; }));
     keep(bus.on(PLANET_SCAN_COMPLETED_ID, [this](int index) { survey.OnPlanetScanCompleted(index); }));
     keep(bus.on(CHANGED_WEAPONS_ATTACK, [this] { onChangedWeaponsAttack(); }));
     keep(bus.on(GATES_SELECTED, onGatesSelected));
@@ -91,7 +93,7 @@ void inGameUI::onEnterFrame(double dt) {
     spectrum->Slide();
     signalWaves->visible = spectrum->visible;
     messages->Update(dt);
-    TellOfFailedSave();
+    TellWhatIsNotKept();
     for (SlidingMenu* menu : Menus()) menu->Update();
     KeepHelpAhead();
     // The lists step out while a question's answers stand where they do, and come back once it is answered.
@@ -112,11 +114,15 @@ void inGameUI::KeepHelpAhead() {
     }
 }
 
-void inGameUI::TellOfFailedSave() {
+void inGameUI::TellWhatIsNotKept() {
     constexpr double kSeconds = 6;
-    if (!failedSaveUntold || !StripInView()) return;
-    failedSaveUntold = false;
-    ShowMessage(text("AutoSaveFailed"), kSeconds, TextColor::Red, "autoSaveFailed");
+    if (!(failedSaveUntold || settingsNotKeptUntold) || !StripInView()) return;
+    if (std::exchange(failedSaveUntold, false)) {
+        ShowMessage(text("AutoSaveFailed"), kSeconds, TextColor::Red, "autoSaveFailed");
+    }
+    if (std::exchange(settingsNotKeptUntold, false)) {
+        ShowMessage(text("SettingsNotKept"), kSeconds, TextColor::Red, "settingsNotKept");
+    }
 }
 
 /// The strip shows in flight, and neither the dialog board, which slides over it, nor a window of screens, the

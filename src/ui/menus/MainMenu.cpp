@@ -1,6 +1,8 @@
 #include "ui/menus/MainMenu.h"
 
 #include "rules/common/Events.h"
+#include "rules/common/lang.h"
+#include "ui/kit/Dialogs.h"
 #include "ui/menus/CreditsScreen.h"
 #include "ui/menus/LoadingScreen.h"
 #include "ui/menus/MainMenuScreen.h"
@@ -23,6 +25,8 @@ MainMenu::MainMenu() : ScreenHost(Routes(), kCrossFadeSeconds) {
     _instance = this;
     setAlpha(kOpacity);
     navigator().transitionCompleted.connect([] { bus.emit(Events::MENU_SWIPE_END); });
+    // Most stores come as a screen closes, so the title tells it; in flight the message strip does.
+    keep(bus.on(Events::SETTINGS_NOT_KEPT, [] { kit::Tell(text("SettingsNotKeptH"), text("SettingsNotKeptAlert")); }));
 }
 
 std::vector<engine::ScreenRoute> MainMenu::Routes() {

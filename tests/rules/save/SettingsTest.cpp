@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "rules/input/GamePadButtons.h"
@@ -41,6 +43,45 @@ TEST_F(Settings, OneDamagedRecordGivesDefaultsAndLeavesTheFileAlone) {
 
     EXPECT_EQ(SettingsSave::LoadSettings()->_settings.sound_master, 1);
     EXPECT_EQ(engine::files::read(path, engine::limits::kSave).content, content);
+}
+
+// A folder at the draft's name keeps the store from being written, as a full disk or a folder of another user's does.
+TEST_F(Settings, AStoreThatFailsIsToldOnceForARunOfFailuresAndNeverPassesAsKept) {
+    int told = 0;
+    subscriptions += bus.on(Events::SETTINGS_NOT_KEPT, [&] { ++told; });
+    const std::string draft = ObjectStore("VT2_settings4").path() + ".new";
+    const auto live = SettingsSave::LoadSettings();
+    EXPECT_TRUE(live->Kept());
+    const struct {
+        const char* what;
+        bool fails;
+        int toldSoFar;
+    } steps[] = {
+        {"a store fails", true, 1},
+        {"and the next", true, 1},
+        {"one writes", false, 1},
+        {"and the next fails", true, 2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.fails) std::filesystem::create_directories(draft);
+        if (!step.fails) std::filesystem::remove(draft);
+        EXPECT_EQ(live->SaveSettings(), !step.fails);
+        EXPECT_EQ(live->Kept(), !step.fails);
+        EXPECT_EQ(told, step.toldSoFar);
+    }
+}
+
+TEST_F(Settings, ThatTheGameMayNotReadAreNotKeptAndNotToldAgainWhenAStoreFails) {
+    int told = 0;
+    subscriptions += bus.on(Events::SETTINGS_NOT_KEPT, [&] { ++told; });
+    std::filesystem::create_directories(ObjectStore("VT2_settings4").path());
+    const auto live = SettingsSave::LoadSettings();
+    ASSERT_TRUE(live->_unreadable);
+    EXPECT_FALSE(live->Kept()) << "the title screen says so";
+    EXPECT_FALSE(live->SaveSettings());
+    EXPECT_FALSE(live->Kept());
+    EXPECT_EQ(told, 0);
 }
 
 TEST_F(Settings, ReadingCorrectsWhatWouldBreakTheGame) {

@@ -10,6 +10,7 @@
 
 #include "engine/services/GameServices.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ObjectStore.h"
 #include "engine/text/TextField.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Events.h"
@@ -78,6 +79,37 @@ TEST_F(MenusTest, SettingsHoldAtOnceAndAreStoredOnTime) {
     EXPECT_FALSE(Stored()->_settings2.minimap);
     EXPECT_EQ(Stored()->_settings.sound_master, 0);
     EXPECT_EQ(Stored()->_settings2.binded2Button, 15U);
+}
+
+TEST_F(MenusTest, SettingsThatCannotBeStoredAreToldOnceAndShownOnTheirScreen) {
+    // A folder at the draft's name keeps the store from being written, as a full disk does.
+    const std::string draft = engine::ObjectStore("VT2_settings4").path() + ".new";
+    std::filesystem::create_directories(draft);
+    Tap({"MenuSettingsBTN"});
+    EXPECT_FALSE(game.sees("SettingsNotKept"));
+    Tap({"SettingsStick", "SettingsStoryOff", "MenuReturn"});
+    EXPECT_TRUE(game.sees("SettingsNotKeptAlert"));
+    EXPECT_TRUE(Stored()->_settings2.stickControl);
+    Tap({"OkButton", "MenuSettingsBTN"});
+    EXPECT_TRUE(game.sees("SettingsNotKept"));
+    Tap({"SettingsUIScale", "SettingsUIScaleT"});
+    EXPECT_FALSE(game.sees("SettingsUIScaleAlert")) << "the new size would not come with the next start";
+    Tap({"MenuReturn"});
+    EXPECT_FALSE(game.sees("SettingsNotKeptAlert")) << "a run of failures is told once";
+
+    // In flight, the strip tells it once the screen that covers it is closed.
+    std::filesystem::remove(draft);
+    game.newGame(true);
+    Send(ButtonNames::BUTTON_ACTION_SETTINGS);
+    Tap({"MenuReturn"});
+    ASSERT_TRUE(Live().Kept());
+    std::filesystem::create_directories(draft);
+    Send(ButtonNames::BUTTON_ACTION_SETTINGS);
+    Tap({"SettingsParticles", "SettingsParticlesQualityLow"});
+    EXPECT_TRUE(game.sees("SettingsNotKept")) << "the screen says so at once";
+    Tap({"MenuReturn"});
+    EXPECT_TRUE(game.sees("SettingsNotKept")) << "the strip says so";
+    EXPECT_FALSE(game.sees("SettingsNotKeptAlert")) << "in flight the title menu's notice is not shown";
 }
 
 TEST_F(MenusTest, ABoundControlIsStoredAndFiresInFlight) {
@@ -206,6 +238,9 @@ TEST_F(MenusTest, AnUpdateSwitchesModsOffAndADeniedFileIsTriedAgain) {
     const auto user = static_cast<uid_t>(setfsuid(kNobody));
     Tap({"MenuReturn"});
     setfsuid(user);
+    // Nor may nobody write the settings, which leaving the screen stores.
+    ASSERT_TRUE(game.sees("SettingsNotKeptAlert"));
+    Tap({"OkButton"});
     ASSERT_TRUE(game.sees("ModsAllow"));
 
     std::filesystem::permissions(quest, perms::owner_read);

@@ -46,13 +46,13 @@ RowRef PresenceRow(bool present, std::string_view detail = {}) {
     return FindingRow("ModsExistHeader", finding, present);
 }
 
-RowRef ModSwitchRow(std::string name, bool& field, Action onChange = {}) {
+/// `onStored` follows a change that the next start will find; one that could not be stored is told by the host.
+RowRef ModSwitchRow(std::string name, bool& field, Action onStored = {}) {
     const auto box = makeRef<engine::CheckBox>("", field);
     box->name = std::move(name);
-    box->changed.connect([&field, onChange = std::move(onChange)](bool on) {
+    box->changed.connect([&field, onStored = std::move(onStored)](bool on) {
         field = on;
-        Game::save_settings->SaveSettings();
-        if (onChange) onChange();
+        if (Game::save_settings->SaveSettings() && onStored) onStored();
     });
     return ModRow("ModsOnHeader", box);
 }

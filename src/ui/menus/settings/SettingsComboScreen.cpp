@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Faults.h"
+#include "rules/common/Events.h"
 #include "rules/common/Game.h"
+#include "rules/common/TextColor.h"
 #include "rules/input/BindButtons.h"
 #include "rules/quests/MainStory.h"
 #include "rules/save/Save.h"
@@ -33,8 +35,14 @@ constexpr double kHighPlanetQuality = 1;
 /// So long that the first step after the tutorial speaks at once.
 constexpr double kLongSilence = 1e9;
 
-void StoreSettings() {
-    Game::save_settings->SaveSettings();
+/// Whether the next start will find the change. A failure is told on the title menu or the message strip, and the
+/// screen says at its top that changes are not kept.
+bool StoreSettings() {
+    return Game::save_settings->SaveSettings();
+}
+
+Ref<engine::Label> NotKeptLine() {
+    return Padded(4, Paragraph(text("SettingsNotKept"), kValue.colored(TextColorScreens::Red)));
 }
 
 void ApplyVolumes() {
@@ -49,19 +57,17 @@ void onPlanetsChange(double /*previous*/) {
 }
 
 void onDynLightChange(int previous) {
-    StoreSettings();
+    if (!StoreSettings()) return;
     if ((previous == 0) == (Game::save_settings->_settings4.settingsLightingQuality == 0)) return;
     Tell(text("SettingsDynLightAlertHeader"), text("SettingsDynLightAlert"));
 }
 
 void onUIScaleChange(double /*previous*/) {
-    StoreSettings();
-    Tell(text("SettingsUIScaleAlertHeader"), text("SettingsUIScaleAlert"));
+    if (StoreSettings()) Tell(text("SettingsUIScaleAlertHeader"), text("SettingsUIScaleAlert"));
 }
 
 void onLangChange(const std::string& /*previous*/) {
-    StoreSettings();
-    Tell(text("SettingsLanguageAlertHeader"), text("SettingsLanguageAlert"));
+    if (StoreSettings()) Tell(text("SettingsLanguageAlertHeader"), text("SettingsLanguageAlert"));
 }
 
 std::vector<Option<std::string>> Languages() {
@@ -192,6 +198,8 @@ void SettingsComboScreen::initialize() {
     live._settings.gameplay_zoom = std::clamp(live._settings.gameplay_zoom, kWidestZoom, kClosestZoom);
     ApplyVolumes();
 
+    if (!live.Kept()) append(NotKeptLine());
+    listen(Events::SETTINGS_NOT_KEPT, [this] { body().addChildAt(NotKeptLine(), 0); });
     const auto columns = append(ColumnsLayout::ForScreen());
     columns->addChildToColumn(Section("SettingsSoundHeader", SoundRows(live._settings)), 1);
     columns->addChildToColumn(Section("SettingsControlHeader", ControlRows()), 0);
@@ -225,5 +233,6 @@ void SettingsComboScreen::Close() {
     } else {
         fire(MainMenu::MAIN_SCREEN_ID);
     }
+    // A failure is told where the player goes: the title menu, or the message strip in flight.
     StoreSettings();
 }
