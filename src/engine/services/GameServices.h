@@ -19,10 +19,13 @@ struct SavedGame {
     std::optional<Bytes> data{};
     /// It holds something. A list says so without reading it.
     bool hasData = false;
+    /// What it holds is no game, and was not handed over, as a file longer than any game: it is damaged.
+    bool damaged = false;
 };
 
 struct SavedGamesAnswer {
-    enum class Status { Ok, Error, Failed, NotFound };
+    /// `InUse`: another game is using the services' storage, and nothing may be written there meanwhile.
+    enum class Status { Ok, Error, Failed, NotFound, InUse };
 
     Status status = Status::Ok;
     std::vector<SavedGame> games{};
@@ -50,12 +53,14 @@ public:
     /// Names every game, with whether it holds something, and reads none: a game is read only when it is opened.
     virtual void listSavedGames(OnSavedGames answer) = 0;
     virtual void openSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
-    /// Answers with the game of that name, which has no data when it is new.
+    /// Answers with the game of that name, which has no data when it is new, to be written over.
     virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
     virtual void writeSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
     /// Moves the stored game of that name aside, as one that held no game that could be read, so that the next write
     /// does not replace it. False when it could not be kept: then it must not be written over.
     virtual bool keepSavedGameAside(const std::string& uniqueName) = 0;
+    /// Whether `keepSavedGameAside` finds a place for one more copy of that game.
+    virtual bool hasRoomToKeepSavedGame(const std::string& uniqueName) const = 0;
 
     /// Repeats are harmless.
     virtual void unlockAchievement(const std::string& id) = 0;

@@ -60,17 +60,24 @@ std::string LocalGameServices::savedGamePath(const std::string& uniqueName) cons
 }
 
 SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName) const {
-    SavedGamesAnswer answer{.games = {{uniqueName}}};
+    SavedGamesAnswer answer{.games = {{.uniqueName = uniqueName, .hasData = true}}};
+    SavedGame& game = answer.games.front();
     std::string whyNot;
     const files::ReadStatus status = takeFile(
-        savedGamePath(uniqueName), limits::kSave,
-        [&](const std::string& content) {
-            answer.games.front().data = toBytes(content);
-            answer.games.front().hasData = true;
-        },
+        savedGamePath(uniqueName), limits::kSave, [&](const std::string& content) { game.data = toBytes(content); },
         &whyNot);
-    if (status == files::ReadStatus::Ok) return answer;
-    if (status == files::ReadStatus::Missing) return {.status = Status::NotFound};
+    switch (status) {
+        case files::ReadStatus::Ok: return answer;
+        case files::ReadStatus::Missing: return {.status = Status::NotFound};
+        // What was read, or was too long to be, and held no game is damaged, as one that does not read whole is, and
+        // is kept aside before it is written over. The reason is on stderr already.
+        case files::ReadStatus::Failed:
+            game.data.reset();
+            game.damaged = true;
+            return answer;
+        case files::ReadStatus::Denied:
+        case files::ReadStatus::Refused: break;
+    }
     return {.status = Status::Error, .error = whyNot};
 }
 
@@ -102,6 +109,10 @@ void LocalGameServices::openSavedGame(const SavedGame& game, OnSavedGames answer
 
 void LocalGameServices::createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) {
     answerLater([this, uniqueName, answer = std::move(answer)] {
+        // Told before anything is read, so that a damaged game is not taken for one that cannot be kept aside.
+        if (files::heldByAnotherGame(savedGamePath(uniqueName))) {
+            return answer({.status = Status::InUse, .error = "another game is running on the data folder"});
+        }
         const SavedGamesAnswer stored = readSavedGame(uniqueName);
         answer(stored.status == Status::NotFound ? SavedGamesAnswer{.games = {{uniqueName}}} : stored);
     });
@@ -116,6 +127,10 @@ void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answe
 
 bool LocalGameServices::keepSavedGameAside(const std::string& uniqueName) {
     return files::keepDamaged(savedGamePath(uniqueName));
+}
+
+bool LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName) const {
+    return files::hasRoomToKeep(savedGamePath(uniqueName));
 }
 
 // Achievements and scores

@@ -31,6 +31,7 @@ public:
     void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void writeSavedGame(const SavedGame& game, OnSavedGames answer) override;
     bool keepSavedGameAside(const std::string& uniqueName) override;
+    bool hasRoomToKeepSavedGame(const std::string& uniqueName) const override;
 
     void unlockAchievement(const std::string& id) override;
     bool isUnlocked(const std::string& id) const override { return unlocked_.contains(id); }

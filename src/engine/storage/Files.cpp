@@ -405,6 +405,10 @@ bool dataFolderInUse() {
     return claimedUse == FolderUse::InUse;
 }
 
+bool heldByAnotherGame(const std::string& path) {
+    return !mayWrite(path);
+}
+
 bool exists(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error);

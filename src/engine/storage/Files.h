@@ -47,6 +47,8 @@ FolderClaim claimDataFolder();
 FolderUse dataFolderUse();
 /// Another game holds the data folder, so `write` and `rename` do nothing there.
 bool dataFolderInUse();
+/// Another game holds the data folder and the path lies in it, so `write`, `rename` and `keepDamaged` leave it alone.
+bool heldByAnotherGame(const std::string& path);
 
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);

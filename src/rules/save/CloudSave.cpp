@@ -32,27 +32,56 @@ struct OutcomeRow {
 
 // The numbers tell a bug report which step failed.
 // clang-format off
-//                              sent with CLOUDSAVE_ERROR    told to the player
+//                              sent with CLOUDSAVE_ERROR       told to the player
 constexpr OutcomeRow kOutcomes[] = {
-    {Outcome::Uploaded,         "CLOUD SAVE SUCCESS",        "CloudSaveDone"},
-    {Outcome::NotCopied,        "SAVE COPY ERROR",           "CloudSaveNotCopied"},
-    {Outcome::NotOpenedToWrite, "CLOUD SAVE ERROR: 78 ",     "CloudSaveNotOpened"},
-    {Outcome::NotKeptAside,     "CLOUD SAVE ERROR: 79",      "CloudSaveCopiesFull"},
-    {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",     "CloudSaveNotWritten"},
-    {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",     "CloudLoadNotListed"},
-    {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",    "CloudLoadNotRead"},
-    {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",      "CloudLoadNotRead"},
-    {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",      "CloudLoadNotFound"},
-    {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",     "CloudLoadDamaged"},
+    {Outcome::Uploaded,         "CLOUD SAVE SUCCESS",           "CloudSaveDone"},
+    {Outcome::NotCopied,        "SAVE COPY ERROR",              "CloudSaveNotCopied"},
+    {Outcome::NotOpenedToWrite, "CLOUD SAVE ERROR: 78",         "CloudSaveNotOpened"},
+    {Outcome::NotKeptAside,     "CLOUD SAVE ERROR: 79",         "CloudSaveCopiesFull"},
+    {Outcome::InUse,            "CLOUD SAVE ERROR: 80",         "CloudSaveInUse"},
+    {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67",         "CloudSaveNotWritten"},
+    {Outcome::NotListed,        "CLOUD SAVE ERROR: 45",         "CloudLoadNotListed"},
+    {Outcome::NotRead,          "CLOUD SAVE ERROR: 47",         "CloudLoadNotRead"},
+    {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",         "CloudLoadNotRead"},
+    {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",         "CloudLoadNotFound"},
+    {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",        "CloudLoadDamaged"},
+    {Outcome::DamagedNoRoom,    "CLOUD SAVE OPEN ERROR: 79",    "CloudLoadDamagedNoRoom"},
 };
 // clang-format on
 
-/// The player reads the outcome in words, so a bug report finds the failing step on stderr.
+/// The player reads the outcome in words, so a bug report finds the failing step on stderr. Every step is sent in one
+/// form: its text, then the services' reason where they gave one.
 void Tell(Outcome outcome, const std::string& reason = "") {
     const auto row = std::ranges::find(kOutcomes, outcome, &OutcomeRow::outcome);
-    const std::string sent = std::string(row->sent) + reason;
+    const std::string sent = std::string(row->sent) + (reason.empty() ? "" : ": " + reason);
     if (outcome != Outcome::Uploaded) reportSkipped("the cloud save", sent);
     bus.emit(Events::CLOUDSAVE_ERROR, sent);
+}
+
+bool IsTheCloudGame(const SavedGame& game) {
+    return game.uniqueName == kCloudGameName && game.hasData;
+}
+
+bool HoldsNoGame(const SavedGame& game) {
+    return game.damaged || (game.data && !::Save::ReadsWhole(*game.data));
+}
+
+/// Sends a cloud save that reads whole. Half a game is not offered: the player would take it for the whole.
+bool Offer(const engine::Bytes& stream) {
+    std::optional<::Save::Decoded> decoded;
+    const std::optional<std::string> failure = engine::failureOf([&] { decoded = ::Save::GetSaveFromBytes(stream); });
+    const std::string refusal = failure ? *failure : decoded->damage;
+    if (!refusal.empty()) {
+        reportSkipped("the cloud save", refusal);
+        return false;
+    }
+    return guarded("taking the cloud save", [&] { bus.emit(Events::SAVE_LOADED, decoded->save); });
+}
+
+/// The next upload keeps a damaged cloud save aside, which it cannot once every name for a copy is taken.
+void TellDamaged(const SavedGame& game) {
+    if (Game::GameService->hasRoomToKeepSavedGame(game.uniqueName)) return Tell(Outcome::Damaged);
+    Tell(Outcome::DamagedNoRoom, "every name for a copy of it is taken");
 }
 
 void TakeCurrentPlayer() {
@@ -96,13 +125,14 @@ bool CloudSave::Save(const Ref<::Save>& save) {
 }
 
 void CloudSave::OnCreated(const SavedGamesAnswer& answer, const ::Save& save) {
+    if (answer.status == SavedGamesAnswer::Status::InUse) return EndUpload(Outcome::InUse, answer.error);
     if (!answer.ok()) return EndUpload(Outcome::NotOpenedToWrite, answer.error);
     std::optional<engine::Bytes> stream = ::Save::CreateByteSave(save);
     if (!stream || answer.games.empty()) return EndUpload(Outcome::NotCopied);
 
     // A cloud save that holds no game that can be read is kept aside before it is written over, as a slot is.
     const SavedGame& stored = answer.games.front();
-    if (stored.data && !::Save::ReadsWhole(*stored.data) && !Game::GameService->keepSavedGameAside(stored.uniqueName)) {
+    if (HoldsNoGame(stored) && !Game::GameService->keepSavedGameAside(stored.uniqueName)) {
         return EndUpload(Outcome::NotKeptAside);
     }
     const SavedGame game{stored.uniqueName, std::move(stream)};
@@ -123,9 +153,15 @@ void CloudSave::Load() {
     Game::GameService->listSavedGames([this](const SavedGamesAnswer& answer) { OnListed(answer); });
 }
 
+void CloudSave::FindStored(std::function<void(bool stored)> answer) {
+    if (!IsSupported()) return answer(false);
+    Game::GameService->listSavedGames([answer = std::move(answer)](const SavedGamesAnswer& listed) {
+        answer(listed.ok() && std::ranges::any_of(listed.games, IsTheCloudGame));
+    });
+}
+
 void CloudSave::OnListed(const SavedGamesAnswer& answer) {
-    const auto ours = std::ranges::find_if(
-        answer.games, [](const SavedGame& game) { return game.uniqueName == kCloudGameName && game.hasData; });
+    const auto ours = std::ranges::find_if(answer.games, IsTheCloudGame);
     if (answer.ok() && ours != answer.games.end()) {
         return Game::GameService->openSavedGame(*ours, [this](const SavedGamesAnswer& opened) { OnOpened(opened); });
     }
@@ -137,29 +173,25 @@ void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
     using Status = SavedGamesAnswer::Status;
     inProcessLoad = false;
     switch (answer.status) {
-        case Status::Error: return Tell(Outcome::NotRead, answer.error);
+        case Status::Error:
+        case Status::InUse: return Tell(Outcome::NotRead, answer.error);
         case Status::Failed: return Tell(Outcome::OpenFailed);
         case Status::NotFound: return Tell(Outcome::NotFound);
         case Status::Ok: break;
     }
     for (const SavedGame& game : answer.games) {
-        if (!game.data) continue;
-        std::optional<::Save::Decoded> decoded;
-        const std::optional<std::string> failure =
-            engine::failureOf([&] { decoded = ::Save::GetSaveFromBytes(*game.data); });
-        // Half a game is not offered: the player would take it for the whole.
-        const std::string refusal = failure ? *failure : decoded->damage;
-        if (!refusal.empty()) reportSkipped("the cloud save", refusal);
-        const bool taken =
-            refusal.empty() && guarded("taking the cloud save", [&] { bus.emit(Events::SAVE_LOADED, decoded->save); });
-        if (!taken) Tell(Outcome::Damaged);
+        if (!game.data && !game.damaged) continue;
+        if (!game.data || !Offer(*game.data)) TellDamaged(game);
     }
 }
 
 std::string CloudSave::Explain(const std::string& outcome) {
-    const auto row =
-        std::ranges::find_if(kOutcomes, [&](const OutcomeRow& row) { return outcome.starts_with(row.sent); });
-    return row == std::end(kOutcomes) ? outcome : text(row->told);
+    // The longest text that begins the outcome is its own, as one step's text may begin another's.
+    const OutcomeRow* found = nullptr;
+    for (const OutcomeRow& row : kOutcomes) {
+        if (outcome.starts_with(row.sent) && (!found || row.sent.size() > found->sent.size())) found = &row;
+    }
+    return found ? text(found->told) : outcome;
 }
 
 bool CloudSave::Uploaded(const std::string& outcome) {

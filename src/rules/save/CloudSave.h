@@ -1,6 +1,7 @@
 // The one save kept by the game services, and the sign-in that gives the player an id.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     bool Save(const Ref<::Save>& save);
     /// Starts a download, which writes no local slot.
     void Load();
+    /// Answers on a later frame whether the cloud holds a save, which an upload would replace; at once, with no, where
+    /// there are no cloud saves.
+    void FindStored(std::function<void(bool stored)> answer);
 
     /// What the player reads of an outcome sent with `CLOUDSAVE_ERROR`: what happened and what to do, in the player's
     /// language. The outcome itself names the failing step for a bug report, and stderr the file and why.
@@ -43,12 +47,14 @@ public:
         NotCopied,
         NotOpenedToWrite,
         NotKeptAside,
+        InUse,
         NotWritten,
         NotListed,
         NotRead,
         OpenFailed,
         NotFound,
         Damaged,
+        DamagedNoRoom,
     };
 
 private:

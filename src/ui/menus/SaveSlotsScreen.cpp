@@ -81,12 +81,23 @@ void SaveSlotsScreen::OnCloudSave(const Ref<Save>& save) {
 void SaveSlotsScreen::AskUpload() {
     const Ref<Save> save = ChosenSave();
     if (!save || selectedPanelId == SaveSlotPanel::kCloudRow) return;
+    // The cloud takes only a game that can be played, so the player hears why before any question.
+    if (save->_damaged) return refuse("CloudSaveReplaceAlertH", "CloudSaveDamagedSlot");
+    if (!save->IsUsed()) return refuse("CloudSaveReplaceAlertH", "CloudSaveEmptySlot");
+    // The answer may come after the screen was closed.
+    Game::CloudSaves->FindStored([screen = WeakRef(this), save](bool stored) {
+        if (screen && !screen->disposed()) screen->AskUpload(save, stored);
+    });
+}
+
+void SaveSlotsScreen::AskUpload(const Ref<Save>& save, bool replacing) {
     const auto upload = [this, save] {
         // Its outcome may come at once.
         uploading = save;
         if (!Game::CloudSaves->Save(save)) uploading = nullptr;
     };
-    ask(text("CloudSaveReplaceAlertH"), text("CloudSaveReplaceAlert"), upload, {EffectsSound::button});
+    ask(text("CloudSaveReplaceAlertH"), text(replacing ? "CloudSaveReplaceAlert" : "CloudSaveUploadAlert"), upload,
+        {EffectsSound::button});
 }
 
 void SaveSlotsScreen::ShowCloudRow(const Ref<Save>& save) {

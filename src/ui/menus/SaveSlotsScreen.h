@@ -18,6 +18,8 @@ private:
     void Load();
     void OnCloudSave(const Ref<Save>& save);
     void AskUpload();
+    /// Asks whether to upload the save, where it would replace the cloud save or be the first there.
+    void AskUpload(const Ref<Save>& save, bool replacing);
     void ShowCloudRow(const Ref<Save>& save);
     void AskImport();
 

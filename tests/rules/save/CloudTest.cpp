@@ -1,7 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Later.h"
 #include "engine/services/GameServices.h"
@@ -131,6 +138,92 @@ TEST_F(Cloud, ADamagedCloudSaveIsRefusedWhole) {
     EXPECT_TRUE(loaded.empty());
 }
 
+TEST_F(Cloud, ADamagedCloudSaveIsKeptAsideByTheNextUploadUnlessEveryNameForACopyIsTaken) {
+    namespace files = engine::files;
+    const std::string stored = files::dataPath("services/Vorthane0.savedgame");
+    const auto junk = [&] { ASSERT_TRUE(files::write(stored, "not a game")); };
+    const auto tooLong = [&] {
+        ASSERT_TRUE(files::write(stored, "x"));
+        Lengthen(stored, 17 * engine::limits::kMegabyte);
+    };
+    const std::vector<std::string> kept{"CLOUD SAVE OPEN ERROR", "CLOUD SAVE SUCCESS"};
+    const std::vector<std::string> refused{"CLOUD SAVE OPEN ERROR: 79: every name for a copy of it is taken",
+                                           "CLOUD SAVE ERROR: 79"};
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+        int copies;
+        const std::vector<std::string>& told;  ///< By a download, then an upload.
+    } rows[] = {
+        {"not a game", junk, 0, kept},
+        {"longer than any game", tooLong, 0, kept},
+        {"not a game, nine copies kept", junk, files::kMostKeptCopies, refused},
+        {"longer than any game, nine copies kept", tooLong, files::kMostKeptCopies, refused},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.damage);
+        fs::remove_all(files::dataPath("services"));
+        row.make();
+        const std::uintmax_t damagedLength = fs::file_size(stored);
+        for (int copy = 1; copy <= row.copies; ++copy) {
+            ASSERT_TRUE(files::write(stored + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "older"));
+        }
+        told.clear();
+        Download();
+        Upload(PlayedGame(7));
+
+        EXPECT_EQ(told, row.told);
+        EXPECT_TRUE(loaded.empty());
+        const bool keptAside = row.copies == 0;
+        EXPECT_EQ(fs::file_size(keptAside ? stored + ".damaged" : stored), damagedLength);
+        EXPECT_EQ(Save::ReadsWhole(engine::toBytes(files::read(stored, engine::limits::kSave).content)), keptAside);
+    }
+}
+
+namespace {
+
+/// Holds the data folder's lock as a second game on it does, for as long as it lives.
+class AnotherGameOnTheDataFolder {
+public:
+    AnotherGameOnTheDataFolder()
+        : lock_(::open(engine::files::dataPath("vorthane.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+        EXPECT_EQ(::flock(lock_, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(engine::files::claimDataFolder().use, engine::files::FolderUse::InUse);
+    }
+    /// The data folder is then this game's own, as it is once the other has ended.
+    ~AnotherGameOnTheDataFolder() {
+        ::close(lock_);
+        engine::files::claimDataFolder();
+    }
+    AnotherGameOnTheDataFolder(const AnotherGameOnTheDataFolder&) = delete;
+    AnotherGameOnTheDataFolder& operator=(const AnotherGameOnTheDataFolder&) = delete;
+
+private:
+    int lock_;
+};
+
+}  // namespace
+
+TEST_F(Cloud, AnUploadWhileAnotherGameHoldsTheDataFolderSaysSoAndLeavesTheCloudSave) {
+    namespace files = engine::files;
+    const std::string stored = files::dataPath("services/Vorthane0.savedgame");
+    const AnotherGameOnTheDataFolder other;
+    // A damaged cloud save, which cannot be kept aside meanwhile either, is no reason of its own.
+    for (const char* before : {"", "not a game"}) {
+        SCOPED_TRACE(before);
+        fs::remove_all(files::dataPath("services"));
+        if (*before) {
+            fs::create_directory(files::dataPath("services"));
+            std::ofstream(stored) << before;
+        }
+        told.clear();
+        Upload(PlayedGame(7));
+        EXPECT_THAT(told, ElementsAre("CLOUD SAVE ERROR: 80: another game is running on the data folder"));
+        EXPECT_EQ(files::read(stored, engine::limits::kSave).content, before);
+        EXPECT_FALSE(files::exists(stored + ".damaged"));
+    }
+}
+
 TEST_F(Cloud, RefusalsAreSilent) {
     EXPECT_FALSE(Game::CloudSaves->Save(makeRef<Save>()));
     const auto damaged = PlayedGame(1);
@@ -159,8 +252,9 @@ TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
     Upload(PlayedGame(3));
     Download();
 
-    EXPECT_THAT(told, ElementsAre("SAVE COPY ERROR", StartsWith("CLOUD SAVE ERROR: 67 "),
-                                  StartsWith("CLOUD SAVE ERROR: 78 "), StartsWith("CLOUD SAVE ERROR: 47: ")));
+    // Each step in one form: its text, then the reason.
+    EXPECT_THAT(told, ElementsAre("SAVE COPY ERROR", StartsWith("CLOUD SAVE ERROR: 67: "),
+                                  StartsWith("CLOUD SAVE ERROR: 78: "), StartsWith("CLOUD SAVE ERROR: 47: ")));
     const std::string said = testing::internal::GetCapturedStderr();
     for (const std::string& outcome : told) EXPECT_THAT(said, HasSubstr("skipped the cloud save: " + outcome));
 }

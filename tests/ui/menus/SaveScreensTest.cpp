@@ -47,12 +47,31 @@ TEST_F(SaveScreensTest, TheChosenRowStartsAndEndsTheTitleMenu) {
     EXPECT_FALSE(MainMenu::_instance);
 }
 
-TEST_F(SaveScreensTest, TheCloudRowAppearsOnlyForAnUploadThatStarts) {
+TEST_F(SaveScreensTest, OnlyAGameGoesToTheCloudAndTheQuestionSaysWhetherItReplacesOne) {
     Store(3, 60, 333);
-    Tap({"MenuPlayBTN", "slot2", "MenuToCloudBTN", "YesAnswer"});
+    ASSERT_TRUE(engine::files::write(engine::ObjectStore("VT2_5").path(), "damaged"));
+    Tap({"MenuPlayBTN"});
+    const struct {
+        const char* slot;
+        const char* told;
+    } refusals[] = {{"slot2", "CloudSaveEmptySlot"}, {"slot3", "CloudSaveDamagedSlot"}};
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.slot);
+        Tap({refusal.slot, "MenuToCloudBTN"});
+        EXPECT_TRUE(game.sees(refusal.told));
+        EXPECT_FALSE(game.seesNamed("YesAnswer"));
+        Tap({"MissionCompletedGetAnswer"});
+    }
     EXPECT_FALSE(game.sees("slot7"));
-    Tap({"slot1", "MenuToCloudBTN", "YesAnswer"});
+
+    Tap({"slot1", "MenuToCloudBTN"});
+    EXPECT_TRUE(game.sees("CloudSaveUploadAlert"));
+    EXPECT_FALSE(game.sees("CloudSaveReplaceAlert"));
+    Tap({"YesAnswer"});
     EXPECT_TRUE(game.sees("CloudSaveDone"));
+    Tap({"slot1", "MenuToCloudBTN"});
+    EXPECT_TRUE(game.sees("CloudSaveReplaceAlert"));
+    Tap({"NoAnswer"});
 
     Tap({"MenuReturn", "MenuPlayBTN", "MenuLoadCloudBTN", "slot7", "MenuLoadBTN"});
     EXPECT_EQ(Game::save->_cargo->balance, 333u);
@@ -69,17 +88,19 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
     };
     const auto damaged = [](const std::string& stored) { ASSERT_TRUE(files::write(stored, "junk")); };
     const auto folder = [](const std::string& stored) { files::createFolder(stored); };
+    const auto damagedWithEveryCopyKept = [&](const std::string& stored) {
+        damaged(stored);
+        for (const char* copy : {"", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+            ASSERT_TRUE(files::write(stored + ".damaged" + copy, "an older damage"));
+        }
+    };
     const std::initializer_list<const char*> upload{"slot1", "MenuToCloudBTN", "YesAnswer"};
     const std::initializer_list<const char*> download{"MenuLoadCloudBTN"};
     const Row rows[] = {
-        {"damaged, with every copy kept",
-         [&](const std::string& stored) {
-             damaged(stored);
-             for (const char* copy : {"", "2", "3", "4", "5", "6", "7", "8", "9"}) {
-                 ASSERT_TRUE(files::write(stored + ".damaged" + copy, "an older damage"));
-             }
-         },
-         upload, "CloudSaveCopiesFull", "CLOUD SAVE ERROR: 79"},
+        {"damaged, with every copy kept", damagedWithEveryCopyKept, upload, "CloudSaveCopiesFull",
+         "CLOUD SAVE ERROR: 79"},
+        {"damaged, with every copy kept, loaded", damagedWithEveryCopyKept, download, "CloudLoadDamagedNoRoom",
+         "CLOUD SAVE OPEN ERROR"},
         {"a folder, uploaded to", folder, upload, "CloudSaveNotOpened", "CLOUD SAVE ERROR: 78"},
         {"a folder, loaded", folder, download, "CloudLoadNotRead", "CLOUD SAVE ERROR: 47"},
         {"damaged, loaded", damaged, download, "CloudLoadDamaged", "CLOUD SAVE OPEN ERROR"},
@@ -88,6 +109,10 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
              ASSERT_TRUE(files::write(std::filesystem::path(stored).parent_path().string(), "not a folder"));
          },
          download, "CloudLoadNotListed", "CLOUD SAVE ERROR: 45"},
+        // Last, since the data folder then stays the other game's: a second claim finds its lock held.
+        {"another game on the data folder, uploaded to",
+         [](const std::string&) { ASSERT_EQ(files::claimDataFolder().use, files::FolderUse::InUse); }, upload,
+         "CloudSaveInUse", "CLOUD SAVE ERROR: 80"},
     };
     Store(3, 60, 333);
     Tap({"MenuPlayBTN"});
