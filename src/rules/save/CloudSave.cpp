@@ -1,5 +1,7 @@
 #include "rules/save/CloudSave.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -36,26 +38,29 @@ struct OutcomeRow {
 constexpr OutcomeRow kOutcomes[] = {
     {Outcome::Uploaded,         "CLOUD SAVE SUCCESS",           "CloudSaveDone"},
     {Outcome::NotCopied,        "SAVE COPY ERROR",              "CloudSaveNotCopied"},
-    {Outcome::NotOpenedToWrite, "CLOUD SAVE ERROR: 78",         "CloudSaveNotOpened"},
+    {Outcome::NotOpenedToWrite, "CLOUD SAVE ERROR: 78 ",        "CloudSaveNotOpened"},
     {Outcome::NotKeptAside,     "CLOUD SAVE ERROR: 79",         "CloudSaveCopiesFull"},
-    {Outcome::InUse,            "CLOUD SAVE ERROR: 80",         "CloudSaveInUse"},
-    {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67",         "CloudSaveNotWritten"},
-    {Outcome::NotListed,        "CLOUD SAVE ERROR: 45",         "CloudLoadNotListed"},
-    {Outcome::NotRead,          "CLOUD SAVE ERROR: 47",         "CloudLoadNotRead"},
+    {Outcome::InUse,            "CLOUD SAVE ERROR: 80: ",       "CloudSaveInUse"},
+    {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",        "CloudSaveNotWritten"},
+    {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",        "CloudLoadNotListed"},
+    {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",       "CloudLoadNotRead"},
     {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",         "CloudLoadNotRead"},
     {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",         "CloudLoadNotFound"},
     {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",        "CloudLoadDamaged"},
-    {Outcome::DamagedNoRoom,    "CLOUD SAVE OPEN ERROR: 79",    "CloudLoadDamagedNoRoom"},
+    {Outcome::DamagedNoRoom,    "CLOUD SAVE OPEN ERROR: 79: ",  "CloudLoadDamagedNoRoom"},
 };
 // clang-format on
 
-/// The player reads the outcome in words, so a bug report finds the failing step on stderr. Every step is sent in one
-/// form: its text, then the services' reason where they gave one.
+/// The player reads the outcome in words, so a bug report finds the failing step on stderr. The outcome goes out as
+/// its step's text followed by the services' reason; stderr names every step in one form, the step, then ": " and the
+/// reason where there is one.
 void Tell(Outcome outcome, const std::string& reason = "") {
     const auto row = std::ranges::find(kOutcomes, outcome, &OutcomeRow::outcome);
-    const std::string sent = std::string(row->sent) + (reason.empty() ? "" : ": " + reason);
-    if (outcome != Outcome::Uploaded) reportSkipped("the cloud save", sent);
-    bus.emit(Events::CLOUDSAVE_ERROR, sent);
+    if (outcome != Outcome::Uploaded) {
+        const std::string_view step = row->sent.substr(0, row->sent.find_last_not_of(": ") + 1);
+        reportSkipped("the cloud save", reason.empty() ? std::string(step) : fmt::format("{}: {}", step, reason));
+    }
+    bus.emit(Events::CLOUDSAVE_ERROR, std::string(row->sent) + reason);
 }
 
 bool IsTheCloudGame(const SavedGame& game) {

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Later.h"
@@ -252,11 +255,24 @@ TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
     Upload(PlayedGame(3));
     Download();
 
-    // Each step in one form: its text, then the reason.
-    EXPECT_THAT(told, ElementsAre("SAVE COPY ERROR", StartsWith("CLOUD SAVE ERROR: 67: "),
-                                  StartsWith("CLOUD SAVE ERROR: 78: "), StartsWith("CLOUD SAVE ERROR: 47: ")));
+    // Each outcome is sent as its step's text with the reason after it, and stderr names each in one form: the step,
+    // then ": " and the reason.
+    EXPECT_THAT(told, ElementsAre("SAVE COPY ERROR", StartsWith("CLOUD SAVE ERROR: 67 "),
+                                  StartsWith("CLOUD SAVE ERROR: 78 "), StartsWith("CLOUD SAVE ERROR: 47: ")));
+    ASSERT_EQ(told.size(), 4U);
     const std::string said = testing::internal::GetCapturedStderr();
-    for (const std::string& outcome : told) EXPECT_THAT(said, HasSubstr("skipped the cloud save: " + outcome));
+    EXPECT_THAT(said, HasSubstr("skipped the cloud save: SAVE COPY ERROR\n"));
+    const std::pair<std::string_view, std::string_view> steps[] = {
+        {"CLOUD SAVE ERROR: 67 ", "CLOUD SAVE ERROR: 67: "},
+        {"CLOUD SAVE ERROR: 78 ", "CLOUD SAVE ERROR: 78: "},
+        {"CLOUD SAVE ERROR: 47: ", "CLOUD SAVE ERROR: 47: "},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto& [sent, named] = steps[i];
+        const std::string reason = told[i + 1].substr(sent.size());
+        EXPECT_FALSE(reason.empty()) << sent;
+        EXPECT_THAT(said, HasSubstr("skipped the cloud save: " + std::string(named) + reason + "\n"));
+    }
 }
 
 TEST_F(Cloud, ABackupAsksForASignInThatCompletesLater) {
