@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Faults.h"
 #include "engine/storage/Files.h"
@@ -60,7 +61,15 @@ TEST(MutatedGames, WhatStillLoadsCanBePlayed) {
         PlayerMods::LoadMods();
 
         if (!Universe::getInstance()) game.newGame(true);
-        Save::MakeLive(Save::LoadGame(Save::kAutoSlots));
+        testing::internal::CaptureStderr();
+        const Ref<Save> loaded = Save::LoadGame(Save::kAutoSlots);
+        const std::string said = testing::internal::GetCapturedStderr();
+        // A slot that is named on stderr and can be played all the same shows that part of it could not be read.
+        if (!loaded->_damaged) {
+            EXPECT_EQ(loaded->_readInPart, said.find(slotPath) != std::string::npos) << said;
+            EXPECT_EQ(said.find("skipped"), std::string::npos) << said;
+        }
+        Save::MakeLive(loaded);
         Universe::getInstance()->ReLoadGame();
         game.monkey(3);
     }

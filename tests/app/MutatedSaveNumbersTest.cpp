@@ -1,8 +1,8 @@
 // Each number of a played game's save set in turn to NaN, the infinities, 0, -1 and its type's extremes, written
 // into a slot, loaded by the game's own reader and flown for a while. Whatever the file holds, the ship's figures stay
-// within their ranges, and a game that loads otherwise than the file says has been named on stderr. By default every
-// seventh number and those of the flown ship's hull, tank and shield generator are tried; VORTHANE_SAVE_NUMBERS_EVERY=1
-// tries them all. The figures of the run are printed.
+// within their ranges, and a game that loads otherwise than the file says has been named on stderr and is marked as
+// read in part. By default every seventh number and those of the flown ship's hull, tank and shield generator are
+// tried; VORTHANE_SAVE_NUMBERS_EVERY=1 tries them all. The figures of the run are printed.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -228,6 +228,9 @@ TEST(MutatedGames, EveryNumberOfASaveIsPlayedWithinItsRangeOrNamed) {
                 ADD_FAILURE() << "loaded as another game than the file holds, without a line: " << said;
             }
             if (loaded->_damaged) continue;
+            // What the game plays otherwise than the file says is told on its row, and was not skipped.
+            if (changed && !loaded->_readInPart) ADD_FAILURE() << "played in part, but shown as whole: " << said;
+            if (said.find("skipped") != std::string::npos) ADD_FAILURE() << "played, but said skipped: " << said;
             Save::MakeLive(loaded);
             Universe::getInstance()->ReLoadGame();
             game.wait(kFlownSeconds);

@@ -33,13 +33,18 @@ std::optional<ObjectStore> ObjectStore::open(std::string_view name, files::ReadS
             std::string key = in.readUTF();
             // The game names every entry once. A run of zero bytes reads as nameless entries of seven bytes each,
             // which would cost far more than their bytes; what follows is no entry of the game's.
+            // The entries before are used, so the file was not skipped.
             if (key.empty() || store.find(key)) {
-                reportSkipped(store.path_, fmt::format("from byte {} on it holds no entries of the game's", at + 1));
+                store.readInPart_ = true;
+                reportPartial(store.path_, fmt::format("from byte {} on it holds no entries of the game's, so it is "
+                                                       "read up to there",
+                                                       at + 1));
                 break;
             }
             if (store.entries_.size() == kMostEntries) {
-                reportSkipped(store.path_, fmt::format("from byte {} on it holds more entries than any store of the "
-                                                       "game's ({} at most)",
+                store.readInPart_ = true;
+                reportPartial(store.path_, fmt::format("from byte {} on it holds more entries than any store of the "
+                                                       "game's ({} at most), so it is read up to there",
                                                        at + 1, kMostEntries));
                 break;
             }

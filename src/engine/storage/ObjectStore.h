@@ -21,6 +21,8 @@ public:
     static std::optional<ObjectStore> open(std::string_view name, files::ReadStatus* found = nullptr);
 
     const std::string& path() const { return path_; }
+    /// The file held something after its last entry that could be read, which was named on stderr and left out.
+    bool readInPart() const { return readInPart_; }
     /// In the order in which they were put.
     std::vector<std::string> keys() const;
     bool has(std::string_view key) const { return find(key) != nullptr; }
@@ -61,6 +63,7 @@ private:
 
     std::string path_;
     std::vector<Entry> entries_;
+    bool readInPart_ = false;
 };
 
 }  // namespace engine

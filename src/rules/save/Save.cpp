@@ -124,7 +124,7 @@ Save::Decoded ReadOlderLayout(const ObjectStore& store) {
         if (!hasProgress) return Damaged(reasonOf(error));
         decoded.damage = reasonOf(error);
     }
-    if (!readAny && !store.keys().empty()) return Damaged(kNoGame);
+    if (!readAny && (!store.keys().empty() || store.readInPart())) return Damaged(kNoGame);
     SeparateFlownShip(save);
     EnsureShips(save);
     HoldToBounds(decoded);
@@ -153,6 +153,7 @@ std::size_t Fingerprint(const Bytes& stream) {
 std::array<std::size_t, Save::kAutoSlots + Save::kManualSlots> writtenStreams{};
 
 bool HoldsAGameWhole(const ObjectStore& store, int slot) {
+    if (store.readInPart()) return false;
     if (store.keys().empty()) return true;
     const Bytes* stream = store.bytes(kStreamKey);
     if (stream && store.keys().size() == 1 && Fingerprint(*stream) == writtenStreams.at(slot)) return true;
@@ -349,8 +350,15 @@ Ref<Save> Save::LoadGame(int slot) {
     const Decoded decoded = store ? ReadStore(*store) : Damaged("");
     Save& save = *decoded.save;
     save._unreadable = files::leftAlone(found);
-    if (store && !decoded.damage.empty()) reportSkipped(store->path(), decoded.damage);
-    const bool keptBeforeWrite = !save._unreadable && (save._damaged || !decoded.damage.empty());
+    // The store named what it left out itself.
+    save._readInPart = !save._damaged && (!decoded.damage.empty() || (store && store->readInPart()));
+    if (store && !save._damaged && !decoded.damage.empty()) {
+        // What could be read is played, so the slot was not skipped.
+        reportPartial(store->path(), decoded.damage + "; it loads with what could be read");
+    } else if (store && !decoded.damage.empty()) {
+        reportSkipped(store->path(), decoded.damage);
+    }
+    const bool keptBeforeWrite = !save._unreadable && (save._damaged || save._readInPart);
     save._noRoomToKeep = keptBeforeWrite && !files::hasRoomToKeep(ObjectStore(StoreName(slot)).path());
     save._slot = slot;
     return decoded.save;

@@ -71,6 +71,9 @@ public:
     /// such rather than as damaged, is `_damaged` too since it cannot be played, and the slot is never written over.
     /// Not stored.
     bool _unreadable = false;
+    /// It holds a game, but not all of it could be read: what could not has its default, or a figure was cut to its
+    /// range. It is played all the same, and the player is told. Not stored.
+    bool _readInPart = false;
     /// It could not be read whole, and every name for a kept copy of it is taken, so the slot cannot be written until
     /// the copies are removed. Not stored.
     bool _noRoomToKeep = false;

@@ -37,7 +37,9 @@ bool SaveInGameScreen::CanLoad() const {
 
 void SaveInGameScreen::AskLoad() {
     if (RefuseDamaged()) return;
-    if (CanLoad()) ask(text("LoadAlertH"), text("LoadAlertQ"), [this] { LoadChosenRow(); });
+    if (!CanLoad()) return;
+    ask(text("LoadAlertH"), text(ChosenSave()->_readInPart ? "LoadPartlyReadQ" : "LoadAlertQ"),
+        [this] { LoadChosenRow(); });
 }
 
 // The world runs on behind the question, so a jump may have begun since it was asked.

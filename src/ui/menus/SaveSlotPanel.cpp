@@ -62,6 +62,9 @@ void SaveSlotPanel::UpdateText() {
                          save._extra.lastVisitedSystem),
              details),
     });
+    if (save._readInPart) {
+        append(Line(text(WhatBecomesOfIt(save)), {.size = 8, .color = TextColorScreens::Red, .alpha = strength}));
+    }
 }
 
 void SaveSlotPanel::ShowDamaged() {
@@ -81,5 +84,6 @@ static_assert(engine::files::kMostKeptCopies == 9);
 
 const char* SaveSlotPanel::WhatBecomesOfIt(const Save& save) {
     if (save._unreadable) return "SaveUnreadableInfo";
+    if (save._readInPart) return save._noRoomToKeep ? "SavePartlyReadNoRoomInfo" : "SavePartlyReadInfo";
     return save._noRoomToKeep ? "SaveDamagedNoRoomInfo" : "SaveDamagedInfo";
 }

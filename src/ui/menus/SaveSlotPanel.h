@@ -1,5 +1,5 @@
-// A row of the save screens: when the save was written, its play time and ship, its balance and system; or that the
-// slot is damaged.
+// A row of the save screens: when the save was written, its play time and ship, its balance and system, and whether
+// part of it could not be read; or that the slot is damaged.
 #pragma once
 
 #include <string>
@@ -20,7 +20,8 @@ public:
 
     /// Shows `saveSlot` after it was replaced.
     void UpdateText();
-    /// The key of the text that says what a save into a slot that holds no game that can be read does.
+    /// The key of the text that says what a save into a slot that holds no game that can be read, or one that can be
+    /// read only in part, does.
     static const char* WhatBecomesOfIt(const Save& save);
 
     Ref<Save> saveSlot;

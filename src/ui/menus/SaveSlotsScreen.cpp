@@ -67,9 +67,14 @@ void SaveSlotsScreen::AskNewGame() {
 
 void SaveSlotsScreen::Load() {
     if (RefuseDamaged()) return;
-    if (const Ref<Save> save = ChosenSave()) return Start(save);
-    Play(EffectsSound::error);
-    tell(text("NoSaveSlotSelAlertH"), text("NoSaveSlotSelAlert"));
+    const Ref<Save> save = ChosenSave();
+    if (!save) {
+        Play(EffectsSound::error);
+        return tell(text("NoSaveSlotSelAlertH"), text("NoSaveSlotSelAlert"));
+    }
+    // A game read in part plays otherwise than it was left: the player is asked first.
+    if (!save->_readInPart) return Start(save);
+    ask(text("SavePartlyReadH"), text("StartPartlyReadQ"), [this, save] { Start(save); }, {EffectsSound::button});
 }
 
 void SaveSlotsScreen::OnCloudSave(const Ref<Save>& save) {

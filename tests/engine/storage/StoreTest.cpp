@@ -95,8 +95,10 @@ TEST_F(Storage, AStoreOfMoreEntriesThanAnyOfTheGamesKeepsTheFirstAndNamesTheRest
     ASSERT_TRUE(read);
     EXPECT_EQ(read->keys().size(), 64U);
     EXPECT_EQ(read->keys().back(), "00063");
-    EXPECT_EQ(said, "vorthane: skipped " + store.path() +
-                        ": from byte 777 on it holds more entries than any store of the game's (64 at most)\n");
+    EXPECT_EQ(said, "vorthane: " + store.path() +
+                        ": from byte 777 on it holds more entries than any store of the game's (64 at most), so it "
+                        "is read up to there\n");
+    EXPECT_TRUE(read->readInPart());
 }
 
 TEST_F(Storage, ABadConfigurationEntryKeepsItsDefault) {

@@ -421,8 +421,12 @@ TEST_F(Saving, AStreamDamagedInsideIsNamedAndNeverShownOrLoadedAsANewGame) {
 
         testing::internal::CaptureStderr();
         const Ref<Save> game = Save::LoadGame(2);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(path + ": the "));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::HasSubstr(path + ": the "));
         EXPECT_EQ(game->_damaged, !spoiled.progressRead);
+        // A game that is played with what could be read says so, and was not skipped.
+        EXPECT_EQ(game->_readInPart, spoiled.progressRead);
+        EXPECT_EQ(said.find("skipped") == std::string::npos, spoiled.progressRead) << said;
         const SaveSlots slots;
         for (int row = 0; row < SaveSlots::kRows; ++row) {
             if (slots.At(row)->_slot != 2) continue;

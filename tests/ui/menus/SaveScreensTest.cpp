@@ -198,6 +198,43 @@ TEST_F(SaveScreensTest, ADamagedSlotWhoseCopiesTakeEveryNameSaysItIsNotSavedOver
     EXPECT_FALSE(game.sees("SaveDamagedAlert"));
 }
 
+TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
+    const Ref<Save> spoiled = Save::LoadGame(3);
+    spoiled->_progress.timeSpentInGame = 60;
+    spoiled->_cargo->balance = 123'456;
+    spoiled->_progress.storyQuestID = 2'293'760;
+    ASSERT_TRUE(spoiled->SaveGame(3, false));
+
+    Tap({"MenuPlayBTN"});
+    EXPECT_TRUE(game.sees("SavePartlyReadInfo"));
+    Tap({"slot1", "MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("StartPartlyReadQ"));
+    Tap({"NoAnswer"});
+    EXPECT_TRUE(MainMenu::_instance);
+    Tap({"MenuLoadBTN", "YesAnswer"});
+    ASSERT_FALSE(MainMenu::_instance);
+    EXPECT_EQ(Game::save->_cargo->balance, 123'456U);
+
+    // With every name for a copy of it taken, the row says that it is not saved over.
+    const std::string path = engine::ObjectStore("VT2_3").path();
+    for (int copy = 1; copy <= engine::files::kMostKeptCopies; ++copy) {
+        ASSERT_TRUE(engine::files::write(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "older"));
+    }
+    Game::save->_cargo->balance = 1;
+    SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    EXPECT_TRUE(game.sees("SavePartlyReadNoRoomInfo"));
+    EXPECT_FALSE(game.sees("SavePartlyReadInfo"));
+    Tap({"slot1", "MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("LoadPartlyReadQ"));
+    Tap({"YesAnswer"});
+    EXPECT_EQ(Game::save->_cargo->balance, 123'456U);
+
+    // A whole save asks as before.
+    SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    Tap({"slot4", "MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("LoadAlertQ"));
+}
+
 TEST_F(SaveScreensTest, AnEmptySlotStartsWithTheShipOfANewGame) {
     const auto expectNewShip = [] {
         EXPECT_EQ(ShipInfo::player->Fuel(), ShipInfo::player->FuelMax());
