@@ -368,6 +368,7 @@ void Save::MakeLive(Ref<Save> save) {
     CurrSession = AutoSlotAfter(save->_slot);
     autoSavesFailing = false;
     Game::save = std::move(save);
+    bus.emit(Events::GAME_MADE_LIVE);
 }
 
 bool Save::TakeLiveState() {

@@ -38,7 +38,7 @@ public:
     /// The save form of the player's ship, or null while there is no living one. Wired at start-up.
     inline static std::function<Ref<ShipData>()> liveShipRecord;
 
-    /// Makes a save the live game and sets the cursor from its slot.
+    /// Makes a save the live game and sets the cursor from its slot. Sends `GAME_MADE_LIVE`.
     static void MakeLive(Ref<Save> save);
     /// Never null: an empty slot gives a new game with the start ship, a damaged one what can be read of it, and one
     /// that holds no game that can be read a save marked `_damaged`.

@@ -68,6 +68,8 @@ void inGameUI::Listen() {
     }));
     keep(bus.on(AUTOSAVE_FAILED, [this] { failedSaveUntold = true; }));
     keep(bus.on(SETTINGS_NOT_KEPT, [this] { settingsNotKeptUntold = true; }));
+    // A failure not told yet was of the game that was left.
+    keep(bus.on(GAME_MADE_LIVE, [this] { failedSaveUntold = false; }));
     keep(bus.on(PLANET_SCAN_COMPLETED_ID, [this](int index) { survey.OnPlanetScanCompleted(index); }));
     keep(bus.on(CHANGED_WEAPONS_ATTACK, [this] { onChangedWeaponsAttack(); }));
     keep(bus.on(GATES_SELECTED, onGatesSelected));

@@ -38,6 +38,7 @@
 #include "ui/kit/VirtualStick.h"
 #include "ui/maps/PlanetArrowInactive.h"
 #include "ui/maps/system/PlanetSystemMap.h"
+#include "ui/menus/SettingsMenu.h"
 #include "ui/station/MarketMenu.h"
 #include "world/Universe.h"
 #include "world/planets/PlanetManager.h"
@@ -262,6 +263,26 @@ TEST_F(HudTest, AFailedAutoSaveIsToldInFlightAndAgainOnlyAfterOneThatWrote) {
         autoSave(kWrites);
     }
     autoSave(kFails);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("AutoSaveFailed"));
+}
+
+// The notice of a failed auto-save belongs to the game it is about: a load of another one drops it.
+TEST_F(HudTest, AFailedAutoSaveOfTheGameThatWasLeftIsNotTold) {
+    const auto failAutoSave = [] {
+        Game::save->_extra.MapBookmarks.assign(70'000, 'x');
+        EXPECT_FALSE(Game::save->SaveGame());
+    };
+    ASSERT_TRUE(Game::save->SaveGame(Save::kAutoSlots));
+    SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    game.wait(0.5);
+    failAutoSave();
+    for (const char* label : {"slot1", "MenuLoadBTN", "YesAnswer"}) tapAndSettle(label);
+    ASSERT_FALSE(SettingsMenu::_instance->visible);
+    game.wait(1);
+    EXPECT_FALSE(game.sees("AutoSaveFailed"));
+
+    failAutoSave();
     game.wait(0.5);
     EXPECT_TRUE(game.sees("AutoSaveFailed"));
 }
