@@ -53,16 +53,23 @@ void SaveSlotPanel::UpdateText() {
     const TextStyle date{.size = 11, .color = save.IsUsed() ? usedDate : TextColorScreens::White, .alpha = strength};
     const TextStyle details{.size = 8, .color = state, .alpha = strength / kDetailsDimming};
 
+    // A game read in part says so beside its date, in red, so that its row keeps the height of the others.
+    std::string written = save._extra.saveTime == 0 ? "--:--:--  __.__.__" : save._extra.saveTimeString();
+    if (save._readInPart) written += "   " + text("SavePartlyReadH");
+    TextStyle dated = date;
+    if (save._readInPart) dated.color = TextColorScreens::Red;
+
     setState(state);
     disposeChildren();
     append({
-        Line(save._extra.saveTime == 0 ? "--:--:--  __.__.__" : save._extra.saveTimeString(), date),
+        Line(written, dated),
         Line(asLabel(text("TimeInGame")) + timeStr + ShipText(save), details),
         Line(fmt::format("{}{} | {}{}", asLabel(text("MarketSellBuyBalance")), balanceStr, asLabel(text("SystemText")),
                          save._extra.lastVisitedSystem),
              details),
     });
-    if (save._readInPart) {
+    // One that cannot be kept aside is not saved over, which the player must read before saving into it.
+    if (save._readInPart && save._noRoomToKeep) {
         append(Line(text(WhatBecomesOfIt(save)), {.size = 8, .color = TextColorScreens::Red, .alpha = strength}));
     }
 }
@@ -84,6 +91,6 @@ static_assert(engine::files::kMostKeptCopies == 9);
 
 const char* SaveSlotPanel::WhatBecomesOfIt(const Save& save) {
     if (save._unreadable) return "SaveUnreadableInfo";
-    if (save._readInPart) return save._noRoomToKeep ? "SavePartlyReadNoRoomInfo" : "SavePartlyReadInfo";
+    if (save._readInPart) return "SavePartlyReadNoRoomInfo";
     return save._noRoomToKeep ? "SaveDamagedNoRoomInfo" : "SaveDamagedInfo";
 }

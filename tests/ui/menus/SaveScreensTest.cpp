@@ -206,7 +206,8 @@ TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
     ASSERT_TRUE(spoiled->SaveGame(3, false));
 
     Tap({"MenuPlayBTN"});
-    EXPECT_TRUE(game.sees("SavePartlyReadInfo"));
+    EXPECT_TRUE(game.sees("SavePartlyReadH"));
+    EXPECT_FALSE(game.sees("SavePartlyReadNoRoomInfo"));
     Tap({"slot1", "MenuLoadBTN"});
     EXPECT_TRUE(game.sees("StartPartlyReadQ"));
     Tap({"NoAnswer"});
@@ -223,7 +224,7 @@ TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
     Game::save->_cargo->balance = 1;
     SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
     EXPECT_TRUE(game.sees("SavePartlyReadNoRoomInfo"));
-    EXPECT_FALSE(game.sees("SavePartlyReadInfo"));
+    EXPECT_TRUE(game.sees("SavePartlyReadH"));
     Tap({"slot1", "MenuLoadBTN"});
     EXPECT_TRUE(game.sees("LoadPartlyReadQ"));
     Tap({"YesAnswer"});
