@@ -92,8 +92,23 @@ TEST_F(MenusTest, SettingsThatCannotBeStoredAreToldOnceAndShownOnTheirScreen) {
     EXPECT_TRUE(Stored()->_settings2.stickControl);
     Tap({"OkButton", "MenuSettingsBTN"});
     EXPECT_TRUE(game.sees("SettingsNotKept"));
-    Tap({"SettingsUIScale", "SettingsUIScaleT"});
-    EXPECT_FALSE(game.sees("SettingsUIScaleAlert")) << "the new size would not come with the next start";
+    // What the next start would bring is not promised.
+    const struct {
+        const char* row;
+        const char* choice;
+        const char* promise;
+    } restarts[] = {
+        {"SettingsUIScale", "SettingsUIScaleT", "SettingsUIScaleAlert"},
+        {"SettingsPlanetQuality", "SettingsPlanetQualityHigh", "HighTextrAlert"},
+        {"SettingsDynamicLightQuality", "SettingsDynamicLightLow", "SettingsDynLightAlert"},
+        {"SettingsLanguage", "Russian", "SettingsLanguageAlert"},
+    };
+    for (const auto& restart : restarts) {
+        SCOPED_TRACE(restart.row);
+        Tap({restart.row, restart.choice});
+        EXPECT_FALSE(game.sees(restart.promise));
+        EXPECT_FALSE(game.sees("SettingsNotKeptAlert")) << "a run of failures is told once";
+    }
     Tap({"MenuReturn"});
     EXPECT_FALSE(game.sees("SettingsNotKeptAlert")) << "a run of failures is told once";
 

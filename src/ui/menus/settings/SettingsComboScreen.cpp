@@ -51,7 +51,7 @@ void ApplyVolumes() {
 }
 
 void onPlanetsChange(double /*previous*/) {
-    StoreSettings();
+    if (!StoreSettings()) return;
     if (Game::save_settings->_settings.graphics_planets_displ != kHighPlanetQuality) return;
     Tell(text("HighTextrAlertHeader"), text("HighTextrAlert"), {"ModsWarnOk"});
 }
