@@ -122,6 +122,14 @@ TEST_F(MenusTest, SettingsThatCannotBeStoredAreToldOnceAndShownOnTheirScreen) {
     Send(ButtonNames::BUTTON_ACTION_SETTINGS);
     Tap({"SettingsParticles", "SettingsParticlesQualityLow"});
     EXPECT_TRUE(game.sees("SettingsNotKept")) << "the screen says so at once";
+    // A store that works between two that fail leaves one line on the screen.
+    std::filesystem::remove(draft);
+    Tap({"SettingsParticles", "SettingsParticlesQualityHigh"});
+    std::filesystem::create_directories(draft);
+    Tap({"SettingsParticles", "SettingsParticlesQualityLow"});
+    const auto lines = game.sightings();
+    const std::string notKept = text("SettingsNotKept");
+    EXPECT_EQ(std::ranges::count_if(lines, [&](const Sighting& seen) { return seen.label == notKept; }), 1);
     Tap({"MenuReturn"});
     EXPECT_TRUE(game.sees("SettingsNotKept")) << "the strip says so";
     EXPECT_FALSE(game.sees("SettingsNotKeptAlert")) << "in flight the title menu's notice is not shown";

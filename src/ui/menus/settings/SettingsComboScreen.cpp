@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Faults.h"
 #include "rules/common/Events.h"
@@ -41,8 +42,12 @@ bool StoreSettings() {
     return Game::save_settings->SaveSettings();
 }
 
+constexpr std::string_view kNotKeptLine = "settingsNotKept";
+
 Ref<engine::Label> NotKeptLine() {
-    return Padded(4, Paragraph(text("SettingsNotKept"), kValue.colored(TextColorScreens::Red)));
+    Ref<engine::Label> line = Padded(4, Paragraph(text("SettingsNotKept"), kValue.colored(TextColorScreens::Red)));
+    line->name = kNotKeptLine;
+    return line;
 }
 
 void ApplyVolumes() {
@@ -199,7 +204,10 @@ void SettingsComboScreen::initialize() {
     ApplyVolumes();
 
     if (!live.Kept()) append(NotKeptLine());
-    listen(Events::SETTINGS_NOT_KEPT, [this] { body().addChildAt(NotKeptLine(), 0); });
+    // A store that worked between two that failed leaves the line standing: it is said once.
+    listen(Events::SETTINGS_NOT_KEPT, [this] {
+        if (!body().childByName(kNotKeptLine)) body().addChildAt(NotKeptLine(), 0);
+    });
     const auto columns = append(ColumnsLayout::ForScreen());
     columns->addChildToColumn(Section("SettingsSoundHeader", SoundRows(live._settings)), 1);
     columns->addChildToColumn(Section("SettingsControlHeader", ControlRows()), 0);
