@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Drawings.h"
 #include "app/GameRoot.h"
@@ -22,6 +24,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
+#include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/kit/GamePad.h"
 #include "ui/kit/MissionRewardGroup.h"
@@ -102,13 +105,20 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
 void RemoveDrafts(engine::files::FolderUse use) {
     namespace files = engine::files;
     if (use == files::FolderUse::InUse) return;
-    // Each folder by the files that the game writes there, since the player's own files lie beside them, as
-    // config.json does: backups in the data folder itself, saves and settings, a texture pack that the game writes out,
-    // and the services' cloud saves and progress.
-    files::removeDrafts(files::dataFolder(), {".SOL"});
-    files::removeDrafts(files::dataPath(files::kSavesFolder), {".store"});
-    files::removeDrafts(files::dataPath("textures"), {".png", ".xml"});
-    files::removeDrafts(files::dataPath(engine::config().servicesFolder), {".savedgame", "progress.json"});
+    // Each folder by the names of the files that the game writes there, since the player's own files lie beside
+    // them, as config.json does: backups in the data folder itself, saves and settings, a texture pack that the game
+    // writes out, and the services' cloud save and progress, whose drafts of this game's its next store takes in.
+    std::vector<std::string> backups, stores;
+    for (int slot = 0; slot < Save::kAutoSlots + Save::kManualSlots; ++slot) {
+        stores.push_back(fmt::format("VT2_{}.store", slot));
+        if (slot >= Save::kAutoSlots) backups.push_back(fmt::format("Save{}.SOL", slot - Save::kAutoSlots + 1));
+    }
+    stores.push_back(fmt::format("VT2_settings{}.store", SettingsSave::kSlot));
+    files::removeDrafts(files::dataFolder(), backups);
+    files::removeDrafts(files::dataPath(files::kSavesFolder), stores);
+    files::removeDrafts(files::dataPath("textures"), {"*.png", "*.xml"});
+    files::removeDrafts(files::dataPath(engine::config().servicesFolder), {"Vorthane0.savedgame", "progress.json"},
+                        {"progress.json"});
 }
 
 }  // namespace

@@ -99,6 +99,10 @@ std::string ExampleWorld() {
 constexpr const char* kDrafts[] = {"saves/VT2_1.store.new", "Save1.SOL.new", "services/progress.json.new",
                                    "services/Vorthane0.savedgame.new", "textures/WorldAtlas.xml.new"};
 
+/// Files of the player's whose names end as the game's drafts do.
+constexpr const char* kPlayersDrafts[] = {"config.json.new", "services/notes.new", "MyOldGame.SOL.new",
+                                          "saves/X.store.new", "services/myprogress.json.new"};
+
 void Store(std::string_view name) {
     engine::ObjectStore store(name);
     store.put("kept", std::string("a value"));
@@ -283,17 +287,17 @@ const HostileCase kCases[] = {
          Store("VT2_1");
          Put("Save1.SOL", "a backup");
          for (const char* draft : kDrafts) Put(draft, "the start of a file that was never finished");
-         // The player's own, beside the configuration that the player writes.
-         Put("config.json.new", R"({"playerId": "a configuration being tried"})");
-         Put("services/notes.new", "the player's notes");
+         // The player's own, beside the configuration that the player writes, some named as the game's are.
+         for (const char* own : kPlayersDrafts) Put(own, "the player's own");
      },
      Then::SaveSlots,
-     {},
-     {},
+     {"saves/VT2_1.store.new: removed", "Save1.SOL.new: removed", "services/progress.json.new: removed",
+      "services/Vorthane0.savedgame.new: removed", "textures/WorldAtlas.xml.new: removed"},
+     {"config.json.new: removed"},
      [] {
          return std::ranges::none_of(kDrafts, [](const char* draft) { return files::exists(Path(draft)); }) &&
                 files::exists(Path("saves/VT2_1.store")) && files::exists(Path("Save1.SOL")) &&
-                files::exists(Path("config.json.new")) && files::exists(Path("services/notes.new"));
+                std::ranges::all_of(kPlayersDrafts, [](const char* own) { return files::exists(Path(own)); });
      }},
 };
 

@@ -42,6 +42,10 @@ void reportSkipped(std::string_view file, std::string_view reason) {
     say(fmt::format("vorthane: skipped {}: {}\n", file, reason));
 }
 
+void reportTidied(std::string_view file, std::string_view what) {
+    say(fmt::format("vorthane: {}: {}\n", file, what));
+}
+
 void reportPartial(std::string_view file, std::string_view reason) {
     say(fmt::format("vorthane: {}: {}\n", file, reason));
 }

@@ -19,6 +19,9 @@ void reportSkipped(std::string_view file, std::string_view reason);
 /// Names a piece of outside input that the game uses only in part, and why. This is no fault either.
 void reportPartial(std::string_view file, std::string_view reason);
 
+/// Names what the game did of its own to a file that lies among the player's, as a draft that it removed.
+void reportTidied(std::string_view file, std::string_view what);
+
 /// The faults and missing assets recorded since the last call.
 std::vector<std::string> takeFaults();
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -26,10 +27,20 @@ constexpr const char* kProgressFile = "/progress.json";
 
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, MostScores mostScores)
     : folder_(std::move(folder)), playerId_(std::move(playerId)), mostScores_(std::move(mostScores)) {
-    // A damaged file is kept aside at the first store, unless every name for a copy is taken.
+    // A damaged file is kept aside at the first store, unless it cannot be: then nothing won is stored, which the
+    // views say at once.
     const files::ReadStatus stored = mergeStoredProgress(progressPath());
-    keepsProgress_ =
-        !files::leftAlone(stored) && (stored != files::ReadStatus::Failed || files::hasRoomToKeep(progressPath()));
+    const std::optional<std::string> noCopy =
+        stored == files::ReadStatus::Failed ? files::whyCannotKeep(progressPath()) : std::nullopt;
+    if (noCopy) {
+        reportSkipped(progressPath(), fmt::format("it is damaged and cannot be kept aside ({}), so what is won now "
+                                                  "lasts only until the game closes",
+                                                  *noCopy));
+    }
+    keepsProgress_ = !files::leftAlone(stored) && !noCopy;
+    // What a store of this game's that was stopped left in its drafts may be another game's, so the file takes it in
+    // at once.
+    if (keepsProgress_ && !files::draftsLeft(progressPath()).empty()) storeProgress();
 }
 
 void LocalGameServices::answerLater(std::function<void()> answer) const {
@@ -120,7 +131,7 @@ void LocalGameServices::createOrOpenSavedGame(const std::string& uniqueName, OnS
 
 void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answer) {
     answerLater([this, game, answer = std::move(answer)] {
-        const bool written = game.data && files::write(savedGamePath(game.uniqueName), toContent(*game.data));
+        const bool written = game.data && files::writeShared(savedGamePath(game.uniqueName), toContent(*game.data));
         answer(written ? SavedGamesAnswer{} : SavedGamesAnswer{.status = Status::Error, .error = "cannot be written"});
     });
 }
@@ -158,35 +169,59 @@ std::string LocalGameServices::progressPath() const {
     return folder_ + kProgressFile;
 }
 
-std::optional<std::string> LocalGameServices::unreachable(const std::string& board, const nlohmann::json& score) const {
-    // Read as the widest whole number, since the library would wrap a larger one into an int without a word.
-    const std::int64_t value =
-        score.is_number_unsigned()
-            ? static_cast<std::int64_t>(std::min<std::uint64_t>(score.get<std::uint64_t>(), INT64_MAX))
-            : score.get<std::int64_t>();
+std::optional<int> LocalGameServices::usableScore(const std::string& board, const nlohmann::json& score,
+                                                  std::string& why) const {
+    // Read as the widest whole number, since the library would wrap a larger one into an int without a word. A whole
+    // number may also come written as a real, as 5.0.
+    constexpr double kWidest = 9.2e18;
+    std::optional<std::int64_t> whole;
+    if (score.is_number_unsigned()) {
+        whole = static_cast<std::int64_t>(std::min<std::uint64_t>(score.get<std::uint64_t>(), INT64_MAX));
+    } else if (score.is_number_integer()) {
+        whole = score.get<std::int64_t>();
+    } else if (const double real = score.is_number_float() ? score.get<double>() : 0.5;
+               std::isfinite(real) && real == std::trunc(real) && std::abs(real) < kWidest) {
+        whole = static_cast<std::int64_t>(real);
+    }
+    if (!whole) {
+        why = fmt::format("its {} score of {} is no whole number, so it is left as it stands", board, score.dump());
+        return std::nullopt;
+    }
+    const std::int64_t value = *whole;
     const auto most = mostScores_.find(board);
     if (most != mostScores_.end() && (value < 0 || value > most->second)) {
-        return fmt::format("its {} score of {} is left out: play scores 0 to {} there", board, score.dump(),
-                           most->second);
+        why = fmt::format("its {} score of {} is left out: play scores 0 to {}", board, score.dump(), most->second);
+        return std::nullopt;
     }
     if (value < 0 || value > INT32_MAX) {
-        return fmt::format("a score of {} is left out: a score is 0 to {}", score.dump(), INT32_MAX);
+        why = fmt::format("a score of {} is left out: a score is 0 to {}", score.dump(), INT32_MAX);
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<int>(value);
 }
 
 files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from) {
     return takeJsonFile(from, limits::kConfig, [&](const nlohmann::json& stored) {
         unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
         for (const auto& [board, score] : stored.at("scores").items()) {
-            if (!score.is_number_integer()) continue;
-            if (const std::optional<std::string> why = unreachable(board, score)) {
-                reportSkipped(from, *why);
-            } else if (bestScore(board) < score.get<int>()) {
-                bestScores_[board] = score.get<int>();
+            std::string why;
+            if (const std::optional<int> usable = usableScore(board, score, why)) {
+                if (bestScore(board) < *usable) bestScores_[board] = *usable;
+                continue;
             }
+            // Kept in the file as it stands, as a board that this game does not know is, and named once a run.
+            unusedScores_[board] = score.dump();
+            if (namedScores_.insert(board + "\n" + score.dump()).second) reportSkipped(from, why);
         }
     });
+}
+
+std::string LocalGameServices::progressContent() const {
+    nlohmann::json scores(bestScores_);
+    for (const auto& [board, stood] : unusedScores_) {
+        if (!scores.contains(board)) scores[board] = nlohmann::json::parse(stood);
+    }
+    return nlohmann::json{{"achievements", unlocked_}, {"scores", scores}}.dump(2) + "\n";
 }
 
 void LocalGameServices::storeProgress() {
@@ -194,10 +229,13 @@ void LocalGameServices::storeProgress() {
     keepsProgress_ = files::writeMerged(progressPath(), [this](const std::string& from) -> std::optional<std::string> {
         const files::ReadStatus found = mergeStoredProgress(from);
         // A file that the game may not read may still hold the player's progress, so it is left as it is. One that
-        // held none is kept aside, and a fresh one holds what is won.
-        if (files::leftAlone(found)) return std::nullopt;
-        if (found == files::ReadStatus::Failed && !files::keepDamaged(from)) return std::nullopt;
-        return nlohmann::json{{"achievements", unlocked_}, {"scores", bestScores_}}.dump(2) + "\n";
+        // held none is kept aside, and a fresh one holds what is won. A draft of this game's that it cannot read is a
+        // write that was stopped, and goes once the file is written.
+        if (from == progressPath() && files::leftAlone(found)) return std::nullopt;
+        if (from == progressPath() && found == files::ReadStatus::Failed && !files::keepDamaged(from)) {
+            return std::nullopt;
+        }
+        return progressContent();
     });
 }
 

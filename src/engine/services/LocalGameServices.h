@@ -46,8 +46,9 @@ private:
     std::string progressPath() const;
     /// Takes in what a file of progress holds. How it was read: a failure is named on stderr.
     files::ReadStatus mergeStoredProgress(const std::string& from);
-    /// Why a stored score is none that play reaches; nothing when it is one.
-    std::optional<std::string> unreachable(const std::string& board, const nlohmann::json& score) const;
+    /// A stored score as play reaches it; nothing, with the reason in `why`, when it is none.
+    std::optional<int> usableScore(const std::string& board, const nlohmann::json& score, std::string& why) const;
+    std::string progressContent() const;
     void storeProgress();
 
     std::string folder_;
@@ -56,6 +57,10 @@ private:
     std::set<std::string> unlocked_;
     std::map<std::string, int> bestScores_;
     MostScores mostScores_;
+    /// Stored scores that the game cannot use, by board, as they were written: they stay in the file.
+    std::map<std::string, std::string> unusedScores_;
+    /// Those already named on stderr.
+    std::set<std::string> namedScores_;
     /// False while the file of progress may not be read, or after the last store failed.
     bool keepsProgress_ = true;
     /// Answers still on their way hold this weakly, and are dropped once it is gone.

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Faults.h"
@@ -210,10 +212,14 @@ std::optional<std::string> writablePlace(const std::string& path) {
     return placeToWrite(path);
 }
 
-/// Names the failure that errno holds and removes the draft. False.
+/// Names the failure that errno holds and removes the draft. False. Where something that the game cannot remove
+/// stands at the draft's name, as a folder, that is what is named, since it is what the player must move.
 bool cannotWrite(const std::string& path, const std::string& draft) {
-    reportSkipped(path, std::string("cannot be written: ") + std::strerror(errno));
-    ::unlink(draft.c_str());
+    const int error = errno;
+    struct stat about {};
+    const bool inTheWay = ::lstat(draft.c_str(), &about) == 0 && !S_ISREG(about.st_mode);
+    reportSkipped(inTheWay ? draft : path, std::string("cannot be written: ") + std::strerror(error));
+    if (!inTheWay) ::unlink(draft.c_str());
     return false;
 }
 
@@ -268,6 +274,91 @@ ReadResult openSafely(const std::string& path, std::size_t largest, int& number)
     return result;
 }
 
+/// A writer of the files that several games write: this machine and this data folder, which one game at a time holds.
+/// A game that does not hold its data folder adds its process, since another one may share all the rest.
+std::string writerTag() {
+    std::array<char, 256> host{};
+    ::gethostname(host.data(), host.size() - 1);
+    const std::string folder = currentFolder();
+    const std::string place = realPlace(folder);
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::string& part : {std::string(host.data()), place.empty() ? folder : place}) {
+        for (const char letter : part + '\n') {
+            hash ^= static_cast<unsigned char>(letter);
+            hash *= 1099511628211ULL;
+        }
+    }
+    std::string tag = fmt::format("{:016x}", hash);
+    if (claimedUse != FolderUse::Own) tag += fmt::format("p{}", ::getpid());
+    return tag;
+}
+
+/// The draft that a writer writes, and those in which it holds what another wrote until the file holds it too.
+std::string ownDraft(const std::string& place, const std::string& tag) {
+    return place + "." + tag + std::string(kDraftEnding);
+}
+std::string heldDraft(const std::string& place, const std::string& tag, int number) {
+    return fmt::format("{}.{}.{}{}", place, tag, number, kDraftEnding);
+}
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+/// A writer's tag: 16 hexadecimal digits, and a process's number after a "p".
+bool isTag(std::string_view text) {
+    constexpr std::size_t kDigits = 16;
+    const auto hex = [](char letter) { return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f'); };
+    if (text.size() < kDigits || !std::ranges::all_of(text.substr(0, kDigits), hex)) return false;
+    const std::string_view process = text.substr(kDigits);
+    return process.empty() || (process.starts_with('p') && isDigits(process.substr(1)));
+}
+
+enum class DraftOf { None, Plain, Ours, Another };
+
+/// Whose draft of the file named `target` the entry `name` is: one of `write`, or of which writer.
+DraftOf draftOf(std::string_view name, std::string_view target, std::string_view tag) {
+    if (target.starts_with('*')) {
+        const std::string ending = std::string(target.substr(1)) + std::string(kDraftEnding);
+        return name.size() > ending.size() && name.ends_with(ending) ? DraftOf::Plain : DraftOf::None;
+    }
+    if (!name.starts_with(target) || !name.ends_with(kDraftEnding)) return DraftOf::None;
+    std::string_view middle = name.substr(target.size(), name.size() - target.size() - kDraftEnding.size());
+    if (middle.empty()) return DraftOf::Plain;
+    if (!middle.starts_with('.')) return DraftOf::None;
+    middle.remove_prefix(1);
+    // The writer's tag, and the number of a draft in which it holds what another wrote.
+    const std::size_t dot = middle.find('.');
+    const std::string_view writer = middle.substr(0, dot);
+    if (!isTag(writer) || (dot != std::string_view::npos && !isDigits(middle.substr(dot + 1)))) return DraftOf::None;
+    return writer == tag ? DraftOf::Ours : DraftOf::Another;
+}
+
+/// How long a store waits for another game to end its own, which takes some milliseconds.
+constexpr auto kLongestTurn = std::chrono::seconds(10);
+
+/// Takes the lock beside a file that several games write, for one read, merge and replace; the system lets it go
+/// however the process ends. -1 where there is none to take, as on a file system without locks or in a folder that
+/// may not be written, or where another game held it too long, which is named.
+int takeTurn(const std::string& place) {
+    const std::string path = place + ".lock";
+    Descriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    struct stat about {};
+    if (!lock || ::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) return -1;
+    const auto until = std::chrono::steady_clock::now() + kLongestTurn;
+    while (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return -1;
+        if (std::chrono::steady_clock::now() > until) {
+            reportSkipped(path, fmt::format("another game has held it for {} s, so the file is written without it",
+                                            kLongestTurn.count()));
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return lock.release();
+}
+
 /// What became of a draft that was to take a file's place.
 enum class PutIn {
     Done,
@@ -299,21 +390,31 @@ std::string copyName(const std::string& path, int copy) {
     return path + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
 }
 
-/// Moves a damaged file to the first free name of its copies. The name, or empty when it could not.
-std::string keptName(const std::string& path) {
+std::string allCopiesTaken() {
+    return fmt::format("all {} names for a copy are taken", kMostKeptCopies);
+}
+
+/// Moves a damaged file to the first free name of its copies. The name, or empty with the reason when it could not.
+std::string keptName(const std::string& path, std::string& why) {
+    const auto failed = [&] {
+        why = std::strerror(errno);
+        return std::string();
+    };
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
         std::string kept = copyName(path, copy);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
         if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS) return {};
+        if (errno != EINVAL && errno != ENOSYS) return failed();
         // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
         if (::link(path.c_str(), kept.c_str()) == 0) {
             if (::unlink(path.c_str()) == 0) return kept;
+            std::string lost = failed();
             ::unlink(kept.c_str());
-            return {};
+            return lost;
         }
-        if (errno != EEXIST) return {};
+        if (errno != EEXIST) return failed();
     }
+    why = allCopiesTaken();
     return {};
 }
 
@@ -482,26 +583,31 @@ ReadResult read(const std::string& path, std::size_t largest) {
     return result;
 }
 
-void removeDrafts(const std::string& folder, std::initializer_list<std::string_view> kinds) {
+void removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
+                  const std::vector<std::string>& takenIn) {
     // The lock covers only what lies in the data folder. A folder elsewhere, as a synchronised one named in the
     // configuration or linked in, may be shared with other machines, and a draft there may be another game's write in
     // flight: such a write touches its draft to the end, which comes within seconds, so one left untouched for a day
-    // is forsaken, whatever another machine's clock says.
+    // is forsaken, whatever another machine's clock says. Another writer's draft may be in flight anywhere; this
+    // one's are not, since it holds the data folder.
     constexpr std::time_t kForsaken = 24 * 60 * 60;
     const std::string place = realPlace(folder), data = realPlace(currentFolder());
     const bool guarded = !place.empty() && (place == data || inside(place, data));
     const std::time_t now = std::time(nullptr);
+    const std::string tag = writerTag();
     for (const std::string& name : list(folder)) {
-        if (!name.ends_with(kDraftEnding)) continue;
-        // A player's own file whose name only happens to end so, as a config.json.new beside config.json, is none of
-        // the game's drafts.
-        const std::string_view target = std::string_view(name).substr(0, name.size() - kDraftEnding.size());
-        if (std::ranges::none_of(kinds, [&](std::string_view kind) { return target.ends_with(kind); })) continue;
-        const std::string path = folder + "/" + name;
-        struct stat about {};
-        if (::lstat(path.c_str(), &about) == 0 && S_ISREG(about.st_mode) &&
-            (guarded || now - about.st_mtime > kForsaken)) {
-            ::unlink(path.c_str());
+        for (const std::string& target : targets) {
+            const DraftOf whose = draftOf(name, target, tag);
+            if (whose == DraftOf::None) continue;
+            if (whose == DraftOf::Ours && std::ranges::find(takenIn, target) != takenIn.end()) break;
+            const std::string path = folder + "/" + name;
+            struct stat about {};
+            const bool forsaken = ::lstat(path.c_str(), &about) == 0 && now - about.st_mtime > kForsaken;
+            const bool goes = whose == DraftOf::Ours || (whose == DraftOf::Plain && guarded) || forsaken;
+            if (S_ISREG(about.st_mode) && goes && ::unlink(path.c_str()) == 0) {
+                reportTidied(path, "removed, a draft that a write stopped before its end left behind");
+            }
+            break;
         }
     }
 }
@@ -514,6 +620,30 @@ bool write(const std::string& path, std::string_view content) {
     return cannotWrite(path, draft);
 }
 
+bool writeShared(const std::string& path, std::string_view content) {
+    const std::optional<std::string> place = writablePlace(path);
+    if (!place) return false;
+    const std::string draft = ownDraft(*place, writerTag());
+    if (writeAndFlush(draft, content) && std::rename(draft.c_str(), place->c_str()) == 0) return true;
+    return cannotWrite(path, draft);
+}
+
+std::string draftFor(const std::string& path) {
+    return ownDraft(placeToWrite(path), writerTag());
+}
+
+std::vector<std::string> draftsLeft(const std::string& path) {
+    const std::string place = placeToWrite(path);
+    const fs::path whole(place);
+    const std::string folder = whole.has_parent_path() ? whole.parent_path().string() : ".";
+    const std::string target = whole.filename().string(), tag = writerTag();
+    std::vector<std::string> left;
+    for (const std::string& name : list(folder)) {
+        if (draftOf(name, target, tag) == DraftOf::Ours) left.push_back(folder + "/" + name);
+    }
+    return left;
+}
+
 std::optional<FileIdentity> identify(const std::string& path) {
     struct stat about {};
     if (::stat(path.c_str(), &about) != 0) return std::nullopt;
@@ -524,38 +654,81 @@ std::optional<FileIdentity> identify(const std::string& path) {
                         .modifiedNanoseconds = about.st_mtim.tv_nsec};
 }
 
+namespace {
+
+/// A free name for one more held draft.
+std::string freeHeldDraft(const std::string& place, const std::string& tag, const std::vector<std::string>& held) {
+    int number = 1;
+    while (std::ranges::find(held, heldDraft(place, tag, number)) != held.end()) ++number;
+    return heldDraft(place, tag, number);
+}
+
+/// What another wrote, which `merge` would not take in, goes back in place of what this writer put there. False.
+bool putBack(const std::string& path, const std::string& place, const std::string& theirs,
+             const std::optional<FileIdentity>& ours) {
+    if (::renameat2(AT_FDCWD, theirs.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0) {
+        // Unless yet another wrote in the meantime: that stays held for the next store.
+        if (identify(theirs) == ours) ::unlink(theirs.c_str());
+    } else if (errno == EINVAL || errno == ENOSYS) {
+        if (std::rename(theirs.c_str(), place.c_str()) != 0) {
+            reportSkipped(
+                path, fmt::format("what was written there meanwhile is left at {}: {}", theirs, std::strerror(errno)));
+        }
+    } else if (::renameat2(AT_FDCWD, theirs.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) != 0 &&
+               errno != ENOENT) {
+        reportSkipped(path,
+                      fmt::format("what was written there meanwhile is left at {}: {}", theirs, std::strerror(errno)));
+    }
+    return false;
+}
+
+}  // namespace
+
 bool writeMerged(const std::string& path, const Merge& merge) {
-    std::optional<FileIdentity> merged = identify(path);
+    const std::optional<std::string> writable = writablePlace(path);
+    if (!writable) return false;
+    const std::string& place = *writable;
+    const Descriptor turn(takeTurn(place));
+    const std::string tag = writerTag();
+    const std::string draft = ownDraft(place, tag);
+    // A store that was stopped may have left what another wrote at a draft of this writer's: it is taken in, and goes
+    // only once the file holds it. The draft's own name is written afresh, so what lies there is held aside first.
+    std::vector<std::string> held = draftsLeft(place);
+    if (const auto found = std::ranges::find(held, draft); found != held.end()) {
+        *found = freeHeldDraft(place, tag, held);
+        if (std::rename(draft.c_str(), found->c_str()) != 0) return cannotWrite(path, *found);
+    }
+    for (const std::string& each : held) merge(each);
+
+    std::optional<FileIdentity> merged = identify(place);
     std::optional<std::string> content = merge(path);
     for (int round = 1; content; ++round) {
-        const std::optional<std::string> writable = writablePlace(path);
-        if (!writable) return false;
-        const std::string& place = *writable;
-        const std::string draft = place + std::string(kDraftEnding);
+        if (!writeAndFlush(draft, *content)) return cannotWrite(path, draft);
+        const std::optional<FileIdentity> ours = identify(draft);
         // The last round writes what it holds, as `write` does.
-        const PutIn put = writeAndFlush(draft, *content) ? putIn(draft, place, round > kMostMerges ? nullptr : &merged)
-                                                         : PutIn::Failed;
-        if (put == PutIn::Done) return true;
+        const PutIn put = putIn(draft, place, round > kMostMerges ? nullptr : &merged);
         if (put == PutIn::Failed) return cannotWrite(path, draft);
-        if (put == PutIn::TheirsAtDraft) {
-            content = merge(draft);
-            // What the other machine wrote goes back in its place, so that a kill before the next round is done loses
-            // none of it, and stays there when it cannot be taken in. Where the file was removed in the meantime it
-            // goes back all the same; the merge may have kept it aside already.
-            if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0) {
-                ::unlink(draft.c_str());
-            } else if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) != 0 &&
-                       errno != ENOENT) {
-                reportSkipped(path, fmt::format("what was written there meanwhile is left at {}: {}", draft,
-                                                std::strerror(errno)));
-                return false;
-            }
-            merged = identify(place);
-        } else {
+        if (put == PutIn::TheirsInPlace) {
             ::unlink(draft.c_str());
-            merged = identify(path);
+            merged = identify(place);
             content = merge(path);
+            continue;
         }
+        // What the file holds now holds all that the held drafts held.
+        for (const std::string& each : held) ::unlink(each.c_str());
+        held.clear();
+        if (put == PutIn::Done) return true;
+        // Another wrote the file meanwhile, and what it wrote is at the draft: it is held under a name of its own
+        // until the file holds it too, so that it stays on disk whenever the game is stopped.
+        const std::string theirs = heldDraft(place, tag, 1);
+        // Where it cannot be moved, it waits at the draft, where the next store finds it too.
+        if (std::rename(draft.c_str(), theirs.c_str()) != 0) return true;
+        held.push_back(theirs);
+        merged = ours;
+        // What the game holds is stored; what is held comes in with the next store.
+        if (round >= kMostMerges) return true;
+        content = merge(theirs);
+        if (!content) return putBack(path, place, theirs, ours);
     }
     return false;
 }
@@ -570,9 +743,11 @@ bool keepDamaged(const std::string& path) {
         reportSkipped(path, "it is not moved, since " + *why);
         return false;
     }
-    const std::string kept = keptName(path);
-    reportSkipped(path, kept.empty() ? "it is damaged and cannot be kept aside, so it is not written over"
-                                     : "it was damaged, and is kept as " + kept + " before it is written over");
+    std::string why;
+    const std::string kept = keptName(path, why);
+    reportSkipped(path, kept.empty()
+                            ? fmt::format("it is damaged and cannot be kept aside ({}), so it is not written over", why)
+                            : "it was damaged, and is kept as " + kept + " before it is written over");
     return !kept.empty();
 }
 
@@ -582,6 +757,15 @@ bool hasRoomToKeep(const std::string& path) {
         if (::lstat(copyName(path, copy).c_str(), &about) != 0 && errno == ENOENT) return true;
     }
     return false;
+}
+
+std::optional<std::string> whyCannotKeep(const std::string& path) {
+    if (!hasRoomToKeep(path)) return allCopiesTaken();
+    const std::string folder = fs::path(path).parent_path().string();
+    if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return fmt::format("its folder may not be written: {}", std::strerror(errno));
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine::files

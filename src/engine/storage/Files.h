@@ -91,17 +91,33 @@ ReadResult read(const std::string& path, std::size_t largest);
 /// Opens a file that `read` would read, for reading, after the same checks. -1 with the reason when it may not be read.
 int openChecked(const std::string& path, std::size_t largest, std::string& reason);
 
-/// Removes the drafts that `write` leaves behind in a folder when the game is stopped before it renames them: those of
-/// the files whose names end in one of `kinds`, the game's own there, so that a file of the player's whose name ends
-/// in `.new` stays. In a folder that lies outside the data folder, which other machines may share, only a draft left
-/// untouched for a day goes: a younger one may be another game's write in flight.
-void removeDrafts(const std::string& folder, std::initializer_list<std::string_view> kinds);
+/// Removes the drafts that a write leaves behind in a folder when the game is stopped before it renames them: those of
+/// the files named in `targets`, the game's own there, so that a file of the player's whose name ends in `.new` stays.
+/// A target written as `*` and an ending names every file with that ending. `write` leaves `<target>.new`;
+/// `writeShared` and `writeMerged` leave drafts of the writer's own (see `draftsLeft`), of which this game's go at
+/// once, except those of `takenIn`, whose next `writeMerged` takes them in. In a folder that lies outside the data
+/// folder, which other machines may share, a draft of `write` goes only once left untouched for a day, as another
+/// writer's always does: a younger one may be a write in flight. Each file removed is named on stderr.
+void removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
+                  const std::vector<std::string>& takenIn = {});
 
 /// Writes beside the target, flushes and renames over it, so that a crash or a full disk leaves the old content or the
 /// new, never neither. Makes the folder if need be. A target that `read` would refuse for what it is (see
 /// `leftAlone`) is not written over; a link that it would follow is written through, and stays. A failure is named on
 /// stderr. While another game holds the data folder, it writes nothing there and returns false.
 bool write(const std::string& path, std::string_view content);
+
+/// `write`, for a file in a folder that other games write too, on this machine or on others that share it: the draft
+/// has a name of this writer's own, so that no two writers ever write, move or remove one draft, and what is put in
+/// place is always one whole write.
+bool writeShared(const std::string& path, std::string_view content);
+
+/// Where `writeShared` and `writeMerged` write their draft of the path.
+std::string draftFor(const std::string& path);
+
+/// The drafts of this writer's that a stopped `writeShared` or `writeMerged` of the path left, ascending. What another
+/// wrote may lie at one, so `writeMerged` takes them in before it writes.
+std::vector<std::string> draftsLeft(const std::string& path);
 
 /// What stands at a path, to tell a file from the one that was there when it was read: another machine that writes it
 /// through a synchronised folder makes a new file, or changes this one's size or time.
@@ -125,11 +141,14 @@ using Merge = std::function<std::optional<std::string>(const std::string& from)>
 /// How often `writeMerged` takes in what another wrote while it wrote, before it writes what it has.
 inline constexpr int kMostMerges = 5;
 
-/// `write`, for a file that others write too, as one in a folder shared between machines, so that what they add while
-/// the game makes its content is not lost. `merge` takes in the file and makes the content. The draft then trades
-/// places with the target in one step: when what it replaced is not the file that was taken in, another wrote it in
-/// the meantime, and `merge` takes in what was replaced before the content is written again. False when `merge`
-/// refused or the file could not be written, which is named on stderr.
+/// `writeShared`, for a file that others write too, as one in a folder shared between machines, so that what they add
+/// while the game makes its content is not lost. Other games take turns through a lock beside the file
+/// (`<path>.lock`) where the file system offers one, held over the read, the merge and the replace; without one, or
+/// while another holds it for longer than anyone should, each round checks. `merge` takes in the file, and first
+/// whatever this writer's drafts still hold (see `draftsLeft`), and makes the content. The draft then trades places
+/// with the target in one step: when what it replaced is not the file that was taken in, another wrote it in the
+/// meantime; what that one wrote is kept at a draft of this writer's until `merge` has taken it in and the file holds
+/// it. False when `merge` refused or the file could not be written, which is named on stderr: then nothing was stored.
 bool writeMerged(const std::string& path, const Merge& merge);
 
 /// Moves a file to another name in the same folder, replacing what has that name, unless `read` would refuse it for
@@ -146,5 +165,8 @@ inline constexpr int kMostKeptCopies = 9;
 bool keepDamaged(const std::string& path);
 /// Whether `keepDamaged` finds a name free for one more copy of the file, so that it can be written over.
 bool hasRoomToKeep(const std::string& path);
+/// Why `keepDamaged` could not keep a copy of the file, found without trying: every name for a copy is taken, or its
+/// folder may not be written. Nothing when it could.
+std::optional<std::string> whyCannotKeep(const std::string& path);
 
 }  // namespace engine::files

@@ -3,17 +3,25 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/fsuid.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/platform/Later.h"
+#include "engine/storage/ByteArray.h"
 #include "engine/storage/FileLimits.h"
 #include "engine/storage/Files.h"
 #include "support/HostileFiles.h"
@@ -64,6 +72,8 @@ namespace {
 
 /// What another machine does to the file, once, as the game is about to put its own in place.
 std::function<void()> anotherMachine;
+/// As on a file system that cannot trade two files' places.
+bool noExchange = false;
 
 void BeforeAMove() {
     if (const std::function<void()> writes = std::exchange(anotherMachine, nullptr)) writes();
@@ -81,6 +91,10 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned how) noexcept {
     BeforeAMove();
+    if (noExchange && (how & RENAME_EXCHANGE) != 0) {
+        errno = EINVAL;
+        return -1;
+    }
     static auto* const real =
         reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(::dlsym(RTLD_NEXT, "renameat2"));
     return real(fromFolder, from, toFolder, to, how);
@@ -245,14 +259,18 @@ TEST_F(LocalProgress, WhatAnotherMachineWritesWhileTheGameWritesIsTakenIn) {
         EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third") && again.isUnlocked("theirs"));
         EXPECT_EQ(again.bestScore("Arena"), 40);
         EXPECT_TRUE(services.isUnlocked("theirs"));
-        EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json"));
+        EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
     }
 }
 
 // What another machine writes while the game writes is never lost, whatever the game makes of it and whenever the
 // game is killed: at each move it lies at the file's name or at the draft's.
 TEST_F(LocalProgress, WhatAnotherMachineWroteMeanwhileStaysOnDiskAtEveryStep) {
-    const auto theirsOnDisk = [&] { return Content(path) == "theirs" || Content(path + ".new") == "theirs"; };
+    const auto theirsOnDisk = [&] {
+        return Content(path) == "theirs" || std::ranges::any_of(files::draftsLeft(path), [&](const std::string& draft) {
+                   return Content(draft) == "theirs";
+               });
+    };
     std::function<void()> everyMove = [&] {
         EXPECT_TRUE(theirsOnDisk());
         anotherMachine = everyMove;
@@ -279,7 +297,7 @@ TEST_F(LocalProgress, WhatAnotherMachineWroteMeanwhileStaysOnDiskAtEveryStep) {
         anotherMachine = nullptr;
         EXPECT_EQ(written, each.takenIn);
         EXPECT_EQ(Content(path), each.takenIn ? "ours, theirs, and what was won" : "theirs");
-        EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json"));
+        EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
     }
 }
 
@@ -292,6 +310,172 @@ TEST_F(LocalProgress, TwoRunsOnOneFolderKeepEachOthersWins) {
     const LocalGameServices again(folder.path(), "pilot");
     EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third") && again.isUnlocked("theirs"));
     EXPECT_EQ(again.bestScore("Arena"), 12);
+}
+
+/// Another game on the same services folder, with a data folder of its own, in a process of its own: `store` runs
+/// there at once, up to its first move, where it waits to be let go.
+class AnotherGame {
+public:
+    AnotherGame(const std::string& dataFolder, const std::function<bool()>& store) {
+        if (::pipe(atMove_) != 0 || ::pipe(goOn_) != 0) throw std::runtime_error("no pipes");
+        child_ = ::fork();
+        if (child_ != 0) return;
+        // What the first game holds open, its lock among them, is none of this one's.
+        for (int open = 3; open < 1024; ++open) {
+            if (open != atMove_[1] && open != goOn_[0]) ::close(open);
+        }
+        files::setDataFolder(dataFolder);
+        anotherMachine = [this] {
+            char sign = 1;
+            if (::write(atMove_[1], &sign, 1) != 1 || ::read(goOn_[0], &sign, 1) != 1) ::_exit(2);
+        };
+        ::_exit(store() ? 0 : 1);
+    }
+    AnotherGame(const AnotherGame&) = delete;
+    AnotherGame& operator=(const AnotherGame&) = delete;
+    ~AnotherGame() {
+        for (const int end : {atMove_[0], atMove_[1], goOn_[0], goOn_[1]}) ::close(end);
+    }
+
+    /// Whether it comes to its move within half a second: it does not while it waits for its turn.
+    bool reachesItsMove() const {
+        pollfd waiting{.fd = atMove_[0], .events = POLLIN, .revents = 0};
+        return ::poll(&waiting, 1, 500) == 1;
+    }
+    /// Lets it go on to its end: whether its store worked.
+    bool finish() const {
+        const char sign = 1;
+        int status = 0;
+        return ::write(goOn_[1], &sign, 1) == 1 && ::waitpid(child_, &status, 0) == child_ && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+
+private:
+    int atMove_[2] = {-1, -1}, goOn_[2] = {-1, -1};
+    pid_t child_ = -1;
+};
+
+// Two games on one folder, one of which writes its draft as the other is about to put its own in place, as two
+// machines that share the folder, or two data folders on one, may.
+TEST_F(LocalProgress, TwoGamesThatStoreAtOnceKeepEveryWinOfBoth) {
+    for (const bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "the file system trades places" : "the file system cannot trade places");
+        noExchange = !exchange;
+        Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
+        LocalGameServices ours(folder.path(), "pilot");
+        std::optional<AnotherGame> theirs;
+        anotherMachine = [&] {
+            theirs.emplace(folder.path() + "-theirs", [&] {
+                LocalGameServices services(folder.path(), "pilot");
+                services.unlockAchievement("theirs");
+                services.submitScores({{"Arena", 40}});
+                return services.keepsProgress();
+            });
+            theirs->reachesItsMove();
+        };
+        ours.unlockAchievement("third");
+        EXPECT_TRUE(ours.keepsProgress());
+        ASSERT_TRUE(theirs);
+        EXPECT_TRUE(theirs->finish());
+        noExchange = false;
+
+        const LocalGameServices again(folder.path(), "pilot");
+        for (const char* won : {"first", "third", "theirs"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
+        EXPECT_EQ(again.bestScore("Arena"), 40);
+        EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
+    }
+}
+
+TEST_F(LocalProgress, TwoUploadsAtOncePutEachWholeSaveInPlaceAndSaySo) {
+    const std::string cloud = folder.path() + "/Vorthane0.savedgame";
+    LocalGameServices ours(folder.path(), "pilot");
+    std::optional<AnotherGame> theirs;
+    anotherMachine = [&] {
+        theirs.emplace(folder.path() + "-theirs", [&] {
+            LocalGameServices services(folder.path(), "pilot");
+            bool written = false;
+            services.writeSavedGame({"Vorthane0", toBytes("their save"), true},
+                                    [&](const SavedGamesAnswer& answer) { written = answer.ok(); });
+            runLater();
+            return written;
+        });
+        ASSERT_TRUE(theirs->reachesItsMove());
+    };
+    std::optional<bool> written;
+    ours.writeSavedGame({"Vorthane0", toBytes("our save"), true},
+                        [&](const SavedGamesAnswer& answer) { written = answer.ok(); });
+    runLater();
+    EXPECT_EQ(written, true);
+    EXPECT_EQ(Content(cloud), "our save");
+    ASSERT_TRUE(theirs);
+    EXPECT_TRUE(theirs->finish());
+    EXPECT_EQ(Content(cloud), "their save");
+    EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("Vorthane0.savedgame"));
+}
+
+// A game stopped just after it put its file in place, as what another machine wrote meanwhile came to its draft.
+TEST_F(LocalProgress, WhatAStoppedStoreLeftAtItsDraftIsTakenInAtTheNextStart) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        LocalGameServices services(folder.path(), "pilot");
+        anotherMachine = [&] {
+            Written(path + ".sync", R"({"achievements": ["first", "theirs"], "scores": {"Arena": 40}})");
+            std::rename((path + ".sync").c_str(), path.c_str());
+            anotherMachine = [] { ::_exit(0); };
+        };
+        services.unlockAchievement("third");
+        ::_exit(1);
+    }
+    int status = 1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "stopped at its second move";
+
+    const LocalGameServices next(folder.path(), "pilot");
+    EXPECT_TRUE(next.isUnlocked("theirs"));
+    const LocalGameServices after(folder.path(), "pilot");
+    for (const char* won : {"first", "third", "theirs"}) EXPECT_TRUE(after.isUnlocked(won)) << won;
+    EXPECT_EQ(after.bestScore("Arena"), 40);
+    EXPECT_TRUE(files::draftsLeft(path).empty());
+}
+
+TEST_F(LocalProgress, AScoreThatTheGameCannotUseStaysInTheFileAsItStoodAndIsNamedOnce) {
+    Written(path, R"({"achievements": [], "scores": {"Systems": 5.0, "Planets": "12", "Half": 2.5,
+                      "Arena": 2147483647, "Unknown": 3}})");
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot", {{"Arena", 1'843'200}});
+    Win(services);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(services.bestScore("Systems"), 5);
+    EXPECT_EQ(services.bestScore("Planets"), std::nullopt);
+    const auto stored = nlohmann::json::parse(Content(path)).at("scores");
+    EXPECT_EQ(stored, nlohmann::json::parse(R"({"Systems": 5, "Planets": "12", "Half": 2.5, "Arena": 5,
+                                                "Unknown": 3})"));
+    for (const char* named : {R"(its Planets score of "12" is no whole number)", "its Half score of 2.5"}) {
+        EXPECT_THAT(said, testing::HasSubstr(named));
+        EXPECT_EQ(said.find(named), said.rfind(named)) << "named more than once: " << named;
+    }
+}
+
+// The superuser may write anywhere, so the folder is looked at as nobody.
+TEST_F(LocalProgress, ADamagedFileInAFolderThatMayNotBeWrittenIsSaidAtOnceNotToKeepWins) {
+    constexpr uid_t kNobody = 65534;
+    Written(path, "[]");
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(path,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    if (::geteuid() != 0) fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
+    testing::internal::CaptureStderr();
+    const auto user = static_cast<uid_t>(::setfsuid(::geteuid() == 0 ? kNobody : ::geteuid()));
+    const LocalGameServices services(folder.path(), "pilot");
+    ::setfsuid(user);
+    const std::string said = testing::internal::GetCapturedStderr();
+    fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+
+    EXPECT_FALSE(services.keepsProgress());
+    EXPECT_THAT(said, testing::HasSubstr("cannot be kept aside (its folder may not be written: Permission denied)"));
 }
 
 }  // namespace

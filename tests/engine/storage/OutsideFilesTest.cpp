@@ -26,6 +26,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -97,8 +98,24 @@ TEST_F(OutsideFiles, DraftsOfTheSavesAreRemovedAndNothingElse) {
     files::write(files::dataPath("saves/VT2_1.store.new"), "half a save");
     files::write(files::dataPath("saves/VT2_1.store"), "the save before");
     Link(outside, "saves/VT2_2.store.new");
-    files::removeDrafts(files::dataPath("saves"), {".store"});
+    files::removeDrafts(files::dataPath("saves"), {"VT2_1.store", "VT2_2.store"});
     EXPECT_THAT(files::list(files::dataPath("saves")), ElementsAre("VT2_1.store", "VT2_2.store.new"));
+}
+
+// A draft of this game's that may hold what another wrote waits for its next store to take it in; another writer's
+// may be a write in flight.
+TEST_F(OutsideFiles, DraftsOfSharedFilesGoByTheirWriter) {
+    const std::string cloud = files::dataPath("services/Vorthane0.savedgame");
+    const std::string progress = files::dataPath("services/progress.json");
+    const std::string another = cloud + ".0123456789abcdefp77.new";
+    files::createFolder(files::dataPath("services"));
+    for (const std::string& draft : {files::draftFor(cloud), files::draftFor(progress), another}) {
+        std::ofstream(draft) << "a draft";
+    }
+    files::removeDrafts(files::dataPath("services"), {"Vorthane0.savedgame", "progress.json"}, {"progress.json"});
+    EXPECT_FALSE(files::exists(files::draftFor(cloud)));
+    EXPECT_THAT(files::draftsLeft(progress), ElementsAre(files::draftFor(progress)));
+    EXPECT_TRUE(files::exists(another));
 }
 
 TEST_F(OutsideFiles, DraftsInAFolderThatOtherMachinesMayShareGoOnlyOnceADayOld) {
@@ -126,7 +143,8 @@ TEST_F(OutsideFiles, DraftsInAFolderThatOtherMachinesMayShareGoOnlyOnceADayOld) 
         std::ofstream(draft) << "a write in flight, or forsaken";
         fs::last_write_time(draft, fs::file_time_type::clock::now() - cases[i].untouched);
     }
-    for (const auto& each : cases) files::removeDrafts(each.folder, {".store"});
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        files::removeDrafts(cases[i].folder, {std::to_string(i) + ".store"});
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].folder + " " + std::to_string(cases[i].untouched.count()) + " h");
         EXPECT_EQ(files::exists(cases[i].folder + "/" + std::to_string(i) + ".store.new"), cases[i].kept);
@@ -165,6 +183,13 @@ TEST_F(OutsideFiles, WhatIsLeftAtADraftsNameNeitherStallsAWriteNorLeadsItOut) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(slot)));
     std::ifstream kept(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's");
+
+    // What the player must move is named.
+    std::filesystem::remove(slot + ".new");
+    files::createFolder(slot + ".new");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(files::write(slot, "a save that cannot be written"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(slot + ".new: cannot be written: Is a directory"));
 }
 
 TEST_F(OutsideFiles, ARunOfZeroBytesEndsAStoreInsteadOfFillingIt) {

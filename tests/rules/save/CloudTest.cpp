@@ -249,7 +249,7 @@ TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
     Upload(tooLong);
 
     const std::string stored = engine::files::dataPath("services/Vorthane0.savedgame");
-    engine::files::createFolder(stored + ".new");
+    engine::files::createFolder(engine::files::draftFor(stored));
     Upload(PlayedGame(2));
     engine::files::createFolder(stored);
     Upload(PlayedGame(3));
