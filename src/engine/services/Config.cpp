@@ -28,6 +28,9 @@ constexpr std::size_t kLongestLink = 2048;
 constexpr std::size_t kLongestFolder = 4096;
 /// A login name has at most 32; the id is stored at the head of every backup.
 constexpr std::size_t kLongestPlayerId = 64;
+/// An unknown entry is quoted on stderr only while its name could be a misspelt one's, and only this many are.
+constexpr std::size_t kLongestQuotedName = 40;
+constexpr std::size_t kMostQuotedNames = 8;
 
 Config& current() {
     static Config loaded;
@@ -76,10 +79,13 @@ std::string notBackupKey(const std::string& key) {
 struct Overlay {
     const std::string& path;
     const nlohmann::json& entries;
+    /// Every name that `take` was asked for, present or not.
+    mutable std::vector<std::string> known{};
 
     /// The value is never quoted in a report, since one of them is a key.
     template <class Value, class Setting>
     void take(const char* name, Setting& setting, const Check<Value>& check = {}) const {
+        known.emplace_back(name);
         if (!entries.contains(name)) return;
         try {
             const auto value = entries.at(name).get<Value>();
@@ -113,6 +119,35 @@ void applyOverlay(const Overlay& file, Config& config) {
     file.take("playerId", config.playerId, filledAndAtMost(kLongestPlayerId));
 }
 
+bool quotable(const std::string& name) {
+    return utf8Length(name) <= kLongestQuotedName && std::ranges::none_of(name, [](char c) {
+               return static_cast<unsigned char>(c) < ' ' || c == '\x7F' || c == '"';
+           });
+}
+
+/// An entry the game does not know, as a misspelt name is, would otherwise leave its default in force unseen: all of
+/// them are named in one line, with the names that the file may hold.
+void sayUnknown(const Overlay& file) {
+    std::vector<std::string> quoted;
+    std::size_t unknown = 0;
+    for (const auto& entry : file.entries.items()) {
+        if (std::ranges::find(file.known, entry.key()) != file.known.end()) continue;
+        ++unknown;
+        if (quoted.size() < kMostQuotedNames && quotable(entry.key())) quoted.push_back('"' + entry.key() + '"');
+    }
+    if (unknown == 0) return;
+    const std::size_t others = unknown - quoted.size();
+    std::string names;
+    if (quoted.empty()) {
+        names = unknown == 1 ? "an entry" : fmt::format("{} entries", unknown);
+    } else {
+        names = (unknown == 1 ? "the entry " : "the entries ") + join(quoted, ", ");
+        if (others > 0) names += fmt::format(" and {} {}", others, others == 1 ? "other" : "others");
+    }
+    file.say(names, fmt::format("{} not known to the game and {} nothing; the entries it may hold are {}",
+                                unknown == 1 ? "is" : "are", unknown == 1 ? "does" : "do", join(file.known, ", ")));
+}
+
 }  // namespace
 
 std::string Config::link(std::string_view name) const {
@@ -132,7 +167,9 @@ void loadConfig(Config defaults) {
     const std::string path = files::dataPath("config.json");
     takeJsonFile(path, limits::kConfig, [&](const nlohmann::json& entries) {
         if (!entries.is_object()) return reportSkipped(path, "not a JSON object");
-        applyOverlay({path, entries}, current());
+        const Overlay file{path, entries};
+        applyOverlay(file, current());
+        sayUnknown(file);
     });
 }
 

@@ -38,7 +38,8 @@ struct Config {
 Config shippedConfig();
 
 /// Makes `defaults`, overlaid with the data folder's config.json, the configuration. A bad entry is named on stderr
-/// and keeps its default. Tests pass `Config{}`, which names no time server.
+/// and keeps its default; entries of other names, as misspelt ones, are named in one line. Tests pass `Config{}`,
+/// which names no time server.
 void loadConfig(Config defaults);
 
 /// `Config{}` until one is loaded.

@@ -127,6 +127,9 @@ struct ConfigCase {
 };
 
 TEST_F(Storage, AConfigurationThatCannotBeTakenIsNamedOnceAndKeepsTheDefaults) {
+    const std::string mayHold =
+        "the entries it may hold are timeServers, timeTimeoutSeconds, links, backupKey, backupIdShift, "
+        "servicesFolder, playerId";
     const std::string servers = [] {
         nlohmann::json many = nlohmann::json::array();
         for (int i = 0; i < 20000; ++i) many.push_back(fmt::format("10.0.{}.{}", i / 256, i % 256));
@@ -150,6 +153,26 @@ TEST_F(Storage, AConfigurationThatCannotBeTakenIsNamedOnceAndKeepsTheDefaults) {
              return taken.timeServers.size() == 16 && taken.timeServers.front() == "10.0.0.0" &&
                     taken.timeServers.back() == "10.0.0.15";
          }},
+        // A misspelt name leaves its default in force, so a player who meant to stop the time look-ups must be told.
+        {"misspelt names", R"({"timeServer": [], "servicesfolder": "elsewhere", "PlayerId": "ada"})",
+         R"(the entries "PlayerId", "servicesfolder", "timeServer" are not known to the game and do nothing; )" +
+             mayHold,
+         [](const Config& taken) {
+             return taken.timeServers == std::vector<std::string>{"default"} && taken.playerId == "kept" &&
+                    taken.servicesFolder == "services";
+         }},
+        {"one unknown name beside a known one", R"({"timeserver": ["a"], "playerId": "ada"})",
+         R"(the entry "timeserver" is not known to the game and does nothing; )" + mayHold,
+         [](const Config& taken) { return taken.timeServers.size() == 1 && taken.playerId == "ada"; }},
+        {"names that are not quoted", R"({"a\nb": 1, ")" + std::string(41, 'x') + R"(": 2, "timeServers": []})",
+         "2 entries are not known to the game and do nothing; " + mayHold,
+         [](const Config& taken) { return taken.timeServers.empty(); }},
+        {"more names than are quoted",
+         R"({"\u0007": 0, "a": 1, "b": 2, "c": 3, "d": 4, "e": 5, "f": 6, "g": 7, "h": 8, "i": 9})",
+         R"(the entries "a", "b", "c", "d", "e", "f", "g", "h" and 2 others )"
+         "are not known to the game and do nothing; " +
+             mayHold,
+         kept},
     };
     const std::string path = files::dataPath("config.json");
     for (const ConfigCase& each : cases) {
