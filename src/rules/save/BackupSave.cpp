@@ -14,8 +14,12 @@ namespace {
 constexpr char32_t kHighSurrogates = 0xD800, kLowSurrogates = 0xDC00, kFirstPaired = 0x10000;
 constexpr char32_t kSurrogateBits = 0x3FF;
 
+std::string FileName(std::size_t index) {
+    return "Save" + std::to_string(index + 1) + ".SOL";
+}
+
 std::string FilePath(std::size_t index) {
-    return files::dataPath("Save" + std::to_string(index + 1) + ".SOL");
+    return files::dataPath(FileName(index));
 }
 
 /// Lenient where the usual decoder is strict: a shift can leave half a surrogate pair, which must come back as it is.
@@ -84,23 +88,32 @@ const std::string& BackupSave::saveFolder() {
     return files::dataFolder();
 }
 
-bool BackupSave::SaveToFile(std::span<const Ref<Save>> saves, std::string_view ownerId) {
-    if (!files::createFolder(saveFolder())) return false;
-    if (NeedsSignIn() && ownerId.empty()) return true;
+BackupSave::Exported BackupSave::SaveToFile(std::span<const Ref<Save>> saves, std::string_view ownerId) {
+    Exported exported;
+    if (!files::createFolder(saveFolder())) return {.ok = false};
+    if (NeedsSignIn() && ownerId.empty()) return exported;
 
     const std::string owner = Shifted(ownerId, config().backupIdShift);
-    if (owner.size() > UINT16_MAX) return false;
+    if (owner.size() > UINT16_MAX) return {.ok = false};
     for (std::size_t i = 0; i < saves.size(); ++i) {
         // A slot that holds no readable game leaves the backup of what it once held.
         if (saves[i]->_damaged) continue;
         const std::optional<Bytes> stream = Save::CreateByteSave(*saves[i]);
-        if (!stream) return false;
-        ByteArray out;
-        out.writeUTF(owner);
-        out.writeBytes(*stream);
-        if (!files::write(FilePath(i), toContent(encrypter::applyXor(out.bytes(), config().backupKey)))) return false;
+        bool written = stream.has_value();
+        if (written) {
+            ByteArray out;
+            out.writeUTF(owner);
+            out.writeBytes(*stream);
+            written = files::write(FilePath(i), toContent(encrypter::applyXor(out.bytes(), config().backupKey)));
+        }
+        if (!written) {
+            exported.ok = false;
+            exported.failed = FileName(i);
+            return exported;
+        }
+        exported.written.push_back(FileName(i));
     }
-    return true;
+    return exported;
 }
 
 BackupSave::Files BackupSave::LoadFiles(std::string_view ownerId) {

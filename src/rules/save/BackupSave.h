@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/save/Save.h"
 
@@ -24,9 +25,18 @@ struct BackupSave {
     static bool NeedsSignIn();
     static const std::string& saveFolder();
 
-    /// Writes one file per save, numbered from 1; none without a needed owner id, and none for a damaged save. False
-    /// when one could not be written.
-    static bool SaveToFile(std::span<const Ref<Save>> saves, std::string_view ownerId);
+    /// What an export did. It stops at the first file that cannot be written, and those written before it stay.
+    struct Exported {
+        bool ok = true;
+        /// The names of the files written, in order ("Save1.SOL").
+        std::vector<std::string> written{};
+        /// The name of the file that could not be written; empty when the export failed before any file, as when the
+        /// folder could not be made.
+        std::string failed{};
+    };
+
+    /// Writes one file per save, numbered from 1; none without a needed owner id, and none for a damaged save.
+    static Exported SaveToFile(std::span<const Ref<Save>> saves, std::string_view ownerId);
 
     struct Files {
         enum class Status { Read, NoFolder, Unreadable };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Strings.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
 #include "rules/save/BackupSave.h"
@@ -29,6 +30,17 @@ std::string ImportMessage(int restored, int errors) {
     return errors == 0 ? message : message + text("LoadBackupRes2") + std::to_string(errors);
 }
 
+/// Names the file that failed, where one did, and those written before it, which stay.
+std::string ExportFailure(const BackupSave::Exported& exported) {
+    const std::string folder = BackupSave::saveFolder();
+    std::string message = exported.failed.empty()
+                              ? text("SaveBackupRes2") + folder
+                              : text("SaveBackupRes4") + exported.failed + text("SaveBackupRes5") + folder;
+    message += text("SaveBackupRes3");
+    if (!exported.written.empty()) message += text("SaveBackupRes6") + join(exported.written, ", ");
+    return message;
+}
+
 }  // namespace
 
 SaveSlots::SaveSlots() {
@@ -47,10 +59,10 @@ bool SaveSlots::SaveLiveGame(int row) {
 
 std::string SaveSlots::ExportBackups() const {
     if (!TryGetOwnerId()) return text("SaveBackupSignInError");
-    if (BackupSave::SaveToFile(std::span(rows).first(Save::kManualSlots), GameServicesSignIn::playerID)) {
-        return text("SaveBackupRes1") + BackupSave::saveFolder();
-    }
-    return text("SaveBackupRes2") + BackupSave::saveFolder() + "\t " + text("SaveBackupRes3");
+    const BackupSave::Exported exported =
+        BackupSave::SaveToFile(std::span(rows).first(Save::kManualSlots), GameServicesSignIn::playerID);
+    if (exported.ok) return text("SaveBackupRes1") + BackupSave::saveFolder();
+    return ExportFailure(exported);
 }
 
 std::string SaveSlots::ImportBackups() {

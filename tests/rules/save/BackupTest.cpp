@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/platform/Later.h"
@@ -25,7 +26,7 @@ protected:
     }
 
     static void Export(std::string_view owner) {
-        ASSERT_TRUE(BackupSave::SaveToFile(std::vector{PlayedGame(1), PlayedGame(2), PlayedGame(3)}, owner));
+        ASSERT_TRUE(BackupSave::SaveToFile(std::vector{PlayedGame(1), PlayedGame(2), PlayedGame(3)}, owner).ok);
     }
 
     static void CutFile(const char* name, std::size_t size) {
@@ -125,7 +126,8 @@ TEST_F(Backups, AFileThatReadsAsNonsenseAnywhereIsRefusedWhole) {
     const auto storyStep = PlayedGame(1), discovery = PlayedGame(2);
     storyStep->_progress.storyQuestID = 257;
     discovery->_progress.discoveryProgress = 1.16e224;
-    ASSERT_TRUE(BackupSave::SaveToFile(std::vector{storyStep, discovery, PlayedGame(3)}, GameServicesSignIn::playerID));
+    ASSERT_TRUE(
+        BackupSave::SaveToFile(std::vector{storyStep, discovery, PlayedGame(3)}, GameServicesSignIn::playerID).ok);
     EXPECT_EQ(SaveSlots().ImportBackups(), text("LoadBackupRes1") + "1" + text("LoadBackupRes2") + "2");
     EXPECT_FALSE(Save::LoadGame(3)->IsUsed());
 }
@@ -155,4 +157,32 @@ TEST_F(Backups, AFailedWriteIsNotCountedAsRestored) {
     SaveSlots slots;
     EXPECT_EQ(slots.ImportBackups(), text("LoadBackupRes3") + "3");
     EXPECT_FALSE(slots.At(0)->IsUsed());
+}
+
+TEST_F(Backups, AFailedExportNamesTheFileThatFailedAndThoseWrittenBeforeIt) {
+    struct Case {
+        /// A folder stands in its place.
+        const char* blocked;
+        /// The end of the message.
+        std::string written;
+    };
+    const Case cases[] = {
+        {"Save1.SOL", ""},
+        {"Save2.SOL", " Already written: Save1.SOL"},
+        {"Save3.SOL", " Already written: Save1.SOL, Save2.SOL"},
+    };
+    const std::string advice = ". Check that the folder can be written to and the disk is not full.";
+    for (const int slot : {3, 4, 5}) PlayedGame(slot)->SaveGame(slot, false);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.blocked);
+        for (const char* name : {"Save1.SOL", "Save2.SOL", "Save3.SOL"}) std::filesystem::remove(files::dataPath(name));
+        std::filesystem::create_directory(files::dataPath(each.blocked));
+        EXPECT_EQ(SaveSlots().ExportBackups(),
+                  "Could not write " + std::string(each.blocked) + " to " + dataFolder.path() + advice + each.written);
+    }
+
+    // A data folder that cannot be made fails before any file.
+    files::write(files::dataPath("a file"), "");
+    files::setDataFolder(dataFolder.path() + "/a file/data");
+    EXPECT_EQ(SaveSlots().ExportBackups(), "Could not write the backups to " + files::dataFolder() + advice);
 }
