@@ -73,12 +73,14 @@ const Reader kReaders[] = {
     {"cloud save", "services/Vorthane0.savedgame", [] { return std::string(15 * kMegabyte, 'x'); },
      [] {
          engine::LocalGameServices services(files::dataPath("services"), "player");
-         bool failed = false;
+         // A cloud save that could not be read whole is a damaged one, which the next upload keeps aside.
+         bool damaged = false;
          services.openSavedGame({"Vorthane0"}, [&](const engine::SavedGamesAnswer& answer) {
-             failed = answer.status == engine::SavedGamesAnswer::Status::Error;
+             damaged =
+                 answer.ok() && answer.games.size() == 1 && answer.games.front().damaged && !answer.games.front().data;
          });
          engine::runLater();
-         return failed;
+         return damaged;
      }},
     {"JSON file", "StarsStations.json", [] { return "[" + std::string(7 * kMegabyte, ' ') + "]"; },
      [] {
