@@ -702,12 +702,15 @@ bool writeMerged(const std::string& path, const Merge& merge) {
 
     std::optional<FileIdentity> merged = identify(place);
     std::optional<std::string> content = merge(path);
+    // Once a round has put this writer's content in place, what it held is stored, though a later round that would
+    // add what another wrote meanwhile fails: that waits at a held draft for the next store.
+    bool stored = false;
     for (int round = 1; content; ++round) {
-        if (!writeAndFlush(draft, *content)) return cannotWrite(path, draft);
+        if (!writeAndFlush(draft, *content)) return cannotWrite(path, draft) || stored;
         const std::optional<FileIdentity> ours = identify(draft);
         // The last round writes what it holds, as `write` does.
         const PutIn put = putIn(draft, place, round > kMostMerges ? nullptr : &merged);
-        if (put == PutIn::Failed) return cannotWrite(path, draft);
+        if (put == PutIn::Failed) return cannotWrite(path, draft) || stored;
         if (put == PutIn::TheirsInPlace) {
             ::unlink(draft.c_str());
             merged = identify(place);
@@ -725,6 +728,7 @@ bool writeMerged(const std::string& path, const Merge& merge) {
         if (std::rename(draft.c_str(), theirs.c_str()) != 0) return true;
         held.push_back(theirs);
         merged = ours;
+        stored = true;
         // What the game holds is stored; what is held comes in with the next store.
         if (round >= kMostMerges) return true;
         content = merge(theirs);

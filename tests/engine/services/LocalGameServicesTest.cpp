@@ -74,6 +74,8 @@ namespace {
 std::function<void()> anotherMachine;
 /// As on a file system that cannot trade two files' places.
 bool noExchange = false;
+/// The reason that the next trade of places fails with, as on a failing disk; none when it works.
+int failNextExchange = 0;
 
 void BeforeAMove() {
     if (const std::function<void()> writes = std::exchange(anotherMachine, nullptr)) writes();
@@ -91,8 +93,8 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned how) noexcept {
     BeforeAMove();
-    if (noExchange && (how & RENAME_EXCHANGE) != 0) {
-        errno = EINVAL;
+    if ((how & RENAME_EXCHANGE) != 0 && (noExchange || failNextExchange != 0)) {
+        errno = noExchange ? EINVAL : std::exchange(failNextExchange, 0);
         return -1;
     }
     static auto* const real =
@@ -261,6 +263,28 @@ TEST_F(LocalProgress, WhatAnotherMachineWritesWhileTheGameWritesIsTakenIn) {
         EXPECT_TRUE(services.isUnlocked("theirs"));
         EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
     }
+}
+
+// A store that put its own in place, and then could not put in what another machine wrote meanwhile, stored what was
+// won: it says so, and what the other wrote waits for the next store.
+TEST_F(LocalProgress, AStoreThatPutItsOwnInPlaceKeepsWinsThoughItsNextRoundFails) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    LocalGameServices services(folder.path(), "pilot");
+    anotherMachine = [&] {
+        Written(path + ".sync", R"({"achievements": ["first", "theirs"], "scores": {}})");
+        ASSERT_EQ(std::rename((path + ".sync").c_str(), path.c_str()), 0);
+        // What it wrote is moved aside at the next move, and the move after that fails.
+        anotherMachine = [] { anotherMachine = [] { failNextExchange = EIO; }; };
+    };
+    testing::internal::CaptureStderr();
+    services.unlockAchievement("third");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failNextExchange, 0) << "the second round never came";
+    EXPECT_TRUE(services.keepsProgress());
+
+    const LocalGameServices again(folder.path(), "pilot");
+    for (const char* won : {"first", "third", "theirs"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
+    EXPECT_TRUE(files::draftsLeft(path).empty());
 }
 
 // What another machine writes while the game writes is never lost, whatever the game makes of it and whenever the
