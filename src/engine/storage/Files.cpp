@@ -279,10 +279,14 @@ ReadResult openSafely(const std::string& path, std::size_t largest, int& number)
 std::string writerTag() {
     std::array<char, 256> host{};
     ::gethostname(host.data(), host.size() - 1);
+    // Two machines may well share a name and a home's path, as two installs left at their defaults do; the id that
+    // the system gives each installation tells them apart where it is there.
+    constexpr std::size_t kLongestMachineId = 64;
+    const ReadResult machine = read("/etc/machine-id", kLongestMachineId);
     const std::string folder = currentFolder();
     const std::string place = realPlace(folder);
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::string& part : {std::string(host.data()), place.empty() ? folder : place}) {
+    for (const std::string& part : {std::string(host.data()), machine.content, place.empty() ? folder : place}) {
         for (const char letter : part + '\n') {
             hash ^= static_cast<unsigned char>(letter);
             hash *= 1099511628211ULL;

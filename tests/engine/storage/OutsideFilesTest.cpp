@@ -1,6 +1,8 @@
 // What is read from the data folder is looked at before it is read: only files, links only within the folder, and
 // nothing longer than its kind allows. A JSON text must be whole, and a picture's header small enough to decode.
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -21,12 +24,14 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
 #include "engine/storage/ObjectStore.h"
+#include "support/ChildRun.h"
 #include "support/HostileFiles.h"
 #include "support/TempDataFolder.h"
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -116,6 +121,29 @@ TEST_F(OutsideFiles, DraftsOfSharedFilesGoByTheirWriter) {
     EXPECT_FALSE(files::exists(files::draftFor(cloud)));
     EXPECT_THAT(files::draftsLeft(progress), ElementsAre(files::draftFor(progress)));
     EXPECT_TRUE(files::exists(another));
+}
+
+// Two installations left with the same machine name and the same home, as two copies of one system image are, write
+// a shared folder under drafts of their own.
+TEST_F(OutsideFiles, TwoMachinesOfOneNameAndOneHomeDraftUnderNamesOfTheirOwn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a process another machine's id needs root";
+    if (!files::exists("/etc/machine-id")) GTEST_SKIP() << "this system gives its installation no id";
+    const std::string progress = files::dataPath("services/progress.json");
+    const std::string another = files::dataPath("another-machine-id");
+    std::ofstream(another) << "0123456789abcdef0123456789abcdef\n";
+    const ChildRun run = RunInChild([&] {
+        // The machine's id is changed for this child alone.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(another.c_str(), "/etc/machine-id", nullptr, MS_BIND, nullptr) != 0) {
+            return 8;
+        }
+        std::cerr << files::draftFor(progress);
+        return 0;
+    });
+    if (run.exited(8)) GTEST_SKIP() << "this system lets no process see another machine's id";
+    ASSERT_TRUE(run.succeeded()) << run.said;
+    EXPECT_THAT(run.said, StartsWith(progress + "."));
+    EXPECT_NE(run.said, files::draftFor(progress));
 }
 
 TEST_F(OutsideFiles, DraftsInAFolderThatOtherMachinesMayShareGoOnlyOnceADayOld) {
