@@ -709,12 +709,20 @@ bool writeMerged(const std::string& path, const Merge& merge) {
     // Once a round has put this writer's content in place, what it held is stored, though a later round that would
     // add what another wrote meanwhile fails: that waits at a held draft for the next store.
     bool stored = false;
+    const auto failed = [&] {
+        if (!stored) return cannotWrite(path, draft);
+        reportPartial(path, fmt::format("what another game wrote meanwhile waits at {} for the next store, since the "
+                                        "file could not be written again: {}",
+                                        held.front(), std::strerror(errno)));
+        ::unlink(draft.c_str());
+        return true;
+    };
     for (int round = 1; content; ++round) {
-        if (!writeAndFlush(draft, *content)) return cannotWrite(path, draft) || stored;
+        if (!writeAndFlush(draft, *content)) return failed();
         const std::optional<FileIdentity> ours = identify(draft);
         // The last round writes what it holds, as `write` does.
         const PutIn put = putIn(draft, place, round > kMostMerges ? nullptr : &merged);
-        if (put == PutIn::Failed) return cannotWrite(path, draft) || stored;
+        if (put == PutIn::Failed) return failed();
         if (put == PutIn::TheirsInPlace) {
             ::unlink(draft.c_str());
             merged = identify(place);

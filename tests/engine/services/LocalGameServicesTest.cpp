@@ -278,9 +278,12 @@ TEST_F(LocalProgress, AStoreThatPutItsOwnInPlaceKeepsWinsThoughItsNextRoundFails
     };
     testing::internal::CaptureStderr();
     services.unlockAchievement("third");
-    testing::internal::GetCapturedStderr();
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(failNextExchange, 0) << "the second round never came";
     EXPECT_TRUE(services.keepsProgress());
+    // stderr says what waits, not that the file could not be written.
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("cannot be written")));
+    EXPECT_THAT(said, testing::HasSubstr("waits at " + path + "."));
 
     const LocalGameServices again(folder.path(), "pilot");
     for (const char* won : {"first", "third", "theirs"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
