@@ -33,12 +33,12 @@ std::string ImportMessage(int restored, int errors) {
 /// Names the file that failed, where one did, and those written before it, which stay.
 std::string ExportFailure(const BackupSave::Exported& exported) {
     const std::string folder = BackupSave::saveFolder();
-    std::string message = exported.failed.empty()
-                              ? text("SaveBackupRes2") + folder
-                              : text("SaveBackupRes4") + exported.failed + text("SaveBackupRes5") + folder;
-    message += text("SaveBackupRes3");
-    if (!exported.written.empty()) message += text("SaveBackupRes6") + join(exported.written, ", ");
-    return message;
+    std::string message =
+        exported.failed.empty()
+            ? joined({text("SaveBackupRes2"), folder, text("SaveBackupRes3")})
+            : joined({text("SaveBackupRes4"), exported.failed, text("SaveBackupRes5"), folder, text("SaveBackupRes3")});
+    if (exported.written.empty()) return message;
+    return joined({message, text("SaveBackupRes6"), join(exported.written, ", ")});
 }
 
 }  // namespace

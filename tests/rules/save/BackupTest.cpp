@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Later.h"
 #include "engine/services/Config.h"
 #include "engine/storage/Files.h"
@@ -185,4 +187,19 @@ TEST_F(Backups, AFailedExportNamesTheFileThatFailedAndThoseWrittenBeforeIt) {
     files::write(files::dataPath("a file"), "");
     files::setDataFolder(dataFolder.path() + "/a file/data");
     EXPECT_EQ(SaveSlots().ExportBackups(), "Could not write the backups to " + files::dataFolder() + advice);
+
+    // Chinese sets no blank after its full stop.
+    const auto shipped = [](const char* name) {
+        return nlohmann::json::parse(
+            files::read(RulesTest::AssetsFolder() + "/" + name + ".json", engine::limits::kDocument).content);
+    };
+    const nlohmann::json english = shipped("lang_en");
+    const nlohmann::json chinese = shipped("lang_cn");
+    files::setDataFolder(dataFolder.path());
+    Game::save_settings->_settings.lang = "cn";
+    lang::Init([&](const std::string& name) {
+        return name == "lang_cn" ? lang::File{&chinese, "lang_cn.json"} : lang::File{&english, "lang_en.json"};
+    });
+    EXPECT_EQ(SaveSlots().ExportBackups(), "无法把 Save3.SOL 写入：" + dataFolder.path() +
+                                               "。请检查该文件夹是否可写、磁盘是否已满。已写入：Save1.SOL, Save2.SOL");
 }
