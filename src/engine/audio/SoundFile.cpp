@@ -153,7 +153,7 @@ std::string refusalOf(const SF_INFO& info, off_t fileBytes) {
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path) {
     std::string whyNot;
-    const int file = files::openChecked(path, limits::kMusic, whyNot);
+    const int file = files::openForReading(path, limits::kMusic, whyNot);
     if (file < 0) {
         reportSkipped(path, whyNot);
         return nullptr;

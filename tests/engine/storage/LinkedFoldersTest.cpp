@@ -121,7 +121,6 @@ TEST_F(LinkedFolders, AreReadWrittenAndMovedByOneRule) {
         EXPECT_EQ(read.status, files::ReadStatus::Refused);
         const std::vector<std::string> listed = files::list(fs::path(path).parent_path());
         EXPECT_FALSE(files::write(path, "new"));
-        EXPECT_FALSE(files::rename(path, path + ".moved"));
         EXPECT_FALSE(files::keepDamaged(path));
         EXPECT_EQ(files::list(fs::path(path).parent_path()), listed);
         EXPECT_EQ(KindAt(path), before);

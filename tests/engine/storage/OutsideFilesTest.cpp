@@ -93,7 +93,7 @@ TEST_F(OutsideFiles, AreReadOnlyWhenTheyAreFilesWithinTheFolderAndTheirLimit) {
         EXPECT_EQ(read.reason, each.reason);
         EXPECT_EQ(read.content, *each.reason ? "" : "text");
         std::string reason;
-        const int opened = files::openChecked(files::dataPath("it"), limits::kSave, reason);
+        const int opened = files::openForReading(files::dataPath("it"), limits::kSave, reason);
         EXPECT_EQ(opened >= 0, !*each.reason);
         if (opened >= 0) ::close(opened);
     }

@@ -1,0 +1,86 @@
+#include "engine/storage/DamagedCopies.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Faults.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Paths.h"
+
+namespace engine::files {
+namespace {
+
+/// The name of a kept copy of a damaged file, from 1 to `kMostKeptCopies`.
+std::string copyName(const std::string& path, int copy) {
+    return path + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
+}
+
+std::string allCopiesTaken() {
+    return fmt::format("all {} names for a copy are taken", kMostKeptCopies);
+}
+
+/// Moves a damaged file to the first free name of its copies. The name, or empty with the reason when it could not.
+std::string moveToFreeCopyName(const std::string& path, std::string& why) {
+    const auto noName = [&] {
+        why = std::strerror(errno);
+        return std::string();
+    };
+    for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
+        std::string kept = copyName(path, copy);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return noName();
+        // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
+        if (::link(path.c_str(), kept.c_str()) == 0) {
+            if (::unlink(path.c_str()) == 0) return kept;
+            std::string lost = noName();
+            ::unlink(kept.c_str());
+            return lost;
+        }
+        if (errno != EEXIST) return noName();
+    }
+    why = allCopiesTaken();
+    return {};
+}
+
+}  // namespace
+
+bool keepDamaged(const std::string& path) {
+    if (heldByAnotherGame(path)) return false;
+    if (const std::optional<std::string> why = whyLeftAlone(path)) {
+        reportSkipped(path, "it is not moved, since " + *why);
+        return false;
+    }
+    std::string why;
+    const std::string kept = moveToFreeCopyName(path, why);
+    reportSkipped(path, kept.empty()
+                            ? fmt::format("it is damaged and cannot be kept aside ({}), so it is not written over", why)
+                            : "it was damaged, and is kept as " + kept + " before it is written over");
+    return !kept.empty();
+}
+
+bool hasRoomToKeep(const std::string& path) {
+    for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
+        struct stat about {};
+        if (::lstat(copyName(path, copy).c_str(), &about) != 0 && errno == ENOENT) return true;
+    }
+    return false;
+}
+
+std::optional<std::string> whyCannotKeep(const std::string& path) {
+    if (!hasRoomToKeep(path)) return allCopiesTaken();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return fmt::format("its folder may not be written: {}", std::strerror(errno));
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine::files

@@ -1,0 +1,23 @@
+// Damaged copies: a file that held nothing the game could read is kept aside before it is ever written over.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine::files {
+
+/// How many copies of one file `keepDamaged` keeps beside it.
+inline constexpr int kMostKeptCopies = 9;
+
+/// Moves a file that held nothing the game could read out of the way of the next write: to `<path>.damaged`, or where
+/// that is taken to `<path>.damaged2` and on to `kMostKeptCopies`, so that no copy ever replaces an older one. Says on
+/// stderr what became of it. False when it could not be kept, or another game holds the data folder: then it must not
+/// be written over.
+bool keepDamaged(const std::string& path);
+/// Whether `keepDamaged` finds a name free for one more copy of the file, so that it can be written over.
+bool hasRoomToKeep(const std::string& path);
+/// Why `keepDamaged` could not keep a copy of the file, found without trying: every name for a copy is taken, or its
+/// folder may not be written. Nothing when it could.
+std::optional<std::string> whyCannotKeep(const std::string& path);
+
+}  // namespace engine::files

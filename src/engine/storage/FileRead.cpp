@@ -1,0 +1,93 @@
+#include "engine/storage/FileRead.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/storage/Descriptor.h"
+#include "engine/storage/Paths.h"
+
+namespace engine::files {
+namespace {
+
+/// A file that the system would not open or read, as a link that leads round to itself, a failing disk or a process
+/// out of files, says nothing of what it holds: it is left as it is, as a file the game may not read.
+ReadResult readFailure(int error) {
+    ReadStatus status = ReadStatus::Refused;
+    if (notThere(error)) status = ReadStatus::Missing;
+    if (error == EACCES || error == EPERM) status = ReadStatus::Denied;
+    return {.status = status, .reason = std::strerror(error)};
+}
+
+ReadResult refused(std::string reason) {
+    return {.status = ReadStatus::Refused, .reason = std::move(reason)};
+}
+
+/// No file of the game's is that long, so this one is taken for damaged.
+ReadResult tooLarge(std::size_t size, std::size_t largest) {
+    const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / limits::kMegabyte; };
+    return {.status = ReadStatus::Failed,
+            .reason = fmt::format("it is {:.1f} MB long, and no such file of the game's is more than {:.0f} MB",
+                                  megabytes(size), megabytes(largest))};
+}
+
+/// Whether what the system says of a file lets it be read.
+ReadResult readableAsFile(const struct stat& about, std::size_t largest) {
+    if (!S_ISREG(about.st_mode)) return refused(fmt::format("it is {}, not a file", kindOf(about.st_mode)));
+    const auto size = static_cast<std::size_t>(about.st_size);
+    return size > largest ? tooLarge(size, largest) : ReadResult{.status = ReadStatus::Ok};
+}
+
+/// Opens what the path's look allows, and looks at the open file again, since the path may have been swapped since.
+/// The open does not wait, as opening a pipe for reading would, for a writer. `descriptor` is the open file when Ok.
+ReadResult openFile(const std::string& path, std::size_t largest, int& descriptor) {
+    if (leavesDataFolder(path)) return refused(std::string(kLinkLeaves));
+    struct stat about {};
+    if (::stat(path.c_str(), &about) != 0) return readFailure(errno);
+    if (ReadResult looked = readableAsFile(about, largest); !looked) return looked;
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file) return readFailure(errno);
+    if (::fstat(file.get(), &about) != 0) return readFailure(errno);
+    ReadResult opened = readableAsFile(about, largest);
+    if (!opened) return opened;
+    if (::fcntl(file.get(), F_SETFL, 0) != 0) return readFailure(errno);
+    descriptor = file.release();
+    return opened;
+}
+
+}  // namespace
+
+int openForReading(const std::string& path, std::size_t largest, std::string& reason) {
+    int descriptor = -1;
+    ReadResult result = openFile(path, largest, descriptor);
+    if (!result) reason = std::move(result.reason);
+    return descriptor;
+}
+
+ReadResult read(const std::string& path, std::size_t largest) {
+    int descriptor = -1;
+    ReadResult result = openFile(path, largest, descriptor);
+    const Descriptor file(descriptor);
+    if (!result) return result;
+    // Room for the whole file at once: grown block by block, the text would cost about twice its size on the way.
+    struct stat about {};
+    if (::fstat(file.get(), &about) == 0 && about.st_size > 0) {
+        result.content.reserve(std::min(static_cast<std::size_t>(about.st_size), largest + 1));
+    }
+    std::array<char, 1 << 16> block;
+    while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR) return readFailure(errno);
+        if (count > 0) result.content.append(block.data(), static_cast<std::size_t>(count));
+        // It grew while it was read.
+        if (result.content.size() > largest) return tooLarge(result.content.size(), largest);
+    }
+    return result;
+}
+
+}  // namespace engine::files

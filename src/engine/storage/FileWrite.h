@@ -1,0 +1,28 @@
+// Writing a file of the player's: beside the target at a draft (see Drafts.h), flushed and renamed over it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::files {
+
+/// Writes beside the target, flushes and renames over it. Makes the folder if need be. A target that a read would
+/// refuse for what it is (see `leftAlone`) is not written over; a link that the rule follows is written through. A
+/// failure is named on stderr. While another game holds the data folder, it writes nothing there and returns false.
+bool write(const std::string& path, std::string_view content);
+
+/// Where a write to the path lands (see `placeToWrite`), with its folder made; nothing when it may not be written,
+/// which is named on stderr when what stands there is the reason.
+std::optional<std::string> writablePlace(const std::string& path);
+
+/// Writes a draft, which is the writer's own: whatever a kill or a hand left at its name goes first, and the draft is
+/// made afresh, so that a pipe there cannot hold the write up and a link there cannot lead it out of the folder.
+/// Leaves the reason of a failure in errno.
+bool writeDraft(const std::string& draft, std::string_view content);
+
+/// Names the failure that errno holds and removes the draft. False. Where something that the game cannot remove
+/// stands at the draft's name, as a folder, that is what is named, since it is what the player must move.
+bool cannotWrite(const std::string& path, const std::string& draft);
+
+}  // namespace engine::files

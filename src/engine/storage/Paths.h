@@ -1,0 +1,70 @@
+// What stands at a path, and the one rule for links that reading and writing follow alike.
+//
+// The folders of the data folder may be links, which are the player's choice, as when the saves are kept in a
+// synchronised folder. A link in place of one of its files is followed only where it leads somewhere inside the data
+// folder or inside the folder that holds the link; one that leads elsewhere is left as it is. Paths outside the data
+// folder (the shipped assets, a services folder chosen in the configuration) are where they were meant to be.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+/// The path made absolute and normal, without a closing slash.
+std::string absolutePath(const std::filesystem::path& path);
+/// The real place of an existing path, with every link resolved; empty when it cannot be found.
+std::string realPlace(const std::string& path);
+/// Whether `place` lies below `folder`; both are real places.
+bool inside(const std::string& place, const std::string& folder);
+/// The system's error says that nothing is at the path.
+bool notThere(int error);
+/// What a thing that is no file is, in words: "a folder", "a named pipe", "a device", ...
+std::string_view kindOf(mode_t mode);
+
+bool exists(const std::string& path);
+bool isFolder(const std::string& path);
+/// Makes the folder and its parents. True when it is there afterwards.
+bool createFolder(const std::string& path);
+/// The names of a folder's entries, ascending; none for a missing folder. At most `limits::kMostEntries`, the first by
+/// name: a folder that holds more is named once a run.
+std::vector<std::string> list(const std::string& folder);
+
+/// The reason given for a link that the rule does not follow.
+inline constexpr std::string_view kLinkLeaves = "it is a link that leads out of the data folder";
+/// A link in place of a file of the data folder that the rule does not follow. A link that leads nowhere reads as a
+/// missing file.
+bool leavesDataFolder(const std::string& path);
+/// Why a read would refuse what stands at the path for what it is, found without opening it: a folder, a pipe, a
+/// device, a socket, or a link that the rule does not follow. Nothing for a file, also one that the game may not
+/// read, or where nothing is.
+std::optional<std::string> whyNoFile(const std::string& path);
+/// Why what stands at an existing path must be left as it is, by a write or a move as by a read: a link that the rule
+/// does not follow, no file, or one that the game may not read. Nothing when it may be replaced, or is not there.
+std::optional<std::string> whyLeftAlone(const std::string& path);
+/// Where a write to a path lands: at the path, or, where a link that the rule follows stands there, at what it leads
+/// to, so that the player's link stays.
+std::string placeToWrite(const std::string& path);
+
+/// What stands at a path, to tell a file from the one that was there when it was read: another machine that writes it
+/// through a synchronised folder makes a new file, or changes this one's size or time.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+/// Nothing when nothing is there, or the system will not say.
+std::optional<FileIdentity> identify(const std::string& path);
+
+}  // namespace engine::files

@@ -1,0 +1,38 @@
+// Files that other games write too, on this machine or on others that share the folder, as the services' files in a
+// synchronised folder.
+//
+// The words of the shared write (see Drafts.h for drafts, marks and held drafts):
+// - A turn is the lock beside the file, `<path>.lock`, which the games that write it take for one read, merge and
+//   replace, where the file system offers one. Without it each round checks, as below.
+// - To take in a file is to read it and merge what it holds with what the game holds, through the caller's `Merge`.
+// - A round writes the merged content at the writer's draft and puts it in the file's place unless the file is no
+//   longer the one taken in: what another wrote in the meantime is taken in too, and the next round writes again.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::files {
+
+/// `write`, for a file in a folder that other games write too: the draft is this writer's own, so that no two writers
+/// ever write, move or remove one draft, and what is put in place is always one whole write.
+bool writeShared(const std::string& path, std::string_view content);
+
+/// Takes in the file at `from`, which may be missing, and makes from it and what the game holds the content to write;
+/// nothing when it must not be written.
+using Merge = std::function<std::optional<std::string>(const std::string& from)>;
+
+/// How often `writeMerged` takes in what another wrote while it wrote, before it writes what it has.
+inline constexpr int kMostMerges = 5;
+
+/// `writeShared`, for a file that others write too, so that what they add while the game makes its content is not
+/// lost. In its turn, `merge` takes in the file, and first whatever this writer's drafts still hold (see
+/// `draftsLeft`), and makes the content. The draft then trades places with the target in one step: when what it
+/// replaced is not the file that was taken in, another wrote it in the meantime; what that one wrote is kept at a held
+/// draft until `merge` has taken it in and the file holds it. False when `merge` refused or the file could not be
+/// written, which is named on stderr: then nothing was stored.
+bool writeMerged(const std::string& path, const Merge& merge);
+
+}  // namespace engine::files
