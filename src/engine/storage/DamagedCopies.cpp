@@ -12,6 +12,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWrite.h"
 #include "engine/storage/Paths.h"
 
 namespace engine::files {
@@ -58,8 +59,11 @@ bool keepDamaged(const std::string& path) {
         reportSkipped(path, "it is not moved, since " + *why);
         return false;
     }
+    // Behind a link of the player's it is the file that it leads to that is damaged: that is kept aside, and the link
+    // stays for the next write to go through.
     std::string why;
-    const std::string kept = moveToFreeCopyName(path, why);
+    const std::string kept = moveToFreeCopyName(placeToWrite(path), why);
+    if (!kept.empty()) flushFolderOf(kept);
     reportSkipped(path, kept.empty()
                             ? fmt::format("it is damaged and cannot be kept aside ({}), so it is not written over", why)
                             : "it was damaged, and is kept as " + kept + " before it is written over");
@@ -67,16 +71,17 @@ bool keepDamaged(const std::string& path) {
 }
 
 bool hasRoomToKeep(const std::string& path) {
+    const std::string place = placeToWrite(path);
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
         struct stat about {};
-        if (::lstat(copyName(path, copy).c_str(), &about) != 0 && errno == ENOENT) return true;
+        if (::lstat(copyName(place, copy).c_str(), &about) != 0 && errno == ENOENT) return true;
     }
     return false;
 }
 
 std::optional<std::string> whyCannotKeep(const std::string& path) {
     if (!hasRoomToKeep(path)) return allCopiesTaken();
-    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const std::string folder = std::filesystem::path(placeToWrite(path)).parent_path().string();
     if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         return fmt::format("its folder may not be written: {}", std::strerror(errno));
     }

@@ -48,10 +48,14 @@ ReadResult readableAsFile(const struct stat& about, std::size_t largest) {
 /// The open does not wait, as opening a pipe for reading would, for a writer. `descriptor` is the open file when Ok.
 ReadResult openFile(const std::string& path, std::size_t largest, int& descriptor) {
     if (leavesDataFolder(path)) return refused(std::string(kLinkLeaves));
+    if (linkOfAnother(path)) return refused(std::string(kLinkOfAnother));
+    // Where the rule's links lead: what stands there is no link, unless it leads nowhere, and is opened as no link, so
+    // that one swapped in since is refused rather than followed.
+    const std::string place = placeToWrite(path);
     struct stat about {};
-    if (::stat(path.c_str(), &about) != 0) return readFailure(errno);
+    if (::stat(place.c_str(), &about) != 0) return readFailure(errno);
     if (ReadResult looked = readableAsFile(about, largest); !looked) return looked;
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor file(::open(place.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
     if (!file) return readFailure(errno);
     if (::fstat(file.get(), &about) != 0) return readFailure(errno);
     ReadResult opened = readableAsFile(about, largest);

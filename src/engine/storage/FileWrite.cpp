@@ -37,16 +37,57 @@ std::optional<std::string> writablePlace(const std::string& path) {
     return placeToWrite(path);
 }
 
-bool writeDraft(const std::string& draft, std::string_view content) {
-    if (::unlink(draft.c_str()) != 0 && errno != ENOENT) return false;
-    const Descriptor file(::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+namespace {
+
+/// The folder that holds a path, open, and the path's name in it.
+struct InFolder {
+    Descriptor folder;
+    std::string name;
+};
+
+InFolder openFolderOf(const std::string& path) {
+    const std::filesystem::path whole(path);
+    const std::string folder = whole.has_parent_path() ? whole.parent_path().string() : ".";
+    return {Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), whole.filename().string()};
+}
+
+/// Gives a new draft the mode and the group of the file it is to replace, which `about` describes. The mode is given
+/// whole, beyond the umask, since it is the player's; the group only where the player may give it.
+void takeModeOf(int draft, const struct stat& about) {
+    constexpr mode_t kPermissions = 0777;
+    struct stat own {};
+    if (::fstat(draft, &own) == 0 && own.st_gid != about.st_gid)
+        (void)::fchown(draft, static_cast<uid_t>(-1), about.st_gid);
+    (void)::fchmod(draft, about.st_mode & kPermissions);
+}
+
+}  // namespace
+
+bool writeDraft(const std::string& draft, const std::string& place, std::string_view content) {
+    const InFolder at = openFolderOf(draft);
+    if (!at.folder) return false;
+    const std::string replaced = std::filesystem::path(place).filename().string();
+    struct stat about {};
+    const bool replaces =
+        ::fstatat(at.folder.get(), replaced.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(about.st_mode);
+    if (::unlinkat(at.folder.get(), at.name.c_str(), 0) != 0 && errno != ENOENT) return false;
+    // Made no more open than the file it replaces, and given its mode before anything is written to it.
+    const mode_t mode = replaces ? about.st_mode & 0777 : 0666;
+    const Descriptor file(
+        ::openat(at.folder.get(), at.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!file) return false;
+    if (replaces) takeModeOf(file.get(), about);
     while (!content.empty()) {
         const ssize_t written = ::write(file.get(), content.data(), content.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
     }
     return ::fsync(file.get()) == 0;
+}
+
+void flushFolderOf(const std::string& path) {
+    const InFolder at = openFolderOf(path);
+    if (at.folder) ::fsync(at.folder.get());
 }
 
 bool cannotWrite(const std::string& path, const std::string& draft) {
@@ -62,8 +103,16 @@ bool write(const std::string& path, std::string_view content) {
     const std::optional<std::string> place = writablePlace(path);
     if (!place) return false;
     const std::string draft = *place + std::string(kDraftEnding);
-    if (writeDraft(draft, content) && std::rename(draft.c_str(), place->c_str()) == 0) return true;
-    return cannotWrite(path, draft);
+    if (!writeDraft(draft, *place, content)) return cannotWrite(path, draft);
+    // Moved by name within the folder, which the draft's open found: what stands at the place is replaced, never
+    // followed.
+    const InFolder at = openFolderOf(*place);
+    const std::string draftName = std::filesystem::path(draft).filename().string();
+    if (!at.folder || ::renameat2(at.folder.get(), draftName.c_str(), at.folder.get(), at.name.c_str(), 0) != 0) {
+        return cannotWrite(path, draft);
+    }
+    ::fsync(at.folder.get());
+    return true;
 }
 
 }  // namespace engine::files

@@ -16,10 +16,15 @@ bool write(const std::string& path, std::string_view content);
 /// which is named on stderr when what stands there is the reason.
 std::optional<std::string> writablePlace(const std::string& path);
 
-/// Writes a draft, which is the writer's own: whatever a kill or a hand left at its name goes first, and the draft is
-/// made afresh, so that a pipe there cannot hold the write up and a link there cannot lead it out of the folder.
-/// Leaves the reason of a failure in errno.
-bool writeDraft(const std::string& draft, std::string_view content);
+/// Writes a draft of `place`, in the same folder, which is the writer's own: whatever a kill or a hand left at its name
+/// goes first, and the draft is made afresh, so that a pipe there cannot hold the write up and a link there cannot
+/// lead it out of the folder. It has the mode of the file at `place`, and its group where the system lets it, so that
+/// the file it replaces keeps both; a new one has what the umask gives. Leaves the reason of a failure in errno.
+bool writeDraft(const std::string& draft, const std::string& place, std::string_view content);
+
+/// Flushes the folder that holds the path, once a file has been moved to a name in it, so that a power cut cannot
+/// bring the old name back after the game said it stored. A folder that the system cannot flush is left as it is.
+void flushFolderOf(const std::string& path);
 
 /// Names the failure that errno holds and removes the draft. False. Where something that the game cannot remove
 /// stands at the draft's name, as a folder, that is what is named, since it is what the player must move.

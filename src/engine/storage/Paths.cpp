@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Descriptor.h"
 #include "engine/storage/FileLimits.h"
 
 namespace engine::files {
@@ -36,7 +38,65 @@ void reportCrowded(const std::string& folder, std::size_t found, const std::stri
                                                    : fmt::format("the {} from {} on are", leftOut, firstLeftOut)));
 }
 
+/// Where the links at a path lead, followed one at a time by the rule for folders that others may write.
+struct Followed {
+    std::string place;
+    bool refused = false;  ///< a link of another user's stands at `place`
+};
+
+/// As many links as the system follows on one path.
+constexpr int kMostLinks = 40;
+
+/// The link's text, read from its folder; nothing where the link read is not the one that `looked` saw, as when
+/// another user swapped it meanwhile.
+std::optional<std::string> linkText(int folder, const std::string& name, const struct stat& looked) {
+    std::string text(PATH_MAX, '\0');
+    const ssize_t length = ::readlinkat(folder, name.c_str(), text.data(), text.size());
+    struct stat again {};
+    if (length <= 0 || static_cast<std::size_t>(length) >= text.size() ||
+        ::fstatat(folder, name.c_str(), &again, AT_SYMLINK_NOFOLLOW) != 0 || again.st_ino != looked.st_ino ||
+        again.st_dev != looked.st_dev || again.st_uid != looked.st_uid) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+Followed follow(const std::string& path) {
+    std::string place = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        const fs::path whole(place);
+        const std::string folderPath = whole.has_parent_path() ? whole.parent_path().string() : ".";
+        const std::string name = whole.filename().string();
+        const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat link {};
+        if (!folder || ::fstatat(folder.get(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISLNK(link.st_mode)) {
+            return {.place = place};
+        }
+        struct stat about {};
+        const bool shared = ::fstat(folder.get(), &about) != 0 || othersMayWrite(about);
+        if (shared && link.st_uid != ::geteuid()) return {.place = place, .refused = true};
+        const std::optional<std::string> text = linkText(folder.get(), name, link);
+        if (!text) return {.place = place, .refused = shared};
+        // The system reads a link's text from the folder that holds it, and so does the next round.
+        std::string target = text->starts_with('/') ? *text : folderPath + "/" + *text;
+        struct stat led {};
+        if (::lstat(target.c_str(), &led) != 0) return {.place = place};
+        place = std::move(target);
+    }
+    return {.place = place};
+}
+
 }  // namespace
+
+bool othersMayWrite(const struct stat& about) {
+    return (about.st_mode & (S_IWGRP | S_IWOTH)) != 0 || about.st_uid != ::geteuid();
+}
+
+bool linkOfAnother(const std::string& path) {
+    return follow(path).refused;
+}
 
 std::string absolutePath(const fs::path& path) {
     std::error_code error;
@@ -119,6 +179,7 @@ bool leavesDataFolder(const std::string& path) {
 
 std::optional<std::string> whyNoFile(const std::string& path) {
     if (leavesDataFolder(path)) return std::string(kLinkLeaves);
+    if (linkOfAnother(path)) return std::string(kLinkOfAnother);
     struct stat about {};
     if (::stat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return std::nullopt;
     return fmt::format("it is {}, not a file", kindOf(about.st_mode));
@@ -126,6 +187,7 @@ std::optional<std::string> whyNoFile(const std::string& path) {
 
 std::optional<std::string> whyLeftAlone(const std::string& path) {
     if (leavesDataFolder(path)) return std::string(kLinkLeaves);
+    if (linkOfAnother(path)) return std::string(kLinkOfAnother);
     struct stat about {};
     if (::stat(path.c_str(), &about) != 0) {
         if (notThere(errno)) return std::nullopt;
@@ -139,10 +201,12 @@ std::optional<std::string> whyLeftAlone(const std::string& path) {
 }
 
 std::string placeToWrite(const std::string& path) {
-    struct stat about {};
-    if (::lstat(path.c_str(), &about) != 0 || !S_ISLNK(about.st_mode)) return path;
-    const std::string place = realPlace(path);
-    return place.empty() ? path : place;
+    const std::string place = follow(path).place;
+    if (place == path) return path;
+    // Named as the system finds it, by its folder: a link swapped in at its name since is not followed.
+    const fs::path whole(place);
+    const std::string folder = realPlace(whole.has_parent_path() ? whole.parent_path().string() : ".");
+    return folder.empty() ? place : (fs::path(folder) / whole.filename()).string();
 }
 
 std::optional<FileIdentity> identify(const std::string& path) {

@@ -4,8 +4,14 @@
 // synchronised folder. A link in place of one of its files is followed only where it leads somewhere inside the data
 // folder or inside the folder that holds the link; one that leads elsewhere is left as it is. Paths outside the data
 // folder (the shipped assets, a services folder chosen in the configuration) are where they were meant to be.
+//
+// In a folder that others may write (its mode lets its group or every user write, or it is not the player's), a link
+// that another user made there is followed by nothing: it may have been made to lead a write to a file of the
+// player's. The player's own links there are followed, each read from the folder as it was looked at, and a write
+// puts its file in place by its name in its folder, so that a link swapped in meanwhile is replaced, not followed.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -41,6 +47,14 @@ inline constexpr std::string_view kLinkLeaves = "it is a link that leads out of 
 /// A link in place of a file of the data folder that the rule does not follow. A link that leads nowhere reads as a
 /// missing file.
 bool leavesDataFolder(const std::string& path);
+/// The reason given for a link of another user's in a folder that others may write.
+inline constexpr std::string_view kLinkOfAnother =
+    "it is a link that another user made in a folder that others may write";
+/// Whether the folder that `about` describes may be written by others than the player.
+bool othersMayWrite(const struct stat& about);
+/// A link of another user's stands at the path, or on the way from it to the file that its links lead to, in a folder
+/// that others may write: the rule follows it nowhere.
+bool linkOfAnother(const std::string& path);
 /// Why a read would refuse what stands at the path for what it is, found without opening it: a folder, a pipe, a
 /// device, a socket, or a link that the rule does not follow. Nothing for a file, also one that the game may not
 /// read, or where nothing is.
@@ -49,7 +63,7 @@ std::optional<std::string> whyNoFile(const std::string& path);
 /// does not follow, no file, or one that the game may not read. Nothing when it may be replaced, or is not there.
 std::optional<std::string> whyLeftAlone(const std::string& path);
 /// Where a write to a path lands: at the path, or, where a link that the rule follows stands there, at what it leads
-/// to, so that the player's link stays.
+/// to, so that the player's link stays. A link that leads nowhere, or one of another user's, is its own place.
 std::string placeToWrite(const std::string& path);
 
 /// What stands at a path, to tell a file from the one that was there when it was read: another machine that writes it

@@ -60,10 +60,15 @@ enum class PutIn {
 /// was none); with no `takenIn` at all, whatever is there. Where the file system can, the two trade places in one
 /// step, so that nothing another writes at that moment is lost.
 PutIn putIn(const std::string& draft, const std::string& place, const std::optional<FileIdentity>* takenIn) {
-    const auto replace = [&] { return std::rename(draft.c_str(), place.c_str()) == 0 ? PutIn::Done : PutIn::Failed; };
+    const auto replace = [&] {
+        if (std::rename(draft.c_str(), place.c_str()) != 0) return PutIn::Failed;
+        flushFolderOf(place);
+        return PutIn::Done;
+    };
     if (!takenIn) return replace();
     const unsigned how = *takenIn ? RENAME_EXCHANGE : RENAME_NOREPLACE;
     if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), how) == 0) {
+        flushFolderOf(place);
         if (*takenIn && identify(draft) != *takenIn) return PutIn::TheirsAtDraft;
         if (*takenIn) ::unlink(draft.c_str());
         return PutIn::Done;
@@ -97,6 +102,7 @@ bool putBack(const std::string& path, const std::string& place, const std::strin
                errno != ENOENT) {
         leftAt();
     }
+    flushFolderOf(place);
     return false;
 }
 
@@ -106,8 +112,11 @@ bool writeShared(const std::string& path, std::string_view content) {
     const std::optional<std::string> place = writablePlace(path);
     if (!place) return false;
     const std::string draft = ownDraft(*place, writerMark());
-    if (writeDraft(draft, content) && std::rename(draft.c_str(), place->c_str()) == 0) return true;
-    return cannotWrite(path, draft);
+    if (!writeDraft(draft, *place, content) || std::rename(draft.c_str(), place->c_str()) != 0) {
+        return cannotWrite(path, draft);
+    }
+    flushFolderOf(*place);
+    return true;
 }
 
 bool writeMerged(const std::string& path, const Merge& merge) {
@@ -140,7 +149,7 @@ bool writeMerged(const std::string& path, const Merge& merge) {
         return true;
     };
     for (int round = 1; content; ++round) {
-        if (!writeDraft(draft, *content)) return endOnFailure();
+        if (!writeDraft(draft, place, *content)) return endOnFailure();
         const std::optional<FileIdentity> ours = identify(draft);
         // The last round writes what it holds, as `write` does.
         const PutIn put = putIn(draft, place, round > kMostMerges ? nullptr : &takenIn);

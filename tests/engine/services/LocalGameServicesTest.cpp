@@ -163,6 +163,26 @@ TEST_F(LocalProgress, ADamagedFileIsKeptAsideUnderANewNameAndAFreshOneHoldsWhatI
     }
 }
 
+TEST_F(LocalProgress, ADamagedFileBehindThePlayersLinkIsKeptAsideAsAFileAndTheLinkStays) {
+    const std::string real = folder.path() + "/real.json";
+    Written(real, "[]");
+    fs::create_symlink("real.json", path);
+
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    Win(services);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is kept as " + real + ".damaged"));
+    EXPECT_TRUE(services.keepsProgress());
+
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::read_symlink(path), "real.json");
+    ASSERT_FALSE(fs::is_symlink(real + ".damaged"));
+    EXPECT_EQ(Content(real + ".damaged"), "[]");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged")));
+    const LocalGameServices again(folder.path(), "pilot");
+    EXPECT_TRUE(again.isUnlocked("third"));
+}
+
 TEST_F(LocalProgress, ADamagedFileWithNoNameLeftForACopyStaysAndWinsAreSaidNotToBeKept) {
     for (int copy = 1; copy <= files::kMostKeptCopies; ++copy) {
         Written(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "an older damage");

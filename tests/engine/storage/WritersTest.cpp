@@ -1,0 +1,206 @@
+// What every writer of the player's files owes the file it writes again and the folder it writes in. The new file is
+// the old one in all but its content: it keeps its mode and its group, and once it has its name the folder is flushed
+// too, so that a power cut after the game said it stored cannot bring the old file back. In a folder that other users
+// may write, as a services folder shared between the users of one machine, a link that another user put at a file's
+// name leads the game nowhere: it is neither read nor followed by a write or a move, and nothing outside the folder is
+// made, replaced or given another mode through it.
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Files.h"
+#include "support/AnotherUser.h"
+#include "support/TempDataFolder.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace writers_test {
+
+/// What each flush of this process flushed, by path, while a test listens.
+std::vector<std::string>* flushed = nullptr;
+
+}  // namespace writers_test
+
+extern "C" int fsync(int descriptor) {
+    if (std::vector<std::string>* seen = writers_test::flushed) {
+        seen->push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)).string());
+    }
+    static auto* const real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(descriptor);
+}
+
+namespace writers_test {
+
+struct Writer {
+    const char* name;
+    std::function<bool(const std::string& path)> call;
+    bool writes = true;  ///< false for one that only moves the file aside
+};
+
+const Writer kWriters[] = {
+    {"write", [](const std::string& path) { return files::write(path, "new"); }},
+    {"writeShared", [](const std::string& path) { return files::writeShared(path, "new"); }},
+    {"writeMerged",
+     [](const std::string& path) {
+         return files::writeMerged(path, [](const std::string&) { return std::optional<std::string>("new"); });
+     }},
+    {"keepDamaged", [](const std::string& path) { return files::keepDamaged(path); }, false},
+};
+
+std::string Content(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+struct Kept {
+    const char* name;
+    mode_t umask;
+    mode_t mode;
+    gid_t group;
+};
+
+const Kept kKept[] = {
+    {"private", 022, 0600, 0},
+    {"open to its group, beyond the umask", 022, 0664, 0},
+    {"open to all, beyond a private umask", 077, 0666, 0},
+    {"of another group", 022, 0640, kNobody},
+};
+
+class Writers : public testing::Test {
+public:
+    TempDataFolder folder;
+    const std::string path = files::dataPath("saves/VT2_3.store");
+};
+
+TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplace) {
+    for (const Kept& each : kKept) {
+        for (const Writer& writer : kWriters) {
+            if (!writer.writes) continue;
+            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
+            ASSERT_TRUE(files::write(path, "old"));
+            ASSERT_EQ(::chmod(path.c_str(), each.mode), 0);
+            if (each.group != 0 && ::chown(path.c_str(), -1, each.group) != 0) GTEST_SKIP() << "only root may";
+            const mode_t before = ::umask(each.umask);
+            const bool written = writer.call(path);
+            ::umask(before);
+            ASSERT_TRUE(written);
+            struct stat about {};
+            ASSERT_EQ(::stat(path.c_str(), &about), 0);
+            EXPECT_EQ(about.st_mode & 07777, each.mode);
+            EXPECT_EQ(about.st_gid, each.group);
+            EXPECT_EQ(Content(path), "new");
+        }
+    }
+}
+
+TEST_F(Writers, GiveANewFileTheModeThatTheUmaskGives) {
+    const mode_t before = ::umask(027);
+    const bool written = files::write(path, "new");
+    ::umask(before);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+}
+
+TEST_F(Writers, FlushTheFolderOnceTheFileHasItsNewName) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(files::write(path, "old"));
+        std::vector<std::string> seen;
+        flushed = &seen;
+        const bool done = writer.call(path);
+        flushed = nullptr;
+        ASSERT_TRUE(done);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), files::dataPath("saves"));
+        fs::remove(path + ".damaged");
+    }
+}
+
+/// A folder that others may write, as the test leaves it.
+struct SharedFolder {
+    const char* name;
+    mode_t mode;
+    uid_t owner;
+};
+
+const SharedFolder kFolders[] = {
+    {"a folder that every user may write", 0777, 0},
+    {"a folder that every user may write, each his own files only", 01777, 0},
+    {"another user's folder", 0755, kNobody},
+};
+
+class InASharedFolder : public testing::Test {
+public:
+    TempDataFolder folder;
+    const std::string shared = folder.path() + "-shared";
+    /// A file of the player's, which no other user may read.
+    const std::string key = folder.path() + "/key";
+    const std::string path = shared + "/progress.json";
+
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link of another user's";
+    }
+    ~InASharedFolder() override { fs::remove_all(shared); }
+
+    /// The folder made anew, with a link at `path` to the player's key that `maker` made.
+    void Arrange(const SharedFolder& as, uid_t maker) const {
+        fs::remove_all(shared);
+        fs::remove_all(key);
+        fs::create_directory(shared);
+        std::ofstream(key) << "the player's key";
+        fs::permissions(key, fs::perms(0600));
+        fs::create_symlink(key, path);
+        ASSERT_EQ(::lchown(path.c_str(), maker, maker), 0);
+        ASSERT_EQ(::chown(shared.c_str(), as.owner, as.owner), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), as.mode), 0);
+    }
+};
+
+TEST_F(InASharedFolder, WritersAndReadsFollowNoLinkThatAnotherUserMade) {
+    for (const SharedFolder& each : kFolders) {
+        for (const Writer& writer : kWriters) {
+            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
+            Arrange(each, kNobody);
+            const files::ReadResult read = files::read(path, limits::kConfig);
+            EXPECT_EQ(read.status, files::ReadStatus::Refused);
+            EXPECT_EQ(read.reason, "it is a link that another user made in a folder that others may write");
+            EXPECT_EQ(files::whyNoFile(path), read.reason);
+
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(writer.call(path));
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(said, HasSubstr("skipped " + path + ": it is not "));
+            EXPECT_THAT(said, HasSubstr(read.reason));
+
+            EXPECT_EQ(Content(key), "the player's key");
+            EXPECT_EQ(fs::status(key).permissions(), fs::perms(0600));
+            EXPECT_FALSE(fs::exists(key + ".lock"));
+            EXPECT_TRUE(fs::is_symlink(path));
+            EXPECT_EQ(fs::read_symlink(path), key);
+        }
+    }
+}
+
+TEST_F(InASharedFolder, ALinkOfThePlayersOwnIsWrittenThrough) {
+    for (const SharedFolder& each : kFolders) {
+        SCOPED_TRACE(each.name);
+        Arrange(each, 0);
+        EXPECT_EQ(files::read(path, limits::kConfig).content, "the player's key");
+        EXPECT_TRUE(files::writeShared(path, "new"));
+        EXPECT_EQ(Content(key), "new");
+        EXPECT_TRUE(fs::is_symlink(path));
+    }
+}
+
+}  // namespace writers_test
