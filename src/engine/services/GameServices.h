@@ -24,12 +24,13 @@ struct SavedGame {
 };
 
 struct SavedGamesAnswer {
-    /// `InUse`: another game is using the services' storage, and nothing may be written there meanwhile.
-    enum class Status { Ok, Error, Failed, NotFound, InUse };
+    /// `InUse`: another game is using the services' storage, and nothing may be written there meanwhile. `Refused`:
+    /// a link that another user may have made stands at the game's name, and the game neither follows nor replaces it.
+    enum class Status { Ok, Error, Failed, NotFound, InUse, Refused };
 
     Status status = Status::Ok;
     std::vector<SavedGame> games{};
-    std::string error{};  ///< For `Error`.
+    std::string error{};  ///< For `Error` and `Refused`.
 
     bool ok() const { return status == Status::Ok; }
 };

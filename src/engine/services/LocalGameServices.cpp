@@ -89,7 +89,8 @@ SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName)
         case files::ReadStatus::Denied:
         case files::ReadStatus::Refused: break;
     }
-    return {.status = Status::Error, .error = whyNot};
+    const bool linkOfAnother = files::linkOfAnother(savedGamePath(uniqueName));
+    return {.status = linkOfAnother ? Status::Refused : Status::Error, .error = whyNot};
 }
 
 void LocalGameServices::listSavedGames(OnSavedGames answer) {
@@ -131,8 +132,13 @@ void LocalGameServices::createOrOpenSavedGame(const std::string& uniqueName, OnS
 
 void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answer) {
     answerLater([this, game, answer = std::move(answer)] {
-        const bool written = game.data && files::writeShared(savedGamePath(game.uniqueName), toContent(*game.data));
-        answer(written ? SavedGamesAnswer{} : SavedGamesAnswer{.status = Status::Error, .error = "cannot be written"});
+        const std::string path = savedGamePath(game.uniqueName);
+        if (game.data && files::writeShared(path, toContent(*game.data))) return answer({});
+        // Another user's link may have come since the game was opened.
+        if (files::linkOfAnother(path)) {
+            return answer({.status = Status::Refused, .error = std::string(files::kLinkOfAnother)});
+        }
+        answer({.status = Status::Error, .error = "cannot be written"});
     });
 }
 

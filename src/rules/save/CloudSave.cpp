@@ -41,6 +41,7 @@ constexpr OutcomeRow kOutcomes[] = {
     {Outcome::NotOpenedToWrite, "CLOUD SAVE ERROR: 78 ",        "CloudSaveNotOpened"},
     {Outcome::NotKeptAside,     "CLOUD SAVE ERROR: 79",         "CloudSaveCopiesFull"},
     {Outcome::InUse,            "CLOUD SAVE ERROR: 80: ",       "CloudSaveInUse"},
+    {Outcome::NotFollowed,      "CLOUD SAVE ERROR: 81: ",       "CloudSaveLinkRefused"},
     {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",        "CloudSaveNotWritten"},
     {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",        "CloudLoadNotListed"},
     {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",       "CloudLoadNotRead"},
@@ -131,6 +132,7 @@ bool CloudSave::Save(const Ref<::Save>& save) {
 
 void CloudSave::OnCreated(const SavedGamesAnswer& answer, const ::Save& save) {
     if (answer.status == SavedGamesAnswer::Status::InUse) return EndUpload(Outcome::InUse, answer.error);
+    if (answer.status == SavedGamesAnswer::Status::Refused) return EndUpload(Outcome::NotFollowed, answer.error);
     if (!answer.ok()) return EndUpload(Outcome::NotOpenedToWrite, answer.error);
     std::optional<engine::Bytes> stream = ::Save::CreateByteSave(save);
     if (!stream || answer.games.empty()) return EndUpload(Outcome::NotCopied);
@@ -142,6 +144,7 @@ void CloudSave::OnCreated(const SavedGamesAnswer& answer, const ::Save& save) {
     }
     const SavedGame game{stored.uniqueName, std::move(stream)};
     Game::GameService->writeSavedGame(game, [this](const SavedGamesAnswer& written) {
+        if (written.status == SavedGamesAnswer::Status::Refused) return EndUpload(Outcome::NotFollowed, written.error);
         if (!written.ok()) return EndUpload(Outcome::NotWritten, written.error);
         EndUpload(Outcome::Uploaded);
     });
@@ -179,6 +182,7 @@ void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
     inProcessLoad = false;
     switch (answer.status) {
         case Status::Error:
+        case Status::Refused:
         case Status::InUse: return Tell(Outcome::NotRead, answer.error);
         case Status::Failed: return Tell(Outcome::OpenFailed);
         case Status::NotFound: return Tell(Outcome::NotFound);

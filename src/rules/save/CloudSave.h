@@ -48,6 +48,7 @@ public:
         NotOpenedToWrite,
         NotKeptAside,
         InUse,
+        NotFollowed,
         NotWritten,
         NotListed,
         NotRead,

@@ -20,6 +20,7 @@
 #include "rules/save/Achievements.h"
 #include "rules/save/CloudSave.h"
 #include "rules/save/SaveSlots.h"
+#include "support/AnotherUser.h"
 #include "support/HostileFiles.h"
 #include "support/PlayedGame.h"
 #include "support/RulesTest.h"
@@ -33,6 +34,11 @@ using testing::StartsWith;
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 struct Neighbour {
     const char* kind;
@@ -224,6 +230,49 @@ TEST_F(Cloud, AnUploadWhileAnotherGameHoldsTheDataFolderSaysSoAndLeavesTheCloudS
         EXPECT_THAT(told, ElementsAre("CLOUD SAVE ERROR: 80: another game is running on the data folder"));
         EXPECT_EQ(files::read(stored, engine::limits::kSave).content, before);
         EXPECT_FALSE(files::exists(stored + ".damaged"));
+    }
+}
+
+TEST_F(Cloud, AnUploadThatMeetsALinkOfAnotherUsersInASharedServicesFolderIsToldAsNotDone) {
+    namespace files = engine::files;
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link of another user's";
+    const std::string stored = files::dataPath("services/Vorthane0.savedgame");
+    // A file of the player's that reads as a cloud save.
+    const std::string mine = files::dataPath("mine.savedgame");
+    const auto plant = [&] {
+        fs::create_symlink(mine, stored);
+        ASSERT_EQ(::lchown(stored.c_str(), kNobody, kNobody), 0);
+    };
+    const struct {
+        const char* when;
+        int framesBefore;  ///< of the upload, before the link stands there
+    } rows[] = {{"before the upload", 0}, {"between the open and the write", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.when);
+        fs::remove_all(files::dataPath("services"));
+        Upload(PlayedGame(1));
+        fs::rename(stored, mine);
+        fs::permissions(mine, fs::perms(0600));
+        const std::string before = FileBytes(mine);
+        fs::permissions(files::dataPath("services"), fs::perms(01777));
+        told.clear();
+
+        testing::internal::CaptureStderr();
+        if (row.framesBefore == 0) plant();
+        ASSERT_TRUE(Game::CloudSaves->Save(PlayedGame(2)));
+        for (int frame = 0; frame < 3; ++frame) {
+            if (frame == row.framesBefore && frame != 0) plant();
+            engine::runLater();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_FALSE(CloudSave::Uploaded(told[0]));
+        EXPECT_EQ(CloudSave::Explain(told[0]), text("CloudSaveLinkRefused"));
+        EXPECT_THAT(said, HasSubstr("it is a link that another user made in a folder that others may write"));
+        EXPECT_TRUE(FileBytes(mine) == before) << "the player's file is as it was";
+        EXPECT_EQ(fs::status(mine).permissions(), fs::perms(0600));
+        EXPECT_TRUE(fs::is_symlink(stored));
     }
 }
 
