@@ -305,13 +305,6 @@ TEST_F(HudTest, NewsWaitsItsTurnWhileAStatusLineIsUpdatedInPlace) {
 }
 
 /// Where the letters of a shown text lie on the stage: its box may be wider than they are.
-engine::Rect LettersOf(const Sighting& seen, const engine::TextField& field) {
-    const double scale = seen.bounds.width / field.width();
-    const engine::Rect letters = field.textBounds();
-    return {seen.bounds.x + letters.x * scale, seen.bounds.y + letters.y * scale, letters.width * scale,
-            letters.height * scale};
-}
-
 // The countdown shows at the top, where the arrow to a target straight ahead puts its label.
 TEST_F(HudTest, TheJumpsCountdownKeepsClearOfTheEdgeArrowsLabel) {
     const Ref<StationBase> station = StationsManager::_instance->stations.at(0);
