@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/text/TextField.h"
 #include "playtest/Playtest.h"
 
 struct LayoutCase {
@@ -27,4 +28,12 @@ inline std::string LayoutName(const testing::TestParamInfo<LayoutCase>& row) {
     const LayoutCase& layout = row.param;
     return std::to_string(layout.width) + "x" + std::to_string(layout.height) + layout.lang +
            (layout.pads ? "Pads" : "");
+}
+
+/// Where the letters of a sighted text lie on the stage, which may be less than its field.
+inline engine::Rect LettersOf(const Sighting& seen, const engine::TextField& field) {
+    const double scale = seen.bounds.width / field.width();
+    const engine::Rect letters = field.textBounds();
+    return {seen.bounds.x + letters.x * scale, seen.bounds.y + letters.y * scale, letters.width * scale,
+            letters.height * scale};
 }

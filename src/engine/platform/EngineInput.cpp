@@ -46,6 +46,8 @@ void queueControl(Engine::Parts& parts, const Ref<Gamepad>& pad, std::string_vie
 }  // namespace
 
 void Engine::Parts::pollEvents() {
+    // Not every change of size comes as an event: one that the system thought made already does not.
+    followWindow();
     SDL_Event event;
     while (SDL_PollEvent(&event)) guarded("system event", [&] { take(event); });
     for (const bool now : std::exchange(pendingFocus, {})) {
@@ -104,12 +106,16 @@ void Engine::Parts::takeWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.injectFocus(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return engine.injectFocus(false);
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return engine.resized.emit();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return followWindow();
         case SDL_WINDOWEVENT_EXPOSED:
             if (frameRate == 0) engine.draw();
             return;
         default: return;
     }
+}
+
+void Engine::Parts::followWindow() {
+    if (window.measure()) engine.resized.emit();
 }
 
 void Engine::Parts::takeFinger(const SDL_Event& event) {

@@ -66,6 +66,8 @@ struct Engine::Parts {
 private:
     void take(const SDL_Event& event);
     void takeWindowEvent(const SDL_Event& event);
+    /// Measures the window, and tells of a change of its size.
+    void followWindow();
     void takeFinger(const SDL_Event& event);
     void takeController(const SDL_Event& event);
     void openController(int deviceIndex);

@@ -5,13 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/assets/Pictures.h"
 #include "engine/core/Faults.h"
 #include "engine/display/GpuTexture.h"
 #include "engine/platform/Engine.h"
+
+// Last: it brings in the display server's headers, whose macros nothing above may meet.
+#include <SDL_syswm.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded to the end: once it is unloaded, what its globals held reads as leaked.
@@ -50,6 +55,31 @@ bool fellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// The window's size as the display server has it, where the system is one whose server may be asked. SDL takes a
+/// request for the full screen as granted: where no window manager carries it out, the window keeps its size while SDL
+/// reports the screen's.
+std::optional<Point> serverSize([[maybe_unused]] SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(system.info.x11.display, system.info.x11.window, &root, &x, &y, &width, &height, &border,
+                      &depth)) {
+        return std::nullopt;
+    }
+    return Point{1.0 * width, 1.0 * height};
+#else
+    return std::nullopt;
+#endif
+}
+
 }  // namespace
 
 Window::Window(const EngineOptions& options)
@@ -76,6 +106,7 @@ Window::Window(const EngineOptions& options)
         setFullscreen(true);
     }
     setVerticalSync(true);
+    measure();
 }
 
 Window::~Window() {
@@ -95,12 +126,22 @@ void Window::close() {
     SDL_Quit();
 }
 
-Point Window::size() const {
-    if (headless_) return startSize_;
+bool Window::measure() {
+    if (headless_) return std::exchange(size_, startSize_) != startSize_;
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
-    return {1.0 * std::max(width, 1), 1.0 * std::max(height, 1)};
+    SDL_GetWindowSize(window_, &width, &height);
+    int pixelsAcross = 0;
+    int pixelsDown = 0;
+    SDL_GL_GetDrawableSize(window_, &pixelsAcross, &pixelsDown);
+    Point points{1.0 * std::max(width, 1), 1.0 * std::max(height, 1)};
+    Point pixels{1.0 * std::max(pixelsAcross, 1), 1.0 * std::max(pixelsDown, 1)};
+    if (const std::optional<Point> served = serverSize(window_)) {
+        pixels = {std::max(1.0, pixels.x * served->x / points.x), std::max(1.0, pixels.y * served->y / points.y)};
+        points = *served;
+    }
+    pixelsPerPoint_ = pixels.x / points.x;
+    return std::exchange(size_, pixels) != pixels;
 }
 
 Rect Window::pictureArea() const {
@@ -111,9 +152,7 @@ Rect Window::pictureArea() const {
 }
 
 Point Window::pointerToPixels(Point pointer) const {
-    int width = 0;
-    SDL_GetWindowSize(window_, &width, nullptr);
-    return pointer * (size().x / std::max(width, 1));
+    return pointer * pixelsPerPoint_;
 }
 
 void Window::setIcon(const std::string& svgFile) {

@@ -25,9 +25,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// In pixels: the whole window now, and the picture as it was at the start.
-    Point size() const;
+    /// In pixels: the whole window as last measured, and the picture as it was at the start.
+    Point size() const { return size_; }
     Point startSize() const { return startSize_; }
+    /// Measures the window anew, as the display server has it; returns whether its size changed.
+    bool measure();
     /// The largest centred rectangle of the starting shape that the window holds, in whole pixels.
     Rect pictureArea() const;
     /// From the system's pointer coordinates to pixels.
@@ -52,6 +54,9 @@ private:
     void* context_ = nullptr;
     bool headless_;
     Point startSize_;
+    Point size_;
+    /// Pixels to a unit of the system's pointer coordinates.
+    double pixelsPerPoint_ = 1;
 };
 
 }  // namespace engine

@@ -81,7 +81,10 @@ Size Label::fit(TextField& field, Size room) const {
     };
 
     double size = format_.size;
-    if (unwrapped > room.width + kTolerance) {
+    if (fit_ == Fit::OneLine && unwrapped > room.width + kTolerance) {
+        size = std::max(smallest, sizeToFit(unwrapped));
+        field.setFontSize(size);
+    } else if (unwrapped > room.width + kTolerance) {
         if (fit_ == Fit::Shrink) size = std::max(sizeToFit(unwrapped), size * kOneLineScale);
         if (!markup_) size = std::max(smallest, std::min(size, sizeToFit(std::max(1.0, widestWord(text(), format_)))));
         field.setFontSize(size);
@@ -95,7 +98,7 @@ Size Label::fit(TextField& field, Size room) const {
     // A label that had to give way keeps all its room, so that it fits the same way when it is placed. A caption
     // keeps the height of its full-size line, so that the cells of a row stay level when one of them shrinks.
     const double height = linesOf(field).height;
-    const bool keepsLine = fit_ == Fit::Shrink && natural.height <= room.height + kTolerance;
+    const bool keepsLine = fit_ != Fit::Wrap && natural.height <= room.height + kTolerance;
     return {std::min(unwrapped, room.width), keepsLine ? std::max(height, natural.height) : height};
 }
 

@@ -14,6 +14,9 @@ public:
     enum class Fit {
         Wrap,    ///< For prose: shrinks only to keep a long word whole or to fit a set height.
         Shrink,  ///< For cells and captions: shrinks some way first, and wraps only if that is not enough.
+        /// For the lines of a row that keeps one height: shrinks as far as the smallest letters and never wraps, so
+        /// a text must be short enough to fit at those.
+        OneLine,
     };
 
     explicit Label(std::string text = {}, const TextFormat& format = theme::text(), Fit fit = Fit::Wrap);

@@ -16,7 +16,8 @@ class SelectionSQ;
 
 class TargetPointer {
 public:
-    /// Where on the stage the controls and the lines of the HUD are shown, which the arrow's label keeps clear of.
+    /// Where on the stage the controls and the lines of the HUD, and the pilot's ship, are shown, which the arrow's
+    /// label keeps clear of.
     using Places = std::function<std::vector<engine::Rect>()>;
 
     /// The arrow keeps `verticalInset` further from the top and bottom edges than from the sides.

@@ -121,7 +121,8 @@ private:
     void ShowFlightControls(const Layout& layout);
     void PlaceActionButtons(bool stickControl);
     void SetTopButtons(bool mapShown);
-    /// Where the controls and the lines of the flight view are shown on the stage, one place each.
+    /// Where the controls and the lines of the flight view, and the pilot's ship, are shown on the stage, one place
+    /// each.
     std::vector<engine::Rect> TakenPlaces() const;
 
     // inGameUIControls.cpp: flying, firing and the function buttons

@@ -22,6 +22,8 @@
 #include "ui/kit/GamePad.h"
 #include "ui/kit/VirtualStick.h"
 #include "ui/maps/MiniMap.h"
+#include "world/ships/Ship.h"
+#include "world/ships/ShipsManager.h"
 
 std::array<int, 3> inGameUI::Bindings() {
     const SettingsData2& settings = Game::save_settings->_settings2;
@@ -134,6 +136,8 @@ std::vector<engine::Rect> inGameUI::TakenPlaces() const {
     for (const SlidingMenu* menu : Menus()) {
         for (const Ref<engine::DisplayObject>& button : menu->children()) places.push_back(ShownPlace(*button));
     }
+    // The pilot's own ship, in the middle of the screen, is no more to be covered than a control.
+    if (const Ship* ship = ShipsManager::player_ship) places.push_back(ShownPlace(*ship));
     std::erase_if(places, [](const engine::Rect& place) { return place.empty(); });
     return places;
 }

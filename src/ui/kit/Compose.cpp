@@ -78,6 +78,10 @@ Ref<Label> Line(std::string_view words, const TextStyle& style) {
     return MakeLabel(words, style, Label::Fit::Shrink);
 }
 
+Ref<Label> OneLine(std::string_view words, const TextStyle& style) {
+    return MakeLabel(words, style, Label::Fit::OneLine);
+}
+
 Ref<Label> Paragraph(std::string_view words, const TextStyle& style) {
     return MakeLabel(words, style, Label::Fit::Wrap);
 }

@@ -48,6 +48,8 @@ inline constexpr TextStyle kValue{.size = 10, .align = engine::HAlign::Center};
 
 /// A name or a value: it shrinks before it wraps.
 Ref<engine::Label> Line(std::string_view words, const TextStyle& style = {});
+/// A line of a row that keeps one height whatever the language: it shrinks further than `Line` and never wraps.
+Ref<engine::Label> OneLine(std::string_view words, const TextStyle& style = {});
 /// Prose: it wraps.
 Ref<engine::Label> Paragraph(std::string_view words, const TextStyle& style = {});
 /// The blue band that opens a section, in capitals.

@@ -1,8 +1,8 @@
 #include "ui/maps/PlanetArrowInactive.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "rules/common/Main.h"
@@ -39,49 +39,36 @@ void PlanetArrowInactive::Set(double angle, const std::string& line1, const std:
 namespace {
 
 constexpr double kGap = 2;
-
-/// Where `lines` would stand after `step`.
-engine::Rect Moved(const engine::Rect& lines, engine::Point step) {
-    return {lines.x + step.x, lines.y + step.y, lines.width, lines.height};
-}
+/// Keeps a line placed beside a place from touching it through rounding.
+constexpr double kClearance = 0.01;
 
 bool Meets(const engine::Rect& lines, const engine::Rect& place) {
     return !place.empty() && !lines.intersected(place.inflated(kGap)).empty();
 }
 
-/// The shorter move that takes `lines` off `place`, up or down or else sideways, on the side of the screen's centre
-/// (the arrow's origin), so that a run of such moves ends in the open middle. A move that lands on none of `places`
-/// goes before one that lands on another, so that two neighbours do not hand the lines back and forth, and none may
-/// leave the screen.
-engine::Point StepOff(const engine::Rect& lines, const engine::Rect& place, std::span<const engine::Rect> places) {
-    const engine::Rect clear = place.inflated(kGap);
-    const engine::Point middle = clear.center();
-    const engine::Point vertical{0, middle.y < 0 ? clear.bottom() - lines.y : clear.y - lines.bottom()};
-    const engine::Point sideways{middle.x < 0 ? clear.right() - lines.x : clear.x - lines.right(), 0};
-    const auto onScreen = [&lines](engine::Point step) {
-        const engine::Rect moved = Moved(lines, step);
-        return moved.x >= -screen::width / 2.0 && moved.right() <= screen::width / 2.0 &&
-               moved.y >= -screen::height / 2.0 && moved.bottom() <= screen::height / 2.0;
-    };
-    const auto inTheOpen = [&](engine::Point step) {
-        return std::ranges::none_of(places,
-                                    [&](const engine::Rect& other) { return Meets(Moved(lines, step), other); });
-    };
-    const bool verticalFirst = std::abs(vertical.y) <= std::abs(sideways.x);
-    const std::array steps = verticalFirst ? std::array{vertical, sideways} : std::array{sideways, vertical};
-    for (const engine::Point step : steps) {
-        if (onScreen(step) && inTheOpen(step)) return step;
+/// The places that `lines` may be moved to, by the one that they stand in: their own, and each beside a place, just
+/// clear of it on one of its sides, in either direction or both. `screen` bounds them.
+std::vector<engine::Point> Candidates(const engine::Rect& lines, std::span<const engine::Rect> places,
+                                      const engine::Rect& screen) {
+    std::vector<double> across{lines.x}, down{lines.y};
+    for (const engine::Rect& place : places) {
+        const engine::Rect clear = place.inflated(kGap + kClearance);
+        across.insert(across.end(), {clear.x - lines.width, clear.right()});
+        down.insert(down.end(), {clear.y - lines.height, clear.bottom()});
     }
-    for (const engine::Point step : steps) {
-        if (onScreen(step)) return step;
+    std::vector<engine::Point> corners;
+    for (const double x : across) {
+        if (x < screen.x || x + lines.width > screen.right()) continue;
+        for (const double y : down) {
+            if (y >= screen.y && y + lines.height <= screen.bottom()) corners.push_back({x, y});
+        }
     }
-    return {};
+    return corners;
 }
 
 }  // namespace
 
-/// Towards the corners the lines' path meets the arrow's, and a second line may be longer than the first. Controls
-/// and other text are passed on the side of the screen's centre.
+/// Towards the corners the lines' path meets the arrow's, and a second line may be longer than the first.
 void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine::Rect> taken) {
     engine::Rect lines = text->bounds();
     if (!text2->text().empty()) lines = lines.united(text2->bounds());
@@ -92,19 +79,26 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
         shift.y = belowArrow ? byArrow.bottom() - lines.y : byArrow.y - lines.bottom();
     }
     lines.y += shift.y;
-    // The arrow itself is passed as the rest are: a step off a button beside it must not lead onto it.
+    // Where the lines meet a control, a line of the HUD or the ship, they go to the nearest place where they meet
+    // none, which keeps them by the arrow, itself one of the places. Only a screen full of controls leaves them where
+    // they are.
     std::vector<engine::Rect> places(taken.begin(), taken.end());
     places.push_back(arrow->bounds());
-    // Each step leaves one place behind; a step may lead onto another, so there are a few more tries than places.
-    for (size_t tries = 0; tries < 2 * places.size(); ++tries) {
-        const auto met =
-            std::ranges::find_if(places, [&lines](const engine::Rect& place) { return Meets(lines, place); });
-        if (met == places.end()) break;
-        const engine::Point step = StepOff(lines, *met, places);
-        if (step == engine::Point{}) break;
-        lines.x += step.x;
-        lines.y += step.y;
-        shift = shift + step;
+    const auto clearAt = [&](engine::Point corner) {
+        const engine::Rect moved{corner.x, corner.y, lines.width, lines.height};
+        return std::ranges::none_of(places, [&moved](const engine::Rect& place) { return Meets(moved, place); });
+    };
+    if (!clearAt(lines.topLeft())) {
+        const engine::Rect screenRect{-screen::width / 2.0, -screen::height / 2.0, 1.0 * screen::width,
+                                      1.0 * screen::height};
+        // Nearest first, so that the search ends at the first clear one.
+        std::vector<std::pair<double, engine::Point>> corners;
+        for (const engine::Point corner : Candidates(lines, places, screenRect)) {
+            corners.emplace_back(engine::distance(corner, lines.topLeft()), corner);
+        }
+        std::ranges::stable_sort(corners, {}, &std::pair<double, engine::Point>::first);
+        const auto nearest = std::ranges::find_if(corners, clearAt, &std::pair<double, engine::Point>::second);
+        if (nearest != corners.end()) shift = shift + (nearest->second - lines.topLeft());
     }
     for (engine::TextField* line : {text.get(), text2.get()}) line->setPosition(line->x + shift.x, line->y + shift.y);
 }

@@ -53,7 +53,8 @@ void SaveSlotPanel::UpdateText() {
     const TextStyle date{.size = 11, .color = save.IsUsed() ? usedDate : TextColorScreens::White, .alpha = strength};
     const TextStyle details{.size = 8, .color = state, .alpha = strength / kDetailsDimming};
 
-    // A game read in part says so beside its date, in red, so that its row keeps the height of the others.
+    // A game read in part says so beside its date, in red. Its lines keep to one line each in every language, so
+    // that every row keeps the height of the others and the two columns stay level.
     std::string written = save._extra.saveTime == 0 ? "--:--:--  __.__.__" : save._extra.saveTimeString();
     if (save._readInPart) written += "   " + text("SavePartlyReadH");
     TextStyle dated = date;
@@ -62,11 +63,11 @@ void SaveSlotPanel::UpdateText() {
     setState(state);
     disposeChildren();
     append({
-        Line(written, dated),
-        Line(asLabel(text("TimeInGame")) + timeStr + ShipText(save), details),
-        Line(fmt::format("{}{} | {}{}", asLabel(text("MarketSellBuyBalance")), balanceStr, asLabel(text("SystemText")),
-                         save._extra.lastVisitedSystem),
-             details),
+        OneLine(written, dated),
+        OneLine(asLabel(text("TimeInGame")) + timeStr + ShipText(save), details),
+        OneLine(fmt::format("{}{} | {}{}", asLabel(text("MarketSellBuyBalance")), balanceStr,
+                            asLabel(text("SystemText")), save._extra.lastVisitedSystem),
+                details),
     });
     // One that cannot be kept aside is not saved over, which the player must read before saving into it.
     if (save._readInPart && save._noRoomToKeep) {
@@ -79,8 +80,8 @@ void SaveSlotPanel::ShowDamaged() {
     setState(TextColorScreens::Red);
     disposeChildren();
     append({
-        Line(text(saveSlot->_unreadable ? "SaveUnreadable" : "SaveDamaged"),
-             {.size = 11, .color = TextColorScreens::Red}),
+        OneLine(text(saveSlot->_unreadable ? "SaveUnreadable" : "SaveDamaged"),
+                {.size = 11, .color = TextColorScreens::Red}),
         Line(text(WhatBecomesOfIt(*saveSlot)),
              {.size = 8, .color = TextColorScreens::Red, .alpha = 1 / kDetailsDimming}),
     });

@@ -305,13 +305,6 @@ TEST_F(HudTest, NewsWaitsItsTurnWhileAStatusLineIsUpdatedInPlace) {
 }
 
 /// Where the letters of a shown text lie on the stage: its box may be wider than they are.
-engine::Rect LettersOf(const Sighting& seen, const engine::TextField& field) {
-    const double scale = seen.bounds.width / field.width();
-    const engine::Rect letters = field.textBounds();
-    return {seen.bounds.x + letters.x * scale, seen.bounds.y + letters.y * scale, letters.width * scale,
-            letters.height * scale};
-}
-
 // The countdown shows at the top, where the arrow to a target straight ahead puts its label.
 TEST_F(HudTest, TheJumpsCountdownKeepsClearOfTheEdgeArrowsLabel) {
     const Ref<StationBase> station = StationsManager::_instance->stations.at(0);
@@ -370,7 +363,8 @@ std::string EdgeArrowName(const testing::TestParamInfo<EdgeArrowCase>& row) {
 }
 
 // A far ship's arrow carries two lines, and all round the screen's edge they keep off the stick, the buttons, the
-// open columns and the HUD's other lines, whatever the screen's shape and the lettering, with either way of steering.
+// open columns, the HUD's other lines and the pilot's own ship, whatever the screen's shape and the lettering, with
+// either way of steering.
 class EdgeArrowHud : public testing::TestWithParam<EdgeArrowCase> {
 protected:
     EdgeArrowHud() : game(layout().options()) {
@@ -381,8 +375,8 @@ protected:
     static const OpenColumn& column() { return std::get<OpenColumn>(GetParam()); }
 
     /// The letters of the arrow's lines, and the places of everything else that the HUD shows, the arrow's own
-    /// picture among them. The engine pads, each a quarter of the screen, are where the thumbs rest, and the arrow
-    /// rides over them at the lower corners.
+    /// picture among them, and of the pilot's ship. The engine pads, each a quarter of the screen, are where the
+    /// thumbs rest, and the arrow rides over them at the lower corners.
     void look(std::vector<engine::Rect>& label, std::vector<engine::Rect>& others) {
         const inGameUI& hud = *inGameUI::_instance.lock();
         const PlanetArrowInactive* pointer = nullptr;
@@ -405,6 +399,7 @@ protected:
                 others.push_back(element->stageBounds());
             }
         }
+        others.push_back(ShipsManager::player_ship->stageBounds());
     }
 
     Playtest game;

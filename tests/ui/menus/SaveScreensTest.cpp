@@ -2,17 +2,34 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
+#include "engine/text/TextField.h"
+#include "playtest/LayoutCase.h"
 #include "playtest/Playtest.h"
 #include "rules/common/Game.h"
+#include "rules/common/lang.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
+#include "support/EachLanguage.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SettingsMenu.h"
 
 namespace {
+
+/// Makes a slot hold a game of which one value is out of its range, so that it is read in part.
+void StoreReadInPart(int slot) {
+    const Ref<Save> spoiled = Save::LoadGame(slot);
+    spoiled->_progress.timeSpentInGame = 60;
+    spoiled->_cargo->balance = 123'456;
+    spoiled->_progress.storyQuestID = 2'293'760;
+    ASSERT_TRUE(spoiled->SaveGame(slot, false));
+}
 
 class SaveScreensTest : public testing::Test {
 protected:
@@ -199,11 +216,7 @@ TEST_F(SaveScreensTest, ADamagedSlotWhoseCopiesTakeEveryNameSaysItIsNotSavedOver
 }
 
 TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
-    const Ref<Save> spoiled = Save::LoadGame(3);
-    spoiled->_progress.timeSpentInGame = 60;
-    spoiled->_cargo->balance = 123'456;
-    spoiled->_progress.storyQuestID = 2'293'760;
-    ASSERT_TRUE(spoiled->SaveGame(3, false));
+    StoreReadInPart(3);
 
     Tap({"MenuPlayBTN"});
     EXPECT_TRUE(game.sees("SavePartlyReadH"));
@@ -253,5 +266,58 @@ TEST_F(SaveScreensTest, AnEmptySlotStartsWithTheShipOfANewGame) {
     game.wait(1);
     expectNewShip();
 }
+
+// Every row of the title's save screen keeps the height of the others, so that the two columns stay level, whatever
+// the screen and the language, also with a game read in part among them, whose note keeps to the line of its date.
+class SaveRows : public testing::TestWithParam<LayoutCase> {
+protected:
+    SaveRows() : game(GetParam().options()) {}
+
+    engine::Rect PlaceOf(std::string_view name) {
+        for (const Sighting& seen : game.sightings()) {
+            if (seen.isName && seen.label == name) return seen.bounds;
+        }
+        ADD_FAILURE() << name << " is not shown";
+        return {};
+    }
+
+    Playtest game;
+};
+
+TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
+    StoreReadInPart(3);
+    const Ref<Save> whole = Save::LoadGame(0);
+    whole->_progress.timeSpentInGame = 90;
+    ASSERT_TRUE(whole->SaveGame(0, false));
+    game.tap("MenuPlayBTN");
+    game.wait(0.5);
+
+    const engine::Rect first = PlaceOf("slot1");
+    for (const char* row : {"slot2", "slot3", "slot4", "slot5", "slot6"}) {
+        EXPECT_EQ(PlaceOf(row).height, first.height) << row << " beside slot1";
+    }
+    EXPECT_EQ(PlaceOf("LoadBackupBTN").y, PlaceOf("SaveBackupBTN").y) << "the columns' last buttons";
+    int notes = 0;
+    for (const Sighting& seen : game.sightings()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+        if (!field || !contains(seen.label, text("SavePartlyReadH"))) continue;
+        ++notes;
+        const engine::Rect letters = LettersOf(seen, *field);
+        EXPECT_LE(letters.right(), first.right()) << seen.label;
+        EXPECT_GE(letters.y, first.y) << seen.label;
+    }
+    EXPECT_EQ(notes, 1) << "the row of the game read in part says so once";
+}
+
+std::vector<LayoutCase> EveryScreenInEveryLanguage() {
+    constexpr std::pair<int, int> kScreens[] = {{800, 480}, {960, 720}, {1280, 720}, {1280, 1024}, {1920, 1080}};
+    std::vector<LayoutCase> layouts;
+    for (const auto& [width, height] : kScreens) {
+        for (const char* lang : kShippedLanguages) layouts.push_back({width, height, lang});
+    }
+    return layouts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SaveRows, testing::ValuesIn(EveryScreenInEveryLanguage()), LayoutName);
 
 }  // namespace
