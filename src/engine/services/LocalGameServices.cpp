@@ -102,12 +102,13 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, M
         stored == files::ReadStatus::Failed ? files::whyCannotKeep(progressPath()) : std::nullopt;
     if (noCopy) {
         reportSkipped(progressPath(),
-                      ownUsable ? fmt::format("it is damaged and cannot be kept aside ({}), so it is left as it stands, "
-                                              "and what is won is kept in {}",
-                                              *noCopy, ownProgressPath())
-                                : fmt::format("it is damaged and cannot be kept aside ({}), so what is won now lasts "
-                                              "only until the game closes",
-                                              *noCopy));
+                      ownUsable
+                          ? fmt::format("it is damaged and cannot be kept aside ({}), so it is left as it stands, "
+                                        "and what is won is kept in {}",
+                                        *noCopy, ownProgressPath())
+                          : fmt::format("it is damaged and cannot be kept aside ({}), so what is won now lasts "
+                                        "only until the game closes",
+                                        *noCopy));
     }
     keepsProgress_ = usable(progressPath(), stored) || ownUsable;
     // What a store of this game's that was stopped left in its drafts may be another game's, so the file takes it in

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -542,7 +542,6 @@ TEST_F(LocalProgress, ADamagedFileInAFolderThatMayNotBeWrittenIsSaidAtOnceNotToK
     EXPECT_THAT(said, testing::HasSubstr("cannot be kept aside (its folder may not be written: Permission denied)"));
 }
 
-
 // A win that nothing can store is told as it comes, once until one is stored again.
 TEST_F(LocalProgress, AWinThatCannotBeStoredIsToldWhenItComesOnceUntilOneIsStored) {
     Written(path, R"({"achievements": [], "scores": {}})");
@@ -595,8 +594,10 @@ TEST_F(LocalProgress, ConflictCopiesOfTheFilesAreTakenInAtTheNextStoreAndNamed) 
         const auto stored = nlohmann::json::parse(Content(path));
         EXPECT_EQ(stored.at("achievements"), nlohmann::json::parse(R"(["first", "theirs", "third"])"));
         EXPECT_EQ(stored.at("scores").at("Arena"), 40);
-        EXPECT_THAT(said, testing::HasSubstr(copy + ": a conflict copy that a synchronising tool made: what it holds "
-                                                    "is in " + path + " now, so it may be removed"));
+        EXPECT_THAT(said, testing::HasSubstr(copy +
+                                             ": a conflict copy that a synchronising tool made: what it holds "
+                                             "is in " +
+                                             path + " now, so it may be removed"));
         EXPECT_TRUE(fs::exists(copy));
     }
 }
@@ -622,15 +623,18 @@ struct LongWrite {
 
 constexpr std::size_t kMoreThanASave = limits::kSave + 1;
 
+/// Wins once on the services folder: whether what was won is kept.
+bool WinOnce(const std::string& folder) {
+    LocalGameServices services(folder, "pilot");
+    services.unlockAchievement("third");
+    return services.keepsProgress();
+}
+
 // clang-format off
 const LongWrite kLongWrites[] = {
     {"progress whose laid-out form is too long", [](const std::string& folder) {
          Written(folder + "/progress.json", ManyAchievements("a", 770'000));
-     }, [](const std::string& folder) {
-         LocalGameServices services(folder, "pilot");
-         services.unlockAchievement("third");
-         return services.keepsProgress();
-     }, true, [](const std::string& folder) {
+     }, WinOnce, true, [](const std::string& folder) {
          const LocalGameServices again(folder, "pilot");
          return fs::file_size(folder + "/progress.json") <= limits::kConfig && again.isUnlocked("third") &&
                 again.isUnlocked("a-00000000") && !fs::exists(folder + "/progress.json.damaged");
@@ -638,11 +642,7 @@ const LongWrite kLongWrites[] = {
     {"progress too long in any form", [](const std::string& folder) {
          Written(folder + "/progress.json", ManyAchievements("a", 600'000));
          Written(folder + "/progress (conflicted copy 2026-12-30).json", ManyAchievements("b", 600'000));
-     }, [](const std::string& folder) {
-         LocalGameServices services(folder, "pilot");
-         services.unlockAchievement("third");
-         return services.keepsProgress();
-     }, false, [](const std::string& folder) {
+     }, WinOnce, false, [](const std::string& folder) {
          return fs::file_size(folder + "/progress.json") < 600'100 && !fs::exists(folder + "/progress.json.damaged");
      }},
     {"a store of saves", [](const std::string&) {
