@@ -199,6 +199,7 @@ TEST_F(LocalProgress, ADamagedFileBehindThePlayersLinkIsKeptAsideAsAFileAndTheLi
 struct LeftAlone {
     const char* name;
     std::function<void(const std::string& path, const std::string& elsewhere)> make;
+    bool onlyAsRoot = false;  ///< only root can make a file of another user's
 };
 
 // The game may not read a file of root's as another user either; that one is played as another user below.
@@ -213,6 +214,11 @@ const LeftAlone kLeftAlone[] = {
          }
          Written(path, "[]");
      }},
+    {"a link that another user made in a folder that others may write", [](const std::string& path, const std::string& elsewhere) {
+         fs::permissions(fs::path(path).parent_path(), fs::perms(01777));
+         fs::create_symlink(elsewhere, path);
+         ASSERT_EQ(::lchown(path.c_str(), kNobody, kNobody), 0);
+     }, true},
 };
 // clang-format on
 
@@ -225,8 +231,8 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsLeftAsItIsAndTheyAreKeptInTheUser
     files::setDataFolder(folder.path());
     for (const LeftAlone& row : kLeftAlone) {
         SCOPED_TRACE(row.name);
-        fs::remove_all(path);
-        fs::remove(own);
+        if (row.onlyAsRoot && ::geteuid() != 0) continue;
+        for (const std::string& each : files::list(folder.path())) fs::remove_all(folder.path() + "/" + each);
         Written(elsewhere, R"({"achievements": ["theirs"], "scores": {}})");
         row.make(path, elsewhere);
         const fs::file_type kind = fs::symlink_status(path).type();
