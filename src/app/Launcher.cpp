@@ -19,6 +19,7 @@
 #include "engine/display/Stage.h"
 #include "engine/platform/Device.h"
 #include "engine/services/Config.h"
+#include "engine/services/LocalGameServices.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ShippedFiles.h"
 #include "rules/common/Game.h"
@@ -117,8 +118,10 @@ void RemoveDrafts(engine::files::FolderUse use) {
     files::removeDrafts(files::dataFolder(), backups);
     files::removeDrafts(files::dataPath(files::kSavesFolder), stores);
     files::removeDrafts(files::dataPath("textures"), {"*.png", "*.xml"});
-    files::removeDrafts(files::dataPath(engine::config().servicesFolder), {"Vorthane0.savedgame", "progress.json"},
-                        {"progress.json"});
+    const std::string progress(engine::LocalGameServices::kProgressName);
+    const std::string own = engine::LocalGameServices::ownProgressName();
+    files::removeDrafts(files::dataPath(engine::config().servicesFolder), {"Vorthane0.savedgame", progress, own},
+                        {progress, own});
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ public:
     virtual std::optional<int> bestScore(const std::string& board) const = 0;
     /// False when achievements and best scores won now last only until the game closes: the services cannot store them.
     virtual bool keepsProgress() const { return true; }
+    /// Sent when a win could not be stored, the first since one that was or since the start, so that the player
+    /// hears of it when it comes rather than when he next opens a view.
+    Signal<> progressNotKept;
 
     /// The services' views are drawn by whoever listens to the two signals.
     void showAchievements() { achievementsViewRequested.emit(); }

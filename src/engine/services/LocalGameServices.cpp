@@ -1,5 +1,9 @@
 #include "engine/services/LocalGameServices.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -21,26 +25,98 @@ namespace {
 using Status = SavedGamesAnswer::Status;
 
 constexpr std::string_view kSavedGameEnding = ".savedgame";
-constexpr const char* kProgressFile = "/progress.json";
+constexpr std::string_view kJsonEnding = ".json";
+/// A user's own file of progress is this, his user id and the ending.
+constexpr std::string_view kOwnStem = "progress.user";
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 10 &&
+           std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+/// The user whose own file a stem names, as "progress.user1000"; nothing for the shared file's stem, "progress".
+/// False for a stem of no file of progress.
+bool isProgressStem(std::string_view stem, std::optional<std::uint32_t>& user) {
+    user.reset();
+    constexpr std::string_view kShared = LocalGameServices::kProgressName;
+    if (stem == kShared.substr(0, kShared.size() - kJsonEnding.size())) return true;
+    if (!stem.starts_with(kOwnStem) || !isDigits(stem.substr(kOwnStem.size()))) return false;
+    const std::uint64_t id = std::stoull(std::string(stem.substr(kOwnStem.size())));
+    if (id > UINT32_MAX) return false;
+    user = static_cast<std::uint32_t>(id);
+    return true;
+}
+
+/// The stem of the file that a name is a conflict copy of, as the common synchronising tools name the other side of
+/// a conflict: "<stem>.sync-conflict-<when>-<who><ending>" or "<stem> (<who's> conflicted copy <when>)<ending>".
+std::optional<std::string_view> conflictCopyOf(std::string_view name, std::string_view ending) {
+    if (!name.ends_with(ending)) return std::nullopt;
+    const std::string_view base = name.substr(0, name.size() - ending.size());
+    if (const std::size_t at = base.find(".sync-conflict-"); at != std::string_view::npos && at > 0) {
+        return base.substr(0, at);
+    }
+    const std::size_t at = base.find(" (");
+    if (at == std::string_view::npos || at == 0 || !base.ends_with(')') ||
+        base.find("conflicted copy", at) == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return base.substr(0, at);
+}
+
+/// What a name in the services folder is among the files of progress.
+enum class SideFile { None, Shared, Own, Copy };
+
+SideFile sideFileOf(std::string_view name, std::optional<std::uint32_t>& user) {
+    if (const std::optional<std::string_view> stem = conflictCopyOf(name, kJsonEnding)) {
+        return isProgressStem(*stem, user) ? SideFile::Copy : SideFile::None;
+    }
+    if (!name.ends_with(kJsonEnding) || !isProgressStem(name.substr(0, name.size() - kJsonEnding.size()), user)) {
+        return SideFile::None;
+    }
+    return user ? SideFile::Own : SideFile::Shared;
+}
+
+/// Whether the game may make and replace files in the folder, as the system says for the user who plays.
+bool mayWriteIn(const std::string& folder) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
 
 }  // namespace
 
+std::string LocalGameServices::ownProgressName() {
+    return fmt::format("{}{}{}", kOwnStem, ::geteuid(), kJsonEnding);
+}
+
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, MostScores mostScores)
     : folder_(std::move(folder)), playerId_(std::move(playerId)), mostScores_(std::move(mostScores)) {
-    // A damaged file is kept aside at the first store, unless it cannot be: then nothing won is stored, which the
-    // views say at once.
+    // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
+    // file, and where that cannot be written either, nothing won is stored, which the views say at once.
     const files::ReadStatus stored = mergeStoredProgress(progressPath());
+    const files::ReadStatus own = mergeStoredProgress(ownProgressPath());
+    takeInSideFiles();
+    const auto usable = [](const std::string& path, files::ReadStatus status) {
+        return !files::leftAlone(status) && (status != files::ReadStatus::Failed || !files::whyCannotKeep(path));
+    };
+    const bool ownUsable = usable(ownProgressPath(), own) && mayWriteIn(folder_);
     const std::optional<std::string> noCopy =
         stored == files::ReadStatus::Failed ? files::whyCannotKeep(progressPath()) : std::nullopt;
     if (noCopy) {
-        reportSkipped(progressPath(), fmt::format("it is damaged and cannot be kept aside ({}), so what is won now "
-                                                  "lasts only until the game closes",
-                                                  *noCopy));
+        reportSkipped(progressPath(),
+                      ownUsable
+                          ? fmt::format("it is damaged and cannot be kept aside ({}), so it is left as it stands, "
+                                        "and what is won is kept in {}",
+                                        *noCopy, ownProgressPath())
+                          : fmt::format("it is damaged and cannot be kept aside ({}), so what is won now lasts "
+                                        "only until the game closes",
+                                        *noCopy));
     }
-    keepsProgress_ = !files::leftAlone(stored) && !noCopy;
+    keepsProgress_ = usable(progressPath(), stored) || ownUsable;
     // What a store of this game's that was stopped left in its drafts may be another game's, so the file takes it in
     // at once.
-    if (keepsProgress_ && !files::draftsLeft(progressPath()).empty()) storeProgress();
+    if (keepsProgress_ &&
+        !(files::draftsLeft(progressPath()).empty() && files::draftsLeft(ownProgressPath()).empty())) {
+        storeProgress(false);
+    }
 }
 
 void LocalGameServices::answerLater(std::function<void()> answer) const {
@@ -109,6 +185,16 @@ void LocalGameServices::listSavedGames(OnSavedGames answer) {
         SavedGamesAnswer all;
         for (const std::string& name : files::list(folder_)) {
             if (!name.ends_with(kSavedGameEnding) || name.size() == kSavedGameEnding.size()) continue;
+            // A game cannot be merged with another, so the other side of a conflict is not read. It is named, since
+            // the player alone can tell which of the two is the game to keep.
+            if (const std::optional<std::string_view> game = conflictCopyOf(name, kSavedGameEnding)) {
+                reportSkipped(folder_ + "/" + name,
+                              fmt::format("it is not read: it is a conflict copy that a synchronising tool made of "
+                                          "{}{}, and one game cannot be merged with another; to play it, put it in "
+                                          "that file's place",
+                                          *game, kSavedGameEnding));
+                continue;
+            }
             all.games.push_back({.uniqueName = name.substr(0, name.size() - kSavedGameEnding.size()), .hasData = true});
         }
         answer(all);
@@ -133,7 +219,10 @@ void LocalGameServices::createOrOpenSavedGame(const std::string& uniqueName, OnS
 void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answer) {
     answerLater([this, game, answer = std::move(answer)] {
         const std::string path = savedGamePath(game.uniqueName);
-        if (game.data && files::writeShared(path, toContent(*game.data))) return answer({});
+        if (game.data && readsBack(path, game.data->size(), limits::kSave) &&
+            files::writeShared(path, toContent(*game.data))) {
+            return answer({});
+        }
         // Another user's link may have come since the game was opened.
         if (files::linkOfAnother(path)) {
             return answer({.status = Status::Refused, .error = std::string(files::kLinkOfAnother)});
@@ -172,7 +261,11 @@ std::optional<int> LocalGameServices::bestScore(const std::string& board) const 
 }
 
 std::string LocalGameServices::progressPath() const {
-    return folder_ + kProgressFile;
+    return folder_ + "/" + std::string(kProgressName);
+}
+
+std::string LocalGameServices::ownProgressPath() const {
+    return folder_ + "/" + ownProgressName();
 }
 
 std::optional<int> LocalGameServices::usableScore(const std::string& board, const nlohmann::json& score,
@@ -222,27 +315,76 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
     });
 }
 
-std::string LocalGameServices::progressContent() const {
+void LocalGameServices::takeInSideFiles() {
+    const std::string own = ownProgressName();
+    for (const std::string& name : files::list(folder_)) {
+        std::optional<std::uint32_t> user;
+        const SideFile kind = sideFileOf(name, user);
+        if (kind == SideFile::None || kind == SideFile::Shared || name == own) continue;
+        const std::string path = folder_ + "/" + name;
+        // A user's own file is one that he owns: what another made at his name is passed by, so that one user can
+        // add no more than his own file for every game to read.
+        struct stat about {};
+        if (kind == SideFile::Own && (::lstat(path.c_str(), &about) != 0 || about.st_uid != *user)) {
+            reportSkipped(path, fmt::format("it is not taken in: it is not a file of user {}'s own", *user));
+            continue;
+        }
+        const std::optional<files::FileIdentity> now = files::identify(path);
+        const auto seen = sideFiles_.find(path);
+        if (now && seen != sideFiles_.end() && seen->second == *now) continue;
+        if (mergeStoredProgress(path) == files::ReadStatus::Ok && kind == SideFile::Copy) copiesTakenIn_.insert(path);
+        if (now) sideFiles_[path] = *now;
+    }
+}
+
+std::optional<std::string> LocalGameServices::progressContent(const std::string& target) const {
     nlohmann::json scores(bestScores_);
     for (const auto& [board, stood] : unusedScores_) {
         if (!scores.contains(board)) scores[board] = nlohmann::json::parse(stood);
     }
-    return nlohmann::json{{"achievements", unlocked_}, {"scores", scores}}.dump(2) + "\n";
+    const nlohmann::json progress{{"achievements", unlocked_}, {"scores", scores}};
+    // Laid out for a reader where that fits within what the game reads back, and written compactly where not.
+    if (std::string laidOut = progress.dump(2) + "\n"; laidOut.size() <= limits::kConfig) return laidOut;
+    if (std::string compact = progress.dump() + "\n"; compact.size() <= limits::kConfig) return compact;
+    reportSkipped(target, fmt::format("what is won is not stored: the file would be longer than the {} MB that the "
+                                      "game reads back",
+                                      limits::kConfig / limits::kMegabyte));
+    return std::nullopt;
 }
 
-void LocalGameServices::storeProgress() {
+bool LocalGameServices::storeInto(const std::string& target) {
     // Another machine may add to a shared folder at any time, so the file is taken in again as it is replaced.
-    keepsProgress_ = files::writeMerged(progressPath(), [this](const std::string& from) -> std::optional<std::string> {
+    return files::writeMerged(target, [this, &target](const std::string& from) -> std::optional<std::string> {
         const files::ReadStatus found = mergeStoredProgress(from);
         // A file that the game may not read may still hold the player's progress, so it is left as it is. One that
         // held none is kept aside, and a fresh one holds what is won. A draft of this game's that it cannot read is a
         // write that was stopped, and goes once the file is written.
-        if (from == progressPath() && files::leftAlone(found)) return std::nullopt;
-        if (from == progressPath() && found == files::ReadStatus::Failed && !files::keepDamaged(from)) {
-            return std::nullopt;
-        }
-        return progressContent();
+        if (from == target && files::leftAlone(found)) return std::nullopt;
+        if (from == target && found == files::ReadStatus::Failed && !files::keepDamaged(from)) return std::nullopt;
+        return progressContent(target);
     });
+}
+
+void LocalGameServices::storeProgress(bool won) {
+    takeInSideFiles();
+    const std::string shared = progressPath(), own = ownProgressPath();
+    std::string stored = storeInto(shared) ? shared : "";
+    if (stored.empty() && storeInto(own)) {
+        stored = own;
+        reportSkipped(shared, fmt::format("what is won is kept in {} instead", own));
+    }
+    keepsProgress_ = !stored.empty();
+    if (keepsProgress_) {
+        notKeptTold_ = false;
+        for (const std::string& copy : copiesTakenIn_) {
+            reportTidied(copy, fmt::format("a conflict copy that a synchronising tool made: what it holds is in {} "
+                                           "now, so it may be removed",
+                                           stored));
+        }
+        copiesTakenIn_.clear();
+    } else if (won && !std::exchange(notKeptTold_, true)) {
+        progressNotKept.emit();
+    }
 }
 
 }  // namespace engine

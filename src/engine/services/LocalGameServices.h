@@ -1,10 +1,19 @@
 // Game services kept in a folder: one file per saved game, and one for achievements and best scores.
 // Pointing the folder at a synchronised one carries all of it between machines.
+//
+// The folder may be shared between the users of one machine too. Where a user's game cannot store into the file that
+// all share (another user's file that he may not replace or read, one damaged with no name left for a copy, a link
+// that another planted), it stores into a file of that user's own beside it. Achievements are a union and scores a
+// maximum, so every game takes in every such file, and the conflict copies that synchronising tools make of them,
+// without loss.
 #pragma once
 
 #include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/services/GameServices.h"
@@ -19,6 +28,11 @@ public:
     using MostScores = std::map<std::string, int>;
 
     LocalGameServices(std::string folder, std::string playerId, MostScores mostScores = {});
+
+    /// The file of progress that every user's game writes.
+    static constexpr std::string_view kProgressName = "progress.json";
+    /// The file of the user who plays, where the shared one cannot take his wins.
+    static std::string ownProgressName();
 
     void initialise(std::function<void()> ready) override;
 
@@ -44,12 +58,18 @@ private:
     std::string savedGamePath(const std::string& uniqueName) const;
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
     std::string progressPath() const;
+    std::string ownProgressPath() const;
     /// Takes in what a file of progress holds. How it was read: a failure is named on stderr.
     files::ReadStatus mergeStoredProgress(const std::string& from);
+    /// Takes in the other users' files and the conflict copies that changed since they were last taken in.
+    void takeInSideFiles();
     /// A stored score as play reaches it; nothing, with the reason in `why`, when it is none.
     std::optional<int> usableScore(const std::string& board, const nlohmann::json& score, std::string& why) const;
-    std::string progressContent() const;
-    void storeProgress();
+    /// What a file of progress holds: nothing, named on stderr, where it would be too long for the game to read back.
+    std::optional<std::string> progressContent(const std::string& target) const;
+    /// Stores into the shared file, or else into the user's own. `won`: a win asked for it.
+    void storeProgress(bool won = true);
+    bool storeInto(const std::string& target);
 
     std::string folder_;
     std::string playerId_;
@@ -61,8 +81,16 @@ private:
     std::map<std::string, std::string> unusedScores_;
     /// Those already named on stderr.
     std::set<std::string> namedScores_;
-    /// False while the file of progress may not be read, or after the last store failed.
+    /// False while neither the shared file of progress nor the user's own may be written, or after the last store
+    /// failed.
     bool keepsProgress_ = true;
+    /// A win that could not be stored was told, and none has been stored since.
+    bool notKeptTold_ = false;
+    /// The files beside the shared one that were taken in, as they stood then, so that one is read again only once it
+    /// changes.
+    std::map<std::string, files::FileIdentity> sideFiles_;
+    /// Conflict copies taken in, to be named once a store holds what they hold.
+    std::set<std::string> copiesTakenIn_;
     /// Answers still on their way hold this weakly, and are dropped once it is gone.
     Ref<RefCounted> alive_ = makeRef<RefCounted>();
 };

@@ -88,7 +88,7 @@ bool ObjectStore::flush() const {
         out.writeUnsignedInt(static_cast<std::uint32_t>(entry.value.size()));
         out.writeBytes(entry.value);
     }
-    return files::write(path_, toContent(out.bytes()));
+    return readsBack(path_, out.bytes().size(), limits::kSave) && files::write(path_, toContent(out.bytes()));
 }
 
 }  // namespace engine

@@ -27,6 +27,11 @@ std::optional<std::string> failureOf(const std::function<void()>& work);
 /// which is also left in `whyNot` when one is given, and ends the file's reading: the caller keeps its defaults for
 /// what `take` did not keep before it failed. A missing file is no failure and is not named. Ok only when `take` ran
 /// to its end.
+/// Whether a file of `size` bytes that the game is about to write at the path is one that it reads back, within
+/// `largest` bytes (one of the `limits`). Where it is not, the game writes nothing, since the next read would call it
+/// damaged: that is named on stderr.
+bool readsBack(const std::string& path, std::size_t size, std::size_t largest);
+
 files::ReadStatus takeFile(const std::string& path, std::size_t largest,
                            const std::function<void(std::string& content)>& take, std::string* whyNot = nullptr);
 

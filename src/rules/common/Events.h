@@ -48,6 +48,8 @@ inline constexpr Event<Ref<Save>> SAVE_LOADED{"SAVE_LOADED"};
 inline constexpr Event<std::string> CLOUDSAVE_ERROR{"CLOUDSAVE_ERROR"};  // any outcome, success included
 inline constexpr Event<> AUTOSAVE_FAILED{"AUTOSAVE_FAILED"};  // the first auto-save that failed after one that wrote
 inline constexpr Event<> SETTINGS_NOT_KEPT{"SETTINGS_NOT_KEPT"};  // a store of the settings failed where they were kept
+inline constexpr Event<> PROGRESS_NOT_KEPT{"PROGRESS_NOT_KEPT"};  // the first win since one that the services stored
+                                                                  // that they could not store
 inline constexpr Event<> GAME_MADE_LIVE{"GAME_MADE_LIVE"};  // a new or loaded game replaced the one played
 inline constexpr Event<int> SAVE_SLOT_SELECTED{"SAVE_SLOT_SELECTED"};
 

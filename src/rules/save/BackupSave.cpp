@@ -104,7 +104,8 @@ BackupSave::Exported BackupSave::SaveToFile(std::span<const Ref<Save>> saves, st
             ByteArray out;
             out.writeUTF(owner);
             out.writeBytes(*stream);
-            written = files::write(FilePath(i), toContent(encrypter::applyXor(out.bytes(), config().backupKey)));
+            written = engine::readsBack(FilePath(i), out.bytes().size(), engine::limits::kSave) &&
+                      files::write(FilePath(i), toContent(encrypter::applyXor(out.bytes(), config().backupKey)));
         }
         if (!written) {
             exported.ok = false;

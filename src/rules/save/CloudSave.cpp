@@ -215,6 +215,7 @@ GameServicesSession::GameServicesSession(std::unique_ptr<engine::GameServices> p
     Game::GameServicesWorker = &signIn;
     Game::CloudSaves = &cloudSave;
     if (!services) return;
+    notKept = services->progressNotKept.on([] { bus.emit(Events::PROGRESS_NOT_KEPT); });
     services->initialise([this] {
         Game::GameServiceReady = true;
         Game::GameAchivesReady = services->supportsAchievements();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class GameServices;
@@ -85,4 +86,6 @@ private:
     GameServicesSignIn signIn;
     CloudSave cloudSave;
     std::unique_ptr<engine::GameServices> services;
+    /// Tells in flight a win that the services could not store.
+    Subscription notKept;
 };

@@ -68,6 +68,7 @@ void inGameUI::Listen() {
     }));
     keep(bus.on(AUTOSAVE_FAILED, [this] { failedSaveUntold = true; }));
     keep(bus.on(SETTINGS_NOT_KEPT, [this] { settingsNotKeptUntold = true; }));
+    keep(bus.on(PROGRESS_NOT_KEPT, [this] { progressNotKeptUntold = true; }));
     // A failure not told yet was of the game that was left.
     keep(bus.on(GAME_MADE_LIVE, [this] { failedSaveUntold = false; }));
     keep(bus.on(PLANET_SCAN_COMPLETED_ID, [this](int index) { survey.OnPlanetScanCompleted(index); }));
@@ -118,12 +119,15 @@ void inGameUI::KeepHelpAhead() {
 
 void inGameUI::TellWhatIsNotKept() {
     constexpr double kSeconds = 6;
-    if (!(failedSaveUntold || settingsNotKeptUntold) || !StripInView()) return;
+    if (!(failedSaveUntold || settingsNotKeptUntold || progressNotKeptUntold) || !StripInView()) return;
     if (std::exchange(failedSaveUntold, false)) {
         ShowMessage(text("AutoSaveFailed"), kSeconds, TextColor::Red, "autoSaveFailed");
     }
     if (std::exchange(settingsNotKeptUntold, false)) {
         ShowMessage(text("SettingsNotKept"), kSeconds, TextColor::Red, "settingsNotKept");
+    }
+    if (std::exchange(progressNotKeptUntold, false)) {
+        ShowMessage(text("ProgressNotKept"), kSeconds, TextColor::Red, "progressNotKept");
     }
 }
 

@@ -87,8 +87,8 @@ private:
     void onEnterFrame(double dt);
     /// Help's pictures come to the card while the menu that opens help is out, and leave once neither it nor help is.
     void KeepHelpAhead();
-    /// A failed auto-save, or settings that could not be stored, is told on the strip once the player can read it
-    /// there, not behind a dialog or a screen such as the settings.
+    /// A failed auto-save, settings that could not be stored, or a win that the game services could not store, is told
+    /// on the strip once the player can read it there, not behind a dialog or a screen such as the settings.
     void TellWhatIsNotKept();
     bool StripInView() const;
     void FastTick();
@@ -206,6 +206,7 @@ private:
     bool helpAhead = false;
     bool failedSaveUntold = false;
     bool settingsNotKeptUntold = false;
+    bool progressNotKeptUntold = false;
     int updateCounterSpectrum = 0;
     int updateCounterBoxPanel = 0;
     int checkMappedSkip = 0;

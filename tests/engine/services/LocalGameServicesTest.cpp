@@ -2,9 +2,11 @@
 #include "engine/services/LocalGameServices.h"
 
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +27,8 @@
 #include "engine/storage/ByteArray.h"
 #include "engine/storage/FileLimits.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ObjectStore.h"
+#include "support/AnotherUser.h"
 #include "support/HostileFiles.h"
 #include "support/TempDataFolder.h"
 
@@ -36,10 +41,18 @@ TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     ASSERT_TRUE(files::write(folder.path() + "/Long.savedgame", "x"));
     Lengthen(folder.path() + "/Long.savedgame", limits::kSave);
     ASSERT_TRUE(files::write(folder.path() + "/progress.json", "{}"));
+    // The other side of a conflict that a synchronising tool kept: one game cannot be merged with another.
+    const std::string copy = folder.path() + "/Vorthane0.sync-conflict-20261230-101010-ABCDEFG.savedgame";
+    ASSERT_TRUE(files::write(copy, "another game"));
     LocalGameServices services(folder.path(), "pilot");
     SavedGamesAnswer listed;
+    testing::internal::CaptureStderr();
     services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
     runLater();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(copy + ": it is not read: it is a conflict copy that a synchronising tool made of "
+                                          "Vorthane0.savedgame"));
+    EXPECT_TRUE(fs::exists(copy));
 
     ASSERT_TRUE(listed.ok());
     ASSERT_EQ(listed.games.size(), 2U);
@@ -183,52 +196,63 @@ TEST_F(LocalProgress, ADamagedFileBehindThePlayersLinkIsKeptAsideAsAFileAndTheLi
     EXPECT_TRUE(again.isUnlocked("third"));
 }
 
-TEST_F(LocalProgress, ADamagedFileWithNoNameLeftForACopyStaysAndWinsAreSaidNotToBeKept) {
-    for (int copy = 1; copy <= files::kMostKeptCopies; ++copy) {
-        Written(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "an older damage");
-    }
-    Written(path, "[]");
-    LocalGameServices services(folder.path(), "pilot");
-    EXPECT_FALSE(services.keepsProgress()) << "said before anything is won";
-    Win(services);
-    EXPECT_FALSE(services.keepsProgress());
-    EXPECT_EQ(Content(path), "[]");
-}
-
 struct LeftAlone {
     const char* name;
     std::function<void(const std::string& path, const std::string& elsewhere)> make;
+    bool onlyAsRoot = false;  ///< only root can make a file of another user's
 };
 
-// The game may not read a file of root's as another user either; the file gate's own tests cover that one.
+// The game may not read a file of root's as another user either; that one is played as another user below.
 // clang-format off
 const LeftAlone kLeftAlone[] = {
     {"a folder",         [](const std::string& path, const std::string&) { fs::create_directory(path); }},
     {"a pipe",           [](const std::string& path, const std::string&) { MakePipe(path); }},
     {"a link out",       [](const std::string& path, const std::string& elsewhere) { fs::create_symlink(elsewhere, path); }},
+    {"damaged, with every name for a copy taken", [](const std::string& path, const std::string&) {
+         for (int copy = 1; copy <= files::kMostKeptCopies; ++copy) {
+             Written(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "an older damage");
+         }
+         Written(path, "[]");
+     }},
+    {"a link that another user made in a folder that others may write", [](const std::string& path, const std::string& elsewhere) {
+         fs::permissions(fs::path(path).parent_path(), fs::perms(01777));
+         fs::create_symlink(elsewhere, path);
+         ASSERT_EQ(::lchown(path.c_str(), kNobody, kNobody), 0);
+     }, true},
 };
 // clang-format on
 
-TEST_F(LocalProgress, AFileThatMayNotBeReadIsLeftAsItIsAndWinsAreSaidNotToBeKept) {
+// What stands at the shared file is left as it is, and what is won is kept in the user's own file beside it, which
+// the next run takes in.
+TEST_F(LocalProgress, AFileThatCannotTakeWinsIsLeftAsItIsAndTheyAreKeptInTheUsersOwn) {
     const TempDataFolder outside;
     const std::string elsewhere = outside.path() + "/someone's.json";
+    const std::string own = folder.path() + "/" + LocalGameServices::ownProgressName();
     files::setDataFolder(folder.path());
     for (const LeftAlone& row : kLeftAlone) {
         SCOPED_TRACE(row.name);
-        fs::remove_all(path);
+        if (row.onlyAsRoot && ::geteuid() != 0) continue;
+        for (const std::string& each : files::list(folder.path())) fs::remove_all(folder.path() + "/" + each);
         Written(elsewhere, R"({"achievements": ["theirs"], "scores": {}})");
         row.make(path, elsewhere);
         const fs::file_type kind = fs::symlink_status(path).type();
+        const std::string stood = kind == fs::file_type::regular ? Content(path) : "";
 
+        testing::internal::CaptureStderr();
         LocalGameServices services(folder.path(), "pilot");
-        EXPECT_FALSE(services.keepsProgress());
+        EXPECT_TRUE(services.keepsProgress()) << "said before anything is won";
         Win(services);
-        EXPECT_FALSE(services.keepsProgress());
-        EXPECT_TRUE(services.isUnlocked("third"));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(services.keepsProgress());
+        EXPECT_THAT(said, testing::HasSubstr(path + ": what is won is kept in " + own));
 
         EXPECT_EQ(fs::symlink_status(path).type(), kind);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged")));
+        EXPECT_EQ(kind == fs::file_type::regular ? Content(path) : "", stood);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged")) && kind != fs::file_type::regular);
         EXPECT_EQ(Content(elsewhere), R"({"achievements": ["theirs"], "scores": {}})");
+        const LocalGameServices again(folder.path(), "pilot");
+        EXPECT_TRUE(again.isUnlocked("third"));
+        EXPECT_EQ(again.bestScore("Arena"), 5);
     }
 }
 
@@ -507,7 +531,6 @@ TEST_F(LocalProgress, AScoreThatTheGameCannotUseStaysInTheFileAsItStoodAndIsName
 
 // The superuser may write anywhere, so the folder is looked at as nobody.
 TEST_F(LocalProgress, ADamagedFileInAFolderThatMayNotBeWrittenIsSaidAtOnceNotToKeepWins) {
-    constexpr uid_t kNobody = 65534;
     Written(path, "[]");
     fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
@@ -523,6 +546,204 @@ TEST_F(LocalProgress, ADamagedFileInAFolderThatMayNotBeWrittenIsSaidAtOnceNotToK
 
     EXPECT_FALSE(services.keepsProgress());
     EXPECT_THAT(said, testing::HasSubstr("cannot be kept aside (its folder may not be written: Permission denied)"));
+}
+
+// A win that nothing can store is told as it comes, once until one is stored again.
+TEST_F(LocalProgress, AWinThatCannotBeStoredIsToldWhenItComesOnceUntilOneIsStored) {
+    Written(path, R"({"achievements": [], "scores": {}})");
+    fs::permissions(folder.path(), fs::perms(0755));
+    fs::permissions(path, fs::perms(0644));
+    const bool root = ::geteuid() == 0;
+    // The superuser may write anywhere, so the folder is written as nobody.
+    const auto asAnother = [&](bool another) {
+        if (root) ::setfsuid(another ? kNobody : 0);
+        if (!root) fs::permissions(folder.path(), fs::perms(another ? 0555 : 0755));
+    };
+    asAnother(true);
+    LocalGameServices services(folder.path(), "pilot");
+    int told = 0;
+    const Subscription listening = services.progressNotKept.on([&] { ++told; });
+    Win(services);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(services.keepsProgress());
+    asAnother(false);
+    services.unlockAchievement("fourth");
+    EXPECT_TRUE(services.keepsProgress());
+    asAnother(true);
+    services.unlockAchievement("fifth");
+    asAnother(false);
+    EXPECT_EQ(told, 2);
+}
+
+// The other side of a conflict, as common synchronising tools keep it beside the file, of the shared file or of a
+// user's own.
+TEST_F(LocalProgress, ConflictCopiesOfTheFilesAreTakenInAtTheNextStoreAndNamed) {
+    const std::string own = LocalGameServices::ownProgressName();
+    const std::string ownStem = own.substr(0, own.size() - std::string_view(".json").size());
+    const std::string copies[] = {
+        "progress.sync-conflict-20261230-101010-ABCDEFG.json",
+        "progress (conflicted copy 2026-12-30).json",
+        "progress (Ann's conflicted copy 2026-12-30).json",
+        ownStem + ".sync-conflict-20261230-101010-ABCDEFG.json",
+    };
+    for (const std::string& name : copies) {
+        SCOPED_TRACE(name);
+        for (const std::string& each : files::list(folder.path())) fs::remove(folder.path() + "/" + each);
+        const std::string copy = folder.path() + "/" + name;
+        Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
+        Written(copy, R"({"achievements": ["first", "theirs"], "scores": {"Arena": 40}})");
+        testing::internal::CaptureStderr();
+        LocalGameServices services(folder.path(), "pilot");
+        services.unlockAchievement("third");
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        const auto stored = nlohmann::json::parse(Content(path));
+        EXPECT_EQ(stored.at("achievements"), nlohmann::json::parse(R"(["first", "theirs", "third"])"));
+        EXPECT_EQ(stored.at("scores").at("Arena"), 40);
+        EXPECT_THAT(said, testing::HasSubstr(copy +
+                                             ": a conflict copy that a synchronising tool made: what it holds "
+                                             "is in " +
+                                             path + " now, so it may be removed"));
+        EXPECT_TRUE(fs::exists(copy));
+    }
+}
+
+/// Achievements enough for a file of about `bytes`, written compactly, their names beginning with `stem`.
+std::string ManyAchievements(const std::string& stem, std::size_t bytes) {
+    nlohmann::json all = nlohmann::json::array();
+    // Each takes its name, two quotes and a comma.
+    constexpr std::size_t kEach = 1 + 9 + 3;
+    for (std::size_t each = 0; each < bytes / kEach; ++each) all.push_back(fmt::format("{}-{:08}", stem, each));
+    return nlohmann::json{{"achievements", all}, {"scores", nlohmann::json::object()}}.dump();
+}
+
+struct LongWrite {
+    const char* name;
+    std::function<void(const std::string& folder)> arrange;
+    /// Whether the game said that it wrote.
+    std::function<bool(const std::string& folder)> write;
+    bool written;
+    /// Whether what stands afterwards reads back whole, as it was or with what was written.
+    std::function<bool(const std::string& folder)> readsBack;
+};
+
+constexpr std::size_t kMoreThanASave = limits::kSave + 1;
+
+/// Wins once on the services folder: whether what was won is kept.
+bool WinOnce(const std::string& folder) {
+    LocalGameServices services(folder, "pilot");
+    services.unlockAchievement("third");
+    return services.keepsProgress();
+}
+
+// clang-format off
+const LongWrite kLongWrites[] = {
+    {"progress whose laid-out form is too long", [](const std::string& folder) {
+         Written(folder + "/progress.json", ManyAchievements("a", 770'000));
+     }, WinOnce, true, [](const std::string& folder) {
+         const LocalGameServices again(folder, "pilot");
+         return fs::file_size(folder + "/progress.json") <= limits::kConfig && again.isUnlocked("third") &&
+                again.isUnlocked("a-00000000") && !fs::exists(folder + "/progress.json.damaged");
+     }},
+    {"progress too long in any form", [](const std::string& folder) {
+         Written(folder + "/progress.json", ManyAchievements("a", 600'000));
+         Written(folder + "/progress (conflicted copy 2026-12-30).json", ManyAchievements("b", 600'000));
+     }, WinOnce, false, [](const std::string& folder) {
+         return fs::file_size(folder + "/progress.json") < 600'100 && !fs::exists(folder + "/progress.json.damaged");
+     }},
+    {"a store of saves", [](const std::string&) {
+         ObjectStore store("VT2_3.store");
+         store.putBytes("slot", toBytes("a game"));
+         ASSERT_TRUE(store.flush());
+     }, [](const std::string&) {
+         ObjectStore store("VT2_3.store");
+         store.putBytes("slot", Bytes(kMoreThanASave));
+         return store.flush();
+     }, false, [](const std::string&) {
+         const std::optional<ObjectStore> store = ObjectStore::open("VT2_3.store");
+         return store && store->bytes("slot") && *store->bytes("slot") == toBytes("a game");
+     }},
+    {"the cloud save", [](const std::string& folder) {
+         Written(folder + "/Vorthane0.savedgame", "a game");
+     }, [](const std::string& folder) {
+         LocalGameServices services(folder, "pilot");
+         bool written = false;
+         services.writeSavedGame({"Vorthane0", Bytes(kMoreThanASave), true},
+                                 [&](const SavedGamesAnswer& answer) { written = answer.ok(); });
+         runLater();
+         return written;
+     }, false, [](const std::string& folder) {
+         return files::read(folder + "/Vorthane0.savedgame", limits::kSave).content == "a game";
+     }},
+};
+// clang-format on
+
+// What the game would call damaged at its next read is not written: where a shorter form fits, that is written.
+TEST_F(LocalProgress, TheGameWritesNoFileThatItWouldNotReadBack) {
+    for (const LongWrite& row : kLongWrites) {
+        SCOPED_TRACE(row.name);
+        row.arrange(folder.path());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(row.write(folder.path()), row.written);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (!row.written) {
+            EXPECT_THAT(said, testing::AnyOf(testing::HasSubstr("it is not written: it would be"),
+                                             testing::HasSubstr("what is won is not stored")));
+        }
+        EXPECT_TRUE(row.readsBack(folder.path()));
+    }
+}
+
+// A user of the machine on a services folder that another user stored into first: he wins, then plays again.
+const UserPlay kPlayAsAnotherUser("LocalProgress.PlayAsAnotherUser", [](const std::vector<std::string>& words) {
+    LocalGameServices services(words.at(0), "pilot");
+    int told = 0;
+    const Subscription listening = services.progressNotKept.on([&] { ++told; });
+    if (words.at(1) == "win") {
+        services.unlockAchievement("theirs");
+        services.submitScores({{"Arena", 40}});
+    }
+    // What the first user stored is his to show where his umask lets others read it; what this one won is his own.
+    const bool sees = services.isUnlocked("theirs") && services.bestScore("Arena") == 40;
+    if (sees && services.keepsProgress() && told == 0) return 0;
+    std::cerr << "sees " << sees << ", keeps " << services.keepsProgress() << ", told " << told << "\n";
+    return 1;
+});
+
+TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    const ProgramCopies copies({RunningProgram()});
+    const struct {
+        const char* name;
+        fs::perms folder;
+        mode_t umask;
+    } rows[] = {
+        {"1777, umask 022", fs::perms(01777), 022},
+        {"1777, umask 077", fs::perms(01777), 077},
+        {"0777, umask 077", fs::perms(0777), 077},
+        {"0777, umask 022", fs::perms(0777), 022},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempDataFolder parent;
+        fs::permissions(parent.path(), fs::perms(0755));
+        const std::string services = parent.path() + "/services";
+        fs::create_directory(services);
+        fs::permissions(services, row.folder);
+        const mode_t was = ::umask(row.umask);
+        LocalGameServices(services, "pilot").unlockAchievement("first");
+
+        for (const char* play : {"win", "look"}) {
+            const ChildRun run = kPlayAsAnotherUser.run(kNobody, copies, {services, play});
+            EXPECT_TRUE(run.succeeded()) << play << " ended with " << run.status << "\n" << run.said;
+        }
+        LocalGameServices first(services, "pilot");
+        EXPECT_TRUE(first.isUnlocked("theirs"));
+        EXPECT_EQ(first.bestScore("Arena"), 40);
+        first.unlockAchievement("fourth");
+        EXPECT_TRUE(first.keepsProgress());
+        ::umask(was);
+    }
 }
 
 }  // namespace

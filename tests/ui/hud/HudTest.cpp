@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -11,6 +13,8 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/display/Stage.h"
+#include "engine/services/Config.h"
+#include "engine/storage/Files.h"
 #include "engine/text/TextField.h"
 #include "playtest/GameTest.h"
 #include "playtest/LayoutCase.h"
@@ -26,6 +30,7 @@
 #include "rules/goods/GoodsType.h"
 #include "rules/quests/QuestSettings.h"
 #include "rules/quests/StoryPart.h"
+#include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 #include "rules/ships/NPCType.h"
 #include "rules/ships/ShipInfo.h"
@@ -265,6 +270,22 @@ TEST_F(HudTest, AFailedAutoSaveIsToldInFlightAndAgainOnlyAfterOneThatWrote) {
     autoSave(kFails);
     game.wait(0.5);
     EXPECT_TRUE(game.sees("AutoSaveFailed"));
+}
+
+// A win that the game services cannot store, as where a file stands in place of their folder, is told in flight as
+// it comes, once until one is stored.
+TEST_F(HudTest, AWinThatCannotBeStoredIsToldInFlight) {
+    const std::string services = engine::files::dataPath(engine::config().servicesFolder);
+    std::filesystem::remove_all(services);
+    std::ofstream(services) << "a file where the folder was";
+    ASSERT_TRUE(Game::GameAchivesReady);
+    Game::CloudAchives->Unlock(Achievement::AlienTech);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("ProgressNotKept"));
+    game.wait(10);
+    Game::CloudAchives->Unlock(Achievement::SwarmHunter);
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees("ProgressNotKept"));
 }
 
 // The notice of a failed auto-save belongs to the game it is about: a load of another one drops it.

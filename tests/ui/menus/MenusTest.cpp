@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -327,9 +328,10 @@ TEST_F(MenusTest, HelpAndRatingsOpenAfterEachOtherAndShowTheServicesViews) {
     EXPECT_FALSE(game.sees("1 / 28"));
 }
 
-TEST(RatingsOfAProgressFileThatMayNotBeRead, SayThatWhatIsWonIsNotKept) {
+// A file in place of the services folder: neither the shared file of progress nor the user's own can be written.
+TEST(RatingsWhereNothingCanBeStored, SayThatWhatIsWonIsNotKept) {
     const TempDataFolder folder;
-    std::filesystem::create_directories(folder.path() + "/services/progress.json");
+    std::ofstream(folder.path() + "/services") << "a file where the folder should be";
     Playtest game{{.dataDir = folder.path()}};
     game.newGame(true);
     Game::CloudAchives->Unlock(Achievement::Courier);
@@ -343,7 +345,7 @@ TEST(RatingsOfAProgressFileThatMayNotBeRead, SayThatWhatIsWonIsNotKept) {
         game.tap("MenuClose");
         game.wait(0.5);
     }
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() + "/services/progress.json"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() + "/services"));
 }
 
 }  // namespace
