@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/PlayerInput.h"
 #include "app/Wiring.h"
 #include "engine/audio/SoundMixer.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Device.h"
@@ -49,14 +49,16 @@ std::string CheckedAssets() {
         // or installing again.
         for (const auto& [folder, fault] : {std::pair{built, builtFault}, std::pair{installed, installedFault}}) {
             if (fault && fault != std::errc::no_such_file_or_directory && fault != std::errc::not_a_directory) {
-                throw std::runtime_error(folder.string() + ": the game's assets cannot be read: " + fault.message());
+                throw std::runtime_error(shownName(folder.string()) +
+                                         ": the game's assets cannot be read: " + fault.message());
             }
         }
         // The list that an install puts beside its assets tells an install that lost them from a binary on its own.
         if (std::filesystem::exists(engine::shipped::listPath(installed), ignored)) {
-            throw std::runtime_error(installed.string() + ": the game's assets are missing; reinstall the game");
+            throw std::runtime_error(shownName(installed.string()) +
+                                     ": the game's assets are missing; reinstall the game");
         }
-        throw std::runtime_error("the game's assets are missing; they belong in " + built.string());
+        throw std::runtime_error("the game's assets are missing; they belong in " + shownName(built.string()));
     }
     std::string folder = inBuildFolder ? built : installed;
     if (const auto damage = engine::shipped::damageTo(folder)) {
@@ -64,7 +66,7 @@ std::string CheckedAssets() {
                                    : damage->others == 1 ? ", and one more file"
                                                          : fmt::format(", and {} more files", damage->others);
         const char* remedy = damage->denied ? "" : inBuildFolder ? "; run ./play again" : "; reinstall the game";
-        throw std::runtime_error(fmt::format("{}: {}{}{}", damage->file, damage->reason, others, remedy));
+        throw std::runtime_error(fmt::format("{}: {}{}{}", shownName(damage->file), damage->reason, others, remedy));
     }
     return folder;
 }
@@ -81,22 +83,21 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
             "choose a data folder with --data-dir");
     }
     if (claim.use == files::FolderUse::Unusable) {
-        throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", folder, claim.reason));
+        throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", shownName(folder), claim.reason));
     }
-    // A line that stderr cannot take is lost, and ends nothing.
-    const auto say = [](const std::string& line) { std::fputs(("vorthane: " + line + "\n").c_str(), stderr); };
+    const std::string named = shownName(folder);
     if (claim.use == files::FolderUse::InUse) {
-        say(fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason));
+        reportNote(fmt::format("the data folder {} is in use: {}, so this one saves nothing", named, claim.reason));
     }
     if (claim.use == files::FolderUse::Unwritable) {
-        say(
+        reportNote(
             fmt::format("the data folder {} cannot be written: {}, so nothing is saved, not even the settings; choose "
                         "another folder with --data-dir",
-                        folder, claim.reason));
+                        named, claim.reason));
     }
     if (claim.use == files::FolderUse::Unguarded) {
-        say(fmt::format("the data folder {} cannot be locked ({}), so a second game on it could spoil its saves",
-                        folder, claim.reason));
+        reportNote(fmt::format("the data folder {} cannot be locked ({}), so a second game on it could spoil its saves",
+                               named, claim.reason));
     }
     return claim.use;
 }

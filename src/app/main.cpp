@@ -4,6 +4,7 @@
 
 #include "app/LaunchOptions.h"
 #include "app/Launcher.h"
+#include "engine/core/Faults.h"
 #include "rules/common/Main.h"
 
 namespace {
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         play(Arguments(argc, argv));
         return 0;
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "vorthane: {}\n", failure.what());
+        reportNote(failure.what());
         return 1;
     }
 }

@@ -22,6 +22,16 @@ void reportPartial(std::string_view file, std::string_view reason);
 /// Names what the game did of its own to a file that lies among the player's, as a draft that it removed.
 void reportTidied(std::string_view file, std::string_view what);
 
+/// Says a line of the game's own on stderr, as the reports above do: the start's failure, a data folder that cannot be
+/// kept. A name in it is given by `shownName`.
+void reportNote(std::string_view line);
+
+/// A name of a file or folder as every line on stderr gives it, so that the line reads as it is: as it is where each
+/// character shows as itself, otherwise in double quotes, with `\` and `"` escaped and what a terminal would act on
+/// given as `escapedControls` gives it. Every line is held to `escapedControls` too, so that a name in a reason cannot
+/// act on the terminal either.
+std::string shownName(std::string_view name);
+
 /// The faults and missing assets recorded since the last call.
 std::vector<std::string> takeFaults();
 

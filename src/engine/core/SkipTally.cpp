@@ -25,7 +25,8 @@ void SkipTally::finish() {
     if (more > 1 && lastFile_ == source_) {
         reportSkipped(source_, fmt::format("{} more times, the last: {}", more, lastReason_));
     } else if (more > 1) {
-        reportSkipped(source_, fmt::format("{} more skipped, the last {}: {}", more, lastFile_, lastReason_));
+        reportSkipped(source_,
+                      fmt::format("{} more skipped, the last {}: {}", more, shownName(lastFile_), lastReason_));
     }
     lastFile_.clear();
     lastReason_.clear();

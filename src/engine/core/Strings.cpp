@@ -1,17 +1,43 @@
 #include "engine/core/Strings.h"
 
+#include <fmt/format.h>
 #include <glib.h>
+
+#include <cstdint>
 
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+struct Character {
+    char32_t code;
+    size_t bytes;
+    bool wellFormed;
+};
+
+/// The first character of `text`, which is not empty. A malformed byte is a character of its own.
+Character firstCharacter(std::string_view text) {
+    const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
+    if (!g_unichar_validate(character)) return {kReplacementCharacter, 1, false};
+    return {character, static_cast<size_t>(g_unichar_to_utf8(character, nullptr)), true};
+}
+
 /// Takes the first character off `text`, which is not empty.
 char32_t takeCharacter(std::string_view& text) {
-    const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
-    const bool valid = g_unichar_validate(character);
-    text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
-    return valid ? character : kReplacementCharacter;
+    const Character first = firstCharacter(text);
+    text.remove_prefix(first.bytes);
+    return first.code;
+}
+
+/// C0, DEL and C1.
+bool isControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+/// The marks that make a terminal show the text around them in another order.
+bool reordersText(char32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
 }
 
 std::string_view skipCharacters(std::string_view text, size_t count) {
@@ -51,6 +77,24 @@ std::string utf8Encode(std::u32string_view characters) {
         text.append(bytes, g_unichar_to_utf8(character, bytes));
     }
     return text;
+}
+
+std::string escapedControls(std::string_view text) {
+    std::string shown;
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text.front());
+        // ASCII is taken byte by byte, the NUL too, which the decoder takes for the end of the text.
+        const Character first = byte < 0x80 ? Character{byte, 1, true} : firstCharacter(text);
+        if (!first.wellFormed || (first.code < 0x80 && isControl(first.code))) {
+            shown += first.code == '\n' ? "\\n" : first.code == '\t' ? "\\t" : fmt::format("\\x{:02x}", byte);
+        } else if (isControl(first.code) || reordersText(first.code)) {
+            shown += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(first.code));
+        } else {
+            shown += text.substr(0, first.bytes);
+        }
+        text.remove_prefix(first.bytes);
+    }
+    return shown;
 }
 
 std::string toUpperCase(std::string_view text) {

@@ -41,8 +41,11 @@ Config& current() {
 template <class Value>
 using Check = std::function<std::string(const Value&)>;
 
+/// Every text of the file becomes a path, a name or an address that the system takes up to its first NUL, which would
+/// leave another than the one written.
 Check<std::string> atMost(std::size_t longest) {
     return [longest](const std::string& text) -> std::string {
+        if (contains(text, std::string_view("\0", 1))) return "has a NUL character in it";
         const std::size_t length = utf8Length(text);
         if (length <= longest) return {};
         return fmt::format("is {} characters long, more than the {} it may have", length, longest);

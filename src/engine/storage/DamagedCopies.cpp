@@ -66,7 +66,7 @@ bool keepDamaged(const std::string& path) {
     if (!kept.empty()) flushFolderOf(kept);
     reportSkipped(path, kept.empty()
                             ? fmt::format("it is damaged and cannot be kept aside ({}), so it is not written over", why)
-                            : "it was damaged, and is kept as " + kept + " before it is written over");
+                            : "it was damaged, and is kept as " + shownName(kept) + " before it is written over");
     return !kept.empty();
 }
 

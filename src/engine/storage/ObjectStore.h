@@ -40,6 +40,19 @@ public:
         ByteArray in(entry->value);
         return amf::readInto(in, target);
     }
+    /// How much of an entry `take` took.
+    enum class Taken { Absent, Whole, InPart };
+    /// Reads the key's value into `target` as `readInto` does, and says whether that took the whole entry: `InPart` for
+    /// plain bytes, a value of another type, or bytes after the value, which a store of the game's never holds.
+    template <class T>
+    Taken take(std::string_view key, T& target) const {
+        const Entry* entry = find(key);
+        if (!entry) return Taken::Absent;
+        if (entry->kind != Kind::Amf) return Taken::InPart;
+        ByteArray in(entry->value);
+        const bool read = amf::readInto(in, target);
+        return read && in.bytesAvailable() == 0 ? Taken::Whole : Taken::InPart;
+    }
     template <class T>
     void put(std::string key, const T& value) {
         ByteArray out;

@@ -32,10 +32,11 @@ void reportCrowded(const std::string& folder, std::size_t found, const std::stri
     const std::lock_guard held(lock);
     if (!named.insert(absolutePath(folder)).second) return;
     const std::size_t leftOut = found - limits::kMostEntries;
-    reportSkipped(folder, fmt::format("it holds {} entries, and a folder offers only its first {} by name: {} left out",
-                                      found, limits::kMostEntries,
-                                      leftOut == 1 ? fmt::format("the last, {}, is", firstLeftOut)
-                                                   : fmt::format("the {} from {} on are", leftOut, firstLeftOut)));
+    reportSkipped(folder,
+                  fmt::format("it holds {} entries, and a folder offers only its first {} by name: {} left out", found,
+                              limits::kMostEntries,
+                              leftOut == 1 ? fmt::format("the last, {}, is", shownName(firstLeftOut))
+                                           : fmt::format("the {} from {} on are", leftOut, shownName(firstLeftOut))));
 }
 
 /// Where the links at a path lead, followed one at a time by the rule for folders that others may write.

@@ -90,8 +90,8 @@ std::string freeHeldDraft(const std::string& place, const std::string& mark, con
 bool putBack(const std::string& path, const std::string& place, const std::string& theirs,
              const std::optional<FileIdentity>& ours) {
     const auto leftAt = [&] {
-        reportSkipped(path,
-                      fmt::format("what was written there meanwhile is left at {}: {}", theirs, std::strerror(errno)));
+        reportSkipped(path, fmt::format("what was written there meanwhile is left at {}: {}", shownName(theirs),
+                                        std::strerror(errno)));
     };
     if (::renameat2(AT_FDCWD, theirs.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0) {
         // Unless yet another wrote in the meantime: that stays held for the next store.
@@ -144,7 +144,7 @@ bool writeMerged(const std::string& path, const Merge& merge) {
         if (!stored) return cannotWrite(path, draft);
         reportPartial(path, fmt::format("what another game wrote meanwhile waits at {} for the next store, since the "
                                         "file could not be written again: {}",
-                                        held.front(), std::strerror(errno)));
+                                        shownName(held.front()), std::strerror(errno)));
         ::unlink(draft.c_str());
         return true;
     };

@@ -1,7 +1,11 @@
 #include "rules/save/SettingsSave.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "engine/core/Faults.h"
 #include "engine/core/Strings.h"
@@ -54,6 +58,29 @@ void ModsFields(auto&& io, auto& s) {
     for (auto& spare : s.reserved) io(spare.on, spare.name);
 }
 
+/// Reads every record into the settings, and names on stderr what could not be read whole: a record that holds
+/// something else or more, or an entry that is none of the records, as a newer game's might be. Whether all was read
+/// whole. Throws when a record is damaged.
+bool ReadRecords(const engine::ObjectStore& store, SettingsSave& settings) {
+    std::vector<std::string> others = store.keys();
+    std::vector<std::string> notWhole;
+    ForEachRecord(settings, [&](const char* key, auto& record) {
+        if (store.take(key, record) == engine::ObjectStore::Taken::InPart) notWhole.emplace_back(key);
+        std::erase(others, key);
+    });
+    if (notWhole.empty() && others.empty()) return true;
+    std::vector<std::string> found;
+    if (!notWhole.empty()) found.push_back("what it holds for " + join(notWhole, ", ") + " does not read whole");
+    if (!others.empty()) {
+        found.push_back(fmt::format("{} of its entries {} none of the settings' records", others.size(),
+                                    others.size() == 1 ? "is" : "are"));
+    }
+    reportPartial(store.path(), join(found, "; ") +
+                                    ", so what could be read is used, and the file is kept aside before the settings "
+                                    "are stored over it");
+    return false;
+}
+
 auto FindBinding(auto& rows, std::string_view button) {
     const std::string start = std::string(button) + "=";
     return std::ranges::find_if(rows, [&](const std::string& row) { return row.starts_with(start); });
@@ -66,8 +93,10 @@ Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
     RegisterAliases(*settings);
     engine::files::ReadStatus found = engine::files::ReadStatus::Ok;
     if (const auto store = engine::ObjectStore::open(SettingsStoreName(slot), &found)) {
-        const std::optional<std::string> failure = engine::failureOf(
-            [&] { ForEachRecord(*settings, [&](const char* key, auto& record) { store->readInto(key, record); }); });
+        bool whole = true;
+        const std::optional<std::string> failure = engine::failureOf([&] { whole = ReadRecords(*store, *settings); });
+        // The store named what follows its last entry that it could read.
+        settings->damagedOnDisk = !whole || store->readInPart();
         if (failure) {
             reportSkipped(store->path(), *failure);
             settings = makeRef<SettingsSave>();

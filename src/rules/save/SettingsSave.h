@@ -127,7 +127,8 @@ public:
     static constexpr int kSlot = 4;
 
     /// A missing record has its defaults; a damaged store gives defaults throughout and is left alone until the first
-    /// save, which keeps it aside first.
+    /// save, which keeps it aside first. So is a store read in part, which gives what could be read: one that holds a
+    /// record that does not read whole, an entry that is none of the records, or bytes after its last entry.
     static Ref<SettingsSave> LoadSettings(int slot = kSlot);
     /// Stamps the version and writes all five records. On failure the stored settings stay as they were; a failure
     /// while `Kept` held sends `SETTINGS_NOT_KEPT`, so that a run of them is told once.
@@ -151,6 +152,6 @@ private:
 
     int _slot = kSlot;
     std::optional<bool> lastStored;
-    /// The stored settings could not be read: they are kept aside before they are written over.
+    /// The stored settings could not be read whole: they are kept aside before they are written over.
     bool damagedOnDisk = false;
 };

@@ -100,6 +100,51 @@ TEST(Strings, CountCharactersAndSurviveMalformedBytes) {
     EXPECT_EQ(split("a;;b;", ";").size(), 4u);
 }
 
+// A terminal acts on control characters and shows the text around a bidi mark in another order, so that a name
+// that holds one could make a line read as another.
+TEST(Faults, NamesOnStderrReadAsTheyAre) {
+    const struct {
+        const char* name;
+        std::string file;
+        /// How the line names it.
+        std::string shown;
+    } cases[] = {
+        {"a plain path", "/home/ada/.local/share/vorthane/saves/VT2_0.store",
+         "/home/ada/.local/share/vorthane/saves/VT2_0.store"},
+        {"blanks, quotes and backslashes alone", R"(/tmp/my "saves"\old)", R"(/tmp/my "saves"\old)"},
+        {"letters of other scripts", "/tmp/Сол 星 שלום", "/tmp/Сол 星 שלום"},
+        {"a right-to-left override", "/tmp/evil\u202Egpj.exe", R"("/tmp/evil\u202egpj.exe")"},
+        {"the other bidi marks", "a\u061Cb\u200Ec\u200Fd\u202Ae\u2066f\u2069g",
+         R"("a\u061cb\u200ec\u200fd\u202ae\u2066f\u2069g")"},
+        {"a line break and a tab", "a\nvorthane: all saved\tb", R"("a\nvorthane: all saved\tb")"},
+        {"an escape sequence, a NUL and DEL", std::string("\x1b[2Ka\0b\x7F", 8), R"("\x1b[2Ka\x00b\x7f")"},
+        {"a C1 control", "a\u0085b\u009Bc", R"("a\u0085b\u009bc")"},
+        // A byte that starts no character, a character cut short, and a slash written in two bytes.
+        {"malformed bytes", std::string("a\xFF\xE6\x97") + "b\xC0\xAF", R"("a\xff\xe6\x97b\xc0\xaf")"},
+        {"quotes and backslashes beside a control", "\"a\\b\"\r", R"("\"a\\b\"\x0d")"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        testing::internal::CaptureStderr();
+        reportSkipped(each.file, "a reason");
+        reportPartial(each.file, "read in part");
+        reportTidied(each.file, "removed");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "vorthane: skipped " + each.shown + ": a reason\nvorthane: " + each.shown +
+                      ": read in part\nvorthane: " + each.shown + ": removed\n");
+    }
+    // A name that a reason or a line of the game's own holds is escaped all the same.
+    testing::internal::CaptureStderr();
+    reportSkipped("a file", "it is kept as a\u202Eb\n");
+    reportNote("the data folder /tmp/\x1b[31m cannot be used");
+    reportFault("reading \u202Ex", "a reason");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "vorthane: skipped a file: it is kept as a\\u202eb\\n\n"
+              "vorthane: the data folder /tmp/\\x1b[31m cannot be used\n"
+              "vorthane: fault in reading \\u202ex: a reason\n");
+    EXPECT_EQ(takeFaults().size(), 1U);
+}
+
 }  // namespace
 
 TEST(Faults, ALineThatStderrCannotTakeIsLostNotThrown) {

@@ -153,6 +153,17 @@ TEST_F(Storage, AConfigurationThatCannotBeTakenIsNamedOnceAndKeepsTheDefaults) {
              return taken.timeServers.size() == 16 && taken.timeServers.front() == "10.0.0.0" &&
                     taken.timeServers.back() == "10.0.0.15";
          }},
+        // The system would take each of these up to the NUL: a folder of another name, another server or address.
+        {"a NUL in the services folder", R"({"servicesFolder": "/tmp/nn\u0000x", "playerId": "ada"})",
+         "servicesFolder has a NUL character in it",
+         [](const Config& taken) { return taken.servicesFolder == "services" && taken.playerId == "ada"; }},
+        {"a NUL in the player's id", R"({"playerId": "ada\u0000bob"})", "playerId has a NUL character in it", kept},
+        {"a NUL in a time server's name", R"({"timeServers": ["a", "127.0.0.1\u0000:99"]})",
+         "timeServers holds one that has a NUL character in it",
+         [](const Config& taken) { return taken.timeServers == std::vector<std::string>{"default"}; }},
+        {"a NUL in a link", R"({"links": {"forum": "https://example.org\u0000.evil"}})",
+         "links holds one that has a NUL character in it",
+         [](const Config& taken) { return taken.link("forum").empty(); }},
         // A misspelt name leaves its default in force, so a player who meant to stop the time look-ups must be told.
         {"misspelt names", R"({"timeServer": [], "servicesfolder": "elsewhere", "PlayerId": "ada"})",
          R"(the entries "PlayerId", "servicesfolder", "timeServer" are not known to the game and do nothing; )" +

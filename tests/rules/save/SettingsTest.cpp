@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
@@ -43,6 +46,66 @@ TEST_F(Settings, OneDamagedRecordGivesDefaultsAndLeavesTheFileAlone) {
 
     EXPECT_EQ(SettingsSave::LoadSettings()->_settings.sound_master, 1);
     EXPECT_EQ(engine::files::read(path, engine::limits::kSave).content, content);
+}
+
+/// Where an entry's kind, a byte, lies in a store: right after its key.
+std::size_t KindOf(const std::string& store, const std::string& key) {
+    const std::string stored = std::string{'\0', static_cast<char>(key.size())} + key;
+    return store.find(stored) + stored.size();
+}
+
+// Each damage leaves the general record whole, so the sound stays off; a setting changed then is stored over a file
+// that holds more than the game took in, which must be kept first.
+TEST_F(Settings, ReadInPartAreKeptAsideBeforeTheFirstStoreOverThem) {
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> damage;
+        bool kept;
+    } cases[] = {
+        {"read whole", [](std::string&) {}, false},
+        {"bytes after the last entry that are no entry", [](std::string& store) { store.append(7, '\0'); }, true},
+        {"a record kept as plain bytes", [](std::string& store) { store.at(KindOf(store, "SettingsData4")) = 0; },
+         true},
+        {"a record's size that takes in the records after it",
+         [](std::string& store) {
+             const std::size_t size = KindOf(store, "SettingsData2") + 1;
+             const std::uint32_t rest = store.size() - size - 4;
+             for (int i = 0; i < 4; ++i) store.at(size + i) = static_cast<char>(rest >> (24 - 8 * i));
+         },
+         true},
+        {"an entry that is none of the records",
+         [](std::string& store) { store += std::string("\0\x05Other\0\0\0\0\x01x", 13); }, true},
+    };
+    const std::string path = ObjectStore("VT2_settings4").path();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove(path + ".damaged");
+        const auto first = SettingsSave::LoadSettings();
+        first->_settings.sound_master = 0;
+        first->_settings.graphics_particles = 3;
+        ASSERT_TRUE(first->SaveSettings());
+        std::string damaged = engine::files::read(path, engine::limits::kSave).content;
+        each.damage(damaged);
+        ASSERT_TRUE(engine::files::write(path, damaged));
+
+        testing::internal::CaptureStderr();
+        const auto live = SettingsSave::LoadSettings();
+        EXPECT_EQ(live->_settings.sound_master, 0);
+        live->_settings.graphics_particles = 1;
+        EXPECT_TRUE(live->SaveSettings());
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(engine::files::exists(path + ".damaged"), each.kept);
+        if (each.kept) {
+            EXPECT_EQ(engine::files::read(path + ".damaged", engine::limits::kSave).content, damaged);
+            EXPECT_THAT(said, testing::HasSubstr(path + ": it was damaged, and is kept as " + path + ".damaged"));
+        }
+        const auto again = SettingsSave::LoadSettings();
+        EXPECT_EQ(again->_settings.graphics_particles, 1);
+        EXPECT_EQ(again->_settings.sound_master, 0);
+        EXPECT_TRUE(again->SaveSettings());
+        EXPECT_FALSE(engine::files::exists(path + ".damaged2")) << "the new file reads whole";
+    }
 }
 
 // A folder at the draft's name keeps the store from being written, as a full disk or a folder of another user's does.
