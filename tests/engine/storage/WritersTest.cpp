@@ -67,15 +67,20 @@ struct Kept {
     const char* name;
     mode_t umask;
     mode_t mode;
-    gid_t group;
+    std::optional<gid_t> group;  ///< given to the file; none: it keeps the one that the player's new files get
 };
 
 const Kept kKept[] = {
-    {"private", 022, 0600, 0},
-    {"open to its group, beyond the umask", 022, 0664, 0},
-    {"open to all, beyond a private umask", 077, 0666, 0},
+    {"private", 022, 0600, std::nullopt},
+    {"open to its group, beyond the umask", 022, 0664, std::nullopt},
+    {"open to all, beyond a private umask", 077, 0666, std::nullopt},
     {"of another group", 022, 0640, kNobody},
 };
+
+gid_t GroupOf(const std::string& path) {
+    struct stat about {};
+    return ::stat(path.c_str(), &about) == 0 ? about.st_gid : static_cast<gid_t>(-1);
+}
 
 class Writers : public testing::Test {
 public:
@@ -90,7 +95,8 @@ TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplace) {
             SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
             ASSERT_TRUE(files::write(path, "old"));
             ASSERT_EQ(::chmod(path.c_str(), each.mode), 0);
-            if (each.group != 0 && ::chown(path.c_str(), -1, each.group) != 0) GTEST_SKIP() << "only root may";
+            if (each.group && ::chown(path.c_str(), -1, *each.group) != 0) GTEST_SKIP() << "only root may";
+            const gid_t group = GroupOf(path);
             const mode_t before = ::umask(each.umask);
             const bool written = writer.call(path);
             ::umask(before);
@@ -98,7 +104,7 @@ TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplace) {
             struct stat about {};
             ASSERT_EQ(::stat(path.c_str(), &about), 0);
             EXPECT_EQ(about.st_mode & 07777, each.mode);
-            EXPECT_EQ(about.st_gid, each.group);
+            EXPECT_EQ(about.st_gid, group);
             EXPECT_EQ(Content(path), "new");
         }
     }
