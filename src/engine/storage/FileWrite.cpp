@@ -52,7 +52,7 @@ InFolder openFolderOf(const std::string& path) {
 }
 
 /// Gives a new draft the mode and the group of the file it is to replace, which `about` describes. The mode is given
-/// whole, beyond the umask, since it is the player's; the group only where the player may give it.
+/// whole, beyond the umask, since it is that file's; the group only where the player may give it.
 void takeModeOf(int draft, const struct stat& about) {
     constexpr mode_t kPermissions = 0777;
     struct stat own {};
@@ -104,8 +104,7 @@ bool write(const std::string& path, std::string_view content) {
     if (!place) return false;
     const std::string draft = *place + std::string(kDraftEnding);
     if (!writeDraft(draft, *place, content)) return cannotWrite(path, draft);
-    // Moved by name within the folder, which the draft's open found: what stands at the place is replaced, never
-    // followed.
+    // Moved by name within its folder: what stands at the place is replaced, never followed.
     const InFolder at = openFolderOf(*place);
     const std::string draftName = std::filesystem::path(draft).filename().string();
     if (!at.folder || ::renameat2(at.folder.get(), draftName.c_str(), at.folder.get(), at.name.c_str(), 0) != 0) {

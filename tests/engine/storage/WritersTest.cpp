@@ -2,8 +2,8 @@
 // the old one in all but its content: it keeps its mode and its group, and once it has its name the folder is flushed
 // too, so that a power cut after the game said it stored cannot bring the old file back. In a folder that other users
 // may write, as a services folder shared between the users of one machine, a link that another user put at a file's
-// name leads the game nowhere: it is neither read nor followed by a write or a move, and nothing outside the folder is
-// made, replaced or given another mode through it.
+// name leads the game nowhere, also one swapped in between a writer's look and its write: it is neither read nor
+// followed by a write or a move, and nothing outside the folder is made, replaced or given another mode through it.
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -15,6 +15,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/Files.h"
@@ -29,10 +30,14 @@ namespace writers_test {
 
 /// What each flush of this process flushed, by path, while a test listens.
 std::vector<std::string>* flushed = nullptr;
+/// Done once, at the next flush of this process: a writer flushes its draft after it looked at the place and before
+/// it renames the draft there, which is when another user may swap a link in.
+std::function<void()> atFlush;
 
 }  // namespace writers_test
 
 extern "C" int fsync(int descriptor) {
+    if (const std::function<void()> swap = std::exchange(writers_test::atFlush, nullptr)) swap();
     if (std::vector<std::string>* seen = writers_test::flushed) {
         seen->push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor)).string());
     }
@@ -67,15 +72,20 @@ struct Kept {
     const char* name;
     mode_t umask;
     mode_t mode;
-    gid_t group;
+    std::optional<gid_t> group;  ///< given to the file; none: it keeps the one that the player's new files get
 };
 
 const Kept kKept[] = {
-    {"private", 022, 0600, 0},
-    {"open to its group, beyond the umask", 022, 0664, 0},
-    {"open to all, beyond a private umask", 077, 0666, 0},
+    {"private", 022, 0600, std::nullopt},
+    {"open to its group, beyond the umask", 022, 0664, std::nullopt},
+    {"open to all, beyond a private umask", 077, 0666, std::nullopt},
     {"of another group", 022, 0640, kNobody},
 };
+
+gid_t GroupOf(const std::string& path) {
+    struct stat about {};
+    return ::stat(path.c_str(), &about) == 0 ? about.st_gid : static_cast<gid_t>(-1);
+}
 
 class Writers : public testing::Test {
 public:
@@ -90,7 +100,8 @@ TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplace) {
             SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
             ASSERT_TRUE(files::write(path, "old"));
             ASSERT_EQ(::chmod(path.c_str(), each.mode), 0);
-            if (each.group != 0 && ::chown(path.c_str(), -1, each.group) != 0) GTEST_SKIP() << "only root may";
+            if (each.group && ::chown(path.c_str(), -1, *each.group) != 0) GTEST_SKIP() << "only root may";
+            const gid_t group = GroupOf(path);
             const mode_t before = ::umask(each.umask);
             const bool written = writer.call(path);
             ::umask(before);
@@ -98,7 +109,7 @@ TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplace) {
             struct stat about {};
             ASSERT_EQ(::stat(path.c_str(), &about), 0);
             EXPECT_EQ(about.st_mode & 07777, each.mode);
-            EXPECT_EQ(about.st_gid, each.group);
+            EXPECT_EQ(about.st_gid, group);
             EXPECT_EQ(Content(path), "new");
         }
     }
@@ -188,6 +199,36 @@ TEST_F(InASharedFolder, WritersAndReadsFollowNoLinkThatAnotherUserMade) {
             EXPECT_FALSE(fs::exists(key + ".lock"));
             EXPECT_TRUE(fs::is_symlink(path));
             EXPECT_EQ(fs::read_symlink(path), key);
+        }
+    }
+}
+
+TEST_F(InASharedFolder, WritersFollowNoLinkThatAnotherUserSwapsInBetweenTheirLookAndTheirWrite) {
+    for (const SharedFolder& each : kFolders) {
+        for (const Writer& writer : kWriters) {
+            if (!writer.writes) continue;
+            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
+            Arrange(each, kNobody);
+            fs::remove(path);
+            std::ofstream(path) << "old";
+            atFlush = [this] {
+                fs::remove(path);
+                fs::create_symlink(key, path);
+                EXPECT_EQ(::lchown(path.c_str(), kNobody, kNobody), 0);
+            };
+            testing::internal::CaptureStderr();
+            const bool written = writer.call(path);
+            testing::internal::GetCapturedStderr();
+            ASSERT_FALSE(atFlush) << "the writer flushed no draft";
+
+            EXPECT_EQ(Content(key), "the player's key");
+            EXPECT_EQ(fs::status(key).permissions(), fs::perms(0600));
+            EXPECT_FALSE(fs::exists(key + ".lock"));
+            // What the writer wrote replaced the link, or was not put in place where the link came first.
+            EXPECT_EQ(written, !fs::is_symlink(path));
+            if (written) {
+                EXPECT_EQ(Content(path), "new");
+            }
         }
     }
 }
