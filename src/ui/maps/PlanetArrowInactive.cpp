@@ -46,6 +46,13 @@ bool Meets(const engine::Rect& lines, const engine::Rect& place) {
     return !place.empty() && !lines.intersected(place.inflated(kGap)).empty();
 }
 
+/// How far apart two rectangles are: none where they meet.
+double Gap(const engine::Rect& a, const engine::Rect& b) {
+    const double across = std::max({0.0, b.x - a.right(), a.x - b.right()});
+    const double down = std::max({0.0, b.y - a.bottom(), a.y - b.bottom()});
+    return std::hypot(across, down);
+}
+
 /// The places that `lines` may be moved to, by the one that they stand in: their own, and each beside a place, just
 /// clear of it on one of its sides, in either direction or both. `screen` bounds them.
 std::vector<engine::Point> Candidates(const engine::Rect& lines, std::span<const engine::Rect> places,
@@ -79,9 +86,10 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
         shift.y = belowArrow ? byArrow.bottom() - lines.y : byArrow.y - lines.bottom();
     }
     lines.y += shift.y;
-    // Where the lines meet a control, a line of the HUD or the ship, they go to the nearest place where they meet
-    // none, which keeps them by the arrow, itself one of the places. Only a screen full of controls leaves them where
-    // they are.
+    // Where the lines meet a control, a line of the HUD or the ship, they go to a place where they meet none: the
+    // nearest to the arrow, itself one of the places, and of those the nearest to where they stood, since lines a
+    // step from their arrow with a control between are read as that control's. Only a screen full of controls leaves
+    // them where they are.
     std::vector<engine::Rect> places(taken.begin(), taken.end());
     places.push_back(arrow->bounds());
     const auto clearAt = [&](engine::Point corner) {
@@ -91,14 +99,24 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
     if (!clearAt(lines.topLeft())) {
         const engine::Rect screenRect{-screen::width / 2.0, -screen::height / 2.0, 1.0 * screen::width,
                                       1.0 * screen::height};
-        // Nearest first, so that the search ends at the first clear one.
-        std::vector<std::pair<double, engine::Point>> corners;
+        // Nearest first, so that the search ends at the first clear one. Whole units of the gap to the arrow count,
+        // so that the places beside it are told apart by the move alone.
+        struct Corner {
+            double fromArrow;
+            double moved;
+            engine::Point at;
+        };
+        std::vector<Corner> corners;
         for (const engine::Point corner : Candidates(lines, places, screenRect)) {
-            corners.emplace_back(engine::distance(corner, lines.topLeft()), corner);
+            const engine::Rect moved{corner.x, corner.y, lines.width, lines.height};
+            corners.push_back(
+                {std::round(Gap(moved, arrow->bounds())), engine::distance(corner, lines.topLeft()), corner});
         }
-        std::ranges::stable_sort(corners, {}, &std::pair<double, engine::Point>::first);
-        const auto nearest = std::ranges::find_if(corners, clearAt, &std::pair<double, engine::Point>::second);
-        if (nearest != corners.end()) shift = shift + (nearest->second - lines.topLeft());
+        std::ranges::stable_sort(corners, [](const Corner& a, const Corner& b) {
+            return std::pair{a.fromArrow, a.moved} < std::pair{b.fromArrow, b.moved};
+        });
+        const auto nearest = std::ranges::find_if(corners, clearAt, &Corner::at);
+        if (nearest != corners.end()) shift = shift + (nearest->at - lines.topLeft());
     }
     for (engine::TextField* line : {text.get(), text2.get()}) line->setPosition(line->x + shift.x, line->y + shift.y);
 }

@@ -1,6 +1,7 @@
 #include "ui/menus/SaveInGameScreen.h"
 
 #include "engine/core/Faults.h"
+#include "rules/save/Save.h"
 #include "world/Universe.h"
 #include "world/ships/ShipsManager.h"
 
@@ -21,6 +22,11 @@ void SaveInGameScreen::ChoiceChanged() {
 
 void SaveInGameScreen::AskSave() {
     if (!SaveSlots::IsManualRow(selectedPanelId)) return;
+    // A slot that is not saved over says why, where the question would ask to replace what it holds.
+    if (const char* why = SaveSlotPanel::WhyNotSavedOver(*ChosenSave())) {
+        Play(EffectsSound::error);
+        return tell(text("ManualSaveReplaceAlertH"), text(why));
+    }
     ask(text("ManualSaveReplaceAlertH"), text("ManualSaveReplaceAlert"), [this] { SaveToChosenRow(); },
         {EffectsSound::button});
 }
@@ -38,8 +44,9 @@ bool SaveInGameScreen::CanLoad() const {
 void SaveInGameScreen::AskLoad() {
     if (RefuseDamaged()) return;
     if (!CanLoad()) return;
-    ask(text("LoadAlertH"), text(ChosenSave()->_readInPart ? "LoadPartlyReadQ" : "LoadAlertQ"),
-        [this] { LoadChosenRow(); });
+    const Save& save = *ChosenSave();
+    const char* question = save._noRoomToKeep ? "LoadPartlyReadNoRoomQ" : "LoadPartlyReadQ";
+    ask(text("LoadAlertH"), text(save._readInPart ? question : "LoadAlertQ"), [this] { LoadChosenRow(); });
 }
 
 // The world runs on behind the question, so a jump may have begun since it was asked.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/Numbers.h"
 #include "engine/storage/Files.h"
 #include "rules/common/Events.h"
@@ -53,10 +55,11 @@ void SaveSlotPanel::UpdateText() {
     const TextStyle date{.size = 11, .color = save.IsUsed() ? usedDate : TextColorScreens::White, .alpha = strength};
     const TextStyle details{.size = 8, .color = state, .alpha = strength / kDetailsDimming};
 
-    // A game read in part says so beside its date, in red. Its lines keep to one line each in every language, so
-    // that every row keeps the height of the others and the two columns stay level.
+    // A game read in part says so beside its date, in red, and so does one that is not saved over. Each line keeps to
+    // one line in every language, so that every row keeps the height of the others and the two columns stay level:
+    // what is not saved over and why is told in full where the player asks to load or save it.
     std::string written = save._extra.saveTime == 0 ? "--:--:--  __.__.__" : save._extra.saveTimeString();
-    if (save._readInPart) written += "   " + text("SavePartlyReadH");
+    if (save._readInPart) written += "   " + text(save._noRoomToKeep ? "SavePartlyReadNoRoomH" : "SavePartlyReadH");
     TextStyle dated = date;
     if (save._readInPart) dated.color = TextColorScreens::Red;
 
@@ -69,29 +72,31 @@ void SaveSlotPanel::UpdateText() {
                             asLabel(text("SystemText")), save._extra.lastVisitedSystem),
                 details),
     });
-    // One that cannot be kept aside is not saved over, which the player must read before saving into it.
-    if (save._readInPart && save._noRoomToKeep) {
-        append(Line(text(WhatBecomesOfIt(save)), {.size = 8, .color = TextColorScreens::Red, .alpha = strength}));
-    }
 }
 
 void SaveSlotPanel::ShowDamaged() {
     timeStr = balanceStr = kNoValue;
     setState(TextColorScreens::Red);
     disposeChildren();
+    const Save& save = *saveSlot;
+    // A game's row has a date line and two lines of details; so has this one.
+    const auto [first, second] = save._unreadable     ? std::pair{"SaveUnreadableRow1", "SaveUnreadableRow2"}
+                                 : save._noRoomToKeep ? std::pair{"SaveDamagedNoRoomRow1", "SaveDamagedNoRoomRow2"}
+                                                      : std::pair{"SaveDamagedRow1", "SaveDamagedRow2"};
+    const TextStyle details{.size = 8, .color = TextColorScreens::Red, .alpha = 1 / kDetailsDimming};
     append({
-        OneLine(text(saveSlot->_unreadable ? "SaveUnreadable" : "SaveDamaged"),
+        OneLine(text(save._unreadable ? "SaveUnreadable" : "SaveDamaged"),
                 {.size = 11, .color = TextColorScreens::Red}),
-        Line(text(WhatBecomesOfIt(*saveSlot)),
-             {.size = 8, .color = TextColorScreens::Red, .alpha = 1 / kDetailsDimming}),
+        OneLine(text(first), details),
+        OneLine(text(second), details),
     });
 }
 
 // The text counts the copies.
 static_assert(engine::files::kMostKeptCopies == 9);
 
-const char* SaveSlotPanel::WhatBecomesOfIt(const Save& save) {
+const char* SaveSlotPanel::WhyNotSavedOver(const Save& save) {
+    if (!save._unreadable && !save._noRoomToKeep) return nullptr;
     if (save._unreadable) return "SaveUnreadableInfo";
-    if (save._readInPart) return "SavePartlyReadNoRoomInfo";
-    return save._noRoomToKeep ? "SaveDamagedNoRoomInfo" : "SaveDamagedInfo";
+    return save._readInPart ? "SavePartlyReadNoRoomInfo" : "SaveDamagedNoRoomInfo";
 }

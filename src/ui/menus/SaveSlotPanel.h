@@ -20,9 +20,9 @@ public:
 
     /// Shows `saveSlot` after it was replaced.
     void UpdateText();
-    /// The key of the text that says what a save into a slot that holds no game that can be read, or one that can be
-    /// read only in part, does.
-    static const char* WhatBecomesOfIt(const Save& save);
+    /// The key of the text that says why a save into the slot is not made, for a file that the game may not read or one
+    /// of which no copy can be kept; null for a slot that may be saved into.
+    static const char* WhyNotSavedOver(const Save& save);
 
     Ref<Save> saveSlot;
     std::string timeStr;

@@ -6,6 +6,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/save/CloudSave.h"
+#include "rules/save/Save.h"
 #include "ui/menus/MainMenu.h"
 
 using namespace kit;
@@ -74,7 +75,9 @@ void SaveSlotsScreen::Load() {
     }
     // A game read in part plays otherwise than it was left: the player is asked first.
     if (!save->_readInPart) return Start(save);
-    ask(text("SavePartlyReadH"), text("StartPartlyReadQ"), [this, save] { Start(save); }, {EffectsSound::button});
+    // One of which no copy can be kept is not saved over, which its row can only hint at.
+    ask(text("SavePartlyReadH"), text(save->_noRoomToKeep ? "StartPartlyReadNoRoomQ" : "StartPartlyReadQ"),
+        [this, save] { Start(save); }, {EffectsSound::button});
 }
 
 void SaveSlotsScreen::OnCloudSave(const Ref<Save>& save) {

@@ -325,7 +325,6 @@ TEST_F(HudTest, NewsWaitsItsTurnWhileAStatusLineIsUpdatedInPlace) {
     EXPECT_EQ(lines(), "Ybcd");
 }
 
-/// Where the letters of a shown text lie on the stage: its box may be wider than they are.
 // The countdown shows at the top, where the arrow to a target straight ahead puts its label.
 TEST_F(HudTest, TheJumpsCountdownKeepsClearOfTheEdgeArrowsLabel) {
     const Ref<StationBase> station = StationsManager::_instance->stations.at(0);
@@ -383,8 +382,8 @@ std::string EdgeArrowName(const testing::TestParamInfo<EdgeArrowCase>& row) {
     return LayoutName({layout, row.index}) + column.name;
 }
 
-// A far ship's arrow carries two lines, and all round the screen's edge they keep off the stick, the buttons, the
-// open columns, the HUD's other lines and the pilot's own ship, whatever the screen's shape and the lettering, with
+// A far ship's arrow carries two lines, and all round the screen's edge they keep by it and off the stick, the buttons,
+// the open columns, the HUD's other lines and the pilot's own ship, whatever the screen's shape and the lettering, with
 // either way of steering.
 class EdgeArrowHud : public testing::TestWithParam<EdgeArrowCase> {
 protected:
@@ -399,6 +398,10 @@ protected:
     /// picture among them, and of the pilot's ship. The engine pads, each a quarter of the screen, are where the
     /// thumbs rest, and the arrow rides over them at the lower corners.
     void look(std::vector<engine::Rect>& label, std::vector<engine::Rect>& others) {
+        engine::Rect arrow;
+        look(label, others, arrow);
+    }
+    void look(std::vector<engine::Rect>& label, std::vector<engine::Rect>& others, engine::Rect& arrowPlace) {
         const inGameUI& hud = *inGameUI::_instance.lock();
         const PlanetArrowInactive* pointer = nullptr;
         for (const Sighting& seen : game.sightings()) {
@@ -413,7 +416,10 @@ protected:
         }
         if (pointer) {
             const engine::DisplayObject& arrow = *pointer->children().front();
-            if (arrow.shown()) others.push_back(arrow.stageBounds());
+            if (arrow.shown()) {
+                arrowPlace = arrow.stageBounds();
+                others.push_back(arrowPlace);
+            }
         }
         for (const Ref<engine::DisplayObject>& element : hud.children()) {
             if (dynamic_cast<const VirtualStick*>(element.get()) && element->shown()) {
@@ -436,6 +442,9 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
         game.wait(0.5);
     }
     constexpr double kFar = 3000;
+    // Further from their arrow than about four of their lines, with a control between, the lines are read as another
+    // thing's.
+    constexpr double kByItsArrow = 45;
     int labelled = 0;
     for (int degrees = 0; degrees < 360; degrees += 10) {
         const double bearing = degrees * kPi / 180;
@@ -446,8 +455,16 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
             ASSERT_TRUE(game.sees(column().entry)) << degrees << " degrees: the column closed";
         }
         std::vector<engine::Rect> label, others;
-        look(label, others);
+        engine::Rect arrow;
+        look(label, others, arrow);
         labelled += label.size() == 2;
+        if (label.size() == 2 && !arrow.empty()) {
+            const engine::Rect lines = label[0].united(label[1]);
+            const double across = std::max({0.0, arrow.x - lines.right(), lines.x - arrow.right()});
+            const double down = std::max({0.0, arrow.y - lines.bottom(), lines.y - arrow.bottom()});
+            EXPECT_LE(std::hypot(across, down), kByItsArrow)
+                << degrees << " degrees: the lines are far from their arrow";
+        }
         for (const engine::Rect& line : label) {
             for (const engine::Rect& other : others) {
                 EXPECT_TRUE(line.intersected(other).empty())

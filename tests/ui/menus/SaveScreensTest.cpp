@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -29,6 +30,29 @@ void StoreReadInPart(int slot) {
     spoiled->_cargo->balance = 123'456;
     spoiled->_progress.storyQuestID = 2'293'760;
     ASSERT_TRUE(spoiled->SaveGame(slot, false));
+}
+
+/// Keeps as many damaged copies of a slot's file as the saves folder takes, so that no copy of it can be kept.
+void KeepEveryCopy(int slot) {
+    const std::string path = engine::ObjectStore("VT2_" + std::to_string(slot)).path();
+    for (int copy = 1; copy <= engine::files::kMostKeptCopies; ++copy) {
+        ASSERT_TRUE(engine::files::write(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "older"));
+    }
+}
+
+void StoreDamaged(int slot) {
+    ASSERT_TRUE(engine::files::write(engine::ObjectStore("VT2_" + std::to_string(slot)).path(), "damaged"));
+}
+
+/// A folder stands where the slot's file would: the game may not read it, nor write over it.
+void StoreUnreadable(int slot) {
+    engine::files::createFolder(engine::ObjectStore("VT2_" + std::to_string(slot)).path());
+}
+
+void StoreWhole(int slot) {
+    const Ref<Save> whole = Save::LoadGame(slot);
+    whole->_progress.timeSpentInGame = 90;
+    ASSERT_TRUE(whole->SaveGame(slot, false));
 }
 
 class SaveScreensTest : public testing::Test {
@@ -208,10 +232,10 @@ TEST_F(SaveScreensTest, ADamagedSlotWhoseCopiesTakeEveryNameSaysItIsNotSavedOver
         ASSERT_TRUE(engine::files::write(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "older"));
     }
     Tap({"MenuPlayBTN"});
-    EXPECT_TRUE(game.sees("SaveDamagedNoRoomInfo"));
-    EXPECT_FALSE(game.sees("SaveDamagedInfo"));
+    EXPECT_TRUE(game.sees("SaveDamagedNoRoomRow2"));
+    EXPECT_FALSE(game.sees("SaveDamagedRow2"));
     Tap({"slot4", "MenuLoadBTN"});
-    EXPECT_TRUE(game.sees("OkButton"));
+    EXPECT_TRUE(game.sees("SaveDamagedNoRoomInfo"));
     EXPECT_FALSE(game.sees("SaveDamagedAlert"));
 }
 
@@ -220,7 +244,7 @@ TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
 
     Tap({"MenuPlayBTN"});
     EXPECT_TRUE(game.sees("SavePartlyReadH"));
-    EXPECT_FALSE(game.sees("SavePartlyReadNoRoomInfo"));
+    EXPECT_FALSE(game.sees("SavePartlyReadNoRoomH"));
     Tap({"slot1", "MenuLoadBTN"});
     EXPECT_TRUE(game.sees("StartPartlyReadQ"));
     Tap({"NoAnswer"});
@@ -229,17 +253,20 @@ TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
     ASSERT_FALSE(MainMenu::_instance);
     EXPECT_EQ(Game::save->_cargo->balance, 123'456U);
 
-    // With every name for a copy of it taken, the row says that it is not saved over.
+    // With every name for a copy of it taken, the row says that it is not saved over, and its buttons say why.
+    KeepEveryCopy(3);
     const std::string path = engine::ObjectStore("VT2_3").path();
-    for (int copy = 1; copy <= engine::files::kMostKeptCopies; ++copy) {
-        ASSERT_TRUE(engine::files::write(path + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "older"));
-    }
+    const std::string stored = engine::files::read(path, engine::limits::kSave).content;
     Game::save->_cargo->balance = 1;
     SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    EXPECT_TRUE(game.sees("SavePartlyReadNoRoomH"));
+    Tap({"slot1", "ManualSaveBTN"});
     EXPECT_TRUE(game.sees("SavePartlyReadNoRoomInfo"));
-    EXPECT_TRUE(game.sees("SavePartlyReadH"));
-    Tap({"slot1", "MenuLoadBTN"});
-    EXPECT_TRUE(game.sees("LoadPartlyReadQ"));
+    EXPECT_FALSE(game.sees("ManualSaveReplaceAlert"));
+    Tap({"OkButton"});
+    EXPECT_EQ(engine::files::read(path, engine::limits::kSave).content, stored);
+    Tap({"MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("LoadPartlyReadNoRoomQ"));
     Tap({"YesAnswer"});
     EXPECT_EQ(Game::save->_cargo->balance, 123'456U);
 
@@ -267,15 +294,16 @@ TEST_F(SaveScreensTest, AnEmptySlotStartsWithTheShipOfANewGame) {
     expectNewShip();
 }
 
-// Every row of the title's save screen keeps the height of the others, so that the two columns stay level, whatever
-// the screen and the language, also with a game read in part among them, whose note keeps to the line of its date.
+// Every row of the title's save screen keeps the height of a game's row, so that the two columns stay level, whatever
+// the screen and the language and whatever its slot holds. Each of its lines keeps to one line within the row, in
+// letters that may shrink but stay readable, and says what it says of that slot.
 class SaveRows : public testing::TestWithParam<LayoutCase> {
 protected:
     SaveRows() : game(GetParam().options()) {}
 
-    engine::Rect PlaceOf(std::string_view name) {
+    Sighting Named(std::string_view name) {
         for (const Sighting& seen : game.sightings()) {
-            if (seen.isName && seen.label == name) return seen.bounds;
+            if (seen.isName && seen.label == name) return seen;
         }
         ADD_FAILURE() << name << " is not shown";
         return {};
@@ -285,28 +313,57 @@ protected:
 };
 
 TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
-    StoreReadInPart(3);
-    const Ref<Save> whole = Save::LoadGame(0);
-    whole->_progress.timeSpentInGame = 90;
-    ASSERT_TRUE(whole->SaveGame(0, false));
+    // Letters smaller than this are no longer read at a glance on the smallest screen.
+    constexpr double kSmallestLetters = 6;
+    // The auto-saves' rows go by play time, so the game that reads whole, the longest played, comes first.
+    // clang-format off
+    const struct {
+        int slot;
+        void (*store)(int slot);
+        bool everyCopyKept;
+        const char* row;
+        std::vector<const char*> says;
+    } slots[] = {
+        {0, StoreWhole,      false, "slot4", {"TimeInGame"}},
+        {1, StoreReadInPart, false, "slot5", {"SavePartlyReadH", "TimeInGame"}},
+        {2, StoreDamaged,    false, "slot6", {"SaveDamaged", "SaveDamagedRow1", "SaveDamagedRow2"}},
+        {3, StoreReadInPart, true,  "slot1", {"SavePartlyReadNoRoomH", "TimeInGame"}},
+        {4, StoreDamaged,    true,  "slot2", {"SaveDamaged", "SaveDamagedNoRoomRow1", "SaveDamagedNoRoomRow2"}},
+        {5, StoreUnreadable, false, "slot3", {"SaveUnreadable", "SaveUnreadableRow1", "SaveUnreadableRow2"}},
+    };
+    // clang-format on
+    for (const auto& held : slots) {
+        held.store(held.slot);
+        if (held.everyCopyKept) KeepEveryCopy(held.slot);
+    }
     game.tap("MenuPlayBTN");
     game.wait(0.5);
 
-    const engine::Rect first = PlaceOf("slot1");
-    for (const char* row : {"slot2", "slot3", "slot4", "slot5", "slot6"}) {
-        EXPECT_EQ(PlaceOf(row).height, first.height) << row << " beside slot1";
+    const engine::Rect whole = Named("slot4").bounds;
+    EXPECT_EQ(Named("LoadBackupBTN").bounds.y, Named("SaveBackupBTN").bounds.y) << "the columns' last buttons";
+    for (const auto& held : slots) {
+        SCOPED_TRACE(held.row);
+        const Sighting shown = Named(held.row);
+        ASSERT_TRUE(shown.object);
+        const engine::Rect& row = shown.bounds;
+        EXPECT_EQ(row.height, whole.height);
+        std::vector<std::string> lines;
+        for (const Sighting& seen : game.sightings()) {
+            const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+            if (!field || seen.isName || !seen.object->isWithin(*shown.object)) continue;
+            lines.push_back(seen.label);
+            const engine::Rect letters = LettersOf(seen, *field);
+            EXPECT_LE(letters.right(), row.right()) << seen.label;
+            EXPECT_GE(letters.y, row.y) << seen.label;
+            EXPECT_LE(letters.bottom(), row.bottom()) << seen.label;
+            EXPECT_GE(field->format().size, kSmallestLetters) << seen.label;
+        }
+        EXPECT_EQ(lines.size(), 3U) << "a date line and two lines of details";
+        for (const char* key : held.says) {
+            EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) { return contains(line, text(key)); }))
+                << key;
+        }
     }
-    EXPECT_EQ(PlaceOf("LoadBackupBTN").y, PlaceOf("SaveBackupBTN").y) << "the columns' last buttons";
-    int notes = 0;
-    for (const Sighting& seen : game.sightings()) {
-        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
-        if (!field || !contains(seen.label, text("SavePartlyReadH"))) continue;
-        ++notes;
-        const engine::Rect letters = LettersOf(seen, *field);
-        EXPECT_LE(letters.right(), first.right()) << seen.label;
-        EXPECT_GE(letters.y, first.y) << seen.label;
-    }
-    EXPECT_EQ(notes, 1) << "the row of the game read in part says so once";
 }
 
 std::vector<LayoutCase> EveryScreenInEveryLanguage() {
