@@ -172,7 +172,7 @@ std::string LocalGameServices::progressPath() const {
 std::optional<int> LocalGameServices::usableScore(const std::string& board, const nlohmann::json& score,
                                                   std::string& why) const {
     // Read as the widest whole number, since the library would wrap a larger one into an int without a word. A whole
-    // number may also come written as a real, as 5.0.
+    // number may also come written as a real, as 5.0 or 1e300; one beyond the widest stands at its end, out of range.
     constexpr double kWidest = 9.2e18;
     std::optional<std::int64_t> whole;
     if (score.is_number_unsigned()) {
@@ -180,8 +180,8 @@ std::optional<int> LocalGameServices::usableScore(const std::string& board, cons
     } else if (score.is_number_integer()) {
         whole = score.get<std::int64_t>();
     } else if (const double real = score.is_number_float() ? score.get<double>() : 0.5;
-               std::isfinite(real) && real == std::trunc(real) && std::abs(real) < kWidest) {
-        whole = static_cast<std::int64_t>(real);
+               std::isfinite(real) && real == std::trunc(real)) {
+        whole = static_cast<std::int64_t>(std::clamp(real, -kWidest, kWidest));
     }
     if (!whole) {
         why = fmt::format("its {} score of {} is no whole number, so it is left as it stands", board, score.dump());
