@@ -114,6 +114,17 @@ void LocalGameServices::listSavedGames(OnSavedGames answer) {
     });
 }
 
+void LocalGameServices::findSavedGame(const std::string& uniqueName,
+                                      std::function<void(std::optional<bool> stored)> answer) {
+    answerLater([this, uniqueName, answer = std::move(answer)] {
+        // Whatever stands at its name counts, as in a list; a folder that may not be entered tells nothing.
+        std::error_code error;
+        const auto kind = std::filesystem::symlink_status(savedGamePath(uniqueName), error).type();
+        if (kind == std::filesystem::file_type::not_found) return answer(false);
+        answer(error ? std::nullopt : std::optional(true));
+    });
+}
+
 void LocalGameServices::openSavedGame(const SavedGame& game, OnSavedGames answer) {
     answerLater([this, name = game.uniqueName, answer = std::move(answer)] { answer(readSavedGame(name)); });
 }

@@ -158,11 +158,9 @@ void CloudSave::Load() {
     Game::GameService->listSavedGames([this](const SavedGamesAnswer& answer) { OnListed(answer); });
 }
 
-void CloudSave::FindStored(std::function<void(bool stored)> answer) {
+void CloudSave::FindStored(std::function<void(std::optional<bool> stored)> answer) {
     if (!IsSupported()) return answer(false);
-    Game::GameService->listSavedGames([answer = std::move(answer)](const SavedGamesAnswer& listed) {
-        answer(listed.ok() && std::ranges::any_of(listed.games, IsTheCloudGame));
-    });
+    Game::GameService->findSavedGame(kCloudGameName, std::move(answer));
 }
 
 void CloudSave::OnListed(const SavedGamesAnswer& answer) {
