@@ -24,6 +24,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
+#include "rules/save/CloudSave.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/kit/GamePad.h"
@@ -68,11 +69,16 @@ std::string CheckedAssets() {
     return folder;
 }
 
+/// A line that stderr cannot take is lost, and ends nothing.
+void Say(const std::string& line) {
+    std::fputs(("vorthane: " + line + "\n").c_str(), stderr);
+}
+
 /// The folder is made if need be and locked, so that a second game started on it plays without writing there.
-engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
+engine::files::FolderClaim TakeDataFolder(const std::string& dataDir) {
     namespace files = engine::files;
     if (!dataDir.empty()) files::setDataFolder(dataDir);
-    const files::FolderClaim claim = files::claimDataFolder();
+    files::FolderClaim claim = files::claimDataFolder();
     const std::string& folder = files::dataFolder();
     if (claim.use == files::FolderUse::Unusable && folder.empty()) {
         throw std::runtime_error(
@@ -82,22 +88,30 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
     if (claim.use == files::FolderUse::Unusable) {
         throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", folder, claim.reason));
     }
-    // A line that stderr cannot take is lost, and ends nothing.
-    const auto say = [](const std::string& line) { std::fputs(("vorthane: " + line + "\n").c_str(), stderr); };
-    if (claim.use == files::FolderUse::InUse) {
-        say(fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason));
-    }
     if (claim.use == files::FolderUse::Unwritable) {
-        say(
+        Say(
             fmt::format("the data folder {} cannot be written: {}, so nothing is saved, not even the settings; choose "
                         "another folder with --data-dir",
                         folder, claim.reason));
     }
     if (claim.use == files::FolderUse::Unguarded) {
-        say(fmt::format("the data folder {} cannot be locked ({}), so a second game on it could spoil its saves",
+        Say(fmt::format("the data folder {} cannot be locked ({}), so a second game on it could spoil its saves",
                         folder, claim.reason));
     }
-    return claim.use;
+    return claim;
+}
+
+/// Told once the configuration is read, since it says where the game services keep their files.
+void TellFolderInUse(const engine::files::FolderClaim& claim) {
+    if (claim.use != engine::files::FolderUse::InUse) return;
+    const std::string& folder = engine::files::dataFolder();
+    if (!ServicesKeptWhileFolderInUse()) {
+        return Say(fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason));
+    }
+    Say(
+        fmt::format("the data folder {} is in use: {}, so this one saves no game and no settings; achievements, best "
+                    "scores and the cloud save are still kept in the services folder {}",
+                    folder, claim.reason, ServicesFolder()));
 }
 
 /// A draft is a file that was being written when the game was stopped: the file still holds what it held before.
@@ -117,14 +131,13 @@ void RemoveDrafts(engine::files::FolderUse use) {
     files::removeDrafts(files::dataFolder(), backups);
     files::removeDrafts(files::dataPath(files::kSavesFolder), stores);
     files::removeDrafts(files::dataPath("textures"), {"*.png", "*.xml"});
-    files::removeDrafts(files::dataPath(engine::config().servicesFolder), {"Vorthane0.savedgame", "progress.json"},
-                        {"progress.json"});
+    files::removeDrafts(ServicesFolder(), {"Vorthane0.savedgame", "progress.json"}, {"progress.json"});
 }
 
 }  // namespace
 
 Launcher::Launcher(const LaunchOptions& options)
-    : folderUse(TakeDataFolder(options.dataDir)),
+    : folderClaim(TakeDataFolder(options.dataDir)),
       engine({.title = "Vorthane",
               .width = options.width,
               .height = options.height,
@@ -137,7 +150,8 @@ Launcher::Launcher(const LaunchOptions& options)
     if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());
     if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;
     engine::loadConfig(options.headless ? engine::Config{} : engine::shippedConfig());
-    RemoveDrafts(folderUse);
+    TellFolderInUse(folderClaim);
+    RemoveDrafts(folderClaim.use);
 
     Game::save_settings = SettingsSave::LoadSettings();
     Game::save_settings->_settings2.landscape = true;

@@ -101,11 +101,19 @@ std::unique_ptr<engine::GameServices> ConfiguredServices() {
     const engine::Config& config = engine::config();
     engine::LocalGameServices::MostScores mostScores;
     for (const Leaderboard* board : Leaderboard::all) mostScores[board->_typeName] = board->most;
-    return std::make_unique<engine::LocalGameServices>(engine::files::dataPath(config.servicesFolder), config.playerId,
-                                                       std::move(mostScores));
+    return std::make_unique<engine::LocalGameServices>(ServicesFolder(), config.playerId, std::move(mostScores));
 }
 
 }  // namespace
+
+std::string ServicesFolder() {
+    return engine::files::dataPath(engine::config().servicesFolder);
+}
+
+bool ServicesKeptWhileFolderInUse() {
+    // A file in it stands for them all: the folder itself may be the data folder.
+    return !Main::isZQversion && !engine::files::heldByAnotherGame(ServicesFolder() + "/progress.json");
+}
 
 void GameServicesSignIn::TrySignIn() const {
     if (!Game::GameServiceReady || Main::isZQversion) return;

@@ -70,6 +70,12 @@ private:
     bool inProcessLoad = false;
 };
 
+/// Where the game services keep their files: in the data folder, unless the configuration names a folder elsewhere.
+std::string ServicesFolder();
+/// While another game holds the data folder, whether the game services still keep what is won and the cloud save, as
+/// they do in a services folder outside it.
+bool ServicesKeptWhileFolderInUse();
+
 /// Starts the game services and keeps them, with the sign-in and the cloud save, in `Game` for as long as it lives.
 /// The application owns one from the title menu on.
 class GameServicesSession {
