@@ -25,6 +25,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
+#include "rules/save/CloudSave.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/kit/GamePad.h"
@@ -72,10 +73,10 @@ std::string CheckedAssets() {
 }
 
 /// The folder is made if need be and locked, so that a second game started on it plays without writing there.
-engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
+engine::files::FolderClaim TakeDataFolder(const std::string& dataDir) {
     namespace files = engine::files;
     if (!dataDir.empty()) files::setDataFolder(dataDir);
-    const files::FolderClaim claim = files::claimDataFolder();
+    files::FolderClaim claim = files::claimDataFolder();
     const std::string& folder = files::dataFolder();
     if (claim.use == files::FolderUse::Unusable && folder.empty()) {
         throw std::runtime_error(
@@ -86,9 +87,6 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
         throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", shownName(folder), claim.reason));
     }
     const std::string named = shownName(folder);
-    if (claim.use == files::FolderUse::InUse) {
-        reportNote(fmt::format("the data folder {} is in use: {}, so this one saves nothing", named, claim.reason));
-    }
     if (claim.use == files::FolderUse::Unwritable) {
         reportNote(
             fmt::format("the data folder {} cannot be written: {}, so nothing is saved, not even the settings; choose "
@@ -99,7 +97,21 @@ engine::files::FolderUse TakeDataFolder(const std::string& dataDir) {
         reportNote(fmt::format("the data folder {} cannot be locked ({}), so a second game on it could spoil its saves",
                                named, claim.reason));
     }
-    return claim.use;
+    return claim;
+}
+
+/// Told once the configuration is read, since it says where the game services keep their files.
+void TellFolderInUse(const engine::files::FolderClaim& claim) {
+    if (claim.use != engine::files::FolderUse::InUse) return;
+    const std::string folder = shownName(engine::files::dataFolder());
+    if (!ServicesKeptWhileFolderInUse()) {
+        return reportNote(
+            fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason));
+    }
+    reportNote(
+        fmt::format("the data folder {} is in use: {}, so this one saves no game and no settings; achievements, best "
+                    "scores and the cloud save are still kept in the services folder {}",
+                    folder, claim.reason, shownName(ServicesFolder())));
 }
 
 /// A draft is a file that was being written when the game was stopped: the file still holds what it held before.
@@ -121,14 +133,13 @@ void RemoveDrafts(engine::files::FolderUse use) {
     files::removeDrafts(files::dataPath("textures"), {"*.png", "*.xml"});
     const std::string progress(engine::LocalGameServices::kProgressName);
     const std::string own = engine::LocalGameServices::ownProgressName();
-    files::removeDrafts(files::dataPath(engine::config().servicesFolder), {"Vorthane0.savedgame", progress, own},
-                        {progress, own});
+    files::removeDrafts(ServicesFolder(), {"Vorthane0.savedgame", progress, own}, {progress, own});
 }
 
 }  // namespace
 
 Launcher::Launcher(const LaunchOptions& options)
-    : folderUse(TakeDataFolder(options.dataDir)),
+    : folderClaim(TakeDataFolder(options.dataDir)),
       engine({.title = "Vorthane",
               .width = options.width,
               .height = options.height,
@@ -141,7 +152,8 @@ Launcher::Launcher(const LaunchOptions& options)
     if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());
     if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;
     engine::loadConfig(options.headless ? engine::Config{} : engine::shippedConfig());
-    RemoveDrafts(folderUse);
+    TellFolderInUse(folderClaim);
+    RemoveDrafts(folderClaim.use);
 
     Game::save_settings = SettingsSave::LoadSettings();
     Game::save_settings->_settings2.landscape = true;

@@ -28,7 +28,7 @@ private:
     void OnFocusChanged(bool focused);
 
     /// Taken before the window opens, so that a data folder that cannot be used ends the start at once.
-    const engine::files::FolderUse folderUse;
+    const engine::files::FolderClaim folderClaim;
     engine::Engine engine;
     std::unique_ptr<GamePad> gamePad;
     Ref<GameRoot> root;

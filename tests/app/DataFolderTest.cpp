@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
+#include "engine/services/GameServices.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "playtest/Playtest.h"
@@ -263,6 +265,47 @@ TEST(DataFolder, ASecondGameOnItIsToldThatItIsInUseAndSpoilsNoSaveOfTheFirst) {
     EXPECT_THAT(firstRun.said, testing::Not(HasSubstr("in use")));
     EXPECT_FALSE(engine::files::exists(engine::ObjectStore("VT2_3").path()));
     for (const int end : {told[0], done[1]}) ::close(end);
+}
+
+// The configuration may put the game services' folder outside the data folder, where a game that another holds the
+// data folder of still stores what it wins.
+TEST(DataFolder, AGameOnAFolderInUseSaysWhatItStillKeepsInAServicesFolderOutsideIt) {
+    const TempDataFolder parent;
+    const std::string outside = parent.path() + "/shared";
+    const struct {
+        const char* name;
+        std::string servicesFolder;
+        const char* told;
+        std::string saves;
+    } rows[] = {
+        {"in the data folder", "services", "DataFolderInUse", "saves nothing\n"},
+        {"outside it", outside, "DataFolderInUseServicesKept",
+         "saves no game and no settings; achievements, best scores and the cloud save are still kept in the services "
+         "folder " +
+             outside + "\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string dataDir = parent.path() + "/" + row.name;
+        std::filesystem::create_directories(dataDir);
+        std::ofstream(dataDir + "/config.json")
+            << nlohmann::json{{"timeServers", nlohmann::json::array()}, {"servicesFolder", row.servicesFolder}};
+        // The child holds the lock itself, as another game would.
+        const ChildRun run = RunInChild([&] {
+            engine::files::setDataFolder(dataDir);
+            if (engine::files::claimDataFolder().use != engine::files::FolderUse::Own) return 4;
+            Playtest game({.dataDir = dataDir});
+            const bool told = game.sees(row.told);
+            if (told) game.tap("OkButton");
+            Game::GameService->unlockAchievement("NewWorld");
+            return told ? 0 : 3;
+        });
+        EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+        EXPECT_THAT(run.said, HasSubstr("vorthane: the data folder " + dataDir +
+                                        " is in use: another game is running on it, so this one " + row.saves));
+        const std::string services = row.servicesFolder.starts_with('/') ? row.servicesFolder : dataDir + "/services";
+        EXPECT_EQ(std::filesystem::exists(services + "/progress.json"), row.servicesFolder == outside);
+    }
 }
 
 }  // namespace folder_test

@@ -53,6 +53,10 @@ public:
 
     /// Names every game, with whether it holds something, and reads none: a game is read only when it is opened.
     virtual void listSavedGames(OnSavedGames answer) = 0;
+    /// Whether a game of that name is stored, found by the name alone, as it is also where the storage may be written
+    /// but not listed; nothing when that cannot be told.
+    virtual void findSavedGame(const std::string& uniqueName,
+                               std::function<void(std::optional<bool> stored)> answer) = 0;
     virtual void openSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
     /// Answers with the game of that name, which has no data when it is new, to be written over.
     virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;

@@ -201,6 +201,17 @@ void LocalGameServices::listSavedGames(OnSavedGames answer) {
     });
 }
 
+void LocalGameServices::findSavedGame(const std::string& uniqueName,
+                                      std::function<void(std::optional<bool> stored)> answer) {
+    answerLater([this, uniqueName, answer = std::move(answer)] {
+        // Whatever stands at its name counts, as in a list; a folder that may not be entered tells nothing.
+        std::error_code error;
+        const auto kind = std::filesystem::symlink_status(savedGamePath(uniqueName), error).type();
+        if (kind == std::filesystem::file_type::not_found) return answer(false);
+        answer(error ? std::nullopt : std::optional(true));
+    });
+}
+
 void LocalGameServices::openSavedGame(const SavedGame& game, OnSavedGames answer) {
     answerLater([this, name = game.uniqueName, answer = std::move(answer)] { answer(readSavedGame(name)); });
 }
@@ -271,7 +282,7 @@ std::string LocalGameServices::ownProgressPath() const {
 std::optional<int> LocalGameServices::usableScore(const std::string& board, const nlohmann::json& score,
                                                   std::string& why) const {
     // Read as the widest whole number, since the library would wrap a larger one into an int without a word. A whole
-    // number may also come written as a real, as 5.0.
+    // number may also come written as a real, as 5.0 or 1e300; one beyond the widest stands at its end, out of range.
     constexpr double kWidest = 9.2e18;
     std::optional<std::int64_t> whole;
     if (score.is_number_unsigned()) {
@@ -279,8 +290,8 @@ std::optional<int> LocalGameServices::usableScore(const std::string& board, cons
     } else if (score.is_number_integer()) {
         whole = score.get<std::int64_t>();
     } else if (const double real = score.is_number_float() ? score.get<double>() : 0.5;
-               std::isfinite(real) && real == std::trunc(real) && std::abs(real) < kWidest) {
-        whole = static_cast<std::int64_t>(real);
+               std::isfinite(real) && real == std::trunc(real)) {
+        whole = static_cast<std::int64_t>(std::clamp(real, -kWidest, kWidest));
     }
     if (!whole) {
         why = fmt::format("its {} score of {} is no whole number, so it is left as it stands", board, score.dump());

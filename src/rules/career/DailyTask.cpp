@@ -158,7 +158,7 @@ std::string DailyTask::rewardMaterialsStr() const {
     for (const CraftMaterial* material : rewardMaterials) {
         entries.push_back(fmt::format("x{} {}", MaterialUnits, material->Name()));
     }
-    return join(entries, ", ");
+    return listed(entries);
 }
 
 std::string DailyTask::timeLeft() const {

@@ -179,3 +179,7 @@ std::string joined(std::initializer_list<std::string_view> parts) {
     set.append(line, copied);
     return utf8Encode(set);
 }
+
+std::string listed(const std::vector<std::string>& names) {
+    return join(names, text("ListSeparator"));
+}

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -48,3 +49,6 @@ std::string asLabel(std::string_view label);
 /// punctuation, which holds its own space. A part of blanks alone is the blank between its neighbours. Texts
 /// without Chinese come out as they were put in.
 std::string joined(std::initializer_list<std::string_view> parts);
+/// Names set in a list, as a reward lists its materials: with the mark that the language sets between them, ", " in
+/// English and "、" in Chinese.
+std::string listed(const std::vector<std::string>& names);

@@ -102,11 +102,19 @@ std::unique_ptr<engine::GameServices> ConfiguredServices() {
     const engine::Config& config = engine::config();
     engine::LocalGameServices::MostScores mostScores;
     for (const Leaderboard* board : Leaderboard::all) mostScores[board->_typeName] = board->most;
-    return std::make_unique<engine::LocalGameServices>(engine::files::dataPath(config.servicesFolder), config.playerId,
-                                                       std::move(mostScores));
+    return std::make_unique<engine::LocalGameServices>(ServicesFolder(), config.playerId, std::move(mostScores));
 }
 
 }  // namespace
+
+std::string ServicesFolder() {
+    return engine::files::dataPath(engine::config().servicesFolder);
+}
+
+bool ServicesKeptWhileFolderInUse() {
+    // A file in it stands for them all: the folder itself may be the data folder.
+    return !Main::isZQversion && !engine::files::heldByAnotherGame(ServicesFolder() + "/progress.json");
+}
 
 void GameServicesSignIn::TrySignIn() const {
     if (!Game::GameServiceReady || Main::isZQversion) return;
@@ -161,11 +169,9 @@ void CloudSave::Load() {
     Game::GameService->listSavedGames([this](const SavedGamesAnswer& answer) { OnListed(answer); });
 }
 
-void CloudSave::FindStored(std::function<void(bool stored)> answer) {
+void CloudSave::FindStored(std::function<void(std::optional<bool> stored)> answer) {
     if (!IsSupported()) return answer(false);
-    Game::GameService->listSavedGames([answer = std::move(answer)](const SavedGamesAnswer& listed) {
-        answer(listed.ok() && std::ranges::any_of(listed.games, IsTheCloudGame));
-    });
+    Game::GameService->findSavedGame(kCloudGameName, std::move(answer));
 }
 
 void CloudSave::OnListed(const SavedGamesAnswer& answer) {

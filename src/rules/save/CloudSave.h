@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -33,9 +34,9 @@ public:
     bool Save(const Ref<::Save>& save);
     /// Starts a download, which writes no local slot.
     void Load();
-    /// Answers on a later frame whether the cloud holds a save, which an upload would replace; at once, with no, where
-    /// there are no cloud saves.
-    void FindStored(std::function<void(bool stored)> answer);
+    /// Answers on a later frame whether the cloud holds a save, which an upload would replace, or nothing where that
+    /// cannot be told; at once, with no, where there are no cloud saves.
+    void FindStored(std::function<void(std::optional<bool> stored)> answer);
 
     /// What the player reads of an outcome sent with `CLOUDSAVE_ERROR`: what happened and what to do, in the player's
     /// language. The outcome itself names the failing step for a bug report, and stderr the file and why.
@@ -70,6 +71,12 @@ private:
     bool inProcessSave = false;
     bool inProcessLoad = false;
 };
+
+/// Where the game services keep their files: in the data folder, unless the configuration names a folder elsewhere.
+std::string ServicesFolder();
+/// While another game holds the data folder, whether the game services still keep what is won and the cloud save, as
+/// they do in a services folder outside it.
+bool ServicesKeptWhileFolderInUse();
 
 /// Starts the game services and keeps them, with the sign-in and the cloud save, in `Game` for as long as it lives.
 /// The application owns one from the title menu on.

@@ -38,7 +38,7 @@ std::string ExportFailure(const BackupSave::Exported& exported) {
             ? joined({text("SaveBackupRes2"), folder, text("SaveBackupRes3")})
             : joined({text("SaveBackupRes4"), exported.failed, text("SaveBackupRes5"), folder, text("SaveBackupRes3")});
     if (exported.written.empty()) return message;
-    return joined({message, text("SaveBackupRes6"), join(exported.written, ", ")});
+    return joined({message, text("SaveBackupRes6"), listed(exported.written)});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/mods/PlayerMods.h"
+#include "rules/save/CloudSave.h"
 #include "rules/save/SettingsSave.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SideButton.h"
@@ -97,7 +98,11 @@ void MainMenuScreen::initialize() {
     body().setLayout(Layout::column(1, Align::Center, Align::Center));
     if (PlayerMods::SwitchOffAfterUpdate()) Tell(text("ModsWarnHeader"), text("ModsUpdateReq"), {"ModsWarnOk"});
     if (const files::FolderUse use = files::dataFolderUse(); !std::exchange(toldFolderUse, true)) {
-        if (use == files::FolderUse::InUse) Tell(text("DataFolderInUseH"), text("DataFolderInUse"));
+        if (use == files::FolderUse::InUse) {
+            // What is won and the cloud save still go to a services folder outside the data folder.
+            Tell(text("DataFolderInUseH"),
+                 text(ServicesKeptWhileFolderInUse() ? "DataFolderInUseServicesKept" : "DataFolderInUse"));
+        }
         if (use == files::FolderUse::Unwritable) Tell(text("DataFolderUnwritableH"), text("DataFolderUnwritable"));
     }
     if (Game::save_settings->_unreadable && !std::exchange(toldSettingsUnreadable, true)) {

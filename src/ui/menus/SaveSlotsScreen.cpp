@@ -93,19 +93,21 @@ void SaveSlotsScreen::AskUpload() {
     if (save->_damaged) return refuse("CloudSaveReplaceAlertH", "CloudSaveDamagedSlot");
     if (!save->IsUsed()) return refuse("CloudSaveReplaceAlertH", "CloudSaveEmptySlot");
     // The answer may come after the screen was closed.
-    Game::CloudSaves->FindStored([screen = WeakRef(this), save](bool stored) {
+    Game::CloudSaves->FindStored([screen = WeakRef(this), save](std::optional<bool> stored) {
         if (screen && !screen->disposed()) screen->AskUpload(save, stored);
     });
 }
 
-void SaveSlotsScreen::AskUpload(const Ref<Save>& save, bool replacing) {
+void SaveSlotsScreen::AskUpload(const Ref<Save>& save, std::optional<bool> replacing) {
     const auto upload = [this, save] {
         // Its outcome may come at once.
         uploading = save;
         if (!Game::CloudSaves->Save(save)) uploading = nullptr;
     };
-    ask(text("CloudSaveReplaceAlertH"), text(replacing ? "CloudSaveReplaceAlert" : "CloudSaveUploadAlert"), upload,
-        {EffectsSound::button});
+    const char* question = !replacing   ? "CloudSaveMayReplaceAlert"
+                           : *replacing ? "CloudSaveReplaceAlert"
+                                        : "CloudSaveUploadAlert";
+    ask(text("CloudSaveReplaceAlertH"), text(question), upload, {EffectsSound::button});
 }
 
 void SaveSlotsScreen::ShowCloudRow(const Ref<Save>& save) {

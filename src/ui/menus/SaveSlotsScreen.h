@@ -1,6 +1,8 @@
 // The title menu's choice of what to play: a new game, a slot or the cloud save. It also moves backups in and out.
 #pragma once
 
+#include <optional>
+
 #include "ui/menus/SaveListScreen.h"
 
 class SaveSlotsScreen : public SaveListScreen {
@@ -18,8 +20,9 @@ private:
     void Load();
     void OnCloudSave(const Ref<Save>& save);
     void AskUpload();
-    /// Asks whether to upload the save, where it would replace the cloud save or be the first there.
-    void AskUpload(const Ref<Save>& save, bool replacing);
+    /// Asks whether to upload the save, where it would replace the cloud save or be the first there, or where the
+    /// cloud cannot tell whether it holds one (nothing in `replacing`).
+    void AskUpload(const Ref<Save>& save, std::optional<bool> replacing);
     void ShowCloudRow(const Ref<Save>& save);
     void AskImport();
 

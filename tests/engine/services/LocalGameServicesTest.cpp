@@ -258,21 +258,28 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsLeftAsItIsAndTheyAreKeptInTheUser
 
 TEST_F(LocalProgress, AScoreThatPlayCannotReachIsNamedAndLeftOut) {
     Written(path, R"({"achievements": ["first"], "scores": {"Systems": -2147483648, "Arena": 2147483647,
-                      "Planets": 12, "Unknown": -1, "Huge": 18446744073709551615}})");
+                      "Planets": 12, "Unknown": -1, "Huge": 18446744073709551615, "Stars": 1e300,
+                      "Far": -1e300, "Wide": 9.3e18}})");
     testing::internal::CaptureStderr();
-    const LocalGameServices services(folder.path(), "pilot", {{"Systems", 1000}, {"Arena", 1'843'200}});
+    const LocalGameServices services(folder.path(), "pilot",
+                                     {{"Systems", 1000}, {"Arena", 1'843'200}, {"Stars", 1000}, {"Far", 1000}});
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(services.isUnlocked("first"));
     EXPECT_EQ(services.bestScore("Planets"), 12);
-    for (const char* board : {"Systems", "Arena", "Unknown", "Huge"})
+    for (const char* board : {"Systems", "Arena", "Unknown", "Huge", "Stars", "Far", "Wide"})
         EXPECT_EQ(services.bestScore(board), std::nullopt);
-    EXPECT_THAT(said,
-                testing::HasSubstr(path + ": its Arena score of 2147483647 is left out: play scores 0 to 1843200"));
-    EXPECT_THAT(said,
-                testing::HasSubstr(path + ": its Systems score of -2147483648 is left out: play scores 0 to 1000"));
-    EXPECT_THAT(said, testing::HasSubstr(path + ": a score of -1 is left out"));
-    EXPECT_THAT(said, testing::HasSubstr(path + ": a score of 18446744073709551615 is left out"));
+    // A whole number too large for any integer is out of range too, however it is written.
+    for (const std::string line : {"its Arena score of 2147483647 is left out: play scores 0 to 1843200",
+                                   "its Systems score of -2147483648 is left out: play scores 0 to 1000",
+                                   "its Stars score of 1e+300 is left out: play scores 0 to 1000",
+                                   "its Far score of -1e+300 is left out: play scores 0 to 1000",
+                                   "a score of -1 is left out: a score is 0 to 2147483647",
+                                   "a score of 18446744073709551615 is left out: a score is 0 to 2147483647",
+                                   "a score of 9.3e+18 is left out: a score is 0 to 2147483647"}) {
+        EXPECT_THAT(said, testing::HasSubstr(path + ": " + line));
+    }
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("no whole number")));
 }
 
 struct OtherWrite {

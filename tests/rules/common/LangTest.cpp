@@ -18,6 +18,7 @@
 #include "engine/storage/Files.h"
 #include "engine/text/TextField.h"
 #include "engine/text/Typefaces.h"
+#include "rules/career/DailyTask.h"
 #include "rules/common/Main.h"
 #include "rules/goods/CraftMaterial.h"
 #include "rules/goods/GoodsType.h"
@@ -105,6 +106,26 @@ TEST(JoinedTexts, DropTheBlanksThatChineseSetsNoneAndKeepEveryOther) {
         {joined({"我 们", "吧"}), "我 们吧"},
     };
     for (const auto& [line, shown] : cases) EXPECT_EQ(line, shown);
+}
+
+TEST_F(Lang, ListsOfNamesTakeTheMarkOfTheirLanguage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"en", ", "}, {"es", ", "}, {"pt", ", "}, {"ru", ", "}, {"cn", "、"},
+    };
+    DailyTask task;
+    task.rewardMaterials = {CraftMaterial::enum_.at(0), CraftMaterial::enum_.at(1)};
+    for (const auto& [code, mark] : cases) {
+        SCOPED_TRACE(code);
+        const auto file = nlohmann::json::parse(
+            engine::files::read(AssetsFolder() + "/lang_" + code + ".json", engine::limits::kDocument).content);
+        Code() = code;
+        const std::string name = "lang_" + code;
+        lang::Init([&](const std::string& wanted) { return lang::File{wanted == name ? &file : nullptr}; });
+        const std::string first = task.rewardMaterials[0]->Name(), second = task.rewardMaterials[1]->Name();
+        EXPECT_EQ(task.rewardMaterialsStr(), "x3 " + first + mark + "x3 " + second);
+        EXPECT_EQ(listed({"Save1.SOL", "Save2.SOL", "Save3.SOL"}),
+                  "Save1.SOL" + mark + "Save2.SOL" + mark + "Save3.SOL");
+    }
 }
 
 TEST_F(Lang, OnlyARequiredKeyIsReportedMissing) {

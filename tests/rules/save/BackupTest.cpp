@@ -188,7 +188,7 @@ TEST_F(Backups, AFailedExportNamesTheFileThatFailedAndThoseWrittenBeforeIt) {
     files::setDataFolder(dataFolder.path() + "/a file/data");
     EXPECT_EQ(SaveSlots().ExportBackups(), "Could not write the backups to " + files::dataFolder() + advice);
 
-    // Chinese sets no blank after its full stop.
+    // Chinese sets no blank after its full stop, and lists with its own mark.
     const auto shipped = [](const char* name) {
         return nlohmann::json::parse(
             files::read(RulesTest::AssetsFolder() + "/" + name + ".json", engine::limits::kDocument).content);
@@ -201,5 +201,5 @@ TEST_F(Backups, AFailedExportNamesTheFileThatFailedAndThoseWrittenBeforeIt) {
         return name == "lang_cn" ? lang::File{&chinese, "lang_cn.json"} : lang::File{&english, "lang_en.json"};
     });
     EXPECT_EQ(SaveSlots().ExportBackups(), "无法把 Save3.SOL 写入：" + dataFolder.path() +
-                                               "。请检查该文件夹是否可写、磁盘是否已满。已写入：Save1.SOL, Save2.SOL");
+                                               "。请检查该文件夹是否可写、磁盘是否已满。已写入：Save1.SOL、Save2.SOL");
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -116,6 +117,43 @@ TEST_F(SaveScreensTest, OnlyAGameGoesToTheCloudAndTheQuestionSaysWhetherItReplac
 
     Tap({"MenuReturn", "MenuPlayBTN", "MenuLoadCloudBTN", "slot7", "MenuLoadBTN"});
     EXPECT_EQ(Game::save->_cargo->balance, 333u);
+}
+
+// The superuser may enter any folder, so the question is asked as nobody, whose folder mode is that of the others.
+TEST_F(SaveScreensTest, TheUploadQuestionFindsTheCloudSaveByItsNameAndSaysWhenItCannotTell) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    const struct {
+        const char* arranged;
+        bool stored;
+        fs::perms mode;
+        const char* asked;
+    } rows[] = {
+        {"a cloud save in a folder that may be written but not listed", true, fs::perms(0333), "CloudSaveReplaceAlert"},
+        {"no cloud save in such a folder", false, fs::perms(0333), "CloudSaveUploadAlert"},
+        {"a folder that may not be entered", true, fs::perms(0666), "CloudSaveMayReplaceAlert"},
+    };
+    Store(3, 60, 333);
+    fs::permissions(engine::files::dataFolder(), fs::perms(0755));
+    const std::string folder = engine::files::dataPath("services");
+    Tap({"MenuPlayBTN"});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arranged);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        if (row.stored) {
+            ASSERT_TRUE(engine::files::write(folder + "/Vorthane0.savedgame", "a cloud save"));
+        }
+        fs::permissions(folder, row.mode);
+        const auto user = static_cast<uid_t>(::setfsuid(kNobody));
+        Tap({"slot1", "MenuToCloudBTN"});
+        ::setfsuid(user);
+        fs::permissions(folder, fs::perms(0755));
+        for (const char* question : {"CloudSaveReplaceAlert", "CloudSaveUploadAlert", "CloudSaveMayReplaceAlert"}) {
+            EXPECT_EQ(game.sees(question), question == std::string_view(row.asked)) << question;
+        }
+        Tap({"NoAnswer"});
+    }
 }
 
 TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
