@@ -121,7 +121,8 @@ void RemoveDrafts(engine::files::FolderUse use) {
     if (use == files::FolderUse::InUse) return;
     // Each folder by the names of the files that the game writes there, since the player's own files lie beside
     // them, as config.json does: backups in the data folder itself, saves and settings, a texture pack that the game
-    // writes out, and the services' cloud save and progress, whose drafts of this game's its next store takes in.
+    // writes out, and the services' cloud save and progress, whose held drafts, of whichever game, its next store takes
+    // in.
     std::vector<std::string> backups, stores;
     for (int slot = 0; slot < Save::kAutoSlots + Save::kManualSlots; ++slot) {
         stores.push_back(fmt::format("VT2_{}.store", slot));

@@ -111,8 +111,8 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, M
                                         *noCopy));
     }
     keepsProgress_ = usable(progressPath(), stored) || ownUsable;
-    // What a store of this game's that was stopped left in its drafts may be another game's, so the file takes it in
-    // at once.
+    // What a stopped store of any game's left in held drafts may be not yet in the file, so the file takes it in at
+    // once.
     if (keepsProgress_ &&
         !(files::draftsLeft(progressPath()).empty() && files::draftsLeft(ownProgressPath()).empty())) {
         storeProgress(false);
@@ -368,8 +368,12 @@ bool LocalGameServices::storeInto(const std::string& target) {
     return files::writeMerged(target, [this, &target](const std::string& from) -> std::optional<std::string> {
         const files::ReadStatus found = mergeStoredProgress(from);
         // A file that the game may not read may still hold the player's progress, so it is left as it is. One that
-        // held none is kept aside, and a fresh one holds what is won. A draft of this game's that it cannot read is a
-        // write that was stopped, and goes once the file is written.
+        // held none is kept aside, and a fresh one holds what is won. A held draft that holds none is kept aside too,
+        // and is not taken in.
+        if (from != target && found != files::ReadStatus::Ok && found != files::ReadStatus::Missing) {
+            if (found == files::ReadStatus::Failed) files::keepDamaged(from);
+            return std::nullopt;
+        }
         if (from == target && files::leftAlone(found)) return std::nullopt;
         if (from == target && found == files::ReadStatus::Failed && !files::keepDamaged(from)) return std::nullopt;
         return progressContent(target);

@@ -1,18 +1,19 @@
 #include "engine/storage/Drafts.h"
 
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/FileRead.h"
 #include "engine/storage/Paths.h"
 
 namespace engine::files {
@@ -30,26 +31,32 @@ bool isMark(std::string_view text) {
     return process.empty() || (process.starts_with('p') && isDigits(process.substr(1)));
 }
 
+/// 64 bits from the system's random source. Where it gives none, the moment and the process, which two runs share
+/// only by a rare chance.
+std::uint64_t drawnBits() {
+    std::uint64_t bits = 0;
+    ssize_t got = 0;
+    do {
+        got = ::getrandom(&bits, sizeof bits, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got == static_cast<ssize_t>(sizeof bits)) return bits;
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(now) * 1099511628211ULL ^ static_cast<std::uint64_t>(::getpid());
+}
+
 }  // namespace
 
 std::string writerMark() {
-    std::array<char, 256> host{};
-    ::gethostname(host.data(), host.size() - 1);
-    // Two machines may well share a name and a home's path, as two installs left at their defaults do; the id that
-    // the system gives each installation tells them apart where it is there.
-    constexpr std::size_t kLongestMachineId = 64;
-    const ReadResult machine = read("/etc/machine-id", kLongestMachineId);
-    const std::string folder = currentDataFolder();
-    const std::string place = realPlace(folder);
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::string& part : {std::string(host.data()), machine.content, place.empty() ? folder : place}) {
-        for (const char letter : part + '\n') {
-            hash ^= static_cast<unsigned char>(letter);
-            hash *= 1099511628211ULL;
-        }
+    // Drawn again in a process that a fork made, which is a writer of its own. Files may be written on worker threads,
+    // and the mark outlives the statics, as the data folder's path does.
+    static std::mutex& lock = *new std::mutex;
+    static std::string& mark = *new std::string;
+    static pid_t drawnIn = 0;
+    const std::lock_guard held(lock);
+    if (drawnIn != ::getpid()) {
+        mark = fmt::format("{:016x}", drawnBits());
+        drawnIn = ::getpid();
     }
-    std::string mark = fmt::format("{:016x}", hash);
-    if (dataFolderUse() != FolderUse::Own) mark += fmt::format("p{}", ::getpid());
     return mark;
 }
 
@@ -61,45 +68,54 @@ std::string heldDraft(const std::string& place, const std::string& mark, int num
     return fmt::format("{}.{}.{}{}", place, mark, number, kDraftEnding);
 }
 
-DraftOf draftOf(std::string_view name, std::string_view target, std::string_view mark) {
-    if (target.starts_with('*')) {
-        const std::string ending = std::string(target.substr(1)) + std::string(kDraftEnding);
-        return name.size() > ending.size() && name.ends_with(ending) ? DraftOf::OfWrite : DraftOf::None;
-    }
-    if (!name.starts_with(target) || !name.ends_with(kDraftEnding)) return DraftOf::None;
-    std::string_view middle = name.substr(target.size(), name.size() - target.size() - kDraftEnding.size());
-    if (middle.empty()) return DraftOf::OfWrite;
-    if (!middle.starts_with('.')) return DraftOf::None;
-    middle.remove_prefix(1);
+DraftOf draftOf(std::string_view name, std::string_view target) {
+    if (!name.ends_with(kDraftEnding)) return DraftOf::None;
+    std::string_view stem = name.substr(0, name.size() - kDraftEnding.size());
+    const auto isTarget = [&](std::string_view file) {
+        if (!target.starts_with('*')) return file == target;
+        const std::string_view ending = target.substr(1);
+        return file.size() > ending.size() && file.ends_with(ending);
+    };
+    if (isTarget(stem)) return DraftOf::OfWrite;
     // The writer's mark, and the number of a held draft.
-    const std::size_t dot = middle.find('.');
-    const std::string_view writer = middle.substr(0, dot);
-    if (!isMark(writer) || (dot != std::string_view::npos && !isDigits(middle.substr(dot + 1)))) return DraftOf::None;
-    return writer == mark ? DraftOf::ThisWriter : DraftOf::AnotherWriter;
+    std::size_t dot = stem.rfind('.');
+    const bool held = dot != std::string_view::npos && isDigits(stem.substr(dot + 1));
+    if (held) {
+        stem = stem.substr(0, dot);
+        dot = stem.rfind('.');
+    }
+    if (dot == std::string_view::npos || !isMark(stem.substr(dot + 1)) || !isTarget(stem.substr(0, dot))) {
+        return DraftOf::None;
+    }
+    return held ? DraftOf::Held : DraftOf::Own;
 }
 
 void removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
                   const std::vector<std::string>& takenIn) {
     // The lock covers only what lies in the data folder. A folder elsewhere, as a synchronised one named in the
     // configuration or linked in, may be shared with other machines, and a draft there may be another game's write in
-    // flight: such a write touches its draft to the end, which comes within seconds, so one left untouched for a day
-    // is a write that was stopped, whatever another machine's clock says. Another writer's draft may be in flight
-    // anywhere; this one's are not, since it holds the data folder.
-    constexpr std::time_t kLongestWrite = 24 * 60 * 60;
+    // flight.
     const std::string place = realPlace(folder), data = realPlace(currentDataFolder());
     const bool guarded = !place.empty() && (place == data || inside(place, data));
+    const bool holdsIt = guarded && dataFolderUse() == FolderUse::Own;
     const std::time_t now = std::time(nullptr);
-    const std::string mark = writerMark();
     for (const std::string& name : list(folder)) {
         for (const std::string& target : targets) {
-            const DraftOf whose = draftOf(name, target, mark);
+            const DraftOf whose = draftOf(name, target);
             if (whose == DraftOf::None) continue;
-            if (whose == DraftOf::ThisWriter && std::ranges::find(takenIn, target) != takenIn.end()) break;
+            // A whole file may lie there, which is not yet known to be in the file.
+            if (whose != DraftOf::OfWrite && std::ranges::find(takenIn, target) != takenIn.end()) break;
             const std::string path = folder + "/" + name;
             struct stat about {};
-            const bool stopped = ::lstat(path.c_str(), &about) == 0 && now - about.st_mtime > kLongestWrite;
-            const bool goes = whose == DraftOf::ThisWriter || (whose == DraftOf::OfWrite && guarded) || stopped;
-            if (S_ISREG(about.st_mode) && goes && ::unlink(path.c_str()) == 0) {
+            if (::lstat(path.c_str(), &about) != 0) break;
+            if (!S_ISREG(about.st_mode)) {
+                reportSkipped(path,
+                              fmt::format("it is left as it is, since it is {}, not a file", kindOf(about.st_mode)));
+                break;
+            }
+            const bool goes =
+                (whose == DraftOf::OfWrite ? guarded : holdsIt) || untouchedFor(kLongestWrite, about.st_mtime, now);
+            if (goes && ::unlink(path.c_str()) == 0) {
                 reportTidied(path, "removed, a draft that a write stopped before its end left behind");
             }
             break;
@@ -115,10 +131,16 @@ std::vector<std::string> draftsLeft(const std::string& path) {
     const std::string place = placeToWrite(path);
     const std::filesystem::path whole(place);
     const std::string folder = whole.has_parent_path() ? whole.parent_path().string() : ".";
-    const std::string target = whole.filename().string(), mark = writerMark();
+    const std::string target = whole.filename().string(), ours = ownDraft(place, writerMark());
+    const std::time_t now = std::time(nullptr);
     std::vector<std::string> left;
     for (const std::string& name : list(folder)) {
-        if (draftOf(name, target, mark) == DraftOf::ThisWriter) left.push_back(folder + "/" + name);
+        const DraftOf whose = draftOf(name, target);
+        const std::string draft = folder + "/" + name;
+        struct stat about {};
+        const bool stopped = whose == DraftOf::Own && draft != ours && ::lstat(draft.c_str(), &about) == 0 &&
+                             untouchedFor(kLongestWrite, about.st_mtime, now);
+        if (whose == DraftOf::Held || stopped) left.push_back(draft);
     }
     return left;
 }

@@ -2,12 +2,17 @@
 // the old content or the new, never neither. A write stopped before its rename leaves its draft behind.
 //
 // The words that the writers of this folder use:
-// - A writer's mark names one writer of files that several games write: the draft `<file>.<mark>.new` is that
-//   writer's alone, so no two writers ever write, move or remove one draft.
-// - A held draft, `<file>.<mark>.<N>.new`, is where the shared write keeps what another game wrote, which it moved out
-//   of the file's place, until the file holds that too: it stays on disk however the game is stopped.
+// - A writer's mark names one run of the game, drawn at random from the system when the run first writes: the draft
+//   `<file>.<mark>.new` is that run's alone, so no two writers ever write, move or remove one draft, not even two
+//   machines cloned from one image whose data folders are clones at one path. Older runs' marks may carry a process's
+//   number after a "p".
+// - A held draft, `<file>.<mark>.<N>.new`, is where the shared write keeps a whole file that is not yet known to be in
+//   the file: its own content before it puts it in place, or what another game wrote, which it moved out of the file's
+//   place. It stays on disk however the game is stopped, and any game that stores the file takes it in.
 #pragma once
 
+#include <ctime>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,37 +22,46 @@ namespace engine::files {
 /// What every draft's name ends with.
 inline constexpr std::string_view kDraftEnding = ".new";
 
-/// This writer's mark: 16 hexadecimal digits, and a process's number after a "p" where the game does not hold its data
-/// folder, since another game may then share all the rest.
+/// How long a write may touch its draft: one left untouched for longer was stopped, whatever another machine's clock
+/// says, since a write touches its draft to its end, which comes within seconds.
+inline constexpr std::time_t kLongestWrite = 24 * 60 * 60;
+
+/// Whether a file last changed at `changed` has been left untouched for longer than `span` by `now`, for any time that
+/// a file system stores: the difference of the two could overflow.
+constexpr bool untouchedFor(std::time_t span, std::time_t changed, std::time_t now) {
+    return now >= std::numeric_limits<std::time_t>::min() + span && changed < now - span;
+}
+
+/// This run's mark: 16 hexadecimal digits.
 std::string writerMark();
-/// The draft that the writer of a mark writes at the place, and the held drafts in which it keeps what another wrote.
+/// The draft that the writer of a mark writes at the place, and the held drafts in which it keeps whole files.
 std::string ownDraft(const std::string& place, const std::string& mark);
 std::string heldDraft(const std::string& place, const std::string& mark, int number);
 
-/// Whose draft of the file named `target` a folder's entry is.
+/// What a folder's entry is to the file named `target`.
 enum class DraftOf {
-    None,           ///< none of the file's
-    OfWrite,        ///< `<target>.new`, which `write` writes
-    ThisWriter,     ///< one of the mark of this writer, held or not
-    AnotherWriter,  ///< one of another writer's mark
+    None,     ///< none of the file's
+    OfWrite,  ///< `<target>.new`, which the game wrote before drafts had marks
+    Own,      ///< a writer's draft, `<target>.<mark>.new`
+    Held,     ///< a held draft, `<target>.<mark>.<N>.new`
 };
-/// A target written as `*` and an ending names every file with that ending, whose drafts are all `OfWrite`.
-DraftOf draftOf(std::string_view name, std::string_view target, std::string_view mark);
+/// A target written as `*` and an ending names every file with that ending.
+DraftOf draftOf(std::string_view name, std::string_view target);
 
 /// Removes the drafts that a write leaves behind in a folder when the game is stopped before it renames them: those of
-/// the files named in `targets`, the game's own there, so that a file of the player's whose name ends in `.new` stays.
-/// `write` leaves `<target>.new`; `writeShared` and `writeMerged` leave drafts of the writer's own, of which this
-/// game's go at once, except those of `takenIn`, whose next `writeMerged` takes them in. In a folder that lies outside
-/// the data folder, which other machines may share, a draft of `write` goes only once left untouched for a day, as
-/// another writer's always does: a younger one may be a write in flight. Each file removed is named on stderr.
+/// the files named in `targets`, so that a file of the player's whose name ends in `.new` stays. Where the folder lies
+/// in the data folder that this game holds, they go at once. In a folder that lies outside it, which other machines
+/// may share, or in one that the game does not hold, a draft may be another game's write in flight: it goes only once
+/// untouched for `kLongestWrite`. Those of `takenIn` stay, whose next `writeMerged` takes them in (see `draftsLeft`).
+/// Each file removed, and each thing at a draft's name that is no file, is named on stderr.
 void removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
                   const std::vector<std::string>& takenIn = {});
 
-/// Where `writeShared` and `writeMerged` write their draft of the path.
+/// Where this run writes its draft of the path.
 std::string draftFor(const std::string& path);
 
-/// The drafts of this writer's that a stopped `writeShared` or `writeMerged` of the path left, ascending. What another
-/// wrote may lie at one, so `writeMerged` takes them in before it writes.
+/// What `writeMerged` takes in before it writes the path, ascending: every held draft, whoever held it, and each draft
+/// of another run left untouched for `kLongestWrite`, since a stopped store may have left a whole file there.
 std::vector<std::string> draftsLeft(const std::string& path);
 
 }  // namespace engine::files

@@ -102,7 +102,7 @@ bool cannotWrite(const std::string& path, const std::string& draft) {
 bool write(const std::string& path, std::string_view content) {
     const std::optional<std::string> place = writablePlace(path);
     if (!place) return false;
-    const std::string draft = *place + std::string(kDraftEnding);
+    const std::string draft = ownDraft(*place, writerMark());
     if (!writeDraft(draft, *place, content)) return cannotWrite(path, draft);
     // Moved by name within its folder: what stands at the place is replaced, never followed.
     const InFolder at = openFolderOf(*place);

@@ -2,8 +2,9 @@
 // synchronised folder.
 //
 // The words of the shared write (see Drafts.h for drafts, marks and held drafts):
-// - A turn is the lock beside the file, `<path>.lock`, which the games that write it take for one read, merge and
-//   replace, where the file system offers one. Without it each round checks, as below.
+// - A turn is a write lock on the file beside it, `<path>.lock`, which the games that write the file take for one read,
+//   merge and replace, where the file system offers one. A game waits for another's turn only for some milliseconds;
+//   without one each round checks, as below.
 // - To take in a file is to read it and merge what it holds with what the game holds, through the caller's `Merge`.
 // - A round writes the merged content at the writer's draft and puts it in the file's place unless the file is no
 //   longer the one taken in: what another wrote in the meantime is taken in too, and the next round writes again.
@@ -16,8 +17,8 @@
 
 namespace engine::files {
 
-/// `write`, for a file in a folder that other games write too: the draft is this writer's own, so that no two writers
-/// ever write, move or remove one draft, and what is put in place is always one whole write.
+/// `write`, for a file in a folder that other games write too: as every draft is its writer's own, no two writers ever
+/// write, move or remove one draft, and what is put in place is always one whole write.
 bool writeShared(const std::string& path, std::string_view content);
 
 /// Takes in the file at `from`, which may be missing, and makes from it and what the game holds the content to write;
@@ -28,11 +29,14 @@ using Merge = std::function<std::optional<std::string>(const std::string& from)>
 inline constexpr int kMostMerges = 5;
 
 /// `writeShared`, for a file that others write too, so that what they add while the game makes its content is not
-/// lost. In its turn, `merge` takes in the file, and first whatever this writer's drafts still hold (see
-/// `draftsLeft`), and makes the content. The draft then trades places with the target in one step: when what it
-/// replaced is not the file that was taken in, another wrote it in the meantime; what that one wrote is kept at a held
-/// draft until `merge` has taken it in and the file holds it. False when `merge` refused or the file could not be
-/// written, which is named on stderr: then nothing was stored.
+/// lost. In its turn, `merge` takes in the file, and first every held draft and what stopped stores left (see
+/// `draftsLeft`): one that it returns nothing for, as one that held no file of the game's and that it kept aside, is
+/// not taken in, and one that may not be read is left where it is and named. The content is written at the draft, held
+/// aside, and then trades places with the target in one step: when what it replaced is not the file that was taken
+/// in, another wrote it in the meantime; what that one wrote is held until `merge` has taken it in and the file holds
+/// it. A held draft that was taken in goes once the file holds what it held, and only while it is still the file that
+/// was taken in. False when `merge` refused or the file could not be written, which is named on stderr: then nothing
+/// was stored.
 bool writeMerged(const std::string& path, const Merge& merge);
 
 }  // namespace engine::files

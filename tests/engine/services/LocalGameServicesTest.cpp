@@ -2,15 +2,18 @@
 #include "engine/services/LocalGameServices.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +32,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "support/AnotherUser.h"
+#include "support/ChildRun.h"
 #include "support/HostileFiles.h"
 #include "support/TempDataFolder.h"
 
@@ -754,3 +758,175 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Longer than any store takes while another holds its lock, which waits some milliseconds at most, with room for a
+/// loaded machine and the sanitizers; far shorter than a wait for the other's end.
+constexpr auto kLongestStore = std::chrono::milliseconds(500);
+
+/// A lock on the file's lock, as another user who may only read it can take one, or as another game takes its turn.
+struct LockHeld {
+    const char* name;
+    int open;
+    std::function<bool(int lock)> take;
+};
+
+// clang-format off
+const LockHeld kLocksHeld[] = {
+    {"a reader's shared lock",     O_RDONLY, [](int lock) { return ::flock(lock, LOCK_SH) == 0; }},
+    {"a reader's exclusive lock",  O_RDONLY, [](int lock) { return ::flock(lock, LOCK_EX) == 0; }},
+    {"a reader's read lock",       O_RDONLY, [](int lock) {
+         struct flock range {.l_type = F_RDLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0};
+         return ::fcntl(lock, F_OFD_SETLK, &range) == 0;
+     }},
+    {"a writer's write lock",      O_RDWR,   [](int lock) {
+         struct flock range {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0};
+         return ::fcntl(lock, F_OFD_SETLK, &range) == 0;
+     }},
+};
+// clang-format on
+
+}  // namespace
+
+// Another user may hold the lock beside the file for as long as he likes: the game never waits long for it, and what is
+// won is stored.
+TEST_F(LocalProgress, AStoreNeverWaitsLongForALockThatAnotherHolds) {
+    for (const LockHeld& held : kLocksHeld) {
+        SCOPED_TRACE(held.name);
+        Written(path, R"({"achievements": ["first"], "scores": {}})");
+        const int lock = ::open((path + ".lock").c_str(), held.open | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(lock, 0);
+        ASSERT_TRUE(held.take(lock));
+        LocalGameServices services(folder.path(), "pilot");
+        for (const char* won : {"second", "third"}) {
+            const auto start = std::chrono::steady_clock::now();
+            services.unlockAchievement(won);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestStore) << won;
+        }
+        ::close(lock);
+        const LocalGameServices again(folder.path(), "pilot");
+        for (const char* won : {"first", "second", "third"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
+    }
+}
+
+// Another game that is in the middle of its store holds its turn: this one does not wait for its end, and neither
+// loses a win.
+TEST_F(LocalProgress, AStoreDoesNotWaitForAnotherGamesTurn) {
+    Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
+    const AnotherGame theirs(folder.path() + "-theirs", [&] {
+        LocalGameServices services(folder.path(), "pilot");
+        services.unlockAchievement("theirs");
+        return services.keepsProgress();
+    });
+    ASSERT_TRUE(theirs.reachesItsMove());
+    LocalGameServices ours(folder.path(), "pilot");
+    const auto start = std::chrono::steady_clock::now();
+    ours.submitScores({{"Arena", 40}});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestStore);
+    EXPECT_TRUE(theirs.finish());
+    const LocalGameServices again(folder.path(), "pilot");
+    for (const char* won : {"first", "theirs"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
+    EXPECT_EQ(again.bestScore("Arena"), 40);
+}
+
+// What another game held aside while it stored is taken in by whichever game stores next, however long ago it was
+// held and whoever held it, and goes once the file holds it.
+TEST_F(LocalProgress, EveryHeldDraftIsTakenInByTheNextStoreWhoeverHeldIt) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    const struct {
+        const char* ending;
+        const char* content;
+        std::chrono::hours age;
+    } held[] = {
+        {".0123456789abcdef.1.new", R"({"achievements": ["another's"], "scores": {}})", std::chrono::hours(0)},
+        {".0123456789abcdefp77.2.new", R"({"achievements": [], "scores": {"Arena": 40}})", std::chrono::hours(0)},
+        {".fedcba9876543210.1.new", R"({"achievements": ["long ago"], "scores": {}})", std::chrono::hours(72)},
+    };
+    for (const auto& each : held) {
+        Written(path + each.ending, each.content);
+        fs::last_write_time(path + each.ending, fs::file_time_type::clock::now() - each.age);
+    }
+    // As the game's start tidies the folder, which may be one that other machines share.
+    files::removeDrafts(folder.path(), {"progress.json"}, {"progress.json"});
+    const LocalGameServices services(folder.path(), "pilot");
+    const LocalGameServices again(folder.path(), "pilot");
+    for (const char* won : {"first", "another's", "long ago"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
+    EXPECT_EQ(again.bestScore("Arena"), 40);
+    EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
+}
+
+// A held draft that holds no progress is kept aside as a damaged file is, and one that the game may not read stays;
+// each is named, and neither stops the store.
+TEST_F(LocalProgress, AHeldDraftThatCannotBeTakenInIsKeptAndNamed) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    const std::string damaged = path + ".0123456789abcdef.1.new", hidden = path + ".0123456789abcdef.2.new";
+    Written(damaged, R"({"achievements": ["cut sh)");
+    Written(hidden, R"({"achievements": ["hidden"], "scores": {}})");
+    fs::permissions(hidden, fs::perms::none);
+    fs::permissions(folder.path(), fs::perms::all);
+    testing::internal::CaptureStderr();
+    const auto user = static_cast<uid_t>(::setfsuid(::geteuid() == 0 ? 65534 : ::geteuid()));
+    LocalGameServices services(folder.path(), "pilot");
+    services.unlockAchievement("third");
+    ::setfsuid(user);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(services.keepsProgress());
+    EXPECT_EQ(Content(damaged + ".damaged"), R"({"achievements": ["cut sh)");
+    EXPECT_TRUE(files::exists(hidden));
+    EXPECT_THAT(said, testing::HasSubstr("skipped " + damaged + ": "));
+    EXPECT_THAT(said, testing::HasSubstr("skipped " + hidden + ": "));
+    const LocalGameServices again(folder.path(), "pilot");
+    for (const char* won : {"first", "third"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
+}
+
+// A held draft that another game replaced after this one took it in holds what this one has not read: it stays, for the
+// next store.
+TEST_F(LocalProgress, AHeldDraftGoesOnlyWhileItIsWhatWasTakenIn) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    const std::string held = path + ".0123456789abcdef.1.new";
+    Written(held, R"({"achievements": ["another's"], "scores": {}})");
+    anotherMachine = [&] {
+        Written(held + ".sync", R"({"achievements": ["another's", "later"], "scores": {}})");
+        ASSERT_EQ(std::rename((held + ".sync").c_str(), held.c_str()), 0);
+    };
+    LocalGameServices services(folder.path(), "pilot");
+    services.unlockAchievement("third");
+    anotherMachine = nullptr;
+    const LocalGameServices again(folder.path(), "pilot");
+    for (const char* won : {"first", "another's", "third", "later"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
+}
+
+// A game killed at any step of a store, while another machine writes the file, leaves every win that the file held and
+// what the other wrote on disk, where the next game to store takes them in.
+TEST_F(LocalProgress, AStoreKilledAtAnyStepLosesNothingThatWasOnDisk) {
+    for (int killedAt = 1; killedAt <= 6; ++killedAt) {
+        SCOPED_TRACE("killed before move " + std::to_string(killedAt));
+        for (const std::string& name : files::list(folder.path())) fs::remove(folder.path() + "/" + name);
+        Written(path, R"({"achievements": ["first"], "scores": {}})");
+        const ChildRun run = RunInChild([&] {
+            // A game of another data folder, which marks its drafts as it will.
+            files::setDataFolder(folder.path() + "-killed");
+            LocalGameServices services(folder.path(), "pilot");
+            int moves = 0;
+            std::function<void()> everyMove = [&] {
+                if (++moves == 1) {
+                    Written(path + ".sync", R"({"achievements": ["first", "theirs"], "scores": {}})");
+                    std::rename((path + ".sync").c_str(), path.c_str());
+                }
+                if (moves == killedAt) ::_exit(0);
+                anotherMachine = everyMove;
+            };
+            anotherMachine = everyMove;
+            services.unlockAchievement("third");
+            return 1;
+        });
+        fs::remove_all(folder.path() + "-killed");
+        if (run.exited(1)) break;
+        ASSERT_TRUE(run.succeeded()) << run.said;
+        LocalGameServices next(folder.path(), "pilot");
+        next.unlockAchievement("next");
+        const LocalGameServices again(folder.path(), "pilot");
+        for (const char* won : {"first", "theirs", "next"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
+    }
+}

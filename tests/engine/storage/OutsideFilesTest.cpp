@@ -107,20 +107,21 @@ TEST_F(OutsideFiles, DraftsOfTheSavesAreRemovedAndNothingElse) {
     EXPECT_THAT(files::list(files::dataPath("saves")), ElementsAre("VT2_1.store", "VT2_2.store.new"));
 }
 
-// A draft of this game's that may hold what another wrote waits for its next store to take it in; another writer's
-// may be a write in flight.
-TEST_F(OutsideFiles, DraftsOfSharedFilesGoByTheirWriter) {
+// In the data folder that the game holds, every writer's drafts of the cloud save are writes that were stopped; those
+// of the progress may hold what is not yet in the file, and wait for its next store to take them in.
+TEST_F(OutsideFiles, DraftsOfSharedFilesGoUnlessTheyWaitToBeTakenIn) {
     const std::string cloud = files::dataPath("services/Vorthane0.savedgame");
     const std::string progress = files::dataPath("services/progress.json");
-    const std::string another = cloud + ".0123456789abcdefp77.new";
+    const std::string another = cloud + ".0123456789abcdefp77.new", held = progress + ".0123456789abcdef.1.new";
     files::createFolder(files::dataPath("services"));
-    for (const std::string& draft : {files::draftFor(cloud), files::draftFor(progress), another}) {
+    for (const std::string& draft : {files::draftFor(cloud), another, files::draftFor(progress), held}) {
         std::ofstream(draft) << "a draft";
     }
     files::removeDrafts(files::dataPath("services"), {"Vorthane0.savedgame", "progress.json"}, {"progress.json"});
     EXPECT_FALSE(files::exists(files::draftFor(cloud)));
-    EXPECT_THAT(files::draftsLeft(progress), ElementsAre(files::draftFor(progress)));
-    EXPECT_TRUE(files::exists(another));
+    EXPECT_FALSE(files::exists(another));
+    EXPECT_TRUE(files::exists(files::draftFor(progress)));
+    EXPECT_THAT(files::draftsLeft(progress), ElementsAre(held));
 }
 
 // Two installations left with the same machine name and the same home, as two copies of one system image are, write
@@ -180,13 +181,15 @@ TEST_F(OutsideFiles, DraftsInAFolderThatOtherMachinesMayShareGoOnlyOnceADayOld) 
     fs::remove_all(shared);
 }
 
-/// Writes in a child process, which a write that waits for ever cannot take the test down with it: true when the
-/// write succeeded within five seconds.
-bool WritesInTime(const std::string& path, std::string_view content) {
+/// Writes in a child process, which a write that waits for ever cannot take the test down with it, after `leave` has
+/// put something at the child's draft name: true when the write succeeded within five seconds.
+bool WritesInTime(const std::string& path, std::string_view content,
+                  const std::function<void(const std::string& draft)>& leave) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(5);
         try {
+            leave(files::draftFor(path));
             ::_exit(files::write(path, content) ? 0 : 1);
         } catch (...) {
             ::_exit(2);
@@ -200,24 +203,24 @@ bool WritesInTime(const std::string& path, std::string_view content) {
 TEST_F(OutsideFiles, WhatIsLeftAtADraftsNameNeitherStallsAWriteNorLeadsItOut) {
     const std::string slot = files::dataPath("saves/VT2_3.store");
     files::createFolder(files::dataPath("saves"));
-    MakePipe(slot + ".new");
-    EXPECT_TRUE(WritesInTime(slot, "the save"));
+    EXPECT_TRUE(WritesInTime(slot, "the save", [](const std::string& draft) { MakePipe(draft); }));
     EXPECT_EQ(files::read(slot, limits::kSave).content, "the save");
 
     std::ofstream(outside) << "someone else's";
-    Link(outside, "saves/VT2_3.store.new");
-    EXPECT_TRUE(WritesInTime(slot, "the next save"));
+    EXPECT_TRUE(WritesInTime(slot, "the next save", [&](const std::string& draft) {
+        if (::symlink(outside.c_str(), draft.c_str()) != 0) ::_exit(3);
+    }));
     EXPECT_EQ(files::read(slot, limits::kSave).content, "the next save");
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(slot)));
     std::ifstream kept(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's");
 
     // What the player must move is named.
-    std::filesystem::remove(slot + ".new");
-    files::createFolder(slot + ".new");
+    const std::string draft = files::draftFor(slot);
+    files::createFolder(draft);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(files::write(slot, "a save that cannot be written"));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(slot + ".new: cannot be written: Is a directory"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(draft + ": cannot be written: Is a directory"));
 }
 
 TEST_F(OutsideFiles, ARunOfZeroBytesEndsAStoreInsteadOfFillingIt) {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -39,6 +40,19 @@ protected:
     static std::vector<std::string> Paths() {
         return {engine::ObjectStore("VT2_3").path(), engine::ObjectStore("VT2_settings4").path(),
                 files::dataPath("Save1.SOL"), files::dataPath("Save2.SOL"), files::dataPath("Save3.SOL")};
+    }
+
+    /// Removes the drafts of the files that a killed writer left, which are its own: how many there were.
+    static int RemovedDrafts(const std::vector<std::string>& paths) {
+        int removed = 0;
+        for (const std::string& path : paths) {
+            const std::filesystem::path whole(path);
+            for (const std::string& name : files::list(whole.parent_path().string())) {
+                if (files::draftOf(name, whole.filename().string()) == files::DraftOf::None) continue;
+                removed += std::filesystem::remove(whole.parent_path() / name) ? 1 : 0;
+            }
+        }
+        return removed;
     }
 
     static std::vector<std::string> Contents() {
@@ -72,7 +86,7 @@ TEST_F(KilledWhileSaving, EveryFileIsItsOldOrItsNewSelf) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself, with " << status;
 
-        midWrite += std::ranges::any_of(paths, [](const std::string& path) { return files::exists(path + ".new"); });
+        midWrite += RemovedDrafts(paths) > 0;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             const std::string content = files::read(paths[i], engine::limits::kSave).content;
             ASSERT_TRUE(content == first[i] || content == second[i]) << paths[i] << " after kill " << kill;

@@ -172,7 +172,7 @@ TEST_F(Saving, AFailedWriteKeepsTheSlot) {
     save()._extra.MapBookmarks.assign(70'000, 'x');
     EXPECT_FALSE(slots.SaveLiveGame(0));
     save()._extra.MapBookmarks.clear();
-    engine::files::createFolder(ObjectStore("VT2_3").path() + ".new");
+    engine::files::createFolder(engine::files::draftFor(ObjectStore("VT2_3").path()));
     EXPECT_FALSE(slots.SaveLiveGame(0));
 
     EXPECT_EQ(slots.At(0)->_cargo->balance, 1U);

@@ -112,7 +112,7 @@ TEST_F(Settings, ReadInPartAreKeptAsideBeforeTheFirstStoreOverThem) {
 TEST_F(Settings, AStoreThatFailsIsToldOnceForARunOfFailuresAndNeverPassesAsKept) {
     int told = 0;
     subscriptions += bus.on(Events::SETTINGS_NOT_KEPT, [&] { ++told; });
-    const std::string draft = ObjectStore("VT2_settings4").path() + ".new";
+    const std::string draft = engine::files::draftFor(ObjectStore("VT2_settings4").path());
     const auto live = SettingsSave::LoadSettings();
     EXPECT_TRUE(live->Kept());
     const struct {

@@ -84,7 +84,7 @@ TEST_F(MenusTest, SettingsHoldAtOnceAndAreStoredOnTime) {
 
 TEST_F(MenusTest, SettingsThatCannotBeStoredAreToldOnceAndShownOnTheirScreen) {
     // A folder at the draft's name keeps the store from being written, as a full disk does.
-    const std::string draft = engine::ObjectStore("VT2_settings4").path() + ".new";
+    const std::string draft = engine::files::draftFor(engine::ObjectStore("VT2_settings4").path());
     std::filesystem::create_directories(draft);
     Tap({"MenuSettingsBTN"});
     EXPECT_FALSE(game.sees("SettingsNotKept"));
