@@ -322,16 +322,20 @@ void LocalGameServices::takeInSideFiles() {
         const SideFile kind = sideFileOf(name, user);
         if (kind == SideFile::None || kind == SideFile::Shared || name == own) continue;
         const std::string path = folder_ + "/" + name;
-        // A user's own file is one that he owns: what another made at his name is passed by, so that one user can
-        // add no more than his own file for every game to read.
-        struct stat about {};
-        if (kind == SideFile::Own && (::lstat(path.c_str(), &about) != 0 || about.st_uid != *user)) {
-            reportSkipped(path, fmt::format("it is not taken in: it is not a file of user {}'s own", *user));
-            continue;
-        }
         const std::optional<files::FileIdentity> now = files::identify(path);
         const auto seen = sideFiles_.find(path);
         if (now && seen != sideFiles_.end() && seen->second == *now) continue;
+        // A user's own file is one that he owns, or one that the player's own synchronising tool brought from
+        // another machine, where the player may have another user id: what a third user made at another's name is
+        // passed by, so that one user can add no more than his own file for every game to read.
+        struct stat about {};
+        if (kind == SideFile::Own &&
+            (::lstat(path.c_str(), &about) != 0 || (about.st_uid != *user && about.st_uid != ::geteuid()))) {
+            reportSkipped(path,
+                          fmt::format("it is not taken in: neither user {} nor the user who plays owns it", *user));
+            if (now) sideFiles_[path] = *now;
+            continue;
+        }
         if (mergeStoredProgress(path) == files::ReadStatus::Ok && kind == SideFile::Copy) copiesTakenIn_.insert(path);
         if (now) sideFiles_[path] = *now;
     }

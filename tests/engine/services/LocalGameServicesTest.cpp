@@ -608,6 +608,40 @@ TEST_F(LocalProgress, ConflictCopiesOfTheFilesAreTakenInAtTheNextStoreAndNamed) 
     }
 }
 
+// Another user's own file is taken in where the user in its name owns it, or the player does, as when his
+// synchronising tool brought it from another machine where he has another user number; not where a third user made it.
+TEST_F(LocalProgress, AnotherUsersOwnFileIsTakenInWhereHeOrThePlayerOwnsIt) {
+    const uid_t player = ::geteuid();
+    const uid_t other = player == kNobody ? kNobody - 1 : kNobody;
+    const struct {
+        const char* name;
+        uid_t inName;
+        uid_t owner;
+        bool taken;
+    } rows[] = {
+        {"brought by the player's own synchronising tool", player + 1, player, true},
+        {"the named user's own", other, other, true},
+        {"made by a third user", other + 1, other, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.owner != player && player != 0) continue;  // only root can give a file to another user
+        for (const std::string& each : files::list(folder.path())) fs::remove(folder.path() + "/" + each);
+        const std::string theirs = fmt::format("{}/progress.user{}.json", folder.path(), row.inName);
+        Written(theirs, R"({"achievements": ["theirs"], "scores": {}})");
+        ASSERT_EQ(::lchown(theirs.c_str(), row.owner, row.owner), 0);
+        testing::internal::CaptureStderr();
+        LocalGameServices services(folder.path(), "pilot");
+        services.unlockAchievement("third");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(services.isUnlocked("theirs"), row.taken);
+        EXPECT_EQ(Content(path).find("theirs") != std::string::npos, row.taken);
+        const std::string passedBy = theirs + ": it is not taken in";
+        EXPECT_EQ(said.find(passedBy) != std::string::npos, !row.taken) << said;
+        EXPECT_EQ(said.find(passedBy), said.rfind(passedBy)) << "named once a run";
+    }
+}
+
 /// Achievements enough for a file of about `bytes`, written compactly, their names beginning with `stem`.
 std::string ManyAchievements(const std::string& stem, std::size_t bytes) {
     nlohmann::json all = nlohmann::json::array();
