@@ -780,4 +780,43 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
     }
 }
 
+// A user whose names for a file of his own another user took first, with the shared file, in a folder that all may
+// write: he wins, then plays again.
+const UserPlay kPlayWhereAnotherTookHisName("LocalProgress.PlayWhereAnotherTookHisName",
+                                            [](const std::vector<std::string>& words) {
+                                                LocalGameServices services(words.at(0), "pilot");
+                                                int told = 0;
+                                                const Subscription listening =
+                                                    services.progressNotKept.on([&] { ++told; });
+                                                if (words.at(1) == "win") services.unlockAchievement("theirs");
+                                                const bool sees = services.isUnlocked("theirs");
+                                                if (sees && services.keepsProgress() && told == 0) return 0;
+                                                std::cerr << "sees " << sees << ", keeps " << services.keepsProgress()
+                                                          << ", told " << told << "\n";
+                                                return 1;
+                                            });
+
+TEST(LocalProgressOfUsers, AUserWhoseOwnNameAnotherTookStillKeepsHisWins) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    const ProgramCopies copies({RunningProgram()});
+    const TempDataFolder parent;
+    fs::permissions(parent.path(), fs::perms(0755));
+    const std::string services = parent.path() + "/services";
+    fs::create_directory(services);
+    fs::permissions(services, fs::perms(01777));
+    // What nobody's game may neither read nor replace, at the shared name and at his own.
+    fs::create_directory(services + "/progress.json");
+    const std::string taken = fmt::format("{}/progress.user{}.json", services, kNobody);
+    Written(taken, "taken first");
+    fs::permissions(taken, fs::perms(0600));
+    for (const char* play : {"win", "look"}) {
+        const ChildRun run = kPlayWhereAnotherTookHisName.run(kNobody, copies, {services, play});
+        EXPECT_TRUE(run.succeeded()) << play << " ended with " << run.status << "\n" << run.said;
+        if (std::string_view(play) == "win") {
+            EXPECT_THAT(run.said, testing::HasSubstr(taken + ": it is another user's"));
+        }
+    }
+    EXPECT_EQ(files::read(taken, limits::kConfig).content, "taken first");
+}
+
 }  // namespace
