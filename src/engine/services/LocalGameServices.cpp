@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <system_error>
 
 #include "engine/core/Faults.h"
@@ -34,14 +35,26 @@ bool isDigits(std::string_view text) {
            std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
 }
 
-/// The user whose own file a stem names, as "progress.user1000"; nothing for the shared file's stem, "progress".
-/// False for a stem of no file of progress.
+bool isHex(std::string_view text) {
+    return !text.empty() && text.size() <= 16 && std::ranges::all_of(text, [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+    });
+}
+
+/// The user whose own file a stem names, as "progress.user1000", or "progress.user1000.<hex>" where another user took
+/// the first name; nothing for the shared file's stem, "progress". False for a stem of no file of progress.
 bool isProgressStem(std::string_view stem, std::optional<std::uint32_t>& user) {
     user.reset();
     constexpr std::string_view kShared = LocalGameServices::kProgressName;
     if (stem == kShared.substr(0, kShared.size() - kJsonEnding.size())) return true;
-    if (!stem.starts_with(kOwnStem) || !isDigits(stem.substr(kOwnStem.size()))) return false;
-    const std::uint64_t id = std::stoull(std::string(stem.substr(kOwnStem.size())));
+    if (!stem.starts_with(kOwnStem)) return false;
+    std::string_view number = stem.substr(kOwnStem.size());
+    if (const std::size_t dot = number.find('.'); dot != std::string_view::npos) {
+        if (!isHex(number.substr(dot + 1))) return false;
+        number = number.substr(0, dot);
+    }
+    if (!isDigits(number)) return false;
+    const std::uint64_t id = std::stoull(std::string(number));
     if (id > UINT32_MAX) return false;
     user = static_cast<std::uint32_t>(id);
     return true;
@@ -81,14 +94,44 @@ bool mayWriteIn(const std::string& folder) {
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+/// Whether what stands at the path, if anything, is the player's, so that his game may replace it.
+bool standsFree(const std::string& path) {
+    struct stat about {};
+    return ::lstat(path.c_str(), &about) != 0 || about.st_uid == ::geteuid();
+}
+
 }  // namespace
 
 std::string LocalGameServices::ownProgressName() {
     return fmt::format("{}{}{}", kOwnStem, ::geteuid(), kJsonEnding);
 }
 
+std::string LocalGameServices::chooseOwnPath() const {
+    std::string first = folder_ + "/" + ownProgressName();
+    if (standsFree(first)) return first;
+    // Another user took the name first, which in a folder that others may write he can do for any user's: the
+    // player's file then has a name that no one can foresee, and his game finds it again by its owner.
+    const std::string stem = ownProgressName().substr(0, ownProgressName().size() - kJsonEnding.size()) + ".";
+    std::string chosen;
+    for (const std::string& name : files::list(folder_)) {
+        std::optional<std::uint32_t> user;
+        const std::string path = folder_ + "/" + name;
+        if (name.starts_with(stem) && sideFileOf(name, user) == SideFile::Own && standsFree(path)) chosen = path;
+    }
+    if (chosen.empty()) {
+        std::random_device draw;
+        const std::uint64_t number = (std::uint64_t{draw()} << 32U) | draw();
+        chosen = fmt::format("{}/{}{:016x}{}", folder_, stem, number, kJsonEnding);
+    }
+    reportSkipped(first, fmt::format("it is another user's, so what is won is kept in {} instead", chosen));
+    return chosen;
+}
+
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, MostScores mostScores)
-    : folder_(std::move(folder)), playerId_(std::move(playerId)), mostScores_(std::move(mostScores)) {
+    : folder_(std::move(folder)),
+      playerId_(std::move(playerId)),
+      ownPath_(chooseOwnPath()),
+      mostScores_(std::move(mostScores)) {
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
     const files::ReadStatus stored = mergeStoredProgress(progressPath());
@@ -276,7 +319,7 @@ std::string LocalGameServices::progressPath() const {
 }
 
 std::string LocalGameServices::ownProgressPath() const {
-    return folder_ + "/" + ownProgressName();
+    return ownPath_;
 }
 
 std::optional<int> LocalGameServices::usableScore(const std::string& board, const nlohmann::json& score,
@@ -327,22 +370,25 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
 }
 
 void LocalGameServices::takeInSideFiles() {
-    const std::string own = ownProgressName();
     for (const std::string& name : files::list(folder_)) {
         std::optional<std::uint32_t> user;
         const SideFile kind = sideFileOf(name, user);
-        if (kind == SideFile::None || kind == SideFile::Shared || name == own) continue;
         const std::string path = folder_ + "/" + name;
-        // A user's own file is one that he owns: what another made at his name is passed by, so that one user can
-        // add no more than his own file for every game to read.
-        struct stat about {};
-        if (kind == SideFile::Own && (::lstat(path.c_str(), &about) != 0 || about.st_uid != *user)) {
-            reportSkipped(path, fmt::format("it is not taken in: it is not a file of user {}'s own", *user));
-            continue;
-        }
+        if (kind == SideFile::None || kind == SideFile::Shared || path == ownPath_) continue;
         const std::optional<files::FileIdentity> now = files::identify(path);
         const auto seen = sideFiles_.find(path);
         if (now && seen != sideFiles_.end() && seen->second == *now) continue;
+        // A user's own file is one that he owns, or one that the player's own synchronising tool brought from
+        // another machine, where the player may have another user id: what a third user made at another's name is
+        // passed by, so that one user can add no more than his own file for every game to read.
+        struct stat about {};
+        if (kind == SideFile::Own &&
+            (::lstat(path.c_str(), &about) != 0 || (about.st_uid != *user && about.st_uid != ::geteuid()))) {
+            reportSkipped(path,
+                          fmt::format("it is not taken in: neither user {} nor the user who plays owns it", *user));
+            if (now) sideFiles_[path] = *now;
+            continue;
+        }
         if (mergeStoredProgress(path) == files::ReadStatus::Ok && kind == SideFile::Copy) copiesTakenIn_.insert(path);
         if (now) sideFiles_[path] = *now;
     }

@@ -31,7 +31,8 @@ public:
 
     /// The file of progress that every user's game writes.
     static constexpr std::string_view kProgressName = "progress.json";
-    /// The file of the user who plays, where the shared one cannot take his wins.
+    /// The file of the user who plays, where the shared one cannot take his wins; where another user holds this
+    /// name, his file is named as it with a random number before the ending.
     static std::string ownProgressName();
 
     void initialise(std::function<void()> ready) override;
@@ -60,6 +61,8 @@ private:
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
     std::string progressPath() const;
     std::string ownProgressPath() const;
+    /// The user's own file: the first of his names that no other user holds.
+    std::string chooseOwnPath() const;
     /// Takes in what a file of progress holds. How it was read: a failure is named on stderr.
     files::ReadStatus mergeStoredProgress(const std::string& from);
     /// Takes in the other users' files and the conflict copies that changed since they were last taken in.
@@ -74,6 +77,7 @@ private:
 
     std::string folder_;
     std::string playerId_;
+    std::string ownPath_;
     bool signedIn_ = false;
     std::set<std::string> unlocked_;
     std::map<std::string, int> bestScores_;

@@ -619,6 +619,40 @@ TEST_F(LocalProgress, ConflictCopiesOfTheFilesAreTakenInAtTheNextStoreAndNamed) 
     }
 }
 
+// Another user's own file is taken in where the user in its name owns it, or the player does, as when his
+// synchronising tool brought it from another machine where he has another user number; not where a third user made it.
+TEST_F(LocalProgress, AnotherUsersOwnFileIsTakenInWhereHeOrThePlayerOwnsIt) {
+    const uid_t player = ::geteuid();
+    const uid_t other = player == kNobody ? kNobody - 1 : kNobody;
+    const struct {
+        const char* name;
+        uid_t inName;
+        uid_t owner;
+        bool taken;
+    } rows[] = {
+        {"brought by the player's own synchronising tool", player + 1, player, true},
+        {"the named user's own", other, other, true},
+        {"made by a third user", other + 1, other, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.owner != player && player != 0) continue;  // only root can give a file to another user
+        for (const std::string& each : files::list(folder.path())) fs::remove(folder.path() + "/" + each);
+        const std::string theirs = fmt::format("{}/progress.user{}.json", folder.path(), row.inName);
+        Written(theirs, R"({"achievements": ["theirs"], "scores": {}})");
+        ASSERT_EQ(::lchown(theirs.c_str(), row.owner, row.owner), 0);
+        testing::internal::CaptureStderr();
+        LocalGameServices services(folder.path(), "pilot");
+        services.unlockAchievement("third");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(services.isUnlocked("theirs"), row.taken);
+        EXPECT_EQ(Content(path).find("theirs") != std::string::npos, row.taken);
+        const std::string passedBy = theirs + ": it is not taken in";
+        EXPECT_EQ(said.find(passedBy) != std::string::npos, !row.taken) << said;
+        EXPECT_EQ(said.find(passedBy), said.rfind(passedBy)) << "named once a run";
+    }
+}
+
 /// Achievements enough for a file of about `bytes`, written compactly, their names beginning with `stem`.
 std::string ManyAchievements(const std::string& stem, std::size_t bytes) {
     nlohmann::json all = nlohmann::json::array();
@@ -755,6 +789,45 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
         EXPECT_TRUE(first.keepsProgress());
         ::umask(was);
     }
+}
+
+// A user whose names for a file of his own another user took first, with the shared file, in a folder that all may
+// write: he wins, then plays again.
+const UserPlay kPlayWhereAnotherTookHisName("LocalProgress.PlayWhereAnotherTookHisName",
+                                            [](const std::vector<std::string>& words) {
+                                                LocalGameServices services(words.at(0), "pilot");
+                                                int told = 0;
+                                                const Subscription listening =
+                                                    services.progressNotKept.on([&] { ++told; });
+                                                if (words.at(1) == "win") services.unlockAchievement("theirs");
+                                                const bool sees = services.isUnlocked("theirs");
+                                                if (sees && services.keepsProgress() && told == 0) return 0;
+                                                std::cerr << "sees " << sees << ", keeps " << services.keepsProgress()
+                                                          << ", told " << told << "\n";
+                                                return 1;
+                                            });
+
+TEST(LocalProgressOfUsers, AUserWhoseOwnNameAnotherTookStillKeepsHisWins) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    const ProgramCopies copies({RunningProgram()});
+    const TempDataFolder parent;
+    fs::permissions(parent.path(), fs::perms(0755));
+    const std::string services = parent.path() + "/services";
+    fs::create_directory(services);
+    fs::permissions(services, fs::perms(01777));
+    // What nobody's game may neither read nor replace, at the shared name and at his own.
+    fs::create_directory(services + "/progress.json");
+    const std::string taken = fmt::format("{}/progress.user{}.json", services, kNobody);
+    Written(taken, "taken first");
+    fs::permissions(taken, fs::perms(0600));
+    for (const char* play : {"win", "look"}) {
+        const ChildRun run = kPlayWhereAnotherTookHisName.run(kNobody, copies, {services, play});
+        EXPECT_TRUE(run.succeeded()) << play << " ended with " << run.status << "\n" << run.said;
+        if (std::string_view(play) == "win") {
+            EXPECT_THAT(run.said, testing::HasSubstr(taken + ": it is another user's"));
+        }
+    }
+    EXPECT_EQ(files::read(taken, limits::kConfig).content, "taken first");
 }
 
 }  // namespace
