@@ -58,6 +58,15 @@ void ModsFields(auto&& io, auto& s) {
     for (auto& spare : s.reserved) io(spare.on, spare.name);
 }
 
+/// Whether a record's own read passed over something that it held.
+bool LeftOut(const auto& record) {
+    if constexpr (requires { record.leftOut; }) {
+        return record.leftOut;
+    } else {
+        return false;
+    }
+}
+
 /// Reads every record into the settings, and names on stderr what could not be read whole: a record that holds
 /// something else or more, or an entry that is none of the records, as a newer game's might be. Whether all was read
 /// whole. Throws when a record is damaged.
@@ -65,7 +74,8 @@ bool ReadRecords(const engine::ObjectStore& store, SettingsSave& settings) {
     std::vector<std::string> others = store.keys();
     std::vector<std::string> notWhole;
     ForEachRecord(settings, [&](const char* key, auto& record) {
-        if (store.take(key, record) == engine::ObjectStore::Taken::InPart) notWhole.emplace_back(key);
+        const bool inPart = store.take(key, record) == engine::ObjectStore::Taken::InPart;
+        if (inPart || LeftOut(record)) notWhole.emplace_back(key);
         std::erase(others, key);
     });
     if (notWhole.empty() && others.empty()) return true;
@@ -102,9 +112,13 @@ Ref<SettingsSave> SettingsSave::LoadSettings(int slot) {
             settings = makeRef<SettingsSave>();
             settings->damagedOnDisk = true;
         }
-        // Empty until the player or the device chooses one.
+        // Empty until the player or the device chooses one. One that is refused was named, and is kept aside too.
         std::string& code = settings->_settings.lang;
-        if (!code.empty()) code = lang::PlainCodeOrEnglish(code, store->path());
+        if (!code.empty()) {
+            std::string plain = lang::PlainCodeOrEnglish(code, store->path());
+            if (plain != code) settings->damagedOnDisk = true;
+            code = std::move(plain);
+        }
     } else {
         settings->_unreadable = engine::files::leftAlone(found);
         settings->damagedOnDisk = !settings->_unreadable;
@@ -162,10 +176,14 @@ void SettingsData2::writeExternal(engine::ByteArray& out) const {
 void SettingsData2::readExternal(engine::ByteArray& in) {
     InterfaceFields(engine::FieldReader(in), *this);
     const SettingsData2 defaults;
-    if (!(fps >= 30 && fps <= 120)) fps = defaults.fps;
+    const bool rateRefused = !(fps >= 30 && fps <= 120);
     // Far outside what the settings screen offers, a scale leaves no screen on which to correct it.
-    if (!(UIScale >= 0.5 && UIScale <= 3)) UIScale = defaults.UIScale;
-    if (binded2Button > 50) binded2Button = defaults.binded2Button;
+    const bool scaleRefused = !(UIScale >= 0.5 && UIScale <= 3);
+    const bool buttonRefused = binded2Button > 50;
+    if (rateRefused) fps = defaults.fps;
+    if (scaleRefused) UIScale = defaults.UIScale;
+    if (buttonRefused) binded2Button = defaults.binded2Button;
+    leftOut = rateRefused || scaleRefused || buttonRefused;
     pauseInBG = defaults.pauseInBG;
     game_dynamic = defaults.game_dynamic;
     isNew = false;
@@ -201,8 +219,12 @@ void SettingsData3::writeExternal(engine::ByteArray& out) const {
 }
 
 void SettingsData3::readExternal(engine::ByteArray& in) {
-    engine::FieldReader{in}(gamePadDeathZone, reserved, gamePad_Bind);
+    engine::FieldReader{in}(gamePadDeathZone, reserved);
+    // A list of another kind is passed over, as the fields' reader passes it.
+    const bool listed = engine::amf::readInto(in, gamePad_Bind);
+    const std::size_t rows = gamePad_Bind.size();
     ProcessBinds();
+    leftOut = !listed || gamePad_Bind.size() != rows;
 }
 
 void SettingsData4::writeExternal(engine::ByteArray& out) const {

@@ -61,6 +61,8 @@ struct SettingsData2 {
     bool landscape = true;
 
     bool isNew = true;  ///< The record was not read from the store: this is a first start. Not stored.
+    /// The last read refused a value that no game stores, and used the default in its place. Not stored.
+    bool leftOut = false;
 
     /// The running version as one number.
     static double makeVersionSave();
@@ -78,6 +80,8 @@ struct SettingsData3 {
 
     /// The button of each bound control id, as of the last `ProcessBinds`. Not stored.
     std::map<std::string, const GamePadButtons*, std::less<>> gamePad_buttons;
+    /// The last read found no list of rows, or rows that bind nothing, which no game stores. Not stored.
+    bool leftOut = false;
 
     /// Drops the rows that bind nothing and rebuilds `gamePad_buttons`.
     void ProcessBinds();
@@ -128,7 +132,8 @@ public:
 
     /// A missing record has its defaults; a damaged store gives defaults throughout and is left alone until the first
     /// save, which keeps it aside first. So is a store read in part, which gives what could be read: one that holds a
-    /// record that does not read whole, an entry that is none of the records, or bytes after its last entry.
+    /// record that does not read whole, a value that no game stores (which keeps its default), an entry that is none
+    /// of the records, or bytes after its last entry.
     static Ref<SettingsSave> LoadSettings(int slot = kSlot);
     /// Stamps the version and writes all five records. On failure the stored settings stay as they were; a failure
     /// while `Kept` held sends `SETTINGS_NOT_KEPT`, so that a run of them is told once.

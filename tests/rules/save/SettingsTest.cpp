@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
@@ -54,6 +55,12 @@ std::size_t KindOf(const std::string& store, const std::string& key) {
     return store.find(stored) + stored.size();
 }
 
+void Replace(std::string& store, std::string_view what, std::string_view with) {
+    const std::size_t at = store.find(what);
+    ASSERT_NE(at, std::string::npos) << what;
+    store.replace(at, what.size(), with);
+}
+
 // Each damage leaves the general record whole, so the sound stays off; a setting changed then is stored over a file
 // that holds more than the game took in, which must be kept first.
 TEST_F(Settings, ReadInPartAreKeptAsideBeforeTheFirstStoreOverThem) {
@@ -75,6 +82,13 @@ TEST_F(Settings, ReadInPartAreKeptAsideBeforeTheFirstStoreOverThem) {
          true},
         {"an entry that is none of the records",
          [](std::string& store) { store += std::string("\0\x05Other\0\0\0\0\x01x", 13); }, true},
+        // A value that the game refuses keeps its default, and the store's rewrite would lose it.
+        {"the gamepad's rows as a list of another kind", [](std::string& store) { Replace(store, "String", "Strinx"); },
+         true},
+        {"a gamepad row that binds no button", [](std::string& store) { Replace(store, "BTN_A=", "BTN_?="); }, true},
+        {"a language code that is no plain code", [](std::string& store) { Replace(store, "\x02ru", "\x02r!"); }, true},
+        {"a frame rate that no game stores",
+         [](std::string& store) { store.at(store.find("\x1bSettingsData2") + 14) = '\x7F'; }, true},
     };
     const std::string path = ObjectStore("VT2_settings4").path();
     for (const auto& each : cases) {
@@ -83,6 +97,8 @@ TEST_F(Settings, ReadInPartAreKeptAsideBeforeTheFirstStoreOverThem) {
         const auto first = SettingsSave::LoadSettings();
         first->_settings.sound_master = 0;
         first->_settings.graphics_particles = 3;
+        first->_settings.lang = "ru";
+        first->_settings3.SetBindValueByButtonName("BTN_A", "BUTTON_96");
         ASSERT_TRUE(first->SaveSettings());
         std::string damaged = engine::files::read(path, engine::limits::kSave).content;
         each.damage(damaged);
