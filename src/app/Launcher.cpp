@@ -86,32 +86,33 @@ engine::files::FolderClaim TakeDataFolder(const std::string& dataDir) {
     if (claim.use == files::FolderUse::Unusable) {
         throw std::runtime_error(fmt::format("the data folder {} cannot be used: {}", shownName(folder), claim.reason));
     }
-    const std::string named = shownName(folder);
-    if (claim.use == files::FolderUse::Unwritable) {
-        reportNote(
-            fmt::format("the data folder {} cannot be written: {}, so nothing is saved, not even the settings; choose "
-                        "another folder with --data-dir",
-                        named, claim.reason));
-    }
     if (claim.use == files::FolderUse::Unguarded) {
         reportNote(fmt::format("the data folder {} cannot be locked ({}), so a second game on it could spoil its saves",
-                               named, claim.reason));
+                               shownName(folder), claim.reason));
     }
     return claim;
 }
 
-/// Told once the configuration is read, since it says where the game services keep their files.
-void TellFolderInUse(const engine::files::FolderClaim& claim) {
-    if (claim.use != engine::files::FolderUse::InUse) return;
-    const std::string folder = shownName(engine::files::dataFolder());
-    if (!ServicesKeptWhileFolderInUse()) {
+/// Told once the configuration is read, since it says where the game services keep their files, which they still
+/// keep where that folder may be written outside the data folder.
+void TellFolderNotSaved(const engine::files::FolderClaim& claim) {
+    namespace files = engine::files;
+    if (claim.use != files::FolderUse::InUse && claim.use != files::FolderUse::Unwritable) return;
+    const std::string folder = shownName(files::dataFolder());
+    const bool inUse = claim.use == files::FolderUse::InUse;
+    const std::string state = inUse ? "is in use" : "cannot be written";
+    if (!ServicesKeptWithoutDataFolder()) {
         return reportNote(
-            fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason));
+            inUse ? fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason)
+                  : fmt::format("the data folder {} cannot be written: {}, so nothing is saved, not even "
+                                "the settings; choose another folder with --data-dir",
+                                folder, claim.reason));
     }
     reportNote(
-        fmt::format("the data folder {} is in use: {}, so this one saves no game and no settings; achievements, best "
-                    "scores and the cloud save are still kept in the services folder {}",
-                    folder, claim.reason, shownName(ServicesFolder())));
+        fmt::format("the data folder {} {}: {}, so {} no game and no settings; achievements, best scores and the "
+                    "cloud save are still kept in the services folder {}{}",
+                    folder, state, claim.reason, inUse ? "this one saves" : "it saves", shownName(ServicesFolder()),
+                    inUse ? "" : "; choose another folder with --data-dir"));
 }
 
 /// A draft is a file that was being written when the game was stopped: the file still holds what it held before.
@@ -153,7 +154,7 @@ Launcher::Launcher(const LaunchOptions& options)
     if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());
     if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;
     engine::loadConfig(options.headless ? engine::Config{} : engine::shippedConfig());
-    TellFolderInUse(folderClaim);
+    TellFolderNotSaved(folderClaim);
     RemoveDrafts(folderClaim.use);
 
     Game::save_settings = SettingsSave::LoadSettings();

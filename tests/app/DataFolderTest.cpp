@@ -111,6 +111,8 @@ struct UnwritableCase {
     std::string line;
     /// The balance of the game that the folder held in slot 3, or empty for none.
     std::string kept;
+    /// What the title says, where it tells.
+    const char* notice = "DataFolderUnwritable";
 };
 
 /// Owned by root and readable by all, as after a start with sudo.
@@ -147,6 +149,22 @@ const UnwritableCase kUnwritableCases[] = {
          ::chown(dataDir.c_str(), kNobody, kNobody);
      },
      false, " cannot be locked (Is a directory), so a second game on it could spoil its saves\n", "444"},
+    // What is won still goes to a services folder of the player's beside it.
+    {"root's folder whose services folder lies outside it",
+     [](const std::string& dataDir) {
+         SaveAsRoot(dataDir, 3, "555");
+         std::ofstream(dataDir + "/config.json")
+             << nlohmann::json{{"timeServers", nlohmann::json::array()}, {"servicesFolder", "../shared"}};
+         GiveToRoot(dataDir);
+         const std::string shared = dataDir + "/../shared";
+         std::filesystem::create_directory(shared);
+         ::chown(shared.c_str(), kNobody, kNobody);
+     },
+     true,
+     " cannot be written: {0}/saves cannot be written (Permission denied), so it saves no game and no settings; "
+     "achievements, best scores and the cloud save are still kept in the services folder {0}/../shared; choose "
+     "another folder with --data-dir\n",
+     "555", "DataFolderUnwritableServicesKept"},
 };
 
 /// Plays as the player: the title tells what it should, a game kept in slot 3 loads, and a save works just where the
@@ -158,7 +176,7 @@ int PlayAsTheUser(const std::string& dataDir, const UnwritableCase& row) {
         std::cerr << what << "\n";
         ++failed;
     };
-    const bool told = game.sees("DataFolderUnwritableH") && game.sees("DataFolderUnwritable");
+    const bool told = game.sees("DataFolderUnwritableH") && game.sees(row.notice);
     if (told != row.told) fail(told ? "the title said that nothing can be kept" : "the title did not say so");
     if (told) game.tap("OkButton");
     if (!row.kept.empty() && std::to_string(Save::LoadGame(3)->_cargo->balance) != row.kept) {
@@ -166,6 +184,7 @@ int PlayAsTheUser(const std::string& dataDir, const UnwritableCase& row) {
     }
     game.newGame(true);
     if (Game::save->SaveGame(4, true) == row.told) fail(row.told ? "a save seemed to work" : "a save failed");
+    Game::GameService->unlockAchievement("NewWorld");
     return failed == 0 ? 0 : 3;
 }
 
@@ -189,6 +208,8 @@ TEST(DataFolder, OneThatTheGameMayNotWriteIsToldAtTheTitleAndPlaysWithTheOldSave
         EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
         EXPECT_THAT(run.said,
                     HasSubstr("vorthane: the data folder " + dataDir + fmt::format(fmt::runtime(row.line), dataDir)));
+        EXPECT_EQ(std::filesystem::exists(parent.path() + "/shared/progress.json"),
+                  std::string_view(row.notice) == "DataFolderUnwritableServicesKept");
         if (row.told) {
             EXPECT_THAT(run.said, testing::Not(HasSubstr("cannot be locked")));
             EXPECT_THAT(run.said, testing::Not(HasSubstr("No such file or directory")));

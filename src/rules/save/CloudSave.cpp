@@ -1,8 +1,12 @@
 #include "rules/save/CloudSave.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/Faults.h"
@@ -111,9 +115,17 @@ std::string ServicesFolder() {
     return engine::files::dataPath(engine::config().servicesFolder);
 }
 
-bool ServicesKeptWhileFolderInUse() {
+bool ServicesKeptWithoutDataFolder() {
+    if (Main::isZQversion) return false;
     // A file in it stands for them all: the folder itself may be the data folder.
-    return !Main::isZQversion && !engine::files::heldByAnotherGame(ServicesFolder() + "/progress.json");
+    const std::string folder = ServicesFolder();
+    if (engine::files::heldByAnotherGame(folder + "/progress.json")) return false;
+    // A folder not made yet is made at the first store, in the nearest folder that stands.
+    std::filesystem::path standing(folder);
+    std::error_code error;
+    while (!std::filesystem::exists(standing, error) && standing.has_relative_path()) standing = standing.parent_path();
+    return std::filesystem::is_directory(standing, error) &&
+           ::faccessat(AT_FDCWD, standing.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 void GameServicesSignIn::TrySignIn() const {

@@ -74,9 +74,10 @@ private:
 
 /// Where the game services keep their files: in the data folder, unless the configuration names a folder elsewhere.
 std::string ServicesFolder();
-/// While another game holds the data folder, whether the game services still keep what is won and the cloud save, as
-/// they do in a services folder outside it.
-bool ServicesKeptWhileFolderInUse();
+/// Where no game is saved in the data folder, since another game holds it or the game may not write there, whether the
+/// game services still keep what is won and the cloud save, as they do in a services folder outside it that may be
+/// written.
+bool ServicesKeptWithoutDataFolder();
 
 /// Starts the game services and keeps them, with the sign-in and the cloud save, in `Game` for as long as it lives.
 /// The application owns one from the title menu on.

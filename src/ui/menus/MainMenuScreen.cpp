@@ -101,9 +101,12 @@ void MainMenuScreen::initialize() {
         if (use == files::FolderUse::InUse) {
             // What is won and the cloud save still go to a services folder outside the data folder.
             Tell(text("DataFolderInUseH"),
-                 text(ServicesKeptWhileFolderInUse() ? "DataFolderInUseServicesKept" : "DataFolderInUse"));
+                 text(ServicesKeptWithoutDataFolder() ? "DataFolderInUseServicesKept" : "DataFolderInUse"));
         }
-        if (use == files::FolderUse::Unwritable) Tell(text("DataFolderUnwritableH"), text("DataFolderUnwritable"));
+        if (use == files::FolderUse::Unwritable) {
+            Tell(text("DataFolderUnwritableH"),
+                 text(ServicesKeptWithoutDataFolder() ? "DataFolderUnwritableServicesKept" : "DataFolderUnwritable"));
+        }
     }
     if (Game::save_settings->_unreadable && !std::exchange(toldSettingsUnreadable, true)) {
         Tell(text("SettingsUnreadableH"), text("SettingsUnreadable"));
