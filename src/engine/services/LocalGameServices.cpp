@@ -423,7 +423,8 @@ void LocalGameServices::takeInSideFiles() {
         waiting.push_back({std::move(name), kind, user, now});
     }
     std::ranges::sort(waiting, {}, &Waiting::name);
-    std::ranges::rotate(waiting, std::ranges::upper_bound(waiting, lastSideFile_, {}, &Waiting::name));
+    const auto next = std::ranges::find_if(waiting, [&](const Waiting& each) { return each.name > lastSideFile_; });
+    std::rotate(waiting.begin(), next, waiting.end());
     std::size_t read = 0;
     std::size_t left = 0;
     for (const Waiting& each : waiting) {
@@ -440,8 +441,8 @@ void LocalGameServices::takeInSideFiles() {
         struct stat about {};
         if (each.kind == SideFile::Own &&
             (::lstat(path.c_str(), &about) != 0 || (about.st_uid != *each.user && about.st_uid != ::geteuid()))) {
-            reportSkipped(path, fmt::format("it is not taken in: neither user {} nor the user who plays owns it",
-                                            *each.user));
+            reportSkipped(
+                path, fmt::format("it is not taken in: neither user {} nor the user who plays owns it", *each.user));
             if (each.now) sideFiles_[path] = *each.now;
             continue;
         }
@@ -453,9 +454,10 @@ void LocalGameServices::takeInSideFiles() {
         if (each.now) sideFiles_[path] = *each.now;
     }
     if (left > 0 && !std::exchange(sideFilesLeftTold_, true)) {
-        reportNote(fmt::format("{}: {} more files of progress beside {} are taken in at later stores, since a store "
-                               "reads no more than {} MB of them",
-                               shownName(folder_), left, kProgressName, kSideBytes / limits::kMegabyte));
+        reportNote(
+            fmt::format("{}: {} more files of progress beside {} are taken in at later stores, since a store "
+                        "reads no more than {} MB of them",
+                        shownName(folder_), left, kProgressName, kSideBytes / limits::kMegabyte));
     }
 }
 
