@@ -29,6 +29,8 @@ constexpr std::string_view kSavedGameEnding = ".savedgame";
 constexpr std::string_view kJsonEnding = ".json";
 /// A user's own file of progress is this, his user id and the ending.
 constexpr std::string_view kOwnStem = "progress.user";
+/// How much of the files beside the shared one a store reads at most: the largest file of progress the game reads.
+constexpr std::size_t kSideBytes = limits::kConfig;
 
 bool isDigits(std::string_view text) {
     return !text.empty() && text.size() <= 10 &&
@@ -134,8 +136,8 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, M
       mostScores_(std::move(mostScores)) {
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
-    const files::ReadStatus stored = mergeStoredProgress(progressPath());
-    const files::ReadStatus own = mergeStoredProgress(ownProgressPath());
+    const files::ReadStatus stored = mergeUnlessFailedAsIs(progressPath());
+    const files::ReadStatus own = mergeUnlessFailedAsIs(ownProgressPath());
     takeInSideFiles();
     const auto usable = [](const std::string& path, files::ReadStatus status) {
         return !files::leftAlone(status) && (status != files::ReadStatus::Failed || !files::whyCannotKeep(path));
@@ -369,28 +371,93 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
     });
 }
 
+std::optional<LocalGameServices::Stamp> LocalGameServices::stampOf(const std::string& path) {
+    struct stat place {};
+    if (::lstat(path.c_str(), &place) != 0) return std::nullopt;
+    Stamp stamp{.placeInode = place.st_ino};
+    struct stat about {};
+    if (::stat(path.c_str(), &about) != 0) return stamp;
+    stamp.identity = {.device = about.st_dev,
+                      .inode = about.st_ino,
+                      .size = static_cast<std::uint64_t>(about.st_size),
+                      .modifiedSeconds = about.st_mtim.tv_sec,
+                      .modifiedNanoseconds = about.st_mtim.tv_nsec};
+    stamp.changedSeconds = about.st_ctim.tv_sec;
+    stamp.changedNanoseconds = about.st_ctim.tv_nsec;
+    return stamp;
+}
+
+files::ReadStatus LocalGameServices::mergeUnlessFailedAsIs(const std::string& from, bool* asBefore) {
+    const std::optional<Stamp> now = stampOf(from);
+    const auto failed = failedReads_.find(from);
+    const bool same = now && failed != failedReads_.end() && failed->second.first == *now;
+    if (asBefore) *asBefore = same;
+    if (same) return failed->second.second;
+    const files::ReadStatus status = mergeStoredProgress(from);
+    if (now && status != files::ReadStatus::Ok && status != files::ReadStatus::Missing) {
+        failedReads_[from] = {*now, status};
+    } else {
+        failedReads_.erase(from);
+    }
+    return status;
+}
+
 void LocalGameServices::takeInSideFiles() {
-    for (const std::string& name : files::list(folder_)) {
+    struct Waiting {
+        std::string name;
+        SideFile kind;
+        std::optional<std::uint32_t> user;
+        std::optional<Stamp> now;
+    };
+    // Anyone who may write the folder may fill it, so one call reads no more than the largest file of progress that
+    // the game reads, and the next goes on after the last one read.
+    std::vector<Waiting> waiting;
+    for (std::string& name : files::list(folder_)) {
         std::optional<std::uint32_t> user;
         const SideFile kind = sideFileOf(name, user);
         const std::string path = folder_ + "/" + name;
         if (kind == SideFile::None || kind == SideFile::Shared || path == ownPath_) continue;
-        const std::optional<files::FileIdentity> now = files::identify(path);
+        std::optional<Stamp> now = stampOf(path);
         const auto seen = sideFiles_.find(path);
         if (now && seen != sideFiles_.end() && seen->second == *now) continue;
+        waiting.push_back({std::move(name), kind, user, now});
+    }
+    std::ranges::sort(waiting, {}, &Waiting::name);
+    const auto next = std::ranges::find_if(waiting, [&](const Waiting& each) { return each.name > lastSideFile_; });
+    std::rotate(waiting.begin(), next, waiting.end());
+    std::size_t read = 0;
+    std::size_t left = 0;
+    for (const Waiting& each : waiting) {
+        const std::string path = folder_ + "/" + each.name;
+        const std::size_t size =
+            each.now ? static_cast<std::size_t>(std::min<std::uint64_t>(each.now->identity.size, kSideBytes)) : 0;
+        if (read > 0 && read + size > kSideBytes) {
+            ++left;
+            continue;
+        }
         // A user's own file is one that he owns, or one that the player's own synchronising tool brought from
         // another machine, where the player may have another user id: what a third user made at another's name is
         // passed by, so that one user can add no more than his own file for every game to read.
         struct stat about {};
-        if (kind == SideFile::Own &&
-            (::lstat(path.c_str(), &about) != 0 || (about.st_uid != *user && about.st_uid != ::geteuid()))) {
-            reportSkipped(path,
-                          fmt::format("it is not taken in: neither user {} nor the user who plays owns it", *user));
-            if (now) sideFiles_[path] = *now;
+        if (each.kind == SideFile::Own &&
+            (::lstat(path.c_str(), &about) != 0 || (about.st_uid != *each.user && about.st_uid != ::geteuid()))) {
+            reportSkipped(
+                path, fmt::format("it is not taken in: neither user {} nor the user who plays owns it", *each.user));
+            if (each.now) sideFiles_[path] = *each.now;
             continue;
         }
-        if (mergeStoredProgress(path) == files::ReadStatus::Ok && kind == SideFile::Copy) copiesTakenIn_.insert(path);
-        if (now) sideFiles_[path] = *now;
+        read += std::max<std::size_t>(size, 1);
+        lastSideFile_ = each.name;
+        if (mergeStoredProgress(path) == files::ReadStatus::Ok && each.kind == SideFile::Copy) {
+            copiesTakenIn_.insert(path);
+        }
+        if (each.now) sideFiles_[path] = *each.now;
+    }
+    if (left > 0 && !std::exchange(sideFilesLeftTold_, true)) {
+        reportNote(
+            fmt::format("{}: {} more files of progress beside {} are taken in at later stores, since a store "
+                        "reads no more than {} MB of them",
+                        shownName(folder_), left, kProgressName, kSideBytes / limits::kMegabyte));
     }
 }
 
@@ -412,7 +479,9 @@ std::optional<std::string> LocalGameServices::progressContent(const std::string&
 bool LocalGameServices::storeInto(const std::string& target) {
     // Another machine may add to a shared folder at any time, so the file is taken in again as it is replaced.
     return files::writeMerged(target, [this, &target](const std::string& from) -> std::optional<std::string> {
-        const files::ReadStatus found = mergeStoredProgress(from);
+        bool asBefore = false;
+        const files::ReadStatus found =
+            from == target ? mergeUnlessFailedAsIs(from, &asBefore) : mergeStoredProgress(from);
         // A file that the game may not read may still hold the player's progress, so it is left as it is. One that
         // held none is kept aside, and a fresh one holds what is won. A held draft that holds none is kept aside too,
         // and is not taken in.
@@ -421,7 +490,11 @@ bool LocalGameServices::storeInto(const std::string& target) {
             return std::nullopt;
         }
         if (from == target && files::leftAlone(found)) return std::nullopt;
-        if (from == target && found == files::ReadStatus::Failed && !files::keepDamaged(from)) return std::nullopt;
+        if (from == target && found == files::ReadStatus::Failed) {
+            // Where no copy could be kept of it as it stands, that was said, and is said again once it changes.
+            if (asBefore && files::whyCannotKeep(from)) return std::nullopt;
+            if (!files::keepDamaged(from)) return std::nullopt;
+        }
         return progressContent(target);
     });
 }
@@ -429,11 +502,17 @@ bool LocalGameServices::storeInto(const std::string& target) {
 void LocalGameServices::storeProgress(bool won) {
     takeInSideFiles();
     const std::string shared = progressPath(), own = ownProgressPath();
+    // What a stopped store of the user's own file held aside is taken in whichever file takes the wins now: the own
+    // file may not be written again for as long as the shared one takes them.
+    const bool ownStored = !files::draftsLeft(own).empty() && storeInto(own);
     std::string stored = storeInto(shared) ? shared : "";
-    if (stored.empty() && storeInto(own)) {
+    if (stored.empty() && (ownStored || storeInto(own))) {
         stored = own;
-        reportSkipped(shared, fmt::format("what is won is kept in {} instead", own));
+        if (std::exchange(keptInsteadTold_, own) != own) {
+            reportSkipped(shared, fmt::format("what is won is kept in {} instead", own));
+        }
     }
+    if (stored == shared) keptInsteadTold_.clear();
     keepsProgress_ = !stored.empty();
     if (keepsProgress_) {
         notKeptTold_ = false;

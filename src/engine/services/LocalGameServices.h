@@ -8,6 +8,7 @@
 // without loss.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -56,6 +57,18 @@ public:
     bool keepsProgress() const override { return keepsProgress_; }
 
 private:
+    /// What a file stood as when it was read: a change to what it holds, to what may read it (its mode, owner or
+    /// access list) or to what stands at its name makes it read again.
+    struct Stamp {
+        files::FileIdentity identity;
+        std::int64_t changedSeconds = 0;
+        std::int64_t changedNanoseconds = 0;
+        std::uint64_t placeInode = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+    static std::optional<Stamp> stampOf(const std::string& path);
+
     void answerLater(std::function<void()> answer) const;
     std::string savedGamePath(const std::string& uniqueName) const;
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
@@ -65,7 +78,11 @@ private:
     std::string chooseOwnPath() const;
     /// Takes in what a file of progress holds. How it was read: a failure is named on stderr.
     files::ReadStatus mergeStoredProgress(const std::string& from);
-    /// Takes in the other users' files and the conflict copies that changed since they were last taken in.
+    /// `mergeStoredProgress` for a file that is written again, read again only once it changed since a read that
+    /// failed, so that a store neither reads nor names the same failure twice. `asBefore`: it was not read again.
+    files::ReadStatus mergeUnlessFailedAsIs(const std::string& from, bool* asBefore = nullptr);
+    /// Takes in the other users' files and the conflict copies that changed since they were last taken in, within
+    /// `kSideBytes` at one go, going on at the next call from where this one stopped.
     void takeInSideFiles();
     /// A stored score as play reaches it; nothing, with the reason in `why`, when it is none.
     std::optional<int> usableScore(const std::string& board, const nlohmann::json& score, std::string& why) const;
@@ -93,7 +110,16 @@ private:
     bool notKeptTold_ = false;
     /// The files beside the shared one that were taken in, as they stood then, so that one is read again only once it
     /// changes.
-    std::map<std::string, files::FileIdentity> sideFiles_;
+    std::map<std::string, Stamp> sideFiles_;
+    /// The name of the side file read last, after which the next call goes on.
+    std::string lastSideFile_;
+    /// Side files were left for a later store, which was said.
+    bool sideFilesLeftTold_ = false;
+    /// The files written again whose last read failed, as they stood then, with how it failed.
+    std::map<std::string, std::pair<Stamp, files::ReadStatus>> failedReads_;
+    /// The user's own file that the shared one's wins were last said to go to instead; empty once the shared file took
+    /// them again.
+    std::string keptInsteadTold_;
     /// Conflict copies taken in, to be named once a store holds what they hold.
     std::set<std::string> copiesTakenIn_;
     /// Answers still on their way hold this weakly, and are dropped once it is gone.

@@ -662,6 +662,92 @@ std::string ManyAchievements(const std::string& stem, std::size_t bytes) {
     return nlohmann::json{{"achievements", all}, {"scores", nlohmann::json::object()}}.dump();
 }
 
+/// How often a line on stderr says what is given.
+std::size_t Times(const std::string& said, const std::string& what) {
+    std::size_t times = 0;
+    for (std::size_t at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++times;
+    return times;
+}
+
+// Anyone who may write the folder may fill it with copies, so no store, nor the start, reads more of them than the
+// largest file of progress that the game reads: the rest are taken in by the stores that follow, which is said once.
+TEST_F(LocalProgress, AStoreReadsNoMoreOfTheFilesBesideTheSharedOneThanTheLargestFileOfProgress) {
+    nlohmann::json copy = nlohmann::json::parse(ManyAchievements("a", 400'000));
+    for (const char* name : {"one", "two", "three"}) {
+        copy["achievements"].push_back(name);
+        Written(fmt::format("{}/progress.sync-conflict-20261230-101010-{}.json", folder.path(), name), copy.dump());
+        copy["achievements"].erase(copy["achievements"].size() - 1);
+    }
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    EXPECT_EQ(services.isUnlocked("one") + services.isUnlocked("two") + services.isUnlocked("three"), 2);
+    services.unlockAchievement("fourth");
+    for (const char* name : {"one", "two", "three"}) EXPECT_TRUE(services.isUnlocked(name)) << name;
+    services.unlockAchievement("fifth");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Times(said, "1 more files of progress beside progress.json are taken in at later stores"), 1) << said;
+}
+
+// A file that will not read as it stands is neither read nor named again at every store until it changes, and where
+// the wins go instead is said once.
+TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
+    Written(path, R"({"achievements": 5, "scores": {}})");
+    Written(path + ".damaged", "");
+    for (int copy = 2; copy <= files::kMostKeptCopies; ++copy) Written(fmt::format("{}.damaged{}", path, copy), "");
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    Win(services);
+    services.unlockAchievement("fourth");
+    std::string said = testing::internal::GetCapturedStderr();
+    for (const char* once : {"a value is of the wrong type", "cannot be kept aside", " instead"}) {
+        EXPECT_EQ(Times(said, once), 1) << once << "\n" << said;
+    }
+
+    Written(path, R"({"achievements": "changed", "scores": {}})");
+    testing::internal::CaptureStderr();
+    services.unlockAchievement("fifth");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Times(said, "a value is of the wrong type"), 1) << said;
+    EXPECT_TRUE(LocalGameServices(folder.path(), "pilot").isUnlocked("fifth"));
+}
+
+// What a stopped store of the user's own file held aside is taken in though the shared file takes the wins now.
+TEST_F(LocalProgress, AHeldDraftOfTheUsersOwnFileIsTakenInWhicheverFileIsWritten) {
+    const std::string own = folder.path() + "/" + LocalGameServices::ownProgressName();
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    Written(own, R"({"achievements": ["own"], "scores": {}})");
+    Written(own + ".0123456789abcdef.1.new", R"({"achievements": ["held"], "scores": {"Arena": 40}})");
+    LocalGameServices services(folder.path(), "pilot");
+    services.unlockAchievement("third");
+    const auto stored = nlohmann::json::parse(Content(path));
+    EXPECT_EQ(stored.at("achievements"), nlohmann::json::parse(R"(["first", "held", "own", "third"])"));
+    EXPECT_EQ(stored.at("scores").at("Arena"), 40);
+    EXPECT_TRUE(files::draftsLeft(own).empty());
+}
+
+// A file beside the shared one that could not be read is read again once it may be, though only its mode changed.
+TEST_F(LocalProgress, AFileBesideTheSharedOneIsReadAgainOnceItMayBe) {
+    const std::string copy = folder.path() + "/progress (conflicted copy 2026-12-30).json";
+    Written(path, R"({"achievements": [], "scores": {}})");
+    Written(copy, R"({"achievements": ["theirs"], "scores": {}})");
+    fs::permissions(folder.path(), fs::perms(0755));
+    // The superuser reads anything, so the files are read as nobody, to whom a file of root's of mode 0600 is closed.
+    const bool root = ::geteuid() == 0;
+    fs::permissions(copy, fs::perms(root ? 0600 : 0));
+    if (root) ::setfsuid(kNobody);
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    services.unlockAchievement("third");
+    EXPECT_FALSE(services.isUnlocked("theirs"));
+    if (root) ::setfsuid(0);
+    fs::permissions(copy, fs::perms(0644));
+    if (root) ::setfsuid(kNobody);
+    services.unlockAchievement("fourth");
+    testing::internal::GetCapturedStderr();
+    if (root) ::setfsuid(0);
+    EXPECT_TRUE(services.isUnlocked("theirs"));
+}
+
 struct LongWrite {
     const char* name;
     std::function<void(const std::string& folder)> arrange;
