@@ -125,7 +125,7 @@ std::string LocalGameServices::chooseOwnPath() const {
         const std::uint64_t number = (std::uint64_t{draw()} << 32U) | draw();
         chosen = fmt::format("{}/{}{:016x}{}", folder_, stem, number, kJsonEnding);
     }
-    reportSkipped(first, fmt::format("it is another user's, so what is won is kept in {} instead", chosen));
+    reportSkipped(first, fmt::format("it is another user's, so what is won is kept in {} instead", shownName(chosen)));
     return chosen;
 }
 
@@ -150,7 +150,7 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, M
                       ownUsable
                           ? fmt::format("it is damaged and cannot be kept aside ({}), so it is left as it stands, "
                                         "and what is won is kept in {}",
-                                        *noCopy, ownProgressPath())
+                                        *noCopy, shownName(ownProgressPath()))
                           : fmt::format("it is damaged and cannot be kept aside ({}), so what is won now lasts "
                                         "only until the game closes",
                                         *noCopy));
@@ -509,7 +509,7 @@ void LocalGameServices::storeProgress(bool won) {
     if (stored.empty() && (ownStored || storeInto(own))) {
         stored = own;
         if (std::exchange(keptInsteadTold_, own) != own) {
-            reportSkipped(shared, fmt::format("what is won is kept in {} instead", own));
+            reportSkipped(shared, fmt::format("what is won is kept in {} instead", shownName(own)));
         }
     }
     if (stored == shared) keptInsteadTold_.clear();
@@ -519,7 +519,7 @@ void LocalGameServices::storeProgress(bool won) {
         for (const std::string& copy : copiesTakenIn_) {
             reportTidied(copy, fmt::format("a conflict copy that a synchronising tool made: what it holds is in {} "
                                            "now, so it may be removed",
-                                           stored));
+                                           shownName(stored)));
         }
         copiesTakenIn_.clear();
     } else if (won && !std::exchange(notKeptTold_, true)) {
