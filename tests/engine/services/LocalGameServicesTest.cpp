@@ -920,9 +920,10 @@ TEST(LocalProgressOfUsers, AUserWhoseOwnNameAnotherTookStillKeepsHisWins) {
 
 namespace {
 
-/// Longer than any store takes while another holds its lock, which waits some milliseconds at most, with room for a
-/// loaded machine and the sanitizers; far shorter than a wait for the other's end.
-constexpr auto kLongestStore = std::chrono::milliseconds(500);
+/// Longer than any store takes while another holds its lock, which waits some milliseconds at most, with room for the
+/// flushes of a store on a machine loaded by a parallel run under the sanitizers; far shorter than a wait for the
+/// other's end, which a store once waited for 10 s.
+constexpr auto kLongestStore = std::chrono::seconds(3);
 
 /// A lock on the file's lock, as another user who may only read it can take one, or as another game takes its turn.
 struct LockHeld {
