@@ -36,7 +36,8 @@ std::string moveToFreeCopyName(const std::string& path, std::string& why) {
         return std::string();
     };
     const std::filesystem::path whole(path);
-    const Descriptor folder(openPlace(whole.has_parent_path() ? whole.parent_path().string() : ".", O_PATH | O_DIRECTORY));
+    const Descriptor folder(
+        openPlace(whole.has_parent_path() ? whole.parent_path().string() : ".", O_PATH | O_DIRECTORY));
     if (!folder) return noName();
     const std::string name = whole.filename().string();
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {

@@ -126,8 +126,8 @@ bool cannotWrite(const std::string& path, const std::string& draft) {
     const bool inTheWay = ::lstat(draft.c_str(), &about) == 0 && !S_ISREG(about.st_mode);
     // A link swapped in on the way since the rule looked is refused by the open, for the rule's reason.
     const bool linked = error == ELOOP && linkOfAnother(path);
-    reportSkipped(inTheWay ? draft : path, "cannot be written: " + (linked ? std::string(kLinkOfAnother)
-                                                                          : std::string(std::strerror(error))));
+    reportSkipped(inTheWay ? draft : path,
+                  "cannot be written: " + (linked ? std::string(kLinkOfAnother) : std::string(std::strerror(error))));
     if (!inTheWay) ::unlink(draft.c_str());
     return false;
 }
