@@ -44,7 +44,7 @@ void reportCrowded(const std::string& folder, std::size_t found, const std::stri
 /// Where the links on a path lead, followed one at a time by the rule for folders that others may write.
 struct Followed {
     std::string place;
-    bool refused = false;  ///< a link of another user's stands on the way, at `place`
+    bool refused = false;  ///< a link of another user's stands on the way; the path is then its own place
 };
 
 /// As many links as the system follows on one path.
@@ -124,9 +124,9 @@ Followed follow(const std::string& path) {
         }
         struct stat holder {};
         const bool shared = ::fstat(folder.get(), &holder) != 0 || othersMayWrite(holder);
-        if (shared && !trusted(about.st_uid)) return {.place = joined(place, name), .refused = true};
+        if (shared && !trusted(about.st_uid)) return {.place = path, .refused = true};
         const std::optional<std::string> text = linkText(folder.get(), name, about);
-        if (!text) return {.place = joined(place, name), .refused = shared};
+        if (!text) return {.place = path, .refused = shared};
         if (++links > kMostLinks) return {.place = path};
         within.emplace_back(joined(place, name), names.size());
         pushNames(*text, names);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -316,6 +317,15 @@ TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersOnTheWayToTheFile) {
             EXPECT_EQ(victim.Held(), before);
         }
     }
+    // Nor does the tidying of drafts that a stopped write left, which goes by age alone in a folder outside the data
+    // folder.
+    const std::string draft = victim.folder + "/progress.json.new";
+    std::ofstream(draft) << "a draft of the player's";
+    fs::last_write_time(draft, fs::file_time_type::clock::now() - std::chrono::hours(48));
+    testing::internal::CaptureStderr();
+    files::removeDrafts(shared + "/svc", {"progress.json"});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("skipped " + shared + "/svc: its drafts are left"));
+    EXPECT_TRUE(fs::exists(draft));
 }
 
 TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersSwappedInOnTheWayBetweenTheLookAndTheWrite) {
