@@ -102,7 +102,7 @@ Followed follow(const std::string& path) {
     /// The links whose text the walk is on, each with the count of names that were left after it.
     std::vector<std::pair<std::string, std::size_t>> within;
     int links = 0;
-    const auto reached = [&](std::string found) -> Followed { return {.place = links == 0 ? path : std::move(found)}; };
+    const auto reached = [&](const std::string& found) -> Followed { return {.place = links == 0 ? path : found}; };
     while (!names.empty()) {
         const std::string name = std::move(names.back());
         names.pop_back();
