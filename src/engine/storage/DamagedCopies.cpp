@@ -12,6 +12,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Descriptor.h"
 #include "engine/storage/FileWrite.h"
 #include "engine/storage/Paths.h"
 
@@ -27,22 +28,30 @@ std::string allCopiesTaken() {
     return fmt::format("all {} names for a copy are taken", kMostKeptCopies);
 }
 
-/// Moves a damaged file to the first free name of its copies. The name, or empty with the reason when it could not.
+/// Moves a damaged file to the first free name of its copies, by its name in its folder, which is opened with no link
+/// on the way. The name, or empty with the reason when it could not.
 std::string moveToFreeCopyName(const std::string& path, std::string& why) {
     const auto noName = [&] {
         why = std::strerror(errno);
         return std::string();
     };
+    const std::filesystem::path whole(path);
+    const Descriptor folder(
+        openPlace(whole.has_parent_path() ? whole.parent_path().string() : ".", O_PATH | O_DIRECTORY));
+    if (!folder) return noName();
+    const std::string name = whole.filename().string();
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
         std::string kept = copyName(path, copy);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
+        const std::string keptName = std::filesystem::path(kept).filename().string();
+        const int at = folder.get();
+        if (::renameat2(at, name.c_str(), at, keptName.c_str(), RENAME_NOREPLACE) == 0) return kept;
         if (errno == EEXIST) continue;
         if (errno != EINVAL && errno != ENOSYS) return noName();
         // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
-        if (::link(path.c_str(), kept.c_str()) == 0) {
-            if (::unlink(path.c_str()) == 0) return kept;
+        if (::linkat(at, name.c_str(), at, keptName.c_str(), 0) == 0) {
+            if (::unlinkat(at, name.c_str(), 0) == 0) return kept;
             std::string lost = noName();
-            ::unlink(kept.c_str());
+            ::unlinkat(at, keptName.c_str(), 0);
             return lost;
         }
         if (errno != EEXIST) return noName();
@@ -62,8 +71,13 @@ bool keepDamaged(const std::string& path) {
     // Behind a link of the player's it is the file that it leads to that is damaged: that is kept aside, and the link
     // stays for the next write to go through.
     std::string why;
-    const std::string kept = moveToFreeCopyName(placeToWrite(path), why);
+    const std::string place = placeToWrite(path);
+    struct stat about {};
+    const bool looked = ::lstat(place.c_str(), &about) == 0 && S_ISREG(about.st_mode);
+    const std::string kept = moveToFreeCopyName(place, why);
     if (!kept.empty()) flushFolderOf(kept);
+    // The file that the next write puts in its place is the player's as this one was.
+    if (!kept.empty() && looked) keepModeFor(place, about);
     reportSkipped(path, kept.empty()
                             ? fmt::format("it is damaged and cannot be kept aside ({}), so it is not written over", why)
                             : "it was damaged, and is kept as " + shownName(kept) + " before it is written over");

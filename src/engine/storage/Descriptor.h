@@ -15,6 +15,14 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : number_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            if (*this) ::close(number_);
+            number_ = other.release();
+        }
+        return *this;
+    }
 
     int get() const { return number_; }
     /// Hands the descriptor to a new owner.

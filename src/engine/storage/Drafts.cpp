@@ -95,6 +95,8 @@ void removeDrafts(const std::string& folder, const std::vector<std::string>& tar
     // The lock covers only what lies in the data folder. A folder elsewhere, as a synchronised one named in the
     // configuration or linked in, may be shared with other machines, and a draft there may be another game's write in
     // flight.
+    if (linkOfAnother(folder))
+        return reportSkipped(folder, "its drafts are left, since " + std::string(kLinkOfAnother));
     const std::string place = realPlace(folder), data = realPlace(currentDataFolder());
     const bool guarded = !place.empty() && (place == data || inside(place, data));
     const bool holdsIt = guarded && dataFolderUse() == FolderUse::Own;

@@ -49,13 +49,14 @@ ReadResult readableAsFile(const struct stat& about, std::size_t largest) {
 ReadResult openFile(const std::string& path, std::size_t largest, int& descriptor) {
     if (leavesDataFolder(path)) return refused(std::string(kLinkLeaves));
     if (linkOfAnother(path)) return refused(std::string(kLinkOfAnother));
-    // Where the rule's links lead: what stands there is no link, unless it leads nowhere, and is opened as no link, so
-    // that one swapped in since is refused rather than followed.
+    // Where the rule's links lead: no link stands on the way there, unless the last leads nowhere, and it is opened
+    // with none, so that one swapped in since is refused rather than followed.
     const std::string place = placeToWrite(path);
     struct stat about {};
     if (::stat(place.c_str(), &about) != 0) return readFailure(errno);
     if (ReadResult looked = readableAsFile(about, largest); !looked) return looked;
-    Descriptor file(::open(place.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
+    Descriptor file(openPlace(place, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    if (!file && errno == ELOOP && linkOfAnother(path)) return refused(std::string(kLinkOfAnother));
     if (!file) return readFailure(errno);
     if (::fstat(file.get(), &about) != 0) return readFailure(errno);
     ReadResult opened = readableAsFile(about, largest);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
@@ -24,8 +26,10 @@ std::optional<std::string> writablePlace(const std::string& path) {
         reportSkipped(path, "it is not written over, since " + *why);
         return std::nullopt;
     }
-    // A bare name lands in the working folder, which is there already.
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    // A bare name lands in the working folder, which is there already. The folders that are missing are made where
+    // the rule's links lead, not through the path.
+    std::string place = placeToWrite(path);
+    const std::filesystem::path parent = std::filesystem::path(place).parent_path();
     const std::string folder = parent.empty() ? "." : parent.string();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -34,7 +38,8 @@ std::optional<std::string> writablePlace(const std::string& path) {
                                         error ? error.message() : "something other than a folder stands there"));
         return std::nullopt;
     }
-    return placeToWrite(path);
+    // The folders made were the last of the way: what stands at the path is looked at again.
+    return parent == std::filesystem::path(path).parent_path() ? place : placeToWrite(path);
 }
 
 namespace {
@@ -48,7 +53,7 @@ struct InFolder {
 InFolder openFolderOf(const std::string& path) {
     const std::filesystem::path whole(path);
     const std::string folder = whole.has_parent_path() ? whole.parent_path().string() : ".";
-    return {Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), whole.filename().string()};
+    return {Descriptor(openPlace(folder, O_RDONLY | O_DIRECTORY)), whole.filename().string()};
 }
 
 /// Gives a new draft the mode and the group of the file it is to replace, which `about` describes. The mode is given
@@ -61,15 +66,40 @@ void takeModeOf(int draft, const struct stat& about) {
     (void)::fchmod(draft, about.st_mode & kPermissions);
 }
 
+/// The modes that `keepModeFor` kept, by place.
+std::map<std::string, struct stat>& keptModes() {
+    static auto& kept = *new std::map<std::string, struct stat>;
+    return kept;
+}
+
+std::mutex& keptModesLock() {
+    static auto& lock = *new std::mutex;
+    return lock;
+}
+
+/// What gives a draft of `place` its mode and group, when nothing stands there: what was kept of a file moved aside.
+bool modeKeptFor(const std::string& place, struct stat& about) {
+    const std::lock_guard held(keptModesLock());
+    const auto found = keptModes().find(place);
+    if (found == keptModes().end()) return false;
+    about = found->second;
+    return true;
+}
+
 }  // namespace
+
+void keepModeFor(const std::string& place, const struct stat& about) {
+    const std::lock_guard held(keptModesLock());
+    keptModes()[place] = about;
+}
 
 bool writeDraft(const std::string& draft, const std::string& place, std::string_view content) {
     const InFolder at = openFolderOf(draft);
     if (!at.folder) return false;
     const std::string replaced = std::filesystem::path(place).filename().string();
     struct stat about {};
-    const bool replaces =
-        ::fstatat(at.folder.get(), replaced.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(about.st_mode);
+    const bool there = ::fstatat(at.folder.get(), replaced.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool replaces = there ? S_ISREG(about.st_mode) : modeKeptFor(place, about);
     if (::unlinkat(at.folder.get(), at.name.c_str(), 0) != 0 && errno != ENOENT) return false;
     // Made no more open than the file it replaces, and given its mode before anything is written to it.
     const mode_t mode = replaces ? about.st_mode & 0777 : 0666;
@@ -94,7 +124,10 @@ bool cannotWrite(const std::string& path, const std::string& draft) {
     const int error = errno;
     struct stat about {};
     const bool inTheWay = ::lstat(draft.c_str(), &about) == 0 && !S_ISREG(about.st_mode);
-    reportSkipped(inTheWay ? draft : path, std::string("cannot be written: ") + std::strerror(error));
+    // A link swapped in on the way since the rule looked is refused by the open, for the rule's reason.
+    const bool linked = error == ELOOP && linkOfAnother(path);
+    reportSkipped(inTheWay ? draft : path,
+                  "cannot be written: " + (linked ? std::string(kLinkOfAnother) : std::string(std::strerror(error))));
     if (!inTheWay) ::unlink(draft.c_str());
     return false;
 }

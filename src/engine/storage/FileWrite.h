@@ -1,6 +1,8 @@
 // Writing a file of the player's: beside the target at a draft (see Drafts.h), flushed and renamed over it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +23,13 @@ std::optional<std::string> writablePlace(const std::string& path);
 /// Writes a draft of `place`, in the same folder, which is the writer's own: whatever a kill or a hand left at its name
 /// goes first, and the draft is made afresh, so that a pipe there cannot hold the write up and a link there cannot
 /// lead it out of the folder. It has the mode of the file at `place`, and its group where the system lets it, so that
-/// the file it replaces keeps both; a new one has what the umask gives. Leaves the reason of a failure in errno.
+/// the file it replaces keeps both, or those that `keepModeFor` kept for the place; a new one has what the umask gives.
+/// Leaves the reason of a failure in errno.
 bool writeDraft(const std::string& draft, const std::string& place, std::string_view content);
+
+/// Remembers the mode and the group of a file that was moved aside from `place` (`about` describes it), so that the
+/// next draft written of that place, which no file stands at to give them, takes them as it would from the file.
+void keepModeFor(const std::string& place, const struct stat& about);
 
 /// Flushes the folder that holds the path, once a file has been moved to a name in it, so that a power cut cannot
 /// bring the old name back after the game said it stored. A folder that the system cannot flush is left as it is.

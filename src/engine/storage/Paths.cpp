@@ -1,7 +1,9 @@
 #include "engine/storage/Paths.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -39,14 +41,19 @@ void reportCrowded(const std::string& folder, std::size_t found, const std::stri
                                            : fmt::format("the {} from {} on are", leftOut, shownName(firstLeftOut))));
 }
 
-/// Where the links at a path lead, followed one at a time by the rule for folders that others may write.
+/// Where the links on a path lead, followed one at a time by the rule for folders that others may write.
 struct Followed {
     std::string place;
-    bool refused = false;  ///< a link of another user's stands at `place`
+    bool refused = false;  ///< a link of another user's stands on the way; the path is then its own place
 };
 
 /// As many links as the system follows on one path.
 constexpr int kMostLinks = 40;
+
+/// The user himself, or root, who may do all that the player may anyway.
+bool trusted(uid_t owner) {
+    return owner == ::geteuid() || owner == 0;
+}
 
 /// The link's text, read from its folder; nothing where the link read is not the one that `looked` saw, as when
 /// another user swapped it meanwhile.
@@ -63,36 +70,79 @@ std::optional<std::string> linkText(int folder, const std::string& name, const s
     return text;
 }
 
+/// The names of a path, from its last to its first, as a stack to take them from.
+void pushNames(const std::string& path, std::vector<std::string>& names) {
+    std::vector<std::string> these;
+    for (const fs::path& name : fs::path(path).relative_path()) these.push_back(name.string());
+    names.insert(names.end(), these.rbegin(), these.rend());
+}
+
+std::string joined(const std::string& folder, const std::string& name) {
+    return folder == "/" ? folder + name : folder + "/" + name;
+}
+
+/// The rest of a walk's names joined to the place it reached.
+std::string withRest(std::string place, const std::vector<std::string>& names, std::size_t count) {
+    for (std::size_t index = count; index-- > 0;) place = joined(place, names[index]);
+    return place;
+}
+
+/// Walks the path name by name from the root, or from the working folder, each folder opened from the one before and
+/// each link read from the folder that holds it, so that the rule sees every link on the way. Where the path leads to
+/// something that is there, its place is named as the walk found it, with no link in it (the path as it was given
+/// where it holds none). Where it does not, the place is what the walk found with the rest of the way after it, or the
+/// link that leads nowhere, which is its own place.
 Followed follow(const std::string& path) {
-    std::string place = path;
-    for (int hop = 0; hop < kMostLinks; ++hop) {
-        const fs::path whole(place);
-        const std::string folderPath = whole.has_parent_path() ? whole.parent_path().string() : ".";
-        const std::string name = whole.filename().string();
-        const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        struct stat link {};
-        if (!folder || ::fstatat(folder.get(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISLNK(link.st_mode)) {
-            return {.place = place};
-        }
+    const bool fromRoot = path.starts_with('/');
+    Descriptor folder(::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    std::string place = fromRoot ? "/" : realPlace(".");
+    if (!folder || place.empty()) return {.place = path};
+    std::vector<std::string> names;
+    pushNames(path, names);
+    /// The links whose text the walk is on, each with the count of names that were left after it.
+    std::vector<std::pair<std::string, std::size_t>> within;
+    int links = 0;
+    const auto reached = [&](const std::string& found) -> Followed { return {.place = links == 0 ? path : found}; };
+    while (!names.empty()) {
+        const std::string name = std::move(names.back());
+        names.pop_back();
+        while (!within.empty() && within.back().second > names.size()) within.pop_back();
+        if (name.empty() || name == ".") continue;
         struct stat about {};
-        const bool shared = ::fstat(folder.get(), &about) != 0 || othersMayWrite(about);
-        if (shared && link.st_uid != ::geteuid()) return {.place = place, .refused = true};
-        const std::optional<std::string> text = linkText(folder.get(), name, link);
-        if (!text) return {.place = place, .refused = shared};
-        // The system reads a link's text from the folder that holds it, and so does the next round.
-        std::string target = text->starts_with('/') ? *text : folderPath + "/" + *text;
-        struct stat led {};
-        if (::lstat(target.c_str(), &led) != 0) return {.place = place};
-        place = std::move(target);
+        const bool there = name == ".." || ::fstatat(folder.get(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!there) {
+            if (within.empty()) return reached(withRest(joined(place, name), names, names.size()));
+            return reached(withRest(within.back().first, names, within.back().second));
+        }
+        if (name == ".." || !S_ISLNK(about.st_mode)) {
+            if (names.empty() && name != "..") return reached(joined(place, name));
+            Descriptor next(::openat(folder.get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!next) return reached(withRest(joined(place, name), names, names.size()));
+            folder = std::move(next);
+            place = name == ".." ? fs::path(place).parent_path().string() : joined(place, name);
+            continue;
+        }
+        struct stat holder {};
+        const bool shared = ::fstat(folder.get(), &holder) != 0 || othersMayWrite(holder);
+        if (shared && !trusted(about.st_uid)) return {.place = path, .refused = true};
+        const std::optional<std::string> text = linkText(folder.get(), name, about);
+        if (!text) return {.place = path, .refused = shared};
+        if (++links > kMostLinks) return {.place = path};
+        within.emplace_back(joined(place, name), names.size());
+        pushNames(*text, names);
+        if (text->starts_with('/')) {
+            folder = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            place = "/";
+            if (!folder) return {.place = path};
+        }
     }
-    return {.place = place};
+    return reached(place);
 }
 
 }  // namespace
 
 bool othersMayWrite(const struct stat& about) {
-    return (about.st_mode & (S_IWGRP | S_IWOTH)) != 0 || about.st_uid != ::geteuid();
+    return (about.st_mode & (S_IWGRP | S_IWOTH)) != 0 || !trusted(about.st_uid);
 }
 
 bool linkOfAnother(const std::string& path) {
@@ -202,12 +252,17 @@ std::optional<std::string> whyLeftAlone(const std::string& path) {
 }
 
 std::string placeToWrite(const std::string& path) {
-    const std::string place = follow(path).place;
-    if (place == path) return path;
-    // Named as the system finds it, by its folder: a link swapped in at its name since is not followed.
-    const fs::path whole(place);
-    const std::string folder = realPlace(whole.has_parent_path() ? whole.parent_path().string() : ".");
-    return folder.empty() ? place : (fs::path(folder) / whole.filename()).string();
+    return follow(path).place;
+}
+
+int openPlace(const std::string& place, int flags, mode_t mode) {
+    // No link is followed on the way: the place was named with none, so one there now was swapped in since.
+    open_how how{.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC),
+                 .mode = (flags & O_CREAT) != 0 ? mode : 0,
+                 .resolve = RESOLVE_NO_SYMLINKS};
+    const auto opened = static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, place.c_str(), &how, sizeof how));
+    if (opened >= 0 || errno != ENOSYS) return opened;
+    return ::open(place.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
 std::optional<FileIdentity> identify(const std::string& path) {

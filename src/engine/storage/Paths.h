@@ -5,10 +5,12 @@
 // folder or inside the folder that holds the link; one that leads elsewhere is left as it is. Paths outside the data
 // folder (the shipped assets, a services folder chosen in the configuration) are where they were meant to be.
 //
-// In a folder that others may write (its mode lets its group or every user write, or it is not the player's), a link
-// that another user made there is followed by nothing: it may have been made to lead a write to a file of the
-// player's. The player's own links there are followed, each read from the folder as it was looked at, and a write
-// puts its file in place by its name in its folder, so that a link swapped in meanwhile is replaced, not followed.
+// In a folder that others may write (its mode lets its group or every user write, or it is neither the player's nor
+// root's), a link that another user made there, at a file's name or at any folder's on the way to it, is followed by
+// nothing: it may have been made to lead a write to a file of the player's. The player's own links there are
+// followed, and root's, each read from the folder as it was looked at; what the rule finds is then opened with no link
+// on the way, and a write puts its file in place by its name in its folder, so that a link swapped in meanwhile is
+// refused or replaced, never followed.
 #pragma once
 
 #include <sys/stat.h>
@@ -50,10 +52,10 @@ bool leavesDataFolder(const std::string& path);
 /// The reason given for a link of another user's in a folder that others may write.
 inline constexpr std::string_view kLinkOfAnother =
     "it is a link that another user made in a folder that others may write";
-/// Whether the folder that `about` describes may be written by others than the player.
+/// Whether the folder that `about` describes may be written by others than the player and root.
 bool othersMayWrite(const struct stat& about);
-/// A link of another user's stands at the path, or on the way from it to the file that its links lead to, in a folder
-/// that others may write: the rule follows it nowhere.
+/// A link of another user's stands at the path, or at a folder's name on the way to it, or on the way from it to the
+/// file that its links lead to, in a folder that others may write: the rule follows it nowhere.
 bool linkOfAnother(const std::string& path);
 /// Why a read would refuse what stands at the path for what it is, found without opening it: a folder, a pipe, a
 /// device, a socket, or a link that the rule does not follow. Nothing for a file, also one that the game may not
@@ -62,9 +64,13 @@ std::optional<std::string> whyNoFile(const std::string& path);
 /// Why what stands at an existing path must be left as it is, by a write or a move as by a read: a link that the rule
 /// does not follow, no file, or one that the game may not read. Nothing when it may be replaced, or is not there.
 std::optional<std::string> whyLeftAlone(const std::string& path);
-/// Where a write to a path lands: at the path, or, where a link that the rule follows stands there, at what it leads
-/// to, so that the player's link stays. A link that leads nowhere, or one of another user's, is its own place.
+/// Where a write to a path lands: at the path, or, where links that the rule follows stand on the way, at what they
+/// lead to, named with no link in it, so that the player's links stay. A link that leads nowhere, or one of another
+/// user's, is its own place.
 std::string placeToWrite(const std::string& path);
+/// Opens a place that `placeToWrite` named (or its folder), following no link on the way: one that stands there now
+/// was swapped in since, and the open fails with ELOOP. A descriptor, or -1 with the reason in errno.
+int openPlace(const std::string& place, int flags, mode_t mode = 0);
 
 /// What stands at a path, to tell a file from the one that was there when it was read: another machine that writes it
 /// through a synchronised folder makes a new file, or changes this one's size or time.

@@ -46,7 +46,7 @@ void lockInTheWay(const std::string& path) {
 /// where another held it for `kLongestTurn`, which is named.
 int takeTurn(const std::string& place) {
     const std::string path = place + ".lock";
-    Descriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    Descriptor lock(openPlace(path, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666));
     struct stat about {};
     if (!lock || ::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
         lockInTheWay(path);

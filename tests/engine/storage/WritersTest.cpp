@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 
 #include "engine/storage/Files.h"
 #include "support/AnotherUser.h"
+#include "support/ChildRun.h"
 #include "support/TempDataFolder.h"
 
 using namespace engine;
@@ -34,7 +36,18 @@ std::vector<std::string>* flushed = nullptr;
 /// it renames the draft there, which is when another user may swap a link in.
 std::function<void()> atFlush;
 
+/// Done once, when this process next looks at `lookedAt` by `stat`: a read looks at the file that its walk found just
+/// before it opens it.
+std::string lookedAt;
+std::function<void()> atLook;
+
 }  // namespace writers_test
+
+extern "C" int stat(const char* path, struct stat* about) {
+    if (writers_test::atLook && path == writers_test::lookedAt) std::exchange(writers_test::atLook, nullptr)();
+    static auto* const real = reinterpret_cast<int (*)(const char*, struct stat*)>(::dlsym(RTLD_NEXT, "stat"));
+    return real(path, about);
+}
 
 extern "C" int fsync(int descriptor) {
     if (const std::function<void()> swap = std::exchange(writers_test::atFlush, nullptr)) swap();
@@ -93,24 +106,32 @@ public:
     const std::string path = files::dataPath("saves/VT2_3.store");
 };
 
-TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplace) {
-    for (const Kept& each : kKept) {
-        for (const Writer& writer : kWriters) {
-            if (!writer.writes) continue;
-            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
-            ASSERT_TRUE(files::write(path, "old"));
-            ASSERT_EQ(::chmod(path.c_str(), each.mode), 0);
-            if (each.group && ::chown(path.c_str(), -1, *each.group) != 0) GTEST_SKIP() << "only root may";
-            const gid_t group = GroupOf(path);
-            const mode_t before = ::umask(each.umask);
-            const bool written = writer.call(path);
-            ::umask(before);
-            ASSERT_TRUE(written);
-            struct stat about {};
-            ASSERT_EQ(::stat(path.c_str(), &about), 0);
-            EXPECT_EQ(about.st_mode & 07777, each.mode);
-            EXPECT_EQ(about.st_gid, group);
-            EXPECT_EQ(Content(path), "new");
+TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplaceOrThatWasKeptAside) {
+    for (const bool keptAside : {false, true}) {
+        for (const Kept& each : kKept) {
+            for (const Writer& writer : kWriters) {
+                if (!writer.writes) continue;
+                SCOPED_TRACE(std::string(each.name) + ", " + writer.name + (keptAside ? ", kept aside" : ""));
+                ASSERT_TRUE(files::write(path, "old"));
+                ASSERT_EQ(::chmod(path.c_str(), each.mode), 0);
+                if (each.group && ::chown(path.c_str(), -1, *each.group) != 0) GTEST_SKIP() << "only root may";
+                const gid_t group = GroupOf(path);
+                if (keptAside) {
+                    testing::internal::CaptureStderr();
+                    ASSERT_TRUE(files::keepDamaged(path));
+                    testing::internal::GetCapturedStderr();
+                }
+                const mode_t before = ::umask(each.umask);
+                const bool written = writer.call(path);
+                ::umask(before);
+                ASSERT_TRUE(written);
+                struct stat about {};
+                ASSERT_EQ(::stat(path.c_str(), &about), 0);
+                EXPECT_EQ(about.st_mode & 07777, each.mode);
+                EXPECT_EQ(about.st_gid, group);
+                EXPECT_EQ(Content(path), "new");
+                fs::remove(path + ".damaged");
+            }
         }
     }
 }
@@ -231,6 +252,165 @@ TEST_F(InASharedFolder, WritersFollowNoLinkThatAnotherUserSwapsInBetweenTheirLoo
             }
         }
     }
+}
+
+TEST_F(InASharedFolder, AReadRefusesALinkSwappedInJustBeforeItOpensForTheRulesReason) {
+    for (const SharedFolder& each : kFolders) {
+        SCOPED_TRACE(each.name);
+        Arrange(each, kNobody);
+        fs::remove(path);
+        std::ofstream(path) << "old";
+        lookedAt = path;
+        atLook = [this] {
+            fs::remove(path);
+            fs::create_symlink(key, path);
+            EXPECT_EQ(::lchown(path.c_str(), kNobody, kNobody), 0);
+        };
+        const files::ReadResult read = files::read(path, limits::kConfig);
+        ASSERT_FALSE(atLook) << "the read looked at no file";
+        EXPECT_EQ(read.status, files::ReadStatus::Refused);
+        EXPECT_EQ(read.reason, "it is a link that another user made in a folder that others may write");
+        EXPECT_TRUE(read.content.empty());
+    }
+}
+
+/// A folder of the player's that no other user may enter, with a file in it.
+struct Private {
+    std::string folder;
+    std::string file = folder + "/progress.json";
+
+    explicit Private(std::string at) : folder(std::move(at)) {
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms(0700));
+        std::ofstream(file) << "the player's own";
+        fs::permissions(file, fs::perms(0600));
+    }
+
+    /// What it holds: its names, and what its file says.
+    std::string Held() const {
+        std::string held;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            held += entry.path().filename().string() + " ";
+        }
+        return held + Content(file);
+    }
+};
+
+TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersOnTheWayToTheFile) {
+    const Private victim(folder.path() + "/private");
+    const std::string before = victim.Held();
+    const std::string through = shared + "/svc/progress.json";
+    for (const SharedFolder& each : kFolders) {
+        for (const Writer& writer : kWriters) {
+            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
+            Arrange(each, kNobody);
+            fs::create_symlink(victim.folder, shared + "/svc");
+            ASSERT_EQ(::lchown((shared + "/svc").c_str(), kNobody, kNobody), 0);
+
+            const files::ReadResult read = files::read(through, limits::kConfig);
+            EXPECT_EQ(read.status, files::ReadStatus::Refused);
+            EXPECT_EQ(read.reason, "it is a link that another user made in a folder that others may write");
+            EXPECT_EQ(files::whyNoFile(through), read.reason);
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(writer.call(through));
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("skipped " + through + ": it is not "));
+            EXPECT_EQ(victim.Held(), before);
+        }
+    }
+    // Nor does the tidying of drafts that a stopped write left, which goes by age alone in a folder outside the data
+    // folder.
+    const std::string draft = victim.folder + "/progress.json.new";
+    std::ofstream(draft) << "a draft of the player's";
+    fs::last_write_time(draft, fs::file_time_type::clock::now() - std::chrono::hours(48));
+    testing::internal::CaptureStderr();
+    files::removeDrafts(shared + "/svc", {"progress.json"});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("skipped " + shared + "/svc: its drafts are left"));
+    EXPECT_TRUE(fs::exists(draft));
+}
+
+TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersSwappedInOnTheWayBetweenTheLookAndTheWrite) {
+    const Private victim(folder.path() + "/private");
+    const std::string before = victim.Held();
+    const std::string svc = shared + "/svc";
+    const std::string through = svc + "/progress.json";
+    for (const SharedFolder& each : kFolders) {
+        for (const Writer& writer : kWriters) {
+            if (!writer.writes) continue;
+            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
+            Arrange(each, kNobody);
+            fs::create_directory(svc);
+            ASSERT_EQ(::chown(svc.c_str(), kNobody, kNobody), 0);
+            std::ofstream(through) << "old";
+            atFlush = [&] {
+                fs::rename(svc, svc + "-moved");
+                fs::create_symlink(victim.folder, svc);
+                EXPECT_EQ(::lchown(svc.c_str(), kNobody, kNobody), 0);
+            };
+            testing::internal::CaptureStderr();
+            writer.call(through);
+            testing::internal::GetCapturedStderr();
+            ASSERT_FALSE(atFlush) << "the writer flushed no draft";
+            EXPECT_EQ(victim.Held(), before);
+            EXPECT_FALSE(fs::exists(victim.folder + "/progress.json.lock"));
+        }
+    }
+}
+
+TEST_F(InASharedFolder, ALinkOfThePlayersOwnOnTheWayIsFollowed) {
+    const std::string real = folder.path() + "/real";
+    for (const SharedFolder& each : kFolders) {
+        SCOPED_TRACE(each.name);
+        Arrange(each, kNobody);
+        fs::remove_all(real);
+        fs::create_directory(real);
+        fs::create_symlink(real, shared + "/svc");
+        EXPECT_TRUE(files::writeMerged(shared + "/svc/progress.json",
+                                       [](const std::string&) { return std::optional<std::string>("new"); }));
+        EXPECT_EQ(Content(real + "/progress.json"), "new");
+        EXPECT_EQ(files::read(shared + "/svc/progress.json", limits::kConfig).content, "new");
+    }
+}
+
+/// A link in a folder of root's, as the player who is not root finds it.
+struct RootsLink {
+    const char* name;
+    mode_t folderMode;
+    uid_t maker;
+    bool followed;
+};
+
+const RootsLink kRootsLinks[] = {
+    {"root's link in a folder that only root may write", 0755, 0, true},
+    {"root's link in a folder that every user may write", 01777, 0, true},
+    {"a third user's link in a folder of root's that only root may write", 0755, 1234, true},
+    {"a third user's link in a folder of root's that every user may write", 01777, 1234, false},
+    {"a third user's link in a folder of root's that every user may write, no sticky bit", 0777, 1234, false},
+};
+
+TEST_F(InASharedFolder, APlayerWhoIsNotRootFollowsRootsLinksAsHisOwn) {
+    std::string made = "/tmp/vorthane-roots-XXXXXX";
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    const std::string top = made;
+    fs::permissions(top, fs::perms(0755));
+    std::ofstream(top + "/real") << "root's";
+    fs::permissions(top + "/real", fs::perms(0644));
+    for (const RootsLink& each : kRootsLinks) {
+        SCOPED_TRACE(each.name);
+        const std::string inner = top + "/folder", link = inner + "/id";
+        fs::remove_all(inner);
+        fs::create_directory(inner);
+        fs::create_symlink("../real", link);
+        ASSERT_EQ(::lchown(link.c_str(), each.maker, each.maker), 0);
+        ASSERT_EQ(::chmod(inner.c_str(), each.folderMode), 0);
+        const ChildRun run = RunInChild([&] {
+            if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
+            const files::ReadResult read = files::read(link, limits::kConfig);
+            if (read.status == files::ReadStatus::Ok && read.content == "root's") return 0;
+            return read.reason == files::kLinkOfAnother ? 1 : 2;
+        });
+        EXPECT_TRUE(run.exited(each.followed ? 0 : 1)) << run.said;
+    }
+    fs::remove_all(top);
 }
 
 TEST_F(InASharedFolder, ALinkOfThePlayersOwnIsWrittenThrough) {
