@@ -36,7 +36,10 @@ std::string moveToFreeCopyName(const std::string& path, std::string& why) {
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
         std::string kept = copyName(path, copy);
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return kept;
-        if (errno == EEXIST) continue;
+        if (errno == EEXIST) {
+            namedInTheWay(kept);
+            continue;
+        }
         if (errno != EINVAL && errno != ENOSYS) return noName();
         // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
         if (::link(path.c_str(), kept.c_str()) == 0) {
@@ -46,6 +49,7 @@ std::string moveToFreeCopyName(const std::string& path, std::string& why) {
             return lost;
         }
         if (errno != EEXIST) return noName();
+        namedInTheWay(kept);
     }
     why = allCopiesTaken();
     return {};

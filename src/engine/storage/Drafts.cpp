@@ -14,6 +14,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWrite.h"
 #include "engine/storage/Paths.h"
 
 namespace engine::files {
@@ -108,11 +109,7 @@ void removeDrafts(const std::string& folder, const std::vector<std::string>& tar
             const std::string path = folder + "/" + name;
             struct stat about {};
             if (::lstat(path.c_str(), &about) != 0) break;
-            if (!S_ISREG(about.st_mode)) {
-                reportSkipped(path,
-                              fmt::format("it is left as it is, since it is {}, not a file", kindOf(about.st_mode)));
-                break;
-            }
+            if (namedInTheWay(path)) break;
             const bool goes =
                 (whose == DraftOf::OfWrite ? guarded : holdsIt) || untouchedFor(kLongestWrite, about.st_mtime, now);
             if (goes && ::unlink(path.c_str()) == 0) {

@@ -30,15 +30,6 @@ struct flock wholeFile(short type) {
     return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0};
 }
 
-/// Names what stands at the lock's name and is no file: it stays, and the stores of the file take no turns.
-void lockInTheWay(const std::string& path) {
-    struct stat about {};
-    if (::lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return;
-    reportSkipped(path, fmt::format("it is left as it is, since it is {}, not a file, so the file is written without "
-                                    "turns",
-                                    S_ISLNK(about.st_mode) ? "a link" : kindOf(about.st_mode)));
-}
-
 /// Takes the turn to write a file: a write lock on the whole of `<place>.lock`, which belongs to the open file, so the
 /// system lets it go however the process ends. Only one who may write the lock file can take such a lock, so another
 /// who may only read it can never keep a game from its turn; a read lock, which no game takes, is passed by at once.
@@ -49,7 +40,7 @@ int takeTurn(const std::string& place) {
     Descriptor lock(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     struct stat about {};
     if (!lock || ::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
-        lockInTheWay(path);
+        namedInTheWay(path, ", so the file is written without turns");
         return -1;
     }
     const auto until = std::chrono::steady_clock::now() + kLongestTurn;
