@@ -68,7 +68,7 @@ int takeTurn(const std::string& place) {
 enum class PutIn {
     Done,
     Failed,         ///< the reason is in errno
-    TheirsAtDraft,  ///< another wrote the file since it was taken in, and what it wrote was moved to the draft's name
+    TheirsHeld,     ///< another wrote the file since it was taken in: that lies at the held draft put in its place
     TheirsInPlace,  ///< another wrote the file, or removed it, since it was taken in, and it is left in its place
 };
 
@@ -93,7 +93,7 @@ PutIn putIn(const std::string& draft, const std::string& place, const std::optio
         if (!*takenIn) return PutIn::Done;
         // What was replaced is at the draft's name, unless another game has taken it in since.
         const std::optional<FileIdentity> replaced = identify(draft);
-        if (replaced && replaced != *takenIn) return PutIn::TheirsAtDraft;
+        if (replaced && replaced != *takenIn) return PutIn::TheirsHeld;
         if (replaced) ::unlink(draft.c_str());
         return PutIn::Done;
     }
@@ -177,10 +177,6 @@ bool putBack(const std::string& path, const std::string& place, const std::strin
 }
 
 }  // namespace
-
-bool writeShared(const std::string& path, std::string_view content) {
-    return write(path, content);
-}
 
 bool writeMerged(const std::string& path, const Merge& merge) {
     const std::optional<std::string> writable = writablePlace(path);
