@@ -98,6 +98,7 @@ TEST(Drafts, LeftDraftsGoByWhereTheyAreAndHowOld) {
         {shared, ".new", now, true},
         {shared, ".0123456789abcdef.new", now - kDay + 60, true},
         {shared, ".0123456789abcdef.new", now - 2 * kDay, false},
+        {shared, ".0123456789012345.new", now - 2 * kDay, false},
         {shared, ".new", now - 2 * kDay, false},
         {wide, ".new", std::numeric_limits<std::time_t>::min(), false},
         {wide, ".0123456789abcdef.new", std::numeric_limits<std::time_t>::min() + 1, false},
