@@ -276,7 +276,7 @@ void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answe
     answerLater([this, game, answer = std::move(answer)] {
         const std::string path = savedGamePath(game.uniqueName);
         if (game.data && readsBack(path, game.data->size(), limits::kSave) &&
-            files::writeShared(path, toContent(*game.data))) {
+            files::write(path, toContent(*game.data))) {
             return answer({});
         }
         // Another user's link may have come since the game was opened.

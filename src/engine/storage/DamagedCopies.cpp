@@ -45,7 +45,10 @@ std::string moveToFreeCopyName(const std::string& path, std::string& why) {
         const std::string keptName = std::filesystem::path(kept).filename().string();
         const int at = folder.get();
         if (::renameat2(at, name.c_str(), at, keptName.c_str(), RENAME_NOREPLACE) == 0) return kept;
-        if (errno == EEXIST) continue;
+        if (errno == EEXIST) {
+            namedInTheWay(kept);
+            continue;
+        }
         if (errno != EINVAL && errno != ENOSYS) return noName();
         // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
         if (::linkat(at, name.c_str(), at, keptName.c_str(), 0) == 0) {
@@ -55,6 +58,7 @@ std::string moveToFreeCopyName(const std::string& path, std::string& why) {
             return lost;
         }
         if (errno != EEXIST) return noName();
+        namedInTheWay(kept);
     }
     why = allCopiesTaken();
     return {};

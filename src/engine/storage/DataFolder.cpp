@@ -160,10 +160,6 @@ FolderUse dataFolderUse() {
     return claimedUse;
 }
 
-bool dataFolderInUse() {
-    return claimedUse == FolderUse::InUse;
-}
-
 bool heldByAnotherGame(const std::string& path) {
     // A picture that a test asks for elsewhere is still written.
     return claimedUse == FolderUse::InUse && absolutePath(path).starts_with(currentDataFolder() + "/");

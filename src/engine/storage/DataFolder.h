@@ -39,8 +39,6 @@ struct FolderClaim {
 FolderClaim claimDataFolder();
 /// What the last `claimDataFolder` found: `Own` until then.
 FolderUse dataFolderUse();
-/// Another game holds the data folder, so the writes of this one do nothing there.
-bool dataFolderInUse();
 /// Another game holds the data folder and the path lies in it, so writes and `keepDamaged` leave it alone.
 bool heldByAnotherGame(const std::string& path);
 

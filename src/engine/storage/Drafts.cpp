@@ -14,6 +14,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileWrite.h"
 #include "engine/storage/Paths.h"
 
 namespace engine::files {
@@ -70,24 +71,23 @@ std::string heldDraft(const std::string& place, const std::string& mark, int num
 
 DraftOf draftOf(std::string_view name, std::string_view target) {
     if (!name.ends_with(kDraftEnding)) return DraftOf::None;
-    std::string_view stem = name.substr(0, name.size() - kDraftEnding.size());
+    const std::string_view stem = name.substr(0, name.size() - kDraftEnding.size());
     const auto isTarget = [&](std::string_view file) {
         if (!target.starts_with('*')) return file == target;
         const std::string_view ending = target.substr(1);
         return file.size() > ending.size() && file.ends_with(ending);
     };
     if (isTarget(stem)) return DraftOf::OfWrite;
-    // The writer's mark, and the number of a held draft.
-    std::size_t dot = stem.rfind('.');
-    const bool held = dot != std::string_view::npos && isDigits(stem.substr(dot + 1));
-    if (held) {
-        stem = stem.substr(0, dot);
-        dot = stem.rfind('.');
+    // The writer's mark, and the number of a held draft. A mark may be all digits, as a number is.
+    const auto marked = [&](std::string_view file) {
+        const std::size_t dot = file.rfind('.');
+        return dot != std::string_view::npos && isMark(file.substr(dot + 1)) && isTarget(file.substr(0, dot));
+    };
+    const std::size_t dot = stem.rfind('.');
+    if (dot != std::string_view::npos && isDigits(stem.substr(dot + 1)) && marked(stem.substr(0, dot))) {
+        return DraftOf::Held;
     }
-    if (dot == std::string_view::npos || !isMark(stem.substr(dot + 1)) || !isTarget(stem.substr(0, dot))) {
-        return DraftOf::None;
-    }
-    return held ? DraftOf::Held : DraftOf::Own;
+    return marked(stem) ? DraftOf::Own : DraftOf::None;
 }
 
 void removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
@@ -110,11 +110,7 @@ void removeDrafts(const std::string& folder, const std::vector<std::string>& tar
             const std::string path = folder + "/" + name;
             struct stat about {};
             if (::lstat(path.c_str(), &about) != 0) break;
-            if (!S_ISREG(about.st_mode)) {
-                reportSkipped(path,
-                              fmt::format("it is left as it is, since it is {}, not a file", kindOf(about.st_mode)));
-                break;
-            }
+            if (namedInTheWay(path)) break;
             const bool goes =
                 (whose == DraftOf::OfWrite ? guarded : holdsIt) || untouchedFor(kLongestWrite, about.st_mtime, now);
             if (goes && ::unlink(path.c_str()) == 0) {

@@ -115,6 +115,14 @@ bool writeDraft(const std::string& draft, const std::string& place, std::string_
     return ::fsync(file.get()) == 0;
 }
 
+bool namedInTheWay(const std::string& path, std::string_view then) {
+    struct stat about {};
+    if (::lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return false;
+    reportSkipped(path, fmt::format("it is left as it is, since it is {}, not a file{}",
+                                    S_ISLNK(about.st_mode) ? "a link" : kindOf(about.st_mode), then));
+    return true;
+}
+
 void flushFolderOf(const std::string& path) {
     const InFolder at = openFolderOf(path);
     if (at.folder) ::fsync(at.folder.get());

@@ -30,15 +30,6 @@ struct flock wholeFile(short type) {
     return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0};
 }
 
-/// Names what stands at the lock's name and is no file: it stays, and the stores of the file take no turns.
-void lockInTheWay(const std::string& path) {
-    struct stat about {};
-    if (::lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return;
-    reportSkipped(path, fmt::format("it is left as it is, since it is {}, not a file, so the file is written without "
-                                    "turns",
-                                    S_ISLNK(about.st_mode) ? "a link" : kindOf(about.st_mode)));
-}
-
 /// Takes the turn to write a file: a write lock on the whole of `<place>.lock`, which belongs to the open file, so the
 /// system lets it go however the process ends. Only one who may write the lock file can take such a lock, so another
 /// who may only read it can never keep a game from its turn; a read lock, which no game takes, is passed by at once.
@@ -49,7 +40,7 @@ int takeTurn(const std::string& place) {
     Descriptor lock(openPlace(path, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666));
     struct stat about {};
     if (!lock || ::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
-        lockInTheWay(path);
+        namedInTheWay(path, ", so the file is written without turns");
         return -1;
     }
     const auto until = std::chrono::steady_clock::now() + kLongestTurn;
@@ -77,7 +68,7 @@ int takeTurn(const std::string& place) {
 enum class PutIn {
     Done,
     Failed,         ///< the reason is in errno
-    TheirsAtDraft,  ///< another wrote the file since it was taken in, and what it wrote was moved to the draft's name
+    TheirsHeld,     ///< another wrote the file since it was taken in: that lies at the held draft put in its place
     TheirsInPlace,  ///< another wrote the file, or removed it, since it was taken in, and it is left in its place
 };
 
@@ -102,7 +93,7 @@ PutIn putIn(const std::string& draft, const std::string& place, const std::optio
         if (!*takenIn) return PutIn::Done;
         // What was replaced is at the draft's name, unless another game has taken it in since.
         const std::optional<FileIdentity> replaced = identify(draft);
-        if (replaced && replaced != *takenIn) return PutIn::TheirsAtDraft;
+        if (replaced && replaced != *takenIn) return PutIn::TheirsHeld;
         if (replaced) ::unlink(draft.c_str());
         return PutIn::Done;
     }
@@ -186,10 +177,6 @@ bool putBack(const std::string& path, const std::string& place, const std::strin
 }
 
 }  // namespace
-
-bool writeShared(const std::string& path, std::string_view content) {
-    return write(path, content);
-}
 
 bool writeMerged(const std::string& path, const Merge& merge) {
     const std::optional<std::string> writable = writablePlace(path);

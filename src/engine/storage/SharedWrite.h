@@ -13,13 +13,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace engine::files {
-
-/// `write`, for a file in a folder that other games write too: as every draft is its writer's own, no two writers ever
-/// write, move or remove one draft, and what is put in place is always one whole write.
-bool writeShared(const std::string& path, std::string_view content);
 
 /// Takes in the file at `from`, which may be missing, and makes from it and what the game holds the content to write;
 /// nothing when it must not be written.
@@ -28,7 +23,7 @@ using Merge = std::function<std::optional<std::string>(const std::string& from)>
 /// How often `writeMerged` takes in what another wrote while it wrote, before it writes what it has.
 inline constexpr int kMostMerges = 5;
 
-/// `writeShared`, for a file that others write too, so that what they add while the game makes its content is not
+/// `write`, for a file that others write too, so that what they add while the game makes its content is not
 /// lost. In its turn, `merge` takes in the file, and first every held draft and what stopped stores left (see
 /// `draftsLeft`): one that it returns nothing for, as one that held no file of the game's and that it kept aside, is
 /// not taken in, and one that may not be read is left where it is and named. The content is written at the draft, held

@@ -64,14 +64,12 @@ TEST(Drafts, AnotherWritersDraftInFlightStaysAsItIs) {
     const std::string save = folder.path() + "/saves/VT2_0.store";
     fs::create_directories(folder.path() + "/saves");
     for (const char* theirs : {".new", ".0123456789abcdef.new", ".0123456789abcdefp77.new"}) {
-        for (const bool shared : {false, true}) {
-            SCOPED_TRACE(std::string(theirs) + (shared ? ", shared" : ", plain"));
-            Planted(save + theirs, "their save, half written");
-            EXPECT_TRUE(shared ? files::writeShared(save, "our save") : files::write(save, "our save"));
-            EXPECT_EQ(ContentOf(save), "our save");
-            EXPECT_EQ(ContentOf(save + theirs), "their save, half written");
-            fs::remove(save + theirs);
-        }
+        SCOPED_TRACE(theirs);
+        Planted(save + theirs, "their save, half written");
+        EXPECT_TRUE(files::write(save, "our save"));
+        EXPECT_EQ(ContentOf(save), "our save");
+        EXPECT_EQ(ContentOf(save + theirs), "their save, half written");
+        fs::remove(save + theirs);
     }
     EXPECT_THAT(files::list(folder.path() + "/saves"), testing::ElementsAre("VT2_0.store"));
 }
@@ -100,6 +98,7 @@ TEST(Drafts, LeftDraftsGoByWhereTheyAreAndHowOld) {
         {shared, ".new", now, true},
         {shared, ".0123456789abcdef.new", now - kDay + 60, true},
         {shared, ".0123456789abcdef.new", now - 2 * kDay, false},
+        {shared, ".0123456789012345.new", now - 2 * kDay, false},
         {shared, ".new", now - 2 * kDay, false},
         {wide, ".new", std::numeric_limits<std::time_t>::min(), false},
         {wide, ".0123456789abcdef.new", std::numeric_limits<std::time_t>::min() + 1, false},
@@ -124,7 +123,7 @@ TEST(Drafts, LeftDraftsGoByWhereTheyAreAndHowOld) {
 }
 
 // Whatever stands at a name that the game writes and is no file is the player's or another's, as at a target's name.
-TEST(Drafts, AFolderAtADraftsNameIsLeftWhereItIsAndNamed) {
+TEST(Drafts, AFolderAtANameThatTheGameWritesIsLeftWhereItIsAndNamed) {
     const TempDataFolder folder;
     const std::string save = folder.path() + "/saves/VT2_0.store";
     const std::string progress = folder.path() + "/services/progress.json";
@@ -139,10 +138,10 @@ TEST(Drafts, AFolderAtADraftsNameIsLeftWhereItIsAndNamed) {
         {"the lock", progress + ".lock",
          [&] { return files::writeMerged(progress, [](const std::string&) { return std::string("ours"); }); }, true},
         {"a save's draft", files::draftFor(save), [&] { return files::write(save, "ours"); }, false},
-        {"a shared file's draft", files::draftFor(progress), [&] { return files::writeShared(progress, "ours"); },
-         false},
         {"a merged file's draft", files::draftFor(progress),
          [&] { return files::writeMerged(progress, [](const std::string&) { return std::string("ours"); }); }, false},
+        {"a damaged copy's name", save + ".damaged",
+         [&] { return files::write(save, "cut short") && files::keepDamaged(save); }, true},
         {"another's held draft", progress + ".0123456789abcdef.1.new",
          [&] { return files::writeMerged(progress, [](const std::string&) { return std::string("ours"); }); }, true},
     };

@@ -68,7 +68,6 @@ struct Writer {
 
 const Writer kWriters[] = {
     {"write", [](const std::string& path) { return files::write(path, "new"); }},
-    {"writeShared", [](const std::string& path) { return files::writeShared(path, "new"); }},
     {"writeMerged",
      [](const std::string& path) {
          return files::writeMerged(path, [](const std::string&) { return std::optional<std::string>("new"); });
@@ -418,7 +417,7 @@ TEST_F(InASharedFolder, ALinkOfThePlayersOwnIsWrittenThrough) {
         SCOPED_TRACE(each.name);
         Arrange(each, 0);
         EXPECT_EQ(files::read(path, limits::kConfig).content, "the player's key");
-        EXPECT_TRUE(files::writeShared(path, "new"));
+        EXPECT_TRUE(files::write(path, "new"));
         EXPECT_EQ(Content(key), "new");
         EXPECT_TRUE(fs::is_symlink(path));
     }
