@@ -137,8 +137,9 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
     }
     // Further from the arrow than about three of their lines, with a control between, the lines are read as another
     // thing's: where no place so near is free, as in a narrow gap between controls, they stand in one row, and then
-    // a little smaller, before they go further.
-    constexpr double kByArrow = 30, kSmaller = 0.8;
+    // a little smaller, and a little smaller again, before they go further: as little smaller as will fit, since a
+    // small screen's lines are small already.
+    constexpr double kByArrow = 30, kSmaller = 0.9, kSmallest = 0.8;
     const engine::Rect first = text->bounds(), second = text2->bounds();
     const engine::Rect both = twoLines ? first.united(second) : first;
     const double space = first.height / 3;
@@ -147,7 +148,10 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
         bool inRow;
     };
     std::vector<Arrangement> arrangements{{1, false}};
-    if (twoLines) arrangements.insert(arrangements.end(), {{1, true}, {kSmaller, false}, {kSmaller, true}});
+    if (twoLines) {
+        arrangements.insert(arrangements.end(),
+                            {{1, true}, {kSmaller, false}, {kSmaller, true}, {kSmallest, false}, {kSmallest, true}});
+    }
     std::optional<Corner> best;
     Arrangement chosen = arrangements.front();
     for (const Arrangement& arrangement : arrangements) {
