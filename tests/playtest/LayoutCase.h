@@ -32,7 +32,8 @@ inline std::string LayoutName(const testing::TestParamInfo<LayoutCase>& row) {
 
 /// Where the letters of a sighted text lie on the stage, which may be less than its field.
 inline engine::Rect LettersOf(const Sighting& seen, const engine::TextField& field) {
-    const double scale = seen.bounds.width / field.width();
+    // The field's own scale is in its width but not in its letters' bounds.
+    const double scale = seen.bounds.width * field.scale() / field.width();
     const engine::Rect letters = field.textBounds();
     return {seen.bounds.x + letters.x * scale, seen.bounds.y + letters.y * scale, letters.width * scale,
             letters.height * scale};

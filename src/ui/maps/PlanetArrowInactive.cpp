@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ void PlanetArrowInactive::Set(double angle, const std::string& line1, const std:
     arrow->setPosition((reachX - kArrowInset) * std::cos(angle), (reachY - kArrowInset) * std::sin(angle));
 
     // A long label is pulled further in, so that it stays on the screen at the sides.
+    text->setScale(1);
+    text2->setScale(1);
     text->setText(line1);
     text->alignPivot(0.5, 0);
     text->setPosition((reachX - text->width() * 2 / 3) * std::cos(angle),
@@ -53,11 +56,12 @@ double Gap(const engine::Rect& a, const engine::Rect& b) {
     return std::hypot(across, down);
 }
 
-/// The places that `lines` may be moved to, by the one that they stand in: their own, and each beside a place, just
-/// clear of it on one of its sides, in either direction or both. `screen` bounds them.
+/// The places that `lines` may be moved to, by the one that they stand in: their own, and each beside a place or
+/// against a side of the screen, just clear of it, in either direction or both. `screen` bounds them.
 std::vector<engine::Point> Candidates(const engine::Rect& lines, std::span<const engine::Rect> places,
                                       const engine::Rect& screen) {
-    std::vector<double> across{lines.x}, down{lines.y};
+    std::vector<double> across{lines.x, screen.x + kGap + kClearance, screen.right() - kGap - kClearance - lines.width},
+        down{lines.y};
     for (const engine::Rect& place : places) {
         const engine::Rect clear = place.inflated(kGap + kClearance);
         across.insert(across.end(), {clear.x - lines.width, clear.right()});
@@ -73,12 +77,44 @@ std::vector<engine::Point> Candidates(const engine::Rect& lines, std::span<const
     return corners;
 }
 
+/// A place for the lines, by how far it lies from their arrow and from where they stood.
+struct Corner {
+    double fromArrow;
+    double moved;
+    engine::Point at;
+};
+
+/// The place for `lines` that meets none of `places` and lies nearest to `arrow`, one of them, and of those the nearest
+/// to where they stand; none on a screen full of them. Whole units of the gap to the arrow count, so that the places
+/// beside it are told apart by the move alone.
+std::optional<Corner> NearestClear(const engine::Rect& lines, std::span<const engine::Rect> places,
+                                   const engine::Rect& arrow) {
+    const engine::Rect screenRect{-screen::width / 2.0, -screen::height / 2.0, 1.0 * screen::width,
+                                  1.0 * screen::height};
+    std::vector<Corner> corners;
+    for (const engine::Point corner : Candidates(lines, places, screenRect)) {
+        const engine::Rect moved{corner.x, corner.y, lines.width, lines.height};
+        corners.push_back({std::round(Gap(moved, arrow)), engine::distance(corner, lines.topLeft()), corner});
+    }
+    // Nearest first, so that the search ends at the first clear one.
+    std::ranges::stable_sort(corners, [](const Corner& a, const Corner& b) {
+        return std::pair{a.fromArrow, a.moved} < std::pair{b.fromArrow, b.moved};
+    });
+    const auto nearest = std::ranges::find_if(corners, [&](const Corner& corner) {
+        const engine::Rect moved{corner.at.x, corner.at.y, lines.width, lines.height};
+        return std::ranges::none_of(places, [&moved](const engine::Rect& place) { return Meets(moved, place); });
+    });
+    if (nearest == corners.end()) return std::nullopt;
+    return *nearest;
+}
+
 }  // namespace
 
 /// Towards the corners the lines' path meets the arrow's, and a second line may be longer than the first.
 void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine::Rect> taken) {
     engine::Rect lines = text->bounds();
-    if (!text2->text().empty()) lines = lines.united(text2->bounds());
+    const bool twoLines = !text2->text().empty();
+    if (twoLines) lines = lines.united(text2->bounds());
 
     engine::Point shift{std::min(0.0, screen::width / 2.0 - kGap - lines.right()), 0};
     lines.x += shift.x;
@@ -87,43 +123,76 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
     }
     lines.y += shift.y;
     // Where the lines meet a control, a line of the HUD or the ship, they go to a place where they meet none: the
-    // nearest to the arrow, itself one of the places, and of those the nearest to where they stood, since lines a
-    // step from their arrow with a control between are read as that control's. Only a screen full of controls leaves
-    // them where they are.
+    // nearest to the arrow, and of those the nearest to where they stood, since lines a step from their arrow with a
+    // control between are read as that control's. Only a screen full of controls leaves them where they are.
     std::vector<engine::Rect> places(taken.begin(), taken.end());
     places.push_back(arrow->bounds());
-    const auto clearAt = [&](engine::Point corner) {
-        const engine::Rect moved{corner.x, corner.y, lines.width, lines.height};
-        return std::ranges::none_of(places, [&moved](const engine::Rect& place) { return Meets(moved, place); });
+    const auto stayShifted = [&] {
+        for (engine::TextField* line : {text.get(), text2.get()})
+            line->setPosition(line->x + shift.x, line->y + shift.y);
     };
-    if (!clearAt(lines.topLeft())) {
-        const engine::Rect screenRect{-screen::width / 2.0, -screen::height / 2.0, 1.0 * screen::width,
-                                      1.0 * screen::height};
-        // Nearest first, so that the search ends at the first clear one. Whole units of the gap to the arrow count,
-        // so that the places beside it are told apart by the move alone.
-        struct Corner {
-            double fromArrow;
-            double moved;
-            engine::Point at;
-        };
-        std::vector<Corner> corners;
-        for (const engine::Point corner : Candidates(lines, places, screenRect)) {
-            const engine::Rect moved{corner.x, corner.y, lines.width, lines.height};
-            corners.push_back(
-                {std::round(Gap(moved, arrow->bounds())), engine::distance(corner, lines.topLeft()), corner});
-        }
-        std::ranges::stable_sort(corners, [](const Corner& a, const Corner& b) {
-            return std::pair{a.fromArrow, a.moved} < std::pair{b.fromArrow, b.moved};
-        });
-        const auto nearest = std::ranges::find_if(corners, clearAt, &Corner::at);
-        if (nearest != corners.end()) shift = shift + (nearest->at - lines.topLeft());
+    if (std::ranges::none_of(places, [&lines](const engine::Rect& place) { return Meets(lines, place); })) {
+        stayShifted();
+        return;
     }
-    for (engine::TextField* line : {text.get(), text2.get()}) line->setPosition(line->x + shift.x, line->y + shift.y);
+    // Further from the arrow than about three of their lines, with a control between, the lines are read as another
+    // thing's: where no place so near is free, as in a narrow gap between controls, they stand in one row, and then
+    // a little smaller, and a little smaller again, before they go further: as little smaller as will fit, since a
+    // small screen's lines are small already.
+    constexpr double kByArrow = 30, kSmaller = 0.9, kSmallest = 0.8;
+    const engine::Rect first = text->bounds(), second = text2->bounds();
+    const engine::Rect both = twoLines ? first.united(second) : first;
+    const double space = first.height / 3;
+    struct Arrangement {
+        double scale;
+        bool inRow;
+    };
+    std::vector<Arrangement> arrangements{{1, false}};
+    if (twoLines) {
+        arrangements.insert(arrangements.end(),
+                            {{1, true}, {kSmaller, false}, {kSmaller, true}, {kSmallest, false}, {kSmallest, true}});
+    }
+    std::optional<Corner> best;
+    Arrangement chosen = arrangements.front();
+    for (const Arrangement& arrangement : arrangements) {
+        const double s = arrangement.scale;
+        const engine::Rect size = arrangement.inRow ? engine::Rect{0, 0, first.width + space + second.width,
+                                                                   std::max(first.height, second.height)}
+                                                    : engine::Rect{0, 0, lines.width, lines.height};
+        const engine::Rect here{lines.x, lines.y, size.width * s, size.height * s};
+        const std::optional<Corner> found = NearestClear(here, places, arrow->bounds());
+        if (found && (!best || found->fromArrow < best->fromArrow)) {
+            best = found;
+            chosen = arrangement;
+        }
+        if (best && best->fromArrow <= kByArrow) break;
+    }
+    if (!best) {
+        stayShifted();
+        return;
+    }
+    // Each line is set by its own corner, so that its pivot need not be known.
+    const auto putAt = [](engine::TextField& line, double scale, engine::Point corner) {
+        line.setScale(scale);
+        const engine::Rect now = line.bounds();
+        line.setPosition(line.x + corner.x - now.x, line.y + corner.y - now.y);
+    };
+    const double s = chosen.scale;
+    const engine::Point at = best->at;
+    if (chosen.inRow) {
+        putAt(*text, s, at);
+        putAt(*text2, s, {at.x + (first.width + space) * s, at.y});
+    } else {
+        putAt(*text, s, at + (first.topLeft() - both.topLeft()) * s);
+        putAt(*text2, s, at + (second.topLeft() - both.topLeft()) * s);
+    }
 }
 
 void PlanetArrowInactive::SetText(const std::string& line1, const std::string& line2) {
     manualPos = true;
     arrow->visible = false;
+    text->setScale(1);
+    text2->setScale(1);
     text->setText(line1);
     text->alignPivot();
     text2->setText(line2);

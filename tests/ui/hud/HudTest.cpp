@@ -446,7 +446,7 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
     // thing's.
     constexpr double kByItsArrow = 45;
     int labelled = 0;
-    for (int degrees = 0; degrees < 360; degrees += 10) {
+    for (int degrees = 0; degrees < 360; degrees += 5) {
         const double bearing = degrees * kPi / 180;
         game.set("ship.x", numberText(rival->x - kFar * std::cos(bearing)));
         game.set("ship.y", numberText(rival->y - kFar * std::sin(bearing)));
@@ -473,7 +473,7 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
             }
         }
     }
-    EXPECT_GT(labelled, 30) << "the arrow showed its two lines";
+    EXPECT_GT(labelled, 60) << "the arrow showed its two lines";
 }
 
 // clang-format off
@@ -492,8 +492,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, EdgeArrowHud, testing::Combine(testing::Values
 INSTANTIATE_TEST_SUITE_P(OpenColumns, EdgeArrowHud, testing::Combine(testing::Values(
     LayoutCase{1280,  720, "en"},
     LayoutCase{1280,  720, "cn"},
+    LayoutCase{1280,  720, "es"},
     LayoutCase{ 800,  480, "en"},
-    LayoutCase{ 800,  480, "cn"}),
+    LayoutCase{ 800,  480, "cn"},
+    LayoutCase{ 800,  480, "es"},
+    LayoutCase{ 960,  720, "en"},
+    LayoutCase{ 960,  720, "es"},
+    LayoutCase{ 960,  720, "ru"},
+    LayoutCase{1280, 1024, "en"},
+    LayoutCase{1280, 1024, "es"},
+    LayoutCase{1280, 1024, "ru"},
+    LayoutCase{1920, 1080, "es"}),
     testing::ValuesIn(kOpenColumns)),
     EdgeArrowName);
 // clang-format on
