@@ -158,6 +158,9 @@ TEST_F(Writers, FlushTheFolderOnceTheFileHasItsNewName) {
     }
 }
 
+/// What a read and a writer say of a link of another user's in a folder that others may write.
+const std::string kRefusedLinkReason = "it is a link that another user made in a folder that others may write";
+
 /// A folder that others may write, as the test leaves it.
 struct SharedFolder {
     const char* name;
@@ -196,61 +199,70 @@ public:
         ASSERT_EQ(::chown(shared.c_str(), as.owner, as.owner), 0);
         ASSERT_EQ(::chmod(shared.c_str(), as.mode), 0);
     }
-};
 
-TEST_F(InASharedFolder, WritersAndReadsFollowNoLinkThatAnotherUserMade) {
-    for (const SharedFolder& each : kFolders) {
-        for (const Writer& writer : kWriters) {
-            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
-            Arrange(each, kNobody);
-            const files::ReadResult read = files::read(path, limits::kConfig);
-            EXPECT_EQ(read.status, files::ReadStatus::Refused);
-            EXPECT_EQ(read.reason, "it is a link that another user made in a folder that others may write");
-            EXPECT_EQ(files::whyNoFile(path), read.reason);
-
-            testing::internal::CaptureStderr();
-            EXPECT_FALSE(writer.call(path));
-            const std::string said = testing::internal::GetCapturedStderr();
-            EXPECT_THAT(said, HasSubstr("skipped " + path + ": it is not "));
-            EXPECT_THAT(said, HasSubstr(read.reason));
-
-            EXPECT_EQ(Content(key), "the player's key");
-            EXPECT_EQ(fs::status(key).permissions(), fs::perms(0600));
-            EXPECT_FALSE(fs::exists(key + ".lock"));
-            EXPECT_TRUE(fs::is_symlink(path));
-            EXPECT_EQ(fs::read_symlink(path), key);
-        }
-    }
-}
-
-TEST_F(InASharedFolder, WritersFollowNoLinkThatAnotherUserSwapsInBetweenTheirLookAndTheirWrite) {
-    for (const SharedFolder& each : kFolders) {
-        for (const Writer& writer : kWriters) {
-            if (!writer.writes) continue;
-            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
-            Arrange(each, kNobody);
-            fs::remove(path);
-            std::ofstream(path) << "old";
-            atFlush = [this] {
-                fs::remove(path);
-                fs::create_symlink(key, path);
-                EXPECT_EQ(::lchown(path.c_str(), kNobody, kNobody), 0);
-            };
-            testing::internal::CaptureStderr();
-            const bool written = writer.call(path);
-            testing::internal::GetCapturedStderr();
-            ASSERT_FALSE(atFlush) << "the writer flushed no draft";
-
-            EXPECT_EQ(Content(key), "the player's key");
-            EXPECT_EQ(fs::status(key).permissions(), fs::perms(0600));
-            EXPECT_FALSE(fs::exists(key + ".lock"));
-            // What the writer wrote replaced the link, or was not put in place where the link came first.
-            EXPECT_EQ(written, !fs::is_symlink(path));
-            if (written) {
-                EXPECT_EQ(Content(path), "new");
+    /// Runs `check` for each writer, or each that writes, in each kind of shared folder, made anew with another
+    /// user's link at `path`.
+    void ForEachWriterInEachFolder(bool onlyWrites, const std::function<void(const Writer&)>& check) const {
+        for (const SharedFolder& each : kFolders) {
+            for (const Writer& writer : kWriters) {
+                if (onlyWrites && !writer.writes) continue;
+                SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
+                Arrange(each, kNobody);
+                check(writer);
             }
         }
     }
+
+    /// Checks that a read and the writer both refuse what stands at the path for the link rule's reason, the writer
+    /// with a line on stderr. What the writer said.
+    static std::string ExpectRefused(const std::string& at, const Writer& writer) {
+        const files::ReadResult read = files::read(at, limits::kConfig);
+        EXPECT_EQ(read.status, files::ReadStatus::Refused);
+        EXPECT_EQ(read.reason, kRefusedLinkReason);
+        EXPECT_EQ(files::whyNoFile(at), read.reason);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(writer.call(at));
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, HasSubstr("skipped " + at + ": it is not "));
+        return said;
+    }
+};
+
+TEST_F(InASharedFolder, WritersAndReadsFollowNoLinkThatAnotherUserMade) {
+    ForEachWriterInEachFolder(false, [&](const Writer& writer) {
+        EXPECT_THAT(ExpectRefused(path, writer), HasSubstr(kRefusedLinkReason));
+
+        EXPECT_EQ(Content(key), "the player's key");
+        EXPECT_EQ(fs::status(key).permissions(), fs::perms(0600));
+        EXPECT_FALSE(fs::exists(key + ".lock"));
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(fs::read_symlink(path), key);
+    });
+}
+
+TEST_F(InASharedFolder, WritersFollowNoLinkThatAnotherUserSwapsInBetweenTheirLookAndTheirWrite) {
+    ForEachWriterInEachFolder(true, [&](const Writer& writer) {
+        fs::remove(path);
+        std::ofstream(path) << "old";
+        atFlush = [this] {
+            fs::remove(path);
+            fs::create_symlink(key, path);
+            EXPECT_EQ(::lchown(path.c_str(), kNobody, kNobody), 0);
+        };
+        testing::internal::CaptureStderr();
+        const bool written = writer.call(path);
+        testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(atFlush) << "the writer flushed no draft";
+
+        EXPECT_EQ(Content(key), "the player's key");
+        EXPECT_EQ(fs::status(key).permissions(), fs::perms(0600));
+        EXPECT_FALSE(fs::exists(key + ".lock"));
+        // What the writer wrote replaced the link, or was not put in place where the link came first.
+        EXPECT_EQ(written, !fs::is_symlink(path));
+        if (written) {
+            EXPECT_EQ(Content(path), "new");
+        }
+    });
 }
 
 TEST_F(InASharedFolder, AReadRefusesALinkSwappedInJustBeforeItOpensForTheRulesReason) {
@@ -268,7 +280,7 @@ TEST_F(InASharedFolder, AReadRefusesALinkSwappedInJustBeforeItOpensForTheRulesRe
         const files::ReadResult read = files::read(path, limits::kConfig);
         ASSERT_FALSE(atLook) << "the read looked at no file";
         EXPECT_EQ(read.status, files::ReadStatus::Refused);
-        EXPECT_EQ(read.reason, "it is a link that another user made in a folder that others may write");
+        EXPECT_EQ(read.reason, kRefusedLinkReason);
         EXPECT_TRUE(read.content.empty());
     }
 }
@@ -299,23 +311,13 @@ TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersOnTheWayToTheFile) {
     const Private victim(folder.path() + "/private");
     const std::string before = victim.Held();
     const std::string through = shared + "/svc/progress.json";
-    for (const SharedFolder& each : kFolders) {
-        for (const Writer& writer : kWriters) {
-            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
-            Arrange(each, kNobody);
-            fs::create_symlink(victim.folder, shared + "/svc");
-            ASSERT_EQ(::lchown((shared + "/svc").c_str(), kNobody, kNobody), 0);
+    ForEachWriterInEachFolder(false, [&](const Writer& writer) {
+        fs::create_symlink(victim.folder, shared + "/svc");
+        ASSERT_EQ(::lchown((shared + "/svc").c_str(), kNobody, kNobody), 0);
 
-            const files::ReadResult read = files::read(through, limits::kConfig);
-            EXPECT_EQ(read.status, files::ReadStatus::Refused);
-            EXPECT_EQ(read.reason, "it is a link that another user made in a folder that others may write");
-            EXPECT_EQ(files::whyNoFile(through), read.reason);
-            testing::internal::CaptureStderr();
-            EXPECT_FALSE(writer.call(through));
-            EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("skipped " + through + ": it is not "));
-            EXPECT_EQ(victim.Held(), before);
-        }
-    }
+        ExpectRefused(through, writer);
+        EXPECT_EQ(victim.Held(), before);
+    });
     // Nor does the tidying of drafts that a stopped write left, which goes by age alone in a folder outside the data
     // folder.
     const std::string draft = victim.folder + "/progress.json.new";
@@ -332,27 +334,22 @@ TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersSwappedInOnTheWayBetweenThe
     const std::string before = victim.Held();
     const std::string svc = shared + "/svc";
     const std::string through = svc + "/progress.json";
-    for (const SharedFolder& each : kFolders) {
-        for (const Writer& writer : kWriters) {
-            if (!writer.writes) continue;
-            SCOPED_TRACE(std::string(each.name) + ", " + writer.name);
-            Arrange(each, kNobody);
-            fs::create_directory(svc);
-            ASSERT_EQ(::chown(svc.c_str(), kNobody, kNobody), 0);
-            std::ofstream(through) << "old";
-            atFlush = [&] {
-                fs::rename(svc, svc + "-moved");
-                fs::create_symlink(victim.folder, svc);
-                EXPECT_EQ(::lchown(svc.c_str(), kNobody, kNobody), 0);
-            };
-            testing::internal::CaptureStderr();
-            writer.call(through);
-            testing::internal::GetCapturedStderr();
-            ASSERT_FALSE(atFlush) << "the writer flushed no draft";
-            EXPECT_EQ(victim.Held(), before);
-            EXPECT_FALSE(fs::exists(victim.folder + "/progress.json.lock"));
-        }
-    }
+    ForEachWriterInEachFolder(true, [&](const Writer& writer) {
+        fs::create_directory(svc);
+        ASSERT_EQ(::chown(svc.c_str(), kNobody, kNobody), 0);
+        std::ofstream(through) << "old";
+        atFlush = [&] {
+            fs::rename(svc, svc + "-moved");
+            fs::create_symlink(victim.folder, svc);
+            EXPECT_EQ(::lchown(svc.c_str(), kNobody, kNobody), 0);
+        };
+        testing::internal::CaptureStderr();
+        writer.call(through);
+        testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(atFlush) << "the writer flushed no draft";
+        EXPECT_EQ(victim.Held(), before);
+        EXPECT_FALSE(fs::exists(victim.folder + "/progress.json.lock"));
+    });
 }
 
 TEST_F(InASharedFolder, ALinkOfThePlayersOwnOnTheWayIsFollowed) {
