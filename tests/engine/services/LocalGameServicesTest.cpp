@@ -265,8 +265,9 @@ TEST_F(LocalProgress, AScoreThatPlayCannotReachIsNamedAndLeftOut) {
                       "Planets": 12, "Unknown": -1, "Huge": 18446744073709551615, "Stars": 1e300,
                       "Far": -1e300, "Wide": 9.3e18}})");
     testing::internal::CaptureStderr();
-    const LocalGameServices services(folder.path(), "pilot",
-                                     {{"Systems", 1000}, {"Arena", 1'843'200}, {"Stars", 1000}, {"Far", 1000}});
+    const LocalGameServices services(
+        folder.path(), "pilot",
+        {.boards = {{"Systems", 1000}, {"Arena", 1'843'200}, {"Stars", 1000}, {"Far", 1000}}});
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(services.isUnlocked("first"));
@@ -525,7 +526,7 @@ TEST_F(LocalProgress, AScoreThatTheGameCannotUseStaysInTheFileAsItStoodAndIsName
     Written(path, R"({"achievements": [], "scores": {"Systems": 5.0, "Planets": "12", "Half": 2.5,
                       "Arena": 2147483647, "Unknown": 3}})");
     testing::internal::CaptureStderr();
-    LocalGameServices services(folder.path(), "pilot", {{"Arena", 1'843'200}});
+    LocalGameServices services(folder.path(), "pilot", {.boards = {{"Arena", 1'843'200}}});
     Win(services);
     const std::string said = testing::internal::GetCapturedStderr();
 
@@ -642,7 +643,7 @@ TEST_F(LocalProgress, AnotherUsersOwnFileIsTakenInWhereHeOrThePlayerOwnsIt) {
         Written(theirs, R"({"achievements": ["theirs"], "scores": {}})");
         ASSERT_EQ(::lchown(theirs.c_str(), row.owner, row.owner), 0);
         testing::internal::CaptureStderr();
-        LocalGameServices services(folder.path(), "pilot");
+        LocalGameServices services(folder.path(), "pilot", {.achievements = {"theirs", "third"}});
         services.unlockAchievement("third");
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(services.isUnlocked("theirs"), row.taken);
@@ -699,7 +700,7 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
     Win(services);
     services.unlockAchievement("fourth");
     std::string said = testing::internal::GetCapturedStderr();
-    for (const char* once : {"a value is of the wrong type", "cannot be kept aside", " instead"}) {
+    for (const char* once : {"its achievements are no list", "cannot be kept aside", " instead"}) {
         EXPECT_EQ(Times(said, once), 1) << once << "\n" << said;
     }
 
@@ -707,7 +708,7 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
     testing::internal::CaptureStderr();
     services.unlockAchievement("fifth");
     said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Times(said, "a value is of the wrong type"), 1) << said;
+    EXPECT_EQ(Times(said, "its achievements are no list"), 1) << said;
     EXPECT_TRUE(LocalGameServices(folder.path(), "pilot").isUnlocked("fifth"));
 }
 
@@ -826,8 +827,12 @@ TEST_F(LocalProgress, TheGameWritesNoFileThatItWouldNotReadBack) {
 }
 
 // A user of the machine on a services folder that another user stored into first: he wins, then plays again.
+/// What the games of two users who share the folder know.
+const LocalGameServices::Known kTwoUsersKnow{.achievements = {"first", "theirs", "fourth"},
+                                             .boards = {{"Arena", 1'843'200}}};
+
 const UserPlay kPlayAsAnotherUser("LocalProgress.PlayAsAnotherUser", [](const std::vector<std::string>& words) {
-    LocalGameServices services(words.at(0), "pilot");
+    LocalGameServices services(words.at(0), "pilot", kTwoUsersKnow);
     int told = 0;
     const Subscription listening = services.progressNotKept.on([&] { ++told; });
     if (words.at(1) == "win") {
@@ -862,13 +867,13 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
         fs::create_directory(services);
         fs::permissions(services, row.folder);
         const mode_t was = ::umask(row.umask);
-        LocalGameServices(services, "pilot").unlockAchievement("first");
+        LocalGameServices(services, "pilot", kTwoUsersKnow).unlockAchievement("first");
 
         for (const char* play : {"win", "look"}) {
             const ChildRun run = kPlayAsAnotherUser.run(kNobody, copies, {services, play});
             EXPECT_TRUE(run.succeeded()) << play << " ended with " << run.status << "\n" << run.said;
         }
-        LocalGameServices first(services, "pilot");
+        LocalGameServices first(services, "pilot", kTwoUsersKnow);
         EXPECT_TRUE(first.isUnlocked("theirs"));
         EXPECT_EQ(first.bestScore("Arena"), 40);
         first.unlockAchievement("fourth");
@@ -1036,7 +1041,8 @@ TEST_F(LocalProgress, AHeldDraftThatCannotBeTakenInIsKeptAndNamed) {
     EXPECT_TRUE(files::exists(hidden));
     EXPECT_THAT(said, testing::HasSubstr("skipped " + damaged + ": "));
     EXPECT_THAT(said, testing::HasSubstr("skipped " + hidden + ": "));
-    const LocalGameServices again(folder.path(), "pilot");
+    // What nobody's game wrote is another user's to the superuser.
+    const LocalGameServices again(folder.path(), "pilot", {.achievements = {"first", "third"}});
     for (const char* won : {"first", "third"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
 }
 
