@@ -150,10 +150,7 @@ std::string LocalGameServices::chooseOwnPath() const {
 }
 
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, Known known)
-    : folder_(std::move(folder)),
-      playerId_(std::move(playerId)),
-      ownPath_(chooseOwnPath()),
-      known_(std::move(known)) {
+    : folder_(std::move(folder)), playerId_(std::move(playerId)), ownPath_(chooseOwnPath()), known_(std::move(known)) {
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
     const files::ReadStatus stored = mergeUnlessFailedAsIs(progressPath());
@@ -429,11 +426,12 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
             if (namedScores_.insert(board + "\n" + score.dump()).second) reportSkipped(from, why);
         }
         if (passedBy > 0 && !std::exchange(passedByTold_, true)) {
-            reportPartial(from, fmt::format("it is another user's, so only the game's own achievements, and scores that "
-                                            "play reaches on its boards, are taken in from it: {} other entries are "
-                                            "passed by, and those of other users' files without a further word this "
-                                            "run",
-                                            passedBy));
+            reportPartial(from,
+                          fmt::format("it is another user's, so only the game's own achievements, and scores that "
+                                      "play reaches on its boards, are taken in from it: {} other entries are "
+                                      "passed by, and those of other users' files without a further word this "
+                                      "run",
+                                      passedBy));
         }
         // A conflict copy is said to be free to remove once a store holds all of it.
         if (kind == SideFile::Copy && passedBy == 0 && whole) copiesTakenIn_.insert(from);
