@@ -5,7 +5,7 @@
 // all share (another user's file that he may not replace or read, one damaged with no name left for a copy, a link
 // that another planted), it stores into a file of that user's own beside it. Achievements are a union and scores a
 // maximum, so every game takes in every such file, and the conflict copies that synchronising tools make of them,
-// without loss.
+// without loss. From a file that is not the player's own it takes in only the game's own achievements and boards.
 #pragma once
 
 #include <cstdint>
