@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Faults.h"
@@ -91,6 +92,25 @@ SideFile sideFileOf(std::string_view name, std::optional<std::uint32_t>& user) {
     return user ? SideFile::Own : SideFile::Shared;
 }
 
+/// Why a stored value is not what the game writes as a file of progress, an object with a list of achievement names and
+/// an object of scores by board; nothing where it is. What else such an object holds is left to another game.
+std::optional<std::string> otherFormOf(const nlohmann::json& stored) {
+    const auto other = [](std::string_view why) {
+        return fmt::format("it is of another form than a file of progress: {}, so nothing of it is taken in", why);
+    };
+    if (!stored.is_object()) return other("it is no object");
+    const auto achievements = stored.find("achievements");
+    if (achievements == stored.end()) return other("it holds no list of achievements");
+    if (!achievements->is_array()) return other("its achievements are no list");
+    if (!std::ranges::all_of(*achievements, [](const nlohmann::json& id) { return id.is_string(); })) {
+        return other("an achievement in it is no name");
+    }
+    const auto scores = stored.find("scores");
+    if (scores == stored.end()) return other("it holds no scores");
+    if (!scores->is_object()) return other("its scores are no object of boards");
+    return std::nullopt;
+}
+
 /// Whether the game may make and replace files in the folder, as the system says for the user who plays.
 bool mayWriteIn(const std::string& folder) {
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
@@ -129,11 +149,8 @@ std::string LocalGameServices::chooseOwnPath() const {
     return chosen;
 }
 
-LocalGameServices::LocalGameServices(std::string folder, std::string playerId, MostScores mostScores)
-    : folder_(std::move(folder)),
-      playerId_(std::move(playerId)),
-      ownPath_(chooseOwnPath()),
-      mostScores_(std::move(mostScores)) {
+LocalGameServices::LocalGameServices(std::string folder, std::string playerId, Known known)
+    : folder_(std::move(folder)), playerId_(std::move(playerId)), ownPath_(chooseOwnPath()), known_(std::move(known)) {
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
     const files::ReadStatus stored = mergeUnlessFailedAsIs(progressPath());
@@ -343,8 +360,8 @@ std::optional<int> LocalGameServices::usableScore(const std::string& board, cons
         return std::nullopt;
     }
     const std::int64_t value = *whole;
-    const auto most = mostScores_.find(board);
-    if (most != mostScores_.end() && (value < 0 || value > most->second)) {
+    const auto most = known_.boards.find(board);
+    if (most != known_.boards.end() && (value < 0 || value > most->second)) {
         why = fmt::format("its {} score of {} is left out: play scores 0 to {}", board, score.dump(), most->second);
         return std::nullopt;
     }
@@ -356,18 +373,68 @@ std::optional<int> LocalGameServices::usableScore(const std::string& board, cons
 }
 
 files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from) {
+    // Whose the file is, as it stood on both sides of its read: one swapped in meanwhile counts as another's.
+    struct stat before {};
+    const bool stood = ::stat(from.c_str(), &before) == 0;
+    std::optional<std::uint32_t> user;
+    const SideFile kind = sideFileOf(from.substr(from.rfind('/') + 1), user);
+    // A conflict copy, or a user's own file of another machine, stays where it is: what the game cannot use of it is
+    // left there rather than carried into the file that the game writes.
+    const bool beside = kind == SideFile::Copy || (kind == SideFile::Own && from != ownPath_);
     return takeJsonFile(from, limits::kConfig, [&](const nlohmann::json& stored) {
-        unlocked_.merge(stored.at("achievements").get<std::set<std::string>>());
+        // The whole file is looked at before anything of it is taken in, so that one of another form makes up nothing.
+        if (const std::optional<std::string> other = otherFormOf(stored)) throw std::runtime_error(*other);
+        struct stat after {};
+        // The player's own: what his games wrote, an older one or one of another machine that his synchronising tool
+        // brought, all of which is his to keep.
+        const bool players = stood && ::stat(from.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
+                             after.st_ino == before.st_ino && after.st_uid == ::geteuid();
+        // Anyone who may write the folder may put any names there, and as many as a file holds; from his file only
+        // the game's own achievements and boards are taken in, few and fixed, so that he can neither fill the
+        // player's file nor stop its stores.
+        std::size_t passedBy = 0;
+        for (const nlohmann::json& id : stored.at("achievements")) {
+            const auto& name = id.get_ref<const std::string&>();
+            if (players || known_.achievements.contains(name)) {
+                unlocked_.insert(name);
+            } else {
+                ++passedBy;
+            }
+        }
+        bool whole = true;
         for (const auto& [board, score] : stored.at("scores").items()) {
+            if (!players && !known_.boards.contains(board)) {
+                ++passedBy;
+                continue;
+            }
             std::string why;
             if (const std::optional<int> usable = usableScore(board, score, why)) {
                 if (bestScore(board) < *usable) bestScores_[board] = *usable;
                 continue;
             }
-            // Kept in the file as it stands, as a board that this game does not know is, and named once a run.
-            unusedScores_[board] = score.dump();
+            if (!players) {
+                ++passedBy;
+                continue;
+            }
+            // Kept as it stands, as a board that this game does not know is, and named once a run; one beside the
+            // file that the game writes stays where it is.
+            if (beside) {
+                whole = false;
+            } else {
+                unusedScores_[board] = score.dump();
+            }
             if (namedScores_.insert(board + "\n" + score.dump()).second) reportSkipped(from, why);
         }
+        if (passedBy > 0 && !std::exchange(passedByTold_, true)) {
+            reportPartial(from,
+                          fmt::format("it is another user's, so only the game's own achievements, and scores that "
+                                      "play reaches on its boards, are taken in from it: {} other entries are "
+                                      "passed by, and those of other users' files without a further word this "
+                                      "run",
+                                      passedBy));
+        }
+        // A conflict copy is said to be free to remove once a store holds all of it.
+        if (kind == SideFile::Copy && passedBy == 0 && whole) copiesTakenIn_.insert(from);
     });
 }
 
@@ -448,9 +515,7 @@ void LocalGameServices::takeInSideFiles() {
         }
         read += std::max<std::size_t>(size, 1);
         lastSideFile_ = each.name;
-        if (mergeStoredProgress(path) == files::ReadStatus::Ok && each.kind == SideFile::Copy) {
-            copiesTakenIn_.insert(path);
-        }
+        mergeStoredProgress(path);
         if (each.now) sideFiles_[path] = *each.now;
     }
     if (left > 0 && !std::exchange(sideFilesLeftTold_, true)) {
@@ -461,7 +526,7 @@ void LocalGameServices::takeInSideFiles() {
     }
 }
 
-std::optional<std::string> LocalGameServices::progressContent(const std::string& target) const {
+std::optional<std::string> LocalGameServices::progressContent(const std::string& target) {
     nlohmann::json scores(bestScores_);
     for (const auto& [board, stood] : unusedScores_) {
         if (!scores.contains(board)) scores[board] = nlohmann::json::parse(stood);
@@ -470,9 +535,12 @@ std::optional<std::string> LocalGameServices::progressContent(const std::string&
     // Laid out for a reader where that fits within what the game reads back, and written compactly where not.
     if (std::string laidOut = progress.dump(2) + "\n"; laidOut.size() <= limits::kConfig) return laidOut;
     if (std::string compact = progress.dump() + "\n"; compact.size() <= limits::kConfig) return compact;
-    reportSkipped(target, fmt::format("what is won is not stored: the file would be longer than the {} MB that the "
-                                      "game reads back",
-                                      limits::kConfig / limits::kMegabyte));
+    // Each round of each store would say the same.
+    if (!std::exchange(tooLongTold_, true)) {
+        reportSkipped(target, fmt::format("what is won is not stored: the file would be longer than the {} MB that the "
+                                          "game reads back",
+                                          limits::kConfig / limits::kMegabyte));
+    }
     return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 // all share (another user's file that he may not replace or read, one damaged with no name left for a copy, a link
 // that another planted), it stores into a file of that user's own beside it. Achievements are a union and scores a
 // maximum, so every game takes in every such file, and the conflict copies that synchronising tools make of them,
-// without loss.
+// without loss. From a file that is not the player's own it takes in only the game's own achievements and boards.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,14 @@ public:
     /// The highest score that play reaches on each board, by its id. A stored score above it, or any below 0, is none
     /// of the game's: it is named on stderr and left out.
     using MostScores = std::map<std::string, int>;
+    /// What the game reports: the ids of its achievements, and its boards. From a file of progress that is not the
+    /// player's own, only these are taken in, and on a board only a score that play reaches.
+    struct Known {
+        std::set<std::string> achievements;
+        MostScores boards;
+    };
 
-    LocalGameServices(std::string folder, std::string playerId, MostScores mostScores = {});
+    LocalGameServices(std::string folder, std::string playerId, Known known = {});
 
     /// The file of progress that every user's game writes.
     static constexpr std::string_view kProgressName = "progress.json";
@@ -76,7 +82,9 @@ private:
     std::string ownProgressPath() const;
     /// The user's own file: the first of his names that no other user holds.
     std::string chooseOwnPath() const;
-    /// Takes in what a file of progress holds. How it was read: a failure is named on stderr.
+    /// Takes in what a file of progress holds: all of it from one of the player's own, from another's only what the
+    /// game knows. How it was read: a failure, as a file of another form, is named on stderr and nothing of it is
+    /// taken in.
     files::ReadStatus mergeStoredProgress(const std::string& from);
     /// `mergeStoredProgress` for a file that is written again, read again only once it changed since a read that
     /// failed, so that a store neither reads nor names the same failure twice. `asBefore`: it was not read again.
@@ -86,8 +94,9 @@ private:
     void takeInSideFiles();
     /// A stored score as play reaches it; nothing, with the reason in `why`, when it is none.
     std::optional<int> usableScore(const std::string& board, const nlohmann::json& score, std::string& why) const;
-    /// What a file of progress holds: nothing, named on stderr, where it would be too long for the game to read back.
-    std::optional<std::string> progressContent(const std::string& target) const;
+    /// What a file of progress holds: nothing, named on stderr once a run, where it would be too long for the game to
+    /// read back.
+    std::optional<std::string> progressContent(const std::string& target);
     /// Stores into the shared file, or else into the user's own. `won`: a win asked for it.
     void storeProgress(bool won = true);
     bool storeInto(const std::string& target);
@@ -98,11 +107,16 @@ private:
     bool signedIn_ = false;
     std::set<std::string> unlocked_;
     std::map<std::string, int> bestScores_;
-    MostScores mostScores_;
-    /// Stored scores that the game cannot use, by board, as they were written: they stay in the file.
+    Known known_;
+    /// Stored scores of the player's own files that the game cannot use, by board, as they were written: they stay in
+    /// the file.
     std::map<std::string, std::string> unusedScores_;
     /// Those already named on stderr.
     std::set<std::string> namedScores_;
+    /// What another user's file held that the game does not know, or cannot use, was named: once a run, for all.
+    bool passedByTold_ = false;
+    /// A store that would have been too long to read back was named.
+    bool tooLongTold_ = false;
     /// False while neither the shared file of progress nor the user's own may be written, or after the last store
     /// failed.
     bool keepsProgress_ = true;

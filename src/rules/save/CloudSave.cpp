@@ -104,9 +104,10 @@ void TakeCurrentPlayer() {
 std::unique_ptr<engine::GameServices> ConfiguredServices() {
     if (Main::isZQversion) return nullptr;
     const engine::Config& config = engine::config();
-    engine::LocalGameServices::MostScores mostScores;
-    for (const Leaderboard* board : Leaderboard::all) mostScores[board->_typeName] = board->most;
-    return std::make_unique<engine::LocalGameServices>(ServicesFolder(), config.playerId, std::move(mostScores));
+    engine::LocalGameServices::Known known;
+    for (const Achievement* achievement : Achievement::all) known.achievements.insert(achievement->_typeName);
+    for (const Leaderboard* board : Leaderboard::all) known.boards[board->_typeName] = board->most;
+    return std::make_unique<engine::LocalGameServices>(ServicesFolder(), config.playerId, std::move(known));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -265,8 +266,8 @@ TEST_F(LocalProgress, AScoreThatPlayCannotReachIsNamedAndLeftOut) {
                       "Planets": 12, "Unknown": -1, "Huge": 18446744073709551615, "Stars": 1e300,
                       "Far": -1e300, "Wide": 9.3e18}})");
     testing::internal::CaptureStderr();
-    const LocalGameServices services(folder.path(), "pilot",
-                                     {{"Systems", 1000}, {"Arena", 1'843'200}, {"Stars", 1000}, {"Far", 1000}});
+    const LocalGameServices services(
+        folder.path(), "pilot", {.boards = {{"Systems", 1000}, {"Arena", 1'843'200}, {"Stars", 1000}, {"Far", 1000}}});
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(services.isUnlocked("first"));
@@ -525,7 +526,7 @@ TEST_F(LocalProgress, AScoreThatTheGameCannotUseStaysInTheFileAsItStoodAndIsName
     Written(path, R"({"achievements": [], "scores": {"Systems": 5.0, "Planets": "12", "Half": 2.5,
                       "Arena": 2147483647, "Unknown": 3}})");
     testing::internal::CaptureStderr();
-    LocalGameServices services(folder.path(), "pilot", {{"Arena", 1'843'200}});
+    LocalGameServices services(folder.path(), "pilot", {.boards = {{"Arena", 1'843'200}}});
     Win(services);
     const std::string said = testing::internal::GetCapturedStderr();
 
@@ -642,7 +643,7 @@ TEST_F(LocalProgress, AnotherUsersOwnFileIsTakenInWhereHeOrThePlayerOwnsIt) {
         Written(theirs, R"({"achievements": ["theirs"], "scores": {}})");
         ASSERT_EQ(::lchown(theirs.c_str(), row.owner, row.owner), 0);
         testing::internal::CaptureStderr();
-        LocalGameServices services(folder.path(), "pilot");
+        LocalGameServices services(folder.path(), "pilot", {.achievements = {"theirs", "third"}});
         services.unlockAchievement("third");
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(services.isUnlocked("theirs"), row.taken);
@@ -688,6 +689,149 @@ TEST_F(LocalProgress, AStoreReadsNoMoreOfTheFilesBesideTheSharedOneThanTheLarges
     EXPECT_EQ(Times(said, "1 more files of progress beside progress.json are taken in at later stores"), 1) << said;
 }
 
+// Anyone who may write a shared folder may put what he likes at any name that the game takes in. From a file that is
+// not the player's own only the game's own achievements are taken in, and scores that play reaches on its boards, so
+// that the player's file keeps its size and its stores go on; what was passed by is named in one line, once a run.
+TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    const LocalGameServices::Known known{.achievements = {"GreatExplorer", "third"},
+                                         .boards = {{"Arena", 1'843'200}, {"Systems", 1000}}};
+    nlohmann::json junk = nlohmann::json::parse(ManyAchievements("Made", 700'000));
+    junk["achievements"].push_back("GreatExplorer");
+    for (int board = 0; board < 5000; ++board) junk["scores"][fmt::format("Made{:04}", board)] = "x";
+    junk["scores"]["Arena"] = 40;
+    junk["scores"]["Systems"] = 5000;
+    // At the shared name the other's file is the one that the store replaces, and the player's own is not there.
+    const struct {
+        const char* name;
+        bool playersFile;
+    } rows[] = {
+        {"progress.user65534.json", true},  // the named user's own
+        {"progress.sync-conflict-20261230-101010-ABCDEFG.json", true},
+        {"progress.json.0123456789abcdef.1.new", true},
+        {"progress.json", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const std::string& each : files::list(folder.path())) fs::remove(folder.path() + "/" + each);
+        if (row.playersFile) Written(path, R"({"achievements": ["first"], "scores": {"Planets": 3}})");
+        const std::string theirs = folder.path() + "/" + row.name;
+        Written(theirs, junk.dump());
+        ASSERT_LE(fs::file_size(theirs), limits::kConfig);
+        ASSERT_EQ(::lchown(theirs.c_str(), kNobody, kNobody), 0);
+
+        testing::internal::CaptureStderr();
+        LocalGameServices services(folder.path(), "pilot", known);
+        Win(services);
+        services.unlockAchievement("fourth");
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(services.keepsProgress());
+        EXPECT_TRUE(services.isUnlocked("GreatExplorer"));
+        EXPECT_FALSE(services.isUnlocked("Made-00000000"));
+        EXPECT_EQ(services.bestScore("Arena"), 40);
+        for (const char* none : {"Systems", "Made0000"}) EXPECT_EQ(services.bestScore(none), std::nullopt) << none;
+        // The player's own file keeps all that it held, what this game knows or not.
+        auto stored = nlohmann::json::parse(Content(path));
+        EXPECT_EQ(stored.at("scores"), row.playersFile ? nlohmann::json::parse(R"({"Arena": 40, "Planets": 3})")
+                                                       : nlohmann::json::parse(R"({"Arena": 40})"));
+        std::set<std::string> won{"GreatExplorer", "fourth", "third"};
+        if (row.playersFile) won.insert("first");
+        EXPECT_EQ(stored.at("achievements").get<std::set<std::string>>(), won);
+        EXPECT_EQ(Times(said, "are passed by"), 1) << said;
+        EXPECT_THAT(said, testing::HasSubstr(theirs + ": it is another user's, so only the game's own achievements"));
+        EXPECT_LE(Times(said, "\n"), 3U) << said;
+    }
+}
+
+struct OtherForm {
+    const char* name;
+    const char* content;
+    const char* said;
+};
+
+// What the game writes is an object with a list of achievement names and an object of scores by board.
+// clang-format off
+const OtherForm kOtherForms[] = {
+    {"scores a number",            R"({"achievements": ["theirs"], "scores": 5})",      "its scores are no object of boards"},
+    {"scores a list",              R"({"achievements": ["theirs"], "scores": [5, 6]})", "its scores are no object of boards"},
+    {"no scores",                  R"({"achievements": ["theirs"]})",                   "it holds no scores"},
+    {"no achievements",            R"({"scores": {"Arena": 40}})",                      "it holds no list of achievements"},
+    {"an achievement that is no name", R"({"achievements": ["theirs", 7], "scores": {"Arena": 40}})",
+                                                                                        "an achievement in it is no name"},
+    {"no object",                  R"(["theirs"])",                                     "it is no object"},
+};
+// clang-format on
+
+// A file of another form is named as such, once, and nothing of it is taken in, wherever it stands: the shared file
+// and a held draft are kept aside as damaged ones are, and a conflict copy is left where it is.
+TEST_F(LocalProgress, AFileOfAnotherFormIsNamedAsSuchAndMakesUpNothing) {
+    const std::string held = path + ".0123456789abcdef.1.new";
+    const std::string copy = folder.path() + "/progress (conflicted copy 2026-12-30).json";
+    const struct {
+        const char* name;
+        std::string at;
+        std::string keptAt;
+    } places[] = {
+        {"the shared file", path, path + ".damaged"},
+        {"a held draft", held, held + ".damaged"},
+        {"a conflict copy", copy, copy},
+    };
+    for (const auto& place : places) {
+        for (const OtherForm& form : kOtherForms) {
+            SCOPED_TRACE(std::string(form.name) + " in " + place.name);
+            for (const std::string& each : files::list(folder.path())) fs::remove(folder.path() + "/" + each);
+            if (place.at != path) Written(path, R"({"achievements": [], "scores": {}})");
+            Written(place.at, form.content);
+
+            testing::internal::CaptureStderr();
+            LocalGameServices services(folder.path(), "pilot");
+            Win(services);
+            services.unlockAchievement("fourth");
+            const std::string said = testing::internal::GetCapturedStderr();
+
+            EXPECT_EQ(Times(said, form.said), 1) << said;
+            EXPECT_FALSE(services.isUnlocked("theirs"));
+            for (const char* board : {"", "0", "1"}) EXPECT_EQ(services.bestScore(board), std::nullopt) << board;
+            EXPECT_EQ(nlohmann::json::parse(Content(path)),
+                      nlohmann::json::parse(R"({"achievements": ["fourth", "third"], "scores": {"Arena": 5}})"));
+            EXPECT_EQ(Content(place.keptAt), form.content);
+        }
+    }
+}
+
+// A score that the game cannot use stays in the file that held it: a conflict copy, which stays beside the file, does
+// not carry it into the file that the game writes, and is not said to be free to remove.
+TEST_F(LocalProgress, AScoreThatTheGameCannotUseInAConflictCopyStaysThere) {
+    const std::string copy = folder.path() + "/progress (conflicted copy 2026-12-30).json";
+    const nlohmann::json held{{"achievements", {"theirs"}},
+                              {"scores", {{"Arena", 40}, {"Notes", std::string(900'000, 'x')}}}};
+    Written(copy, held.dump());
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    Win(services);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(nlohmann::json::parse(Content(path)),
+              nlohmann::json::parse(R"({"achievements": ["theirs", "third"], "scores": {"Arena": 40}})"));
+    EXPECT_EQ(Times(said, "its Notes score of"), 1);
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("so it may be removed")));
+    EXPECT_EQ(nlohmann::json::parse(Content(copy)), held);
+}
+
+// Each round of each store would say that what is won would be too long to read back: that is said once a run.
+TEST_F(LocalProgress, AStoreTooLongToReadBackIsSaidOnceARun) {
+    Written(path, ManyAchievements("a", 600'000));
+    Written(folder.path() + "/progress (conflicted copy 2026-12-30).json", ManyAchievements("b", 600'000));
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    Win(services);
+    services.unlockAchievement("fourth");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(services.keepsProgress());
+    EXPECT_EQ(Times(said, "what is won is not stored"), 1) << said;
+}
+
 // A file that will not read as it stands is neither read nor named again at every store until it changes, and where
 // the wins go instead is said once.
 TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
@@ -699,7 +843,7 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
     Win(services);
     services.unlockAchievement("fourth");
     std::string said = testing::internal::GetCapturedStderr();
-    for (const char* once : {"a value is of the wrong type", "cannot be kept aside", " instead"}) {
+    for (const char* once : {"its achievements are no list", "cannot be kept aside", " instead"}) {
         EXPECT_EQ(Times(said, once), 1) << once << "\n" << said;
     }
 
@@ -707,7 +851,7 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
     testing::internal::CaptureStderr();
     services.unlockAchievement("fifth");
     said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Times(said, "a value is of the wrong type"), 1) << said;
+    EXPECT_EQ(Times(said, "its achievements are no list"), 1) << said;
     EXPECT_TRUE(LocalGameServices(folder.path(), "pilot").isUnlocked("fifth"));
 }
 
@@ -826,8 +970,12 @@ TEST_F(LocalProgress, TheGameWritesNoFileThatItWouldNotReadBack) {
 }
 
 // A user of the machine on a services folder that another user stored into first: he wins, then plays again.
+/// What the games of two users who share the folder know.
+const LocalGameServices::Known kTwoUsersKnow{.achievements = {"first", "theirs", "fourth"},
+                                             .boards = {{"Arena", 1'843'200}}};
+
 const UserPlay kPlayAsAnotherUser("LocalProgress.PlayAsAnotherUser", [](const std::vector<std::string>& words) {
-    LocalGameServices services(words.at(0), "pilot");
+    LocalGameServices services(words.at(0), "pilot", kTwoUsersKnow);
     int told = 0;
     const Subscription listening = services.progressNotKept.on([&] { ++told; });
     if (words.at(1) == "win") {
@@ -862,13 +1010,13 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
         fs::create_directory(services);
         fs::permissions(services, row.folder);
         const mode_t was = ::umask(row.umask);
-        LocalGameServices(services, "pilot").unlockAchievement("first");
+        LocalGameServices(services, "pilot", kTwoUsersKnow).unlockAchievement("first");
 
         for (const char* play : {"win", "look"}) {
             const ChildRun run = kPlayAsAnotherUser.run(kNobody, copies, {services, play});
             EXPECT_TRUE(run.succeeded()) << play << " ended with " << run.status << "\n" << run.said;
         }
-        LocalGameServices first(services, "pilot");
+        LocalGameServices first(services, "pilot", kTwoUsersKnow);
         EXPECT_TRUE(first.isUnlocked("theirs"));
         EXPECT_EQ(first.bestScore("Arena"), 40);
         first.unlockAchievement("fourth");
@@ -1036,7 +1184,8 @@ TEST_F(LocalProgress, AHeldDraftThatCannotBeTakenInIsKeptAndNamed) {
     EXPECT_TRUE(files::exists(hidden));
     EXPECT_THAT(said, testing::HasSubstr("skipped " + damaged + ": "));
     EXPECT_THAT(said, testing::HasSubstr("skipped " + hidden + ": "));
-    const LocalGameServices again(folder.path(), "pilot");
+    // What nobody's game wrote is another user's to the superuser.
+    const LocalGameServices again(folder.path(), "pilot", {.achievements = {"first", "third"}});
     for (const char* won : {"first", "third"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
 }
 

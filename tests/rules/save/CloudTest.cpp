@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -371,4 +373,20 @@ TEST_F(Cloud, AStoredScoreThatPlayCannotReachIsLeftOutWithALine) {
     Restart();
     EXPECT_EQ(Game::GameService->bestScore("ArenaScore"), 1'843'200);
     EXPECT_EQ(Game::GameService->bestScore("ExploredSystems"), 9);
+}
+
+// The game's services know its own achievements and boards: they alone are taken in from another user's file.
+TEST_F(Cloud, FromAnotherUsersFileOnlyTheGamesOwnAchievementsAndBoardsAreTakenIn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    const std::string theirs = engine::files::dataPath(fmt::format("services/progress.user{}.json", kNobody));
+    engine::files::write(theirs, R"({"achievements": ["Courier", "Collector", "Made0000000"],
+        "scores": {"ArenaScore": 7200, "ExploredSystems": 9, "ExploredPlanets": 4, "Made0000000": 3}})");
+    ASSERT_EQ(::lchown(theirs.c_str(), kNobody, kNobody), 0);
+    Restart();
+    for (const char* won : {"Courier", "Collector"}) EXPECT_TRUE(Game::GameService->isUnlocked(won)) << won;
+    EXPECT_FALSE(Game::GameService->isUnlocked("Made0000000"));
+    EXPECT_EQ(Game::GameService->bestScore("ArenaScore"), 7200);
+    EXPECT_EQ(Game::GameService->bestScore("ExploredSystems"), 9);
+    EXPECT_EQ(Game::GameService->bestScore("ExploredPlanets"), 4);
+    EXPECT_EQ(Game::GameService->bestScore("Made0000000"), std::nullopt);
 }
