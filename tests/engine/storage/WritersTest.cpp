@@ -352,6 +352,51 @@ TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersSwappedInOnTheWayBetweenThe
     });
 }
 
+// Where the system cannot open a path with no link on the whole way in one call, the game opens it name by name; a
+// folder further up that another user swaps for a link is refused as the last name is.
+TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersSwappedInForAFolderFurtherUpTheWay) {
+    const std::string above = folder.path() + "/above";
+    fs::create_directory(above);
+    const Private victim(above + "/inner");
+    const std::string before = victim.Held();
+    const std::string svc = shared + "/svc";
+    const std::string through = svc + "/inner/progress.json";
+    const auto arrange = [&] {
+        fs::create_directories(svc + "/inner");
+        ASSERT_EQ(::chown(svc.c_str(), kNobody, kNobody), 0);
+        std::ofstream(through) << "old";
+    };
+    const auto swap = [&] {
+        fs::rename(svc, svc + "-moved");
+        fs::create_symlink(above, svc);
+        EXPECT_EQ(::lchown(svc.c_str(), kNobody, kNobody), 0);
+    };
+    for (const SharedFolder& each : kFolders) {
+        SCOPED_TRACE(std::string(each.name) + ", read");
+        Arrange(each, kNobody);
+        arrange();
+        // A read looks at the file that its walk found just before it opens it.
+        lookedAt = through;
+        atLook = swap;
+        const files::ReadResult read = files::read(through, limits::kConfig);
+        ASSERT_FALSE(atLook) << "the read looked at no file";
+        EXPECT_EQ(read.status, files::ReadStatus::Refused);
+        EXPECT_EQ(read.reason, kRefusedLinkReason);
+        EXPECT_TRUE(read.content.empty());
+    }
+    // A writer looks at the file's folder once its walk found it, and then opens it to write the draft.
+    ForEachWriterInEachFolder(true, [&](const Writer& writer) {
+        arrange();
+        lookedAt = svc + "/inner";
+        atLook = swap;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(writer.call(through));
+        testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(atLook) << "the writer looked at no folder";
+        EXPECT_EQ(victim.Held(), before);
+    });
+}
+
 TEST_F(InASharedFolder, ALinkOfThePlayersOwnOnTheWayIsFollowed) {
     const std::string real = folder.path() + "/real";
     for (const SharedFolder& each : kFolders) {
