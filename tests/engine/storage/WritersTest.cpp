@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,44 @@ TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplaceOrThatWasKeptAside) {
                 EXPECT_EQ(about.st_gid, group);
                 EXPECT_EQ(Content(path), "new");
                 fs::remove(path + ".damaged");
+            }
+        }
+    }
+}
+
+// Another user may put a file open to all at the name first, in a folder that every user may write, or leave a
+// damaged one that is kept aside: the player's file takes neither its mode nor its group, which would let him write it.
+TEST_F(Writers, ReplaceAnotherUsersFileAsIfItWereNew) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    const std::string saves = fs::path(path).parent_path().string();
+    for (const mode_t folderMode : {01777, 0777}) {
+        for (const mode_t umask : {022, 077}) {
+            for (const bool keptAside : {false, true}) {
+                for (const Writer& writer : kWriters) {
+                    if (!writer.writes) continue;
+                    SCOPED_TRACE(fmt::format("a folder of mode {:o}, umask {:03o}, {}{}", folderMode, umask,
+                                             writer.name, keptAside ? ", kept aside" : ""));
+                    ASSERT_TRUE(files::write(path, "theirs"));
+                    ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+                    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+                    ASSERT_EQ(::chmod(saves.c_str(), folderMode), 0);
+                    if (keptAside) {
+                        testing::internal::CaptureStderr();
+                        ASSERT_TRUE(files::keepDamaged(path));
+                        testing::internal::GetCapturedStderr();
+                    }
+                    const mode_t before = ::umask(umask);
+                    const bool written = writer.call(path);
+                    ::umask(before);
+                    ASSERT_TRUE(written);
+                    struct stat about {};
+                    ASSERT_EQ(::stat(path.c_str(), &about), 0);
+                    EXPECT_EQ(about.st_mode & 07777, 0666 & ~umask);
+                    EXPECT_EQ(about.st_uid, ::geteuid());
+                    EXPECT_EQ(about.st_gid, ::getegid());
+                    EXPECT_EQ(Content(path), "new");
+                    fs::remove(path + ".damaged");
+                }
             }
         }
     }
