@@ -21,8 +21,11 @@ int RefusedOpenat2() {
     return refusal;
 }
 
-// NOLINTNEXTLINE(cert-dcl50-cpp): it stands in for the C library's, which takes the call's words so.
-extern "C" long syscall(long number, ...) {
+// It stands in for the C library's, which takes the call's words so, and passes on six whatever the caller gave: the
+// system reads only those that the call has, and those past the caller's lie in its frame, which the address checker
+// would take for an overrun.
+// NOLINTNEXTLINE(cert-dcl50-cpp)
+extern "C" __attribute__((no_sanitize_address)) long syscall(long number, ...) {
     constexpr int kMostWords = 6;
     long words[kMostWords];
     va_list given;
