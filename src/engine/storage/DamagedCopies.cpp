@@ -119,8 +119,8 @@ std::optional<std::string> whyCannotKeep(const std::string& path) {
     }
     // In a folder with the sticky bit, as one that every user may write, only a file's owner, the folder's or one
     // with the right to act as any owner may move a file.
-    struct stat file {
-    }, holder{};
+    struct stat file {};
+    struct stat holder {};
     if (::lstat(place.c_str(), &file) == 0 && ::stat(folder, &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 &&
         file.st_uid != ::geteuid() && holder.st_uid != ::geteuid() && !actsAsAnyOwner()) {
         return std::string("it is another user's, in a folder where only its owner may move it");

@@ -165,36 +165,30 @@ int openNameByName(const std::string& place, int flags, mode_t mode) {
     Descriptor folder(::open(place.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder) return -1;
     if (names.empty()) names.emplace_back(".");
-    const auto isLink = [&](const std::string& name) {
+    // Opened for its path alone, a link is that link, not what it leads to, which a look at the open file tells.
+    const auto refuseLink = [](Descriptor opened, bool folderOnly) {
         struct stat about {};
-        return ::fstatat(folder.get(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(about.st_mode);
-    };
-    // A folder opened for its path alone is the link itself where one stands there, which the look tells.
-    const auto refuseLink = [](Descriptor opened) {
-        struct stat about {};
-        if (opened && ::fstat(opened.get(), &about) == 0 && S_ISLNK(about.st_mode)) {
-            errno = ELOOP;
+        if (!opened || ::fstat(opened.get(), &about) != 0) return -1;
+        if (S_ISLNK(about.st_mode) || (folderOnly && !S_ISDIR(about.st_mode))) {
+            errno = S_ISLNK(about.st_mode) ? ELOOP : ENOTDIR;
             return -1;
         }
         return opened.release();
     };
     for (std::size_t step = 0; step + 1 < names.size(); ++step) {
-        Descriptor next(
-            refuseLink(Descriptor(::openat(folder.get(), names[step].c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC))));
-        if (!next) return -1;
-        struct stat about {};
-        if (::fstat(next.get(), &about) != 0) return -1;
-        if (!S_ISDIR(about.st_mode)) {
-            errno = ENOTDIR;
-            return -1;
-        }
-        folder = std::move(next);
+        Descriptor next(::openat(folder.get(), names[step].c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        folder = Descriptor(refuseLink(std::move(next), true));
+        if (!folder) return -1;
     }
     const std::string& last = names.back();
     Descriptor opened(::openat(folder.get(), last.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
-    // Where a folder is asked for, a link there is said to be no folder.
-    if (!opened && errno == ENOTDIR && isLink(last)) errno = ELOOP;
-    return (flags & O_PATH) != 0 ? refuseLink(std::move(opened)) : opened.release();
+    // Where a folder is asked for, the system calls a link there no folder; it is refused as a link.
+    struct stat about {};
+    if (!opened && errno == ENOTDIR && ::fstatat(folder.get(), last.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(about.st_mode)) {
+        errno = ELOOP;
+    }
+    return (flags & O_PATH) != 0 && opened ? refuseLink(std::move(opened), false) : opened.release();
 }
 
 }  // namespace
