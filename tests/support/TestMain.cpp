@@ -3,6 +3,7 @@
 
 #include "engine/core/Faults.h"
 #include "support/AnotherUser.h"
+#include "support/RefusedOpenat2.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ class FailOnFaults : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Asked at the start, so that a run where the system is to refuse the call refuses it from the first.
+    (void)RefusedOpenat2();
     if (const std::optional<int> played = UserPlay::playIfAsked(argc, argv)) return *played;
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);

@@ -163,10 +163,12 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, K
     const std::optional<std::string> noCopy =
         stored == files::ReadStatus::Failed ? files::whyCannotKeep(progressPath()) : std::nullopt;
     if (noCopy) {
+        // Where the wins go is said here, and not again at the first store.
+        if (ownUsable) keptInsteadTold_ = ownProgressPath();
         reportSkipped(progressPath(),
                       ownUsable
                           ? fmt::format("it is damaged and cannot be kept aside ({}), so it is left as it stands, "
-                                        "and what is won is kept in {}",
+                                        "and what is won is kept in {} instead",
                                         *noCopy, shownName(ownProgressPath()))
                           : fmt::format("it is damaged and cannot be kept aside ({}), so what is won now lasts "
                                         "only until the game closes",

@@ -1,10 +1,13 @@
 #include "engine/storage/DamagedCopies.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -64,6 +67,15 @@ std::string moveToFreeCopyName(const std::string& path, std::string& why) {
     return {};
 }
 
+/// Whether the player may do to any file what its owner may, as root may.
+bool actsAsAnyOwner() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+    constexpr unsigned kWordBits = 32;
+    return ::syscall(SYS_capget, &header, rights.data()) == 0 &&
+           (rights[CAP_FOWNER / kWordBits].effective & (1U << (CAP_FOWNER % kWordBits))) != 0;
+}
+
 }  // namespace
 
 bool keepDamaged(const std::string& path) {
@@ -99,9 +111,19 @@ bool hasRoomToKeep(const std::string& path) {
 
 std::optional<std::string> whyCannotKeep(const std::string& path) {
     if (!hasRoomToKeep(path)) return allCopiesTaken();
-    const std::string folder = std::filesystem::path(placeToWrite(path)).parent_path().string();
-    if (::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+    const std::string place = placeToWrite(path);
+    const std::string parent = std::filesystem::path(place).parent_path().string();
+    const char* folder = parent.empty() ? "." : parent.c_str();
+    if (::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) != 0) {
         return fmt::format("its folder may not be written: {}", std::strerror(errno));
+    }
+    // In a folder with the sticky bit, as one that every user may write, only a file's owner, the folder's or one
+    // with the right to act as any owner may move a file.
+    struct stat file {};
+    struct stat holder {};
+    if (::lstat(place.c_str(), &file) == 0 && ::stat(folder, &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 &&
+        file.st_uid != ::geteuid() && holder.st_uid != ::geteuid() && !actsAsAnyOwner()) {
+        return std::string("it is another user's, in a folder where only its owner may move it");
     }
     return std::nullopt;
 }

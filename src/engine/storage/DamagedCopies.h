@@ -17,8 +17,9 @@ inline constexpr int kMostKeptCopies = 9;
 bool keepDamaged(const std::string& path);
 /// Whether `keepDamaged` finds a name free for one more copy of the file, so that it can be written over.
 bool hasRoomToKeep(const std::string& path);
-/// Why `keepDamaged` could not keep a copy of the file, found without trying: every name for a copy is taken, or its
-/// folder may not be written. Nothing when it could.
+/// Why `keepDamaged` could not keep a copy of the file, found without trying: every name for a copy is taken, its
+/// folder may not be written, or it is another user's in a folder where only a file's owner may move it. Nothing when
+/// it could.
 std::optional<std::string> whyCannotKeep(const std::string& path);
 
 }  // namespace engine::files

@@ -56,8 +56,8 @@ InFolder openFolderOf(const std::string& path) {
     return {Descriptor(openPlace(folder, O_RDONLY | O_DIRECTORY)), whole.filename().string()};
 }
 
-/// Gives a new draft the mode and the group of the file it is to replace, which `about` describes. The mode is given
-/// whole, beyond the umask, since it is that file's; the group only where the player may give it.
+/// Gives a new draft the mode and the group of the player's file that it is to replace, which `about` describes. The
+/// mode is given whole, beyond the umask, since the player gave it to his file; the group only where he may give it.
 void takeModeOf(int draft, const struct stat& about) {
     constexpr mode_t kPermissions = 0777;
     struct stat own {};
@@ -99,7 +99,9 @@ bool writeDraft(const std::string& draft, const std::string& place, std::string_
     const std::string replaced = std::filesystem::path(place).filename().string();
     struct stat about {};
     const bool there = ::fstatat(at.folder.get(), replaced.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
-    const bool replaces = there ? S_ISREG(about.st_mode) : modeKeptFor(place, about);
+    // Only the player's own file gives its mode and group. Another user's, as in a folder that every user may write,
+    // is replaced as if it were new: its mode is his choice, and would open the player's file to him.
+    const bool replaces = (there ? S_ISREG(about.st_mode) : modeKeptFor(place, about)) && about.st_uid == ::geteuid();
     if (::unlinkat(at.folder.get(), at.name.c_str(), 0) != 0 && errno != ENOENT) return false;
     // Made no more open than the file it replaces, and given its mode before anything is written to it.
     const mode_t mode = replaces ? about.st_mode & 0777 : 0666;

@@ -139,6 +139,58 @@ Followed follow(const std::string& path) {
     return reached(place);
 }
 
+/// Whether the system opens a path with no link followed on the whole way, asked once a run. An older kernel has no
+/// such call, and a container's older filter refuses one that it does not know, as if it were forbidden.
+bool opensWithNoLinks() {
+    static const bool answered = [] {
+        open_how how{.flags = O_PATH | O_DIRECTORY | O_CLOEXEC, .resolve = RESOLVE_NO_SYMLINKS};
+        const Descriptor root(static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, "/", &how, sizeof how)));
+        return root || (errno != ENOSYS && errno != EPERM);
+    }();
+    return answered;
+}
+
+/// Opens a place as `openPlace` does where the system cannot do it in one call: name by name from the root, or from
+/// the working folder, each folder opened from the one before, and none of them, nor the last name, followed where it
+/// is a link (ELOOP, as the one call says).
+int openNameByName(const std::string& place, int flags, mode_t mode) {
+    if (place.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    std::vector<std::string> names;
+    for (const fs::path& name : fs::path(place).relative_path()) {
+        if (!name.empty() && name != ".") names.push_back(name.string());
+    }
+    Descriptor folder(::open(place.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) return -1;
+    if (names.empty()) names.emplace_back(".");
+    // Opened for its path alone, a link is that link, not what it leads to, which a look at the open file tells.
+    const auto refuseLink = [](Descriptor opened, bool folderOnly) {
+        struct stat about {};
+        if (!opened || ::fstat(opened.get(), &about) != 0) return -1;
+        if (S_ISLNK(about.st_mode) || (folderOnly && !S_ISDIR(about.st_mode))) {
+            errno = S_ISLNK(about.st_mode) ? ELOOP : ENOTDIR;
+            return -1;
+        }
+        return opened.release();
+    };
+    for (std::size_t step = 0; step + 1 < names.size(); ++step) {
+        Descriptor next(::openat(folder.get(), names[step].c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        folder = Descriptor(refuseLink(std::move(next), true));
+        if (!folder) return -1;
+    }
+    const std::string& last = names.back();
+    Descriptor opened(::openat(folder.get(), last.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
+    // Where a folder is asked for, the system calls a link there no folder; it is refused as a link.
+    struct stat about {};
+    if (!opened && errno == ENOTDIR && ::fstatat(folder.get(), last.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(about.st_mode)) {
+        errno = ELOOP;
+    }
+    return (flags & O_PATH) != 0 && opened ? refuseLink(std::move(opened), false) : opened.release();
+}
+
 }  // namespace
 
 bool othersMayWrite(const struct stat& about) {
@@ -257,12 +309,11 @@ std::string placeToWrite(const std::string& path) {
 
 int openPlace(const std::string& place, int flags, mode_t mode) {
     // No link is followed on the way: the place was named with none, so one there now was swapped in since.
+    if (!opensWithNoLinks()) return openNameByName(place, flags, mode);
     open_how how{.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC),
                  .mode = (flags & O_CREAT) != 0 ? mode : 0,
                  .resolve = RESOLVE_NO_SYMLINKS};
-    const auto opened = static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, place.c_str(), &how, sizeof how));
-    if (opened >= 0 || errno != ENOSYS) return opened;
-    return ::open(place.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    return static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, place.c_str(), &how, sizeof how));
 }
 
 std::optional<FileIdentity> identify(const std::string& path) {

@@ -249,7 +249,8 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsLeftAsItIsAndTheyAreKeptInTheUser
         Win(services);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(services.keepsProgress());
-        EXPECT_THAT(said, testing::HasSubstr(path + ": what is won is kept in " + own));
+        // Said as the file is first found, or at the first store.
+        EXPECT_THAT(said, testing::ContainsRegex(path + ": .*what is won is kept in " + own + " instead"));
 
         EXPECT_EQ(fs::symlink_status(path).type(), kind);
         EXPECT_EQ(kind == fs::file_type::regular ? Content(path) : "", stood);
@@ -1062,6 +1063,35 @@ TEST(LocalProgressOfUsers, AUserWhoseOwnNameAnotherTookStillKeepsHisWins) {
         }
     }
     EXPECT_EQ(files::read(taken, limits::kConfig).content, "taken first");
+}
+
+// In a folder that every user may write, whose sticky bit lets only a file's owner move it, the player cannot keep
+// another user's damaged file aside: that is said once, and his own file takes the wins.
+TEST(LocalProgressOfUsers, AnotherUsersDamagedFileThatThePlayerMayNotMoveSendsTheWinsToHisOwnFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    const TempDataFolder parent;
+    fs::permissions(parent.path(), fs::perms(0755));
+    const std::string services = parent.path() + "/services";
+    fs::create_directory(services);
+    fs::permissions(services, fs::perms(01777));
+    Written(services + "/progress.json", "[]");
+    fs::permissions(services + "/progress.json", fs::perms(0644));
+    const ChildRun run = RunInChild([&] {
+        if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
+        LocalGameServices services(parent.path() + "/services", "pilot");
+        for (const char* won : {"first", "second", "third"}) services.unlockAchievement(won);
+        return services.keepsProgress() ? 0 : 4;
+    });
+    EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+    EXPECT_THAT(run.said, testing::HasSubstr("cannot be kept aside (it is another user's, in a folder where only its "
+                                             "owner may move it)"));
+    const std::string own = fmt::format("{}/progress.user{}.json", services, kNobody);
+    for (const std::string& once : {std::string("cannot be kept aside"), "is kept in " + own}) {
+        EXPECT_EQ(Times(run.said, once), 1) << once << "\n" << run.said;
+    }
+    const nlohmann::json stored = nlohmann::json::parse(files::read(own, limits::kConfig).content);
+    EXPECT_EQ(stored.at("achievements"), nlohmann::json({"first", "second", "third"}));
+    EXPECT_EQ(files::read(services + "/progress.json", limits::kConfig).content, "[]");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,44 @@ TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplaceOrThatWasKeptAside) {
                 EXPECT_EQ(about.st_gid, group);
                 EXPECT_EQ(Content(path), "new");
                 fs::remove(path + ".damaged");
+            }
+        }
+    }
+}
+
+// Another user may put a file open to all at the name first, in a folder that every user may write, or leave a
+// damaged one that is kept aside: the player's file takes neither its mode nor its group, which would let him write it.
+TEST_F(Writers, ReplaceAnotherUsersFileAsIfItWereNew) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    const std::string saves = fs::path(path).parent_path().string();
+    for (const mode_t folderMode : {01777, 0777}) {
+        for (const mode_t umask : {022, 077}) {
+            for (const bool keptAside : {false, true}) {
+                for (const Writer& writer : kWriters) {
+                    if (!writer.writes) continue;
+                    SCOPED_TRACE(fmt::format("a folder of mode {:o}, umask {:03o}, {}{}", folderMode, umask,
+                                             writer.name, keptAside ? ", kept aside" : ""));
+                    ASSERT_TRUE(files::write(path, "theirs"));
+                    ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+                    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+                    ASSERT_EQ(::chmod(saves.c_str(), folderMode), 0);
+                    if (keptAside) {
+                        testing::internal::CaptureStderr();
+                        ASSERT_TRUE(files::keepDamaged(path));
+                        testing::internal::GetCapturedStderr();
+                    }
+                    const mode_t before = ::umask(umask);
+                    const bool written = writer.call(path);
+                    ::umask(before);
+                    ASSERT_TRUE(written);
+                    struct stat about {};
+                    ASSERT_EQ(::stat(path.c_str(), &about), 0);
+                    EXPECT_EQ(about.st_mode & 07777, 0666 & ~umask);
+                    EXPECT_EQ(about.st_uid, ::geteuid());
+                    EXPECT_EQ(about.st_gid, ::getegid());
+                    EXPECT_EQ(Content(path), "new");
+                    fs::remove(path + ".damaged");
+                }
             }
         }
     }
@@ -349,6 +388,51 @@ TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersSwappedInOnTheWayBetweenThe
         ASSERT_FALSE(atFlush) << "the writer flushed no draft";
         EXPECT_EQ(victim.Held(), before);
         EXPECT_FALSE(fs::exists(victim.folder + "/progress.json.lock"));
+    });
+}
+
+// Where the system cannot open a path with no link on the whole way in one call, the game opens it name by name; a
+// folder further up that another user swaps for a link is refused as the last name is.
+TEST_F(InASharedFolder, NothingFollowsALinkOfAnothersSwappedInForAFolderFurtherUpTheWay) {
+    const std::string above = folder.path() + "/above";
+    fs::create_directory(above);
+    const Private victim(above + "/inner");
+    const std::string before = victim.Held();
+    const std::string svc = shared + "/svc";
+    const std::string through = svc + "/inner/progress.json";
+    const auto arrange = [&] {
+        fs::create_directories(svc + "/inner");
+        ASSERT_EQ(::chown(svc.c_str(), kNobody, kNobody), 0);
+        std::ofstream(through) << "old";
+    };
+    const auto swap = [&] {
+        fs::rename(svc, svc + "-moved");
+        fs::create_symlink(above, svc);
+        EXPECT_EQ(::lchown(svc.c_str(), kNobody, kNobody), 0);
+    };
+    for (const SharedFolder& each : kFolders) {
+        SCOPED_TRACE(std::string(each.name) + ", read");
+        Arrange(each, kNobody);
+        arrange();
+        // A read looks at the file that its walk found just before it opens it.
+        lookedAt = through;
+        atLook = swap;
+        const files::ReadResult read = files::read(through, limits::kConfig);
+        ASSERT_FALSE(atLook) << "the read looked at no file";
+        EXPECT_EQ(read.status, files::ReadStatus::Refused);
+        EXPECT_EQ(read.reason, kRefusedLinkReason);
+        EXPECT_TRUE(read.content.empty());
+    }
+    // A writer looks at the file's folder once its walk found it, and then opens it to write the draft.
+    ForEachWriterInEachFolder(true, [&](const Writer& writer) {
+        arrange();
+        lookedAt = svc + "/inner";
+        atLook = swap;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(writer.call(through));
+        testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(atLook) << "the writer looked at no folder";
+        EXPECT_EQ(victim.Held(), before);
     });
 }
 
