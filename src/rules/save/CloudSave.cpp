@@ -196,12 +196,22 @@ void CloudSave::FindStored(std::function<void(std::optional<bool> stored)> answe
 }
 
 void CloudSave::OnListed(const SavedGamesAnswer& answer) {
+    const auto open = [this](const SavedGame& game) {
+        Game::GameService->openSavedGame(game, [this](const SavedGamesAnswer& opened) { OnOpened(opened); });
+    };
     const auto ours = std::ranges::find_if(answer.games, IsTheCloudGame);
-    if (answer.ok() && ours != answer.games.end()) {
-        return Game::GameService->openSavedGame(*ours, [this](const SavedGamesAnswer& opened) { OnOpened(opened); });
+    if (answer.ok() && ours != answer.games.end()) return open(*ours);
+    if (answer.ok()) {
+        inProcessLoad = false;
+        return;
     }
-    inProcessLoad = false;
-    if (!answer.ok()) Tell(Outcome::NotListed, answer.error);
+    // Where the storage may be written and entered but not listed, the cloud save that an upload put there is found
+    // by its name.
+    Game::GameService->findSavedGame(kCloudGameName, [this, open, error = answer.error](std::optional<bool> stored) {
+        if (stored == true) return open({.uniqueName = kCloudGameName, .hasData = true});
+        inProcessLoad = false;
+        Tell(Outcome::NotListed, error);
+    });
 }
 
 void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
