@@ -49,7 +49,7 @@ constexpr OutcomeRow kOutcomes[] = {
     {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",        "CloudSaveNotWritten"},
     {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",        "CloudLoadNotListed"},
     {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",       "CloudLoadNotRead"},
-    {Outcome::NotFollowedToRead,"CLOUD SAVE ERROR: 82: ",       "CloudLoadLinkRefused"},
+    {Outcome::LoadNotFollowed,  "CLOUD SAVE ERROR: 82: ",       "CloudLoadLinkRefused"},
     {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",         "CloudLoadNotRead"},
     {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",         "CloudLoadNotFound"},
     {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",        "CloudLoadDamaged"},
@@ -218,7 +218,7 @@ void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
     using Status = SavedGamesAnswer::Status;
     inProcessLoad = false;
     switch (answer.status) {
-        case Status::Refused: return Tell(Outcome::NotFollowedToRead, answer.error);
+        case Status::Refused: return Tell(Outcome::LoadNotFollowed, answer.error);
         case Status::Error:
         case Status::InUse: return Tell(Outcome::NotRead, answer.error);
         case Status::Failed: return Tell(Outcome::OpenFailed);

@@ -57,7 +57,7 @@ public:
         NotWritten,
         NotListed,
         NotRead,
-        NotFollowedToRead,
+        LoadNotFollowed,
         OpenFailed,
         NotFound,
         Damaged,

@@ -92,7 +92,7 @@ void SaveSlotsScreen::AskUpload() {
     // The cloud takes only a game that can be played, so the player hears why before any question.
     if (save->_damaged) return refuse("CloudSaveReplaceAlertH", "CloudSaveDamagedSlot");
     if (!save->IsUsed()) return refuse("CloudSaveReplaceAlertH", "CloudSaveEmptySlot");
-    // So does he where the services could not take the upload, whichever save it were.
+    // So he does where the services could take no upload, whichever save it were.
     if (const std::optional<std::string> why = Game::CloudSaves->WhyNoUpload()) {
         return refuse("CloudSaveReplaceAlertH", *why);
     }
