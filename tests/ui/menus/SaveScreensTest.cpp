@@ -168,9 +168,10 @@ TEST_F(SaveScreensTest, AnUploadThatCannotBeDoneIsRefusedAtOnceAndSaysWhy) {
         std::function<void()> arrange;
         bool asNobody;
         const char* told;
+        bool onlyAsRoot = true;  ///< only root can make a link of another user's, or look at his own folder as nobody
     } rows[] = {
         {"a services folder that may not be entered", [&] { fs::permissions(folder, fs::perms(0666)); }, true,
-         "CloudSaveFolderClosed"},
+         "CloudSaveFolderClosed", false},
         {"another user's link at the cloud save, in a folder that all may write",
          [&] {
              fs::permissions(folder, fs::perms(0777));
@@ -188,6 +189,7 @@ TEST_F(SaveScreensTest, AnUploadThatCannotBeDoneIsRefusedAtOnceAndSaysWhy) {
     Tap({"MenuPlayBTN"});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arranged);
+        if (row.onlyAsRoot && ::geteuid() != 0) continue;
         fs::remove_all(folder);
         fs::create_directory(folder);
         row.arrange();
@@ -209,6 +211,7 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
         std::initializer_list<const char*> taps;
         const char* told;
         const char* sent;
+        bool onlyAsRoot = false;  ///< only root can make a link of another user's
     };
     const auto damaged = [](const std::string& stored) { ASSERT_TRUE(files::write(stored, "junk")); };
     const auto folder = [](const std::string& stored) { files::createFolder(stored); };
@@ -236,7 +239,7 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
              std::filesystem::create_symlink(files::dataPath("mine.savedgame"), stored);
              ASSERT_EQ(::lchown(stored.c_str(), 65534, 65534), 0);
          },
-         download, "CloudLoadLinkRefused", "CLOUD SAVE ERROR: 82"},
+         download, "CloudLoadLinkRefused", "CLOUD SAVE ERROR: 82", true},
         {"a file in place of the folder, loaded",
          [](const std::string& stored) {
              ASSERT_TRUE(files::write(std::filesystem::path(stored).parent_path().string(), "not a folder"));
@@ -255,6 +258,7 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
     const std::string stored = files::dataPath("services/Vorthane0.savedgame");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arranged);
+        if (row.onlyAsRoot && ::geteuid() != 0) continue;
         std::filesystem::remove_all(files::dataPath("services"));
         row.arrange(stored);
         Tap(row.taps);
