@@ -61,6 +61,12 @@ public:
     /// Answers with the game of that name, which has no data when it is new, to be written over.
     virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
     virtual void writeSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
+    /// How a write of the game of that name would end, where that can be told at once without writing: as
+    /// `writeSavedGame` would answer, with the reason, where it could not be done; `Ok` where it may be.
+    virtual SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const {
+        (void)uniqueName;
+        return {};
+    }
     /// Moves the stored game of that name aside, as one that held no game that could be read, so that the next write
     /// does not replace it. False when it could not be kept: then it must not be written over.
     virtual bool keepSavedGameAside(const std::string& uniqueName) = 0;

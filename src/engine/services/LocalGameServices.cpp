@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -113,7 +114,7 @@ std::optional<std::string> otherFormOf(const nlohmann::json& stored) {
 
 /// Whether the game may make and replace files in the folder, as the system says for the user who plays.
 bool mayWriteIn(const std::string& folder) {
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    return !LocalGameServices::whyCannotStoreIn(folder);
 }
 
 /// Whether what stands at the path, if anything, is the player's, so that his game may replace it.
@@ -126,6 +127,28 @@ bool standsFree(const std::string& path) {
 
 std::string LocalGameServices::ownProgressName() {
     return fmt::format("{}{}{}", kOwnStem, ::geteuid(), kJsonEnding);
+}
+
+std::optional<std::string> LocalGameServices::whyCannotStoreIn(const std::string& folder) {
+    // A folder not made yet is made at the first store, in the nearest folder that stands. A file is made, replaced
+    // and named by the folder alone (see `files::write`), so no more is asked of it.
+    std::filesystem::path standing(folder);
+    std::error_code error;
+    while (!std::filesystem::exists(standing, error) && standing.has_relative_path()) standing = standing.parent_path();
+    if (standing.empty()) standing = ".";
+    const std::string place = standing == folder
+                                  ? shownName(folder)
+                                  : fmt::format("{}, where it would be made", shownName(standing.string()));
+    if (!std::filesystem::is_directory(standing, error)) {
+        return fmt::format("something other than a folder stands at {}", place);
+    }
+    if (::faccessat(AT_FDCWD, standing.c_str(), X_OK, AT_EACCESS) != 0) {
+        return fmt::format("the game may not enter {} ({})", place, std::strerror(errno));
+    }
+    if (::faccessat(AT_FDCWD, standing.c_str(), W_OK, AT_EACCESS) != 0) {
+        return fmt::format("the game may not write in {} ({})", place, std::strerror(errno));
+    }
+    return std::nullopt;
 }
 
 std::string LocalGameServices::chooseOwnPath() const {
@@ -304,6 +327,17 @@ void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answe
         }
         answer({.status = Status::Error, .error = "cannot be written"});
     });
+}
+
+SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueName) const {
+    const std::string path = savedGamePath(uniqueName);
+    if (files::heldByAnotherGame(path)) {
+        return {.status = Status::InUse, .error = "another game is running on the data folder"};
+    }
+    if (files::linkOfAnother(path)) return {.status = Status::Refused, .error = std::string(files::kLinkOfAnother)};
+    if (const std::optional<std::string> why = whyCannotStoreIn(folder_))
+        return {.status = Status::Error, .error = *why};
+    return {};
 }
 
 bool LocalGameServices::keepSavedGameAside(const std::string& uniqueName) {

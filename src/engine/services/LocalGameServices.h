@@ -41,6 +41,10 @@ public:
     /// The file of the user who plays, where the shared one cannot take his wins; where another user holds this
     /// name, his file is named as it with a random number before the ending.
     static std::string ownProgressName();
+    /// Why the services could not store into the folder: it may not be entered or written, or, where it is not made
+    /// yet, the nearest folder that stands, in which it would be made, may not. Nothing where they can. A folder that
+    /// may be written and entered is enough, though it may not be listed.
+    static std::optional<std::string> whyCannotStoreIn(const std::string& folder);
 
     void initialise(std::function<void()> ready) override;
 
@@ -53,6 +57,7 @@ public:
     void openSavedGame(const SavedGame& game, OnSavedGames answer) override;
     void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void writeSavedGame(const SavedGame& game, OnSavedGames answer) override;
+    SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const override;
     bool keepSavedGameAside(const std::string& uniqueName) override;
     bool hasRoomToKeepSavedGame(const std::string& uniqueName) const override;
 

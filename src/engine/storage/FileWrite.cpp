@@ -50,10 +50,16 @@ struct InFolder {
     std::string name;
 };
 
-InFolder openFolderOf(const std::string& path) {
+std::string folderOf(const std::string& path) {
     const std::filesystem::path whole(path);
-    const std::string folder = whole.has_parent_path() ? whole.parent_path().string() : ".";
-    return {Descriptor(openPlace(folder, O_RDONLY | O_DIRECTORY)), whole.filename().string()};
+    return whole.has_parent_path() ? whole.parent_path().string() : ".";
+}
+
+/// Open only to name the files in it, which asks of the folder no more than a write does, that it may be written and
+/// entered: a folder that may not be listed, as one that the users of a machine drop their files into, is written too.
+InFolder openFolderOf(const std::string& path) {
+    return {Descriptor(openPlace(folderOf(path), O_PATH | O_DIRECTORY)),
+            std::filesystem::path(path).filename().string()};
 }
 
 /// Gives a new draft the mode and the group of the player's file that it is to replace, which `about` describes. The
@@ -126,8 +132,9 @@ bool namedInTheWay(const std::string& path, std::string_view then) {
 }
 
 void flushFolderOf(const std::string& path) {
-    const InFolder at = openFolderOf(path);
-    if (at.folder) ::fsync(at.folder.get());
+    // A folder is flushed through one opened to be read, which one that may not be listed cannot be.
+    const Descriptor folder(openPlace(folderOf(path), O_RDONLY | O_DIRECTORY));
+    if (folder) ::fsync(folder.get());
 }
 
 bool cannotWrite(const std::string& path, const std::string& draft) {
@@ -153,7 +160,7 @@ bool write(const std::string& path, std::string_view content) {
     if (!at.folder || ::renameat2(at.folder.get(), draftName.c_str(), at.folder.get(), at.name.c_str(), 0) != 0) {
         return cannotWrite(path, draft);
     }
-    ::fsync(at.folder.get());
+    flushFolderOf(*place);
     return true;
 }
 

@@ -37,7 +37,8 @@ void keepModeFor(const std::string& place, const struct stat& about);
 bool namedInTheWay(const std::string& path, std::string_view then = "");
 
 /// Flushes the folder that holds the path, once a file has been moved to a name in it, so that a power cut cannot
-/// bring the old name back after the game said it stored. A folder that the system cannot flush is left as it is.
+/// bring the old name back after the game said it stored. A folder that the system cannot flush, or that may not be
+/// read, is left as it is.
 void flushFolderOf(const std::string& path);
 
 /// Names the failure that errno holds and removes the draft. False. Where something that the game cannot remove

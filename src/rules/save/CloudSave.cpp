@@ -49,6 +49,7 @@ constexpr OutcomeRow kOutcomes[] = {
     {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",        "CloudSaveNotWritten"},
     {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",        "CloudLoadNotListed"},
     {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",       "CloudLoadNotRead"},
+    {Outcome::LoadNotFollowed,  "CLOUD SAVE ERROR: 82: ",       "CloudLoadLinkRefused"},
     {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",         "CloudLoadNotRead"},
     {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",         "CloudLoadNotFound"},
     {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",        "CloudLoadDamaged"},
@@ -121,12 +122,8 @@ bool ServicesKeptWithoutDataFolder() {
     // A file in it stands for them all: the folder itself may be the data folder.
     const std::string folder = ServicesFolder();
     if (engine::files::heldByAnotherGame(folder + "/progress.json")) return false;
-    // A folder not made yet is made at the first store, in the nearest folder that stands.
-    std::filesystem::path standing(folder);
-    std::error_code error;
-    while (!std::filesystem::exists(standing, error) && standing.has_relative_path()) standing = standing.parent_path();
-    return std::filesystem::is_directory(standing, error) &&
-           ::faccessat(AT_FDCWD, standing.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    // The test that the services make of it before they store and before an upload is asked for.
+    return !engine::LocalGameServices::whyCannotStoreIn(folder);
 }
 
 void GameServicesSignIn::TrySignIn() const {
@@ -171,6 +168,18 @@ void CloudSave::OnCreated(const SavedGamesAnswer& answer, const ::Save& save) {
     });
 }
 
+std::optional<std::string> CloudSave::WhyNoUpload() {
+    if (!IsSupported()) return std::nullopt;
+    const SavedGamesAnswer would = Game::GameService->mayWriteSavedGame(kCloudGameName);
+    if (would.ok()) return std::nullopt;
+    reportSkipped("the cloud save", "no upload can be made: " + would.error);
+    switch (would.status) {
+        case SavedGamesAnswer::Status::InUse: return "CloudSaveInUse";
+        case SavedGamesAnswer::Status::Refused: return "CloudSaveLinkRefused";
+        default: return "CloudSaveFolderClosed";
+    }
+}
+
 void CloudSave::EndUpload(Outcome outcome, const std::string& reason) {
     inProcessSave = false;
     Tell(outcome, reason);
@@ -188,20 +197,30 @@ void CloudSave::FindStored(std::function<void(std::optional<bool> stored)> answe
 }
 
 void CloudSave::OnListed(const SavedGamesAnswer& answer) {
+    const auto open = [this](const SavedGame& game) {
+        Game::GameService->openSavedGame(game, [this](const SavedGamesAnswer& opened) { OnOpened(opened); });
+    };
     const auto ours = std::ranges::find_if(answer.games, IsTheCloudGame);
-    if (answer.ok() && ours != answer.games.end()) {
-        return Game::GameService->openSavedGame(*ours, [this](const SavedGamesAnswer& opened) { OnOpened(opened); });
+    if (answer.ok() && ours != answer.games.end()) return open(*ours);
+    if (answer.ok()) {
+        inProcessLoad = false;
+        return;
     }
-    inProcessLoad = false;
-    if (!answer.ok()) Tell(Outcome::NotListed, answer.error);
+    // Where the storage may be written and entered but not listed, the cloud save that an upload put there is found
+    // by its name.
+    Game::GameService->findSavedGame(kCloudGameName, [this, open, error = answer.error](std::optional<bool> stored) {
+        if (stored == true) return open({.uniqueName = kCloudGameName, .hasData = true});
+        inProcessLoad = false;
+        Tell(Outcome::NotListed, error);
+    });
 }
 
 void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
     using Status = SavedGamesAnswer::Status;
     inProcessLoad = false;
     switch (answer.status) {
+        case Status::Refused: return Tell(Outcome::LoadNotFollowed, answer.error);
         case Status::Error:
-        case Status::Refused:
         case Status::InUse: return Tell(Outcome::NotRead, answer.error);
         case Status::Failed: return Tell(Outcome::OpenFailed);
         case Status::NotFound: return Tell(Outcome::NotFound);

@@ -37,6 +37,9 @@ public:
     /// Answers on a later frame whether the cloud holds a save, which an upload would replace, or nothing where that
     /// cannot be told; at once, with no, where there are no cloud saves.
     void FindStored(std::function<void(std::optional<bool> stored)> answer);
+    /// Where an upload could not be done now, as where the services may not write their folder, the key of what the
+    /// player reads of why, which is named on stderr too; nothing where it may be done.
+    std::optional<std::string> WhyNoUpload();
 
     /// What the player reads of an outcome sent with `CLOUDSAVE_ERROR`: what happened and what to do, in the player's
     /// language. The outcome itself names the failing step for a bug report, and stderr the file and why.
@@ -54,6 +57,7 @@ public:
         NotWritten,
         NotListed,
         NotRead,
+        LoadNotFollowed,
         OpenFailed,
         NotFound,
         Damaged,

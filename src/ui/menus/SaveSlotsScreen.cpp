@@ -92,6 +92,10 @@ void SaveSlotsScreen::AskUpload() {
     // The cloud takes only a game that can be played, so the player hears why before any question.
     if (save->_damaged) return refuse("CloudSaveReplaceAlertH", "CloudSaveDamagedSlot");
     if (!save->IsUsed()) return refuse("CloudSaveReplaceAlertH", "CloudSaveEmptySlot");
+    // So he does where the services could take no upload, whichever save it were.
+    if (const std::optional<std::string> why = Game::CloudSaves->WhyNoUpload()) {
+        return refuse("CloudSaveReplaceAlertH", *why);
+    }
     // The answer may come after the screen was closed.
     Game::CloudSaves->FindStored([screen = WeakRef(this), save](std::optional<bool> stored) {
         if (screen && !screen->disposed()) screen->AskUpload(save, stored);

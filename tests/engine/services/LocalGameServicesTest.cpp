@@ -1269,3 +1269,42 @@ TEST_F(LocalProgress, AStoreKilledAtAnyStepLosesNothingThatWasOnDisk) {
         for (const char* won : {"first", "theirs", "next"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
     }
 }
+
+// A folder that the users of a machine drop their files into may be written and entered, and never listed: what the
+// game says it keeps there, the wins and the cloud save, it stores there and reads back.
+TEST_F(LocalProgress, AFolderThatMayBeWrittenButNotListedStoresWinsAndTheCloudSave) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(folder.path(), fs::perms(0333));
+    // The superuser may list anything, so the folder is used as nobody.
+    const bool root = ::geteuid() == 0;
+    const auto user = static_cast<uid_t>(::setfsuid(root ? kNobody : ::geteuid()));
+    testing::internal::CaptureStderr();
+    std::optional<SavedGamesAnswer> created, written, opened;
+    {
+        LocalGameServices services(folder.path(), "pilot");
+        ASSERT_TRUE(services.keepsProgress());
+        Win(services);
+        EXPECT_TRUE(services.keepsProgress());
+        services.createOrOpenSavedGame("Vorthane0", [&](const SavedGamesAnswer& answer) { created = answer; });
+        runLater();
+        services.writeSavedGame({.uniqueName = "Vorthane0", .data = toBytes("a game")},
+                                [&](const SavedGamesAnswer& answer) { written = answer; });
+        runLater();
+        services.openSavedGame({.uniqueName = "Vorthane0"}, [&](const SavedGamesAnswer& answer) { opened = answer; });
+        runLater();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::setfsuid(user);
+    fs::permissions(folder.path(), fs::perms(0755));
+
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("cannot be written")));
+    const nlohmann::json stored = nlohmann::json::parse(Content(path));
+    EXPECT_EQ(stored.at("achievements"), nlohmann::json({"first", "third"}));
+    EXPECT_EQ(stored.at("scores").at("Arena"), 5);
+    ASSERT_TRUE(created && written && opened);
+    EXPECT_TRUE(created->ok());
+    EXPECT_TRUE(written->ok()) << written->error;
+    ASSERT_TRUE(opened->ok() && !opened->games.empty() && opened->games.front().data);
+    EXPECT_EQ(toContent(*opened->games.front().data), "a game");
+}

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -389,4 +390,24 @@ TEST_F(Cloud, FromAnotherUsersFileOnlyTheGamesOwnAchievementsAndBoardsAreTakenIn
     EXPECT_EQ(Game::GameService->bestScore("ExploredSystems"), 9);
     EXPECT_EQ(Game::GameService->bestScore("ExploredPlanets"), 4);
     EXPECT_EQ(Game::GameService->bestScore("Made0000000"), std::nullopt);
+}
+
+// A folder that the users of a machine drop their files into may be written and entered, and never listed: the cloud
+// save uploaded there is found by its name to be loaded. The superuser may list anything, so it is loaded as nobody.
+TEST_F(Cloud, ACloudSaveInAFolderThatMayNotBeListedIsLoadedByItsName) {
+    const std::string folder = engine::files::dataPath("services");
+    Upload(PlayedGame(123));
+    Upload(PlayedGame(456));
+    fs::permissions(engine::files::dataFolder(), fs::perms(0755));
+    fs::permissions(folder, fs::perms(0333));
+    const auto user = static_cast<uid_t>(::setfsuid(::geteuid() == 0 ? kNobody : ::geteuid()));
+    testing::internal::CaptureStderr();
+    Download();
+    (void)testing::internal::GetCapturedStderr();
+    ::setfsuid(user);
+    fs::permissions(folder, fs::perms(0755));
+
+    EXPECT_THAT(told, ElementsAre("CLOUD SAVE SUCCESS", "CLOUD SAVE SUCCESS"));
+    ASSERT_EQ(loaded.size(), 1U);
+    EXPECT_EQ(loaded[0]->_cargo->balance, 456U);
 }

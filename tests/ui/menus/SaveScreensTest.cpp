@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -131,7 +132,6 @@ TEST_F(SaveScreensTest, TheUploadQuestionFindsTheCloudSaveByItsNameAndSaysWhenIt
     } rows[] = {
         {"a cloud save in a folder that may be written but not listed", true, fs::perms(0333), "CloudSaveReplaceAlert"},
         {"no cloud save in such a folder", false, fs::perms(0333), "CloudSaveUploadAlert"},
-        {"a folder that may not be entered", true, fs::perms(0666), "CloudSaveMayReplaceAlert"},
     };
     Store(3, 60, 333);
     fs::permissions(engine::files::dataFolder(), fs::perms(0755));
@@ -156,6 +156,53 @@ TEST_F(SaveScreensTest, TheUploadQuestionFindsTheCloudSaveByItsNameAndSaysWhenIt
     }
 }
 
+// Where the Yes could not upload, whichever save were chosen, the player hears why at once, as for a damaged slot. The
+// superuser may write anywhere, so the folders are looked at as nobody.
+TEST_F(SaveScreensTest, AnUploadThatCannotBeDoneIsRefusedAtOnceAndSaysWhy) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    const std::string folder = engine::files::dataPath("services");
+    const std::string stored = folder + "/Vorthane0.savedgame";
+    const struct {
+        const char* arranged;
+        std::function<void()> arrange;
+        bool asNobody;
+        const char* told;
+        bool onlyAsRoot = true;  ///< only root can make a link of another user's, or look at his own folder as nobody
+    } rows[] = {
+        {"a services folder that may not be entered", [&] { fs::permissions(folder, fs::perms(0666)); }, true,
+         "CloudSaveFolderClosed", false},
+        {"another user's link at the cloud save, in a folder that all may write",
+         [&] {
+             fs::permissions(folder, fs::perms(0777));
+             fs::create_symlink(engine::files::dataPath("mine.savedgame"), stored);
+             ASSERT_EQ(::lchown(stored.c_str(), kNobody, kNobody), 0);
+         },
+         false, "CloudSaveLinkRefused"},
+        {"a data folder that may not be written, with the services folder in it",
+         [&] { fs::permissions(folder, fs::perms(0755)); }, true, "CloudSaveFolderClosed"},
+        {"a data folder that may not be written, with the services folder not made yet", [&] { fs::remove(folder); },
+         true, "CloudSaveFolderClosed"},
+    };
+    Store(3, 60, 333);
+    fs::permissions(engine::files::dataFolder(), fs::perms(0755));
+    Tap({"MenuPlayBTN"});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arranged);
+        if (row.onlyAsRoot && ::geteuid() != 0) continue;
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        row.arrange();
+        const auto user = static_cast<uid_t>(::setfsuid(row.asNobody ? kNobody : ::geteuid()));
+        Tap({"slot1", "MenuToCloudBTN"});
+        ::setfsuid(user);
+        if (fs::exists(folder)) fs::permissions(folder, fs::perms(0755));
+        EXPECT_TRUE(game.sees(row.told));
+        EXPECT_FALSE(game.seesNamed("YesAnswer"));
+        Tap({"MissionCompletedGetAnswer"});
+    }
+}
+
 TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
     namespace files = engine::files;
     struct Row {
@@ -164,6 +211,7 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
         std::initializer_list<const char*> taps;
         const char* told;
         const char* sent;
+        bool onlyAsRoot = false;  ///< only root can make a link of another user's
     };
     const auto damaged = [](const std::string& stored) { ASSERT_TRUE(files::write(stored, "junk")); };
     const auto folder = [](const std::string& stored) { files::createFolder(stored); };
@@ -183,21 +231,34 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
         {"a folder, uploaded to", folder, upload, "CloudSaveNotOpened", "CLOUD SAVE ERROR: 78"},
         {"a folder, loaded", folder, download, "CloudLoadNotRead", "CLOUD SAVE ERROR: 47"},
         {"damaged, loaded", damaged, download, "CloudLoadDamaged", "CLOUD SAVE OPEN ERROR"},
+        {"another user's link, loaded",
+         [](const std::string& stored) {
+             ASSERT_TRUE(files::write(files::dataPath("mine.savedgame"), "a file of the player's"));
+             files::createFolder(std::filesystem::path(stored).parent_path().string());
+             std::filesystem::permissions(std::filesystem::path(stored).parent_path(), std::filesystem::perms(0777));
+             std::filesystem::create_symlink(files::dataPath("mine.savedgame"), stored);
+             ASSERT_EQ(::lchown(stored.c_str(), 65534, 65534), 0);
+         },
+         download, "CloudLoadLinkRefused", "CLOUD SAVE ERROR: 82", true},
         {"a file in place of the folder, loaded",
          [](const std::string& stored) {
              ASSERT_TRUE(files::write(std::filesystem::path(stored).parent_path().string(), "not a folder"));
          },
          download, "CloudLoadNotListed", "CLOUD SAVE ERROR: 45"},
-        // Last, since the data folder then stays the other game's: a second claim finds its lock held.
+        // Last, since the data folder then stays the other game's: a second claim finds its lock held. The upload
+        // is refused before any question.
         {"another game on the data folder, uploaded to",
-         [](const std::string&) { ASSERT_EQ(files::claimDataFolder().use, files::FolderUse::InUse); }, upload,
-         "CloudSaveInUse", "CLOUD SAVE ERROR: 80"},
+         [](const std::string&) { ASSERT_EQ(files::claimDataFolder().use, files::FolderUse::InUse); },
+         {"slot1", "MenuToCloudBTN"},
+         "CloudSaveInUse",
+         "CLOUD SAVE ERROR: 80"},
     };
     Store(3, 60, 333);
     Tap({"MenuPlayBTN"});
     const std::string stored = files::dataPath("services/Vorthane0.savedgame");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arranged);
+        if (row.onlyAsRoot && ::geteuid() != 0) continue;
         std::filesystem::remove_all(files::dataPath("services"));
         row.arrange(stored);
         Tap(row.taps);
