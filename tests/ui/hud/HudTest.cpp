@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Numbers.h"
@@ -384,7 +386,7 @@ std::string EdgeArrowName(const testing::TestParamInfo<EdgeArrowCase>& row) {
 
 // A far ship's arrow carries two lines, and all round the screen's edge they keep by it and off the stick, the buttons,
 // the open columns, the HUD's other lines and the pilot's own ship, whatever the screen's shape and the lettering, with
-// either way of steering.
+// either way of steering; where a gap is narrow they are never smaller than the HUD's smallest text.
 class EdgeArrowHud : public testing::TestWithParam<EdgeArrowCase> {
 protected:
     EdgeArrowHud() : game(layout().options()) {
@@ -428,6 +430,19 @@ protected:
         }
         others.push_back(ShipsManager::player_ship->stageBounds());
     }
+    /// The size of the smallest letters of the arrow's lines, and of the HUD's other texts, on the stage.
+    std::pair<double, double> smallestLetters() {
+        const inGameUI& hud = *inGameUI::_instance.lock();
+        double label = std::numeric_limits<double>::infinity(), others = label;
+        for (const Sighting& seen : game.sightings()) {
+            const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+            if (!field || seen.isName || !field->isWithin(hud) || field->text().empty()) continue;
+            const double size = field->format().size * seen.bounds.width * field->scale() / field->width();
+            double& smallest = dynamic_cast<const PlanetArrowInactive*>(field->parent()) ? label : others;
+            smallest = std::min(smallest, size);
+        }
+        return {label, others};
+    }
 
     Playtest game;
 };
@@ -443,8 +458,9 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
     }
     constexpr double kFar = 3000;
     // Further from their arrow than about four of their lines, with a control between, the lines are read as another
-    // thing's.
-    constexpr double kByItsArrow = 45;
+    // thing's. Only where no place so near is free for them at the HUD's smallest letters, as between the gear ring
+    // and the enemy list on a 4:3 or 5:4 screen, do they stand a line or so further off, at the nearest free place.
+    constexpr double kByItsArrow = 45, kNearestFree = 60;
     int labelled = 0;
     for (int degrees = 0; degrees < 360; degrees += 5) {
         const double bearing = degrees * kPi / 180;
@@ -458,11 +474,15 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
         engine::Rect arrow;
         look(label, others, arrow);
         labelled += label.size() == 2;
+        const auto [labelLetters, smallestOthers] = smallestLetters();
+        EXPECT_GE(labelLetters, smallestOthers) << degrees << " degrees: the lines are smaller than the HUD's smallest";
         if (label.size() == 2 && !arrow.empty()) {
             const engine::Rect lines = label[0].united(label[1]);
             const double across = std::max({0.0, arrow.x - lines.right(), lines.x - arrow.right()});
             const double down = std::max({0.0, arrow.y - lines.bottom(), lines.y - arrow.bottom()});
-            EXPECT_LE(std::hypot(across, down), kByItsArrow)
+            constexpr double kRounding = 0.01;
+            const bool smallest = labelLetters < smallestOthers + kRounding;
+            EXPECT_LE(std::hypot(across, down), smallest ? kNearestFree : kByItsArrow)
                 << degrees << " degrees: the lines are far from their arrow";
         }
         for (const engine::Rect& line : label) {
