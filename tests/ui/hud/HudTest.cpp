@@ -26,6 +26,8 @@
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
+#include "rules/common/StringSupport.h"
+#include "rules/common/TextColor.h"
 #include "rules/common/lang.h"
 #include "rules/flight/GateRepair.h"
 #include "rules/galaxy/PlanetType.h"
@@ -289,6 +291,57 @@ TEST_F(HudTest, AWinThatCannotBeStoredIsToldInFlight) {
     game.wait(0.5);
     EXPECT_FALSE(game.sees("ProgressNotKept"));
 }
+
+// A win that cannot be stored, told just after a reward in credits: the notice names what is not kept, so that it is
+// not read of the credits, and says how long they last in the words of the settings' notice; like every line of the
+// strip it stands inside the strip's band, wrapped where it is longer, on the smallest screen and the narrowest.
+class NotKeptNotice : public testing::TestWithParam<LayoutCase> {
+protected:
+    NotKeptNotice() : game(GetParam().options()) { game.newGame(true); }
+
+    Playtest game;
+};
+
+TEST_P(NotKeptNotice, StandsInsideTheStripsBandAndSaysHowLongAsTheSettingsOneDoes) {
+    const std::string services = engine::files::dataPath(engine::config().servicesFolder);
+    std::filesystem::remove_all(services);
+    std::ofstream(services) << "a file where the folder was";
+    ShowMessage("+" + StringSupport::PriceAddDots(58'000, " CR"), 4, TextColor::Green, "scanMoney");
+    Game::CloudAchives->Unlock(Achievement::AlmostLikeHome);
+    game.wait(0.5);
+    ASSERT_TRUE(game.sees("ProgressNotKept"));
+    int lines = 0;
+    for (const Sighting& seen : game.sightings()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+        const auto* strip = field ? dynamic_cast<const MessagePanel*>(field->parent()) : nullptr;
+        if (!strip || seen.isName) continue;
+        ++lines;
+        const engine::Rect band = strip->stageStrip(), letters = LettersOf(seen, *field);
+        EXPECT_TRUE(band.contains(letters)) << seen.label << ": " << letters.x << ".." << letters.right() << ", "
+                                            << letters.y << ".." << letters.bottom() << " on a band of " << band.x
+                                            << ".." << band.right() << ", " << band.y << ".." << band.bottom();
+    }
+    EXPECT_EQ(lines, 2) << "the reward and the notice";
+
+    const std::string progress = text("ProgressNotKept"), settings = text("SettingsNotKept");
+    const auto [ownEnd, settingsEnd] =
+        std::ranges::mismatch(progress.rbegin(), progress.rend(), settings.rbegin(), settings.rend());
+    // As many bytes as "until the game is closed", or as the shortest such ending of another language.
+    constexpr long kSameEnding = 20;
+    EXPECT_GE(ownEnd - progress.rbegin(), kSameEnding) << progress << "\n" << settings;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Screens, NotKeptNotice, testing::Values(
+    LayoutCase{ 800,  480, "en"},
+    LayoutCase{ 800,  480, "cn"},
+    LayoutCase{ 800,  480, "es"},
+    LayoutCase{ 800,  480, "pt"},
+    LayoutCase{ 800,  480, "ru"},
+    LayoutCase{1280, 1024, "en"},
+    LayoutCase{1280, 1024, "ru"}),
+    LayoutName);
+// clang-format on
 
 // The notice of a failed auto-save belongs to the game it is about: a load of another one drops it.
 TEST_F(HudTest, AFailedAutoSaveOfTheGameThatWasLeftIsNotTold) {
