@@ -19,6 +19,8 @@ constexpr double kBandMargin = 8;
 /// Sets a line, which is as wide as the screen and centred on the band, or, where its text is wider than the band,
 /// wrapped inside it, so that no letter stands off the band on the view behind.
 void SetLine(TextField& line, const std::string& text) {
+    // A status line is sent again several times a second, mostly as it was.
+    if (line.text() == text && !text.empty()) return;
     const double room = screen::width / 2.0 - 2 * kBandMargin;
     const bool wraps = measureText(text, line.format()).x > room;
     line.setText(text);
