@@ -13,6 +13,28 @@ namespace {
 constexpr double messageHeight = 20;
 constexpr int maxMsg = 3;
 constexpr int fontSize = 7;
+/// Keeps a wrapped line's letters off the ends of the band.
+constexpr double kBandMargin = 8;
+
+/// Sets a line, which is as wide as the screen and centred on the band, or, where its text is wider than the band,
+/// wrapped inside it, so that no letter stands off the band on the view behind.
+void SetLine(TextField& line, const std::string& text) {
+    // A status line is sent again several times a second, mostly as it was.
+    if (line.text() == text && !text.empty()) return;
+    const double room = screen::width / 2.0 - 2 * kBandMargin;
+    const bool wraps = measureText(text, line.format()).x > room;
+    line.setText(text);
+    line.setWordWrap(wraps);
+    line.setAutoSize(wraps ? AutoSize::Height : AutoSize::None);
+    line.setWidth(wraps ? room : screen::width);
+    line.x = wraps ? screen::width / 4.0 + kBandMargin : 0;
+}
+
+/// A row for each line of a wrapped text.
+double RowHeight(const TextField& line) {
+    const int lines = std::max(1, line.numLines());
+    return messageHeight + (lines - 1) * line.textBounds().height / lines;
+}
 
 }  // namespace
 
@@ -35,12 +57,12 @@ void MessagePanel::AddMessage(const std::string& text, double duration, const Te
         const auto line = hud::TextLine(screen::width, hud::ConsoleFormat(fontSize, kWhite, HAlign::Center));
         addChild(line);
         item = Messages.insert(isNews ? Messages.end() : Messages.begin(), {line, type});
-        LayRows();
     }
-    item->line->setText(text);
+    SetLine(*item->line, text);
     item->line->setColor(color->_color);
     item->duration = duration;
     item->alive = 0;
+    LayRows();
 }
 
 void MessagePanel::Update(double dt) {
@@ -68,7 +90,7 @@ void MessagePanel::LayRows() {
     double top = 0;
     for (const MessagePanelItem& item : Messages) {
         item.line->y = top;
-        top += messageHeight;
+        top += RowHeight(*item.line);
     }
     img_bg->setHeight(top);
 }

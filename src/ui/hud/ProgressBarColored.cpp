@@ -7,7 +7,8 @@ using namespace engine;
 ProgressBarColored::ProgressBarColored(std::string_view fillPicture, int fullWidth, bool mirrored)
     : maxValue(fullWidth), hozMir(mirrored) {
     const Rect bar{0, hud::kLabelledBarTop, static_cast<double>(fullWidth), hud::kBarHeight};
-    text = hud::TextLine(fullWidth, hud::ConsoleFormat(6, kWhite, mirrored ? HAlign::Right : HAlign::Left));
+    text = hud::TextLine(fullWidth,
+                         hud::ConsoleFormat(hud::kSmallestFontSize, kWhite, mirrored ? HAlign::Right : HAlign::Left));
     img = hud::Bar(fillPicture, bar);
     addChild(text);
     addChild(hud::Bar("barBG", bar));

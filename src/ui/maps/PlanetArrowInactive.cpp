@@ -9,8 +9,16 @@
 #include "rules/common/Main.h"
 #include "ui/maps/MapParts.h"
 
+namespace {
+
+constexpr int kLabelSize = 7;
+
+}  // namespace
+
 PlanetArrowInactive::PlanetArrowInactive()
-    : arrow(hud::CenteredSprite("targetArrow", 0.6)), text(maps::Caption("", 7)), text2(maps::Caption("", 7)) {
+    : arrow(hud::CenteredSprite("targetArrow", 0.6)),
+      text(maps::Caption("", kLabelSize)),
+      text2(maps::Caption("", kLabelSize)) {
     addChild(arrow);
     addChild(text);
     addChild(text2);
@@ -137,9 +145,9 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
     }
     // Further from the arrow than about three of their lines, with a control between, the lines are read as another
     // thing's: where no place so near is free, as in a narrow gap between controls, they stand in one row, and then
-    // a little smaller, and a little smaller again, before they go further: as little smaller as will fit, since a
-    // small screen's lines are small already.
-    constexpr double kByArrow = 30, kSmaller = 0.9, kSmallest = 0.8;
+    // as small as the HUD's smallest lines, but no smaller, before they go further.
+    constexpr double kByArrow = 30;
+    const double smallest = hud::ConsoleFormat(hud::kSmallestFontSize).size / hud::ConsoleFormat(kLabelSize).size;
     const engine::Rect first = text->bounds(), second = text2->bounds();
     const engine::Rect both = twoLines ? first.united(second) : first;
     const double space = first.height / 3;
@@ -148,10 +156,7 @@ void PlanetArrowInactive::KeepLinesClear(bool belowArrow, std::span<const engine
         bool inRow;
     };
     std::vector<Arrangement> arrangements{{1, false}};
-    if (twoLines) {
-        arrangements.insert(arrangements.end(),
-                            {{1, true}, {kSmaller, false}, {kSmaller, true}, {kSmallest, false}, {kSmallest, true}});
-    }
+    if (twoLines) arrangements.insert(arrangements.end(), {{1, true}, {smallest, false}, {smallest, true}});
     std::optional<Corner> best;
     Arrangement chosen = arrangements.front();
     for (const Arrangement& arrangement : arrangements) {

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Numbers.h"
@@ -24,6 +26,8 @@
 #include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
+#include "rules/common/StringSupport.h"
+#include "rules/common/TextColor.h"
 #include "rules/common/lang.h"
 #include "rules/flight/GateRepair.h"
 #include "rules/galaxy/PlanetType.h"
@@ -288,6 +292,57 @@ TEST_F(HudTest, AWinThatCannotBeStoredIsToldInFlight) {
     EXPECT_FALSE(game.sees("ProgressNotKept"));
 }
 
+// A win that cannot be stored, told just after a reward in credits: the notice names what is not kept, so that it is
+// not read of the credits, and says how long they last in the words of the settings' notice; like every line of the
+// strip it stands inside the strip's band, wrapped where it is longer, on the smallest screen and the narrowest.
+class NotKeptNotice : public testing::TestWithParam<LayoutCase> {
+protected:
+    NotKeptNotice() : game(GetParam().options()) { game.newGame(true); }
+
+    Playtest game;
+};
+
+TEST_P(NotKeptNotice, StandsInsideTheStripsBandAndSaysHowLongAsTheSettingsOneDoes) {
+    const std::string services = engine::files::dataPath(engine::config().servicesFolder);
+    std::filesystem::remove_all(services);
+    std::ofstream(services) << "a file where the folder was";
+    ShowMessage("+" + StringSupport::PriceAddDots(58'000, " CR"), 4, TextColor::Green, "scanMoney");
+    Game::CloudAchives->Unlock(Achievement::AlmostLikeHome);
+    game.wait(0.5);
+    ASSERT_TRUE(game.sees("ProgressNotKept"));
+    int lines = 0;
+    for (const Sighting& seen : game.sightings()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+        const auto* strip = field ? dynamic_cast<const MessagePanel*>(field->parent()) : nullptr;
+        if (!strip || seen.isName) continue;
+        ++lines;
+        const engine::Rect band = strip->stageStrip(), letters = LettersOf(seen, *field);
+        EXPECT_TRUE(band.contains(letters)) << seen.label << ": " << letters.x << ".." << letters.right() << ", "
+                                            << letters.y << ".." << letters.bottom() << " on a band of " << band.x
+                                            << ".." << band.right() << ", " << band.y << ".." << band.bottom();
+    }
+    EXPECT_EQ(lines, 2) << "the reward and the notice";
+
+    const std::string progress = text("ProgressNotKept"), settings = text("SettingsNotKept");
+    const auto [ownEnd, settingsEnd] =
+        std::ranges::mismatch(progress.rbegin(), progress.rend(), settings.rbegin(), settings.rend());
+    // As many bytes as "until the game is closed", or as the shortest such ending of another language.
+    constexpr long kSameEnding = 20;
+    EXPECT_GE(ownEnd - progress.rbegin(), kSameEnding) << progress << "\n" << settings;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Screens, NotKeptNotice, testing::Values(
+    LayoutCase{ 800,  480, "en"},
+    LayoutCase{ 800,  480, "cn"},
+    LayoutCase{ 800,  480, "es"},
+    LayoutCase{ 800,  480, "pt"},
+    LayoutCase{ 800,  480, "ru"},
+    LayoutCase{1280, 1024, "en"},
+    LayoutCase{1280, 1024, "ru"}),
+    LayoutName);
+// clang-format on
+
 // The notice of a failed auto-save belongs to the game it is about: a load of another one drops it.
 TEST_F(HudTest, AFailedAutoSaveOfTheGameThatWasLeftIsNotTold) {
     const auto failAutoSave = [] {
@@ -384,7 +439,7 @@ std::string EdgeArrowName(const testing::TestParamInfo<EdgeArrowCase>& row) {
 
 // A far ship's arrow carries two lines, and all round the screen's edge they keep by it and off the stick, the buttons,
 // the open columns, the HUD's other lines and the pilot's own ship, whatever the screen's shape and the lettering, with
-// either way of steering.
+// either way of steering; where a gap is narrow they are never smaller than the HUD's smallest text.
 class EdgeArrowHud : public testing::TestWithParam<EdgeArrowCase> {
 protected:
     EdgeArrowHud() : game(layout().options()) {
@@ -428,6 +483,19 @@ protected:
         }
         others.push_back(ShipsManager::player_ship->stageBounds());
     }
+    /// The size of the smallest letters of the arrow's lines, and of the HUD's other texts, on the stage.
+    std::pair<double, double> smallestLetters() {
+        const inGameUI& hud = *inGameUI::_instance.lock();
+        double label = std::numeric_limits<double>::infinity(), others = label;
+        for (const Sighting& seen : game.sightings()) {
+            const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+            if (!field || seen.isName || !field->isWithin(hud) || field->text().empty()) continue;
+            const double size = field->format().size * seen.bounds.width * field->scale() / field->width();
+            double& smallest = dynamic_cast<const PlanetArrowInactive*>(field->parent()) ? label : others;
+            smallest = std::min(smallest, size);
+        }
+        return {label, others};
+    }
 
     Playtest game;
 };
@@ -443,8 +511,9 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
     }
     constexpr double kFar = 3000;
     // Further from their arrow than about four of their lines, with a control between, the lines are read as another
-    // thing's.
-    constexpr double kByItsArrow = 45;
+    // thing's. Only where no place so near is free for them at the HUD's smallest letters, as between the gear ring
+    // and the enemy list on a 4:3 or 5:4 screen, do they stand a line or so further off, at the nearest free place.
+    constexpr double kByItsArrow = 45, kNearestFree = 60;
     int labelled = 0;
     for (int degrees = 0; degrees < 360; degrees += 5) {
         const double bearing = degrees * kPi / 180;
@@ -458,11 +527,15 @@ TEST_P(EdgeArrowHud, KeepsItsLabelOffTheControlsAndTheHudsLines) {
         engine::Rect arrow;
         look(label, others, arrow);
         labelled += label.size() == 2;
+        const auto [labelLetters, smallestOthers] = smallestLetters();
+        EXPECT_GE(labelLetters, smallestOthers) << degrees << " degrees: the lines are smaller than the HUD's smallest";
         if (label.size() == 2 && !arrow.empty()) {
             const engine::Rect lines = label[0].united(label[1]);
             const double across = std::max({0.0, arrow.x - lines.right(), lines.x - arrow.right()});
             const double down = std::max({0.0, arrow.y - lines.bottom(), lines.y - arrow.bottom()});
-            EXPECT_LE(std::hypot(across, down), kByItsArrow)
+            constexpr double kRounding = 0.01;
+            const bool smallest = labelLetters < smallestOthers + kRounding;
+            EXPECT_LE(std::hypot(across, down), smallest ? kNearestFree : kByItsArrow)
                 << degrees << " degrees: the lines are far from their arrow";
         }
         for (const engine::Rect& line : label) {

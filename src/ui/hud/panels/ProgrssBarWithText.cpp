@@ -22,7 +22,7 @@ ProgrssBarWithText::ProgrssBarWithText(int fullWidth, int lines, bool bulb) : ma
         img2 = AddBar("barWhite", second);
     }
     if (bulb) img3 = AddBar("barWhite", {-kBulbWidth, first.y, kBulbWidth, first.height});
-    text = hud::TextLine(fullWidth, hud::ConsoleFormat(6, kWhite, HAlign::Right));
+    text = hud::TextLine(fullWidth, hud::ConsoleFormat(hud::kSmallestFontSize, kWhite, HAlign::Right));
     addChild(text);
     AddBar("barBG", first);
     img = AddBar(img2 ? "barWhite" : "barOrange", first);
