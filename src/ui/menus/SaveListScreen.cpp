@@ -26,7 +26,7 @@ void SaveListScreen::AddSlotRows() {
 }
 
 void SaveListScreen::AddRow(engine::LayoutGroup& group, Ref<Save> save) {
-    panels.push_back(group.add<SaveSlotPanel>(static_cast<int>(panels.size()), std::move(save)));
+    panels.push_back(group.add<SaveSlotPanel>(static_cast<int>(panels.size()), std::move(save), lines_));
 }
 
 void SaveListScreen::ReplaceSave(int row, Ref<Save> save) {

@@ -31,15 +31,18 @@ std::string ShipText(const Save& save) {
 
 }  // namespace
 
-SaveSlotPanel::SaveSlotPanel(int index, Ref<Save> save)
+SaveSlotPanel::SaveSlotPanel(int index, Ref<Save> save, Lines lines)
     : TapRow(TextColorScreens::White, [index] { bus.emit(Events::SAVE_SLOT_SELECTED, index); }),
       saveSlot(std::move(save)),
-      index_(index) {
+      index_(index),
+      lines_(std::move(lines)) {
     name = "slot" + std::to_string(index + 1);
     setLayout(engine::Layout::column(2));
     setPadding({6, 12});
     UpdateText();
 }
+
+SaveSlotPanel::SaveSlotPanel(int index, Ref<Save> save) : SaveSlotPanel(index, std::move(save), Lines{}) {}
 
 void SaveSlotPanel::UpdateText() {
     const Save& save = *saveSlot;
@@ -66,11 +69,11 @@ void SaveSlotPanel::UpdateText() {
     setState(state);
     disposeChildren();
     append({
-        OneLine(written, dated),
-        OneLine(asLabel(text("TimeInGame")) + timeStr + ShipText(save), details),
+        OneLine(written, dated, lines_.date),
+        OneLine(asLabel(text("TimeInGame")) + timeStr + ShipText(save), details, lines_.second),
         OneLine(fmt::format("{}{} | {}{}", asLabel(text("MarketSellBuyBalance")), balanceStr,
                             asLabel(text("SystemText")), save._extra.lastVisitedSystem),
-                details),
+                details, lines_.third),
     });
 }
 
@@ -83,12 +86,13 @@ void SaveSlotPanel::ShowDamaged() {
     const auto [first, second] = save._unreadable     ? std::pair{"SaveUnreadableRow1", "SaveUnreadableRow2"}
                                  : save._noRoomToKeep ? std::pair{"SaveDamagedNoRoomRow1", "SaveDamagedNoRoomRow2"}
                                                       : std::pair{"SaveDamagedRow1", "SaveDamagedRow2"};
-    const TextStyle details{.size = 8, .color = TextColorScreens::Red, .alpha = 1 / kDetailsDimming};
+    // Its ground is lighter than a game's, so its details are not dimmed: they read as clearly as a game's.
+    const TextStyle details{.size = 8, .color = TextColorScreens::Red};
     append({
-        OneLine(text(save._unreadable ? "SaveUnreadable" : "SaveDamaged"),
-                {.size = 11, .color = TextColorScreens::Red}),
-        OneLine(text(first), details),
-        OneLine(text(second), details),
+        OneLine(text(save._unreadable ? "SaveUnreadable" : "SaveDamaged"), {.size = 11, .color = TextColorScreens::Red},
+                lines_.date),
+        OneLine(text(first), details, lines_.second),
+        OneLine(text(second), details, lines_.third),
     });
 }
 

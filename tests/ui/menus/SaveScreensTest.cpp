@@ -350,7 +350,7 @@ protected:
     Playtest game;
 };
 
-TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
+TEST_P(SaveRows, KeepOneHeightAndOneSizeOfLettersWithAGameReadInPartAmongThem) {
     // Letters smaller than this are no longer read at a glance on the smallest screen.
     constexpr double kSmallestLetters = 6;
     // The auto-saves' rows go by play time, so the game that reads whole, the longest played, comes first.
@@ -379,6 +379,8 @@ TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
 
     const engine::Rect whole = Named("slot4").bounds;
     EXPECT_EQ(Named("LoadBackupBTN").bounds.y, Named("SaveBackupBTN").bounds.y) << "the columns' last buttons";
+    // The letters of each line, from the top, as the first row sets them.
+    std::vector<double> sizes;
     for (const auto& held : slots) {
         SCOPED_TRACE(held.row);
         const Sighting shown = Named(held.row);
@@ -386,9 +388,22 @@ TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
         const engine::Rect& row = shown.bounds;
         EXPECT_EQ(row.height, whole.height);
         std::vector<std::string> lines;
+        std::vector<Sighting> fields;
         for (const Sighting& seen : game.sightings()) {
+            if (dynamic_cast<const engine::TextField*>(seen.object) && !seen.isName &&
+                seen.object->isWithin(*shown.object)) {
+                fields.push_back(seen);
+            }
+        }
+        std::ranges::sort(fields, {}, [](const Sighting& seen) { return seen.bounds.y; });
+        for (std::size_t line = 0; line < fields.size(); ++line) {
+            const Sighting& seen = fields[line];
             const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
-            if (!field || seen.isName || !seen.object->isWithin(*shown.object)) continue;
+            // A line stands at one size in every row, and none is larger than its row's first.
+            const double size = field->format().size;
+            if (sizes.size() == line) sizes.push_back(size);
+            EXPECT_EQ(size, sizes[line]) << "line " << line + 1 << ": " << seen.label;
+            EXPECT_LE(size, sizes[0]) << "line " << line + 1 << ": " << seen.label;
             lines.push_back(seen.label);
             const engine::Rect letters = LettersOf(seen, *field);
             EXPECT_LE(letters.right(), row.right()) << seen.label;
@@ -402,6 +417,14 @@ TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
                 << key;
         }
     }
+
+    // A first upload adds the cloud row to the manual saves' column, and the buttons below stay level.
+    for (const char* label : {"slot4", "MenuToCloudBTN", "YesAnswer"}) {
+        game.tap(label);
+        game.wait(0.5);
+    }
+    EXPECT_EQ(Named("slot7").bounds.height, whole.height);
+    EXPECT_EQ(Named("LoadBackupBTN").bounds.y, Named("SaveBackupBTN").bounds.y) << "after the first upload";
 }
 
 std::vector<LayoutCase> EveryScreenInEveryLanguage() {
