@@ -48,7 +48,7 @@ bool SaveListScreen::RefuseDamaged() {
     if (!save || !save->_damaged) return false;
     Play(EffectsSound::error);
     if (save->_unreadable) {
-        tell(text("SaveUnreadable"), text("SaveUnreadableInfo"));
+        tell(text("SaveUnreadable"), text(SaveSlotPanel::WhyNotSavedOver(*save)));
     } else {
         tell(text("SaveDamagedAlertH"), text(save->_noRoomToKeep ? "SaveDamagedNoRoomInfo" : "SaveDamagedAlert"));
     }

@@ -24,6 +24,16 @@ std::string PlayTimeText(double playTime) {
     return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+/// A slot that the game does not read names what stands at its file's name, where that is no file.
+std::pair<const char*, const char*> UnreadableRows(Save::InPlace inPlace) {
+    switch (inPlace) {
+        case Save::InPlace::Folder: return {"SaveUnreadableFolderRow1", "SaveUnreadableFolderRow2"};
+        case Save::InPlace::NoFile: return {"SaveUnreadableNoFileRow1", "SaveUnreadableNoFileRow2"};
+        case Save::InPlace::File: break;
+    }
+    return {"SaveUnreadableRow1", "SaveUnreadableRow2"};
+}
+
 std::string ShipText(const Save& save) {
     const ShipType* type = save._shipCurrent ? ShipType::GetTypeByName(save._shipCurrent->Type) : nullptr;
     return type ? " | " + text("SaveShipType") + type->Name() : "";
@@ -83,7 +93,7 @@ void SaveSlotPanel::ShowDamaged() {
     disposeChildren();
     const Save& save = *saveSlot;
     // A game's row has a date line and two lines of details; so has this one.
-    const auto [first, second] = save._unreadable     ? std::pair{"SaveUnreadableRow1", "SaveUnreadableRow2"}
+    const auto [first, second] = save._unreadable     ? UnreadableRows(save._inPlace)
                                  : save._noRoomToKeep ? std::pair{"SaveDamagedNoRoomRow1", "SaveDamagedNoRoomRow2"}
                                                       : std::pair{"SaveDamagedRow1", "SaveDamagedRow2"};
     // Its ground is lighter than a game's, so its details are not dimmed: they read as clearly as a game's.
@@ -101,6 +111,9 @@ static_assert(engine::files::kMostKeptCopies == 9);
 
 const char* SaveSlotPanel::WhyNotSavedOver(const Save& save) {
     if (!save._unreadable && !save._noRoomToKeep) return nullptr;
-    if (save._unreadable) return "SaveUnreadableInfo";
+    if (save._unreadable) {
+        if (save._inPlace == Save::InPlace::Folder) return "SaveUnreadableFolderInfo";
+        return save._inPlace == Save::InPlace::NoFile ? "SaveUnreadableNoFileInfo" : "SaveUnreadableInfo";
+    }
     return save._readInPart ? "SavePartlyReadNoRoomInfo" : "SaveDamagedNoRoomInfo";
 }

@@ -277,6 +277,19 @@ TEST_F(SaveScreensTest, ADamagedSlotWhoseCopiesTakeEveryNameSaysItIsNotSavedOver
     EXPECT_FALSE(game.sees("SaveDamagedAlert"));
 }
 
+TEST_F(SaveScreensTest, AFolderAtASlotsNameIsNamedWhereTheSlotIsRefused) {
+    StoreUnreadable(3);
+    Tap({"MenuPlayBTN", "slot1", "MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("SaveUnreadableFolderInfo"));
+    EXPECT_FALSE(game.sees("SaveUnreadableInfo"));
+
+    Tap({"OkButton", "MenuReturn"});
+    game.newGame(false);
+    SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    Tap({"slot1", "ManualSaveBTN"});
+    EXPECT_TRUE(game.sees("SaveUnreadableFolderInfo"));
+}
+
 TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
     StoreReadInPart(3);
 
@@ -367,7 +380,7 @@ TEST_P(SaveRows, KeepOneHeightAndOneSizeOfLettersWithAGameReadInPartAmongThem) {
         {2, StoreDamaged,    false, "slot6", {"SaveDamaged", "SaveDamagedRow1", "SaveDamagedRow2"}},
         {3, StoreReadInPart, true,  "slot1", {"SavePartlyReadNoRoomH", "TimeInGame"}},
         {4, StoreDamaged,    true,  "slot2", {"SaveDamaged", "SaveDamagedNoRoomRow1", "SaveDamagedNoRoomRow2"}},
-        {5, StoreUnreadable, false, "slot3", {"SaveUnreadable", "SaveUnreadableRow1", "SaveUnreadableRow2"}},
+        {5, StoreUnreadable, false, "slot3", {"SaveUnreadable", "SaveUnreadableFolderRow1", "SaveUnreadableFolderRow2"}},
     };
     // clang-format on
     for (const auto& held : slots) {
