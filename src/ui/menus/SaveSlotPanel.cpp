@@ -69,10 +69,11 @@ void SaveSlotPanel::UpdateText() {
     const TextStyle details{.size = 8, .color = state, .alpha = strength / kDetailsDimming};
 
     // A game read in part says so beside its date, in red, and so does one that is not saved over. Each line keeps to
-    // one line in every language, so that every row keeps the height of the others and the two columns stay level:
-    // what is not saved over and why is told in full where the player asks to load or save it.
+    // one line in every language, so that every row keeps the height of the others and the two columns stay level,
+    // and is set at the size of the same line of the other rows, so the words are short: what is not saved over and
+    // why is told in full where the player asks to load or save it.
     std::string written = save._extra.saveTime == 0 ? "--:--:--  __.__.__" : save._extra.saveTimeString();
-    if (save._readInPart) written += "   " + text(save._noRoomToKeep ? "SavePartlyReadNoRoomH" : "SavePartlyReadH");
+    if (save._readInPart) written += "   " + text(save._noRoomToKeep ? "SavePartlyReadNoRoomH" : "SavePartlyReadRow");
     TextStyle dated = date;
     if (save._readInPart) dated.color = TextColorScreens::Red;
 

@@ -294,7 +294,7 @@ TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
     StoreReadInPart(3);
 
     Tap({"MenuPlayBTN"});
-    EXPECT_TRUE(game.sees("SavePartlyReadH"));
+    EXPECT_TRUE(game.sees("SavePartlyReadRow"));
     EXPECT_FALSE(game.sees("SavePartlyReadNoRoomH"));
     Tap({"slot1", "MenuLoadBTN"});
     EXPECT_TRUE(game.sees("StartPartlyReadQ"));
@@ -376,7 +376,7 @@ TEST_P(SaveRows, KeepOneHeightAndOneSizeOfLettersWithAGameReadInPartAmongThem) {
         std::vector<const char*> says;
     } slots[] = {
         {0, StoreWhole,      false, "slot4", {"TimeInGame"}},
-        {1, StoreReadInPart, false, "slot5", {"SavePartlyReadH", "TimeInGame"}},
+        {1, StoreReadInPart, false, "slot5", {"SavePartlyReadRow", "TimeInGame"}},
         {2, StoreDamaged,    false, "slot6", {"SaveDamaged", "SaveDamagedRow1", "SaveDamagedRow2"}},
         {3, StoreReadInPart, true,  "slot1", {"SavePartlyReadNoRoomH", "TimeInGame"}},
         {4, StoreDamaged,    true,  "slot2", {"SaveDamaged", "SaveDamagedNoRoomRow1", "SaveDamagedNoRoomRow2"}},
