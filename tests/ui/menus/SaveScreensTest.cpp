@@ -416,7 +416,8 @@ TEST_P(SaveRows, KeepOneHeightAndOneSizeOfLettersWithAGameReadInPartAmongThem) {
             const double size = field->format().size;
             if (sizes.size() == line) sizes.push_back(size);
             EXPECT_EQ(size, sizes[line]) << "line " << line + 1 << ": " << seen.label;
-            EXPECT_LE(size, sizes[0]) << "line " << line + 1 << ": " << seen.label;
+            EXPECT_LE(size, dynamic_cast<const engine::TextField*>(fields[0].object)->format().size)
+                << "line " << line + 1 << ": " << seen.label;
             lines.push_back(seen.label);
             const engine::Rect letters = LettersOf(seen, *field);
             EXPECT_LE(letters.right(), row.right()) << seen.label;
