@@ -25,8 +25,9 @@ ColumnsLayout::ColumnsLayout(int columns, Align vertical, Align horizontal)
 void ColumnsLayout::addBand() {
     const auto band = add<LayoutGroup>(Layout::columns(count_, kGap, Align::Start));
     columns_.clear();
-    for (int i = 0; i < count_; ++i)
+    for (int i = 0; i < count_; ++i) {
         columns_.push_back(band->add<LayoutGroup>(Layout::column(kGap, horizontal_, vertical_)));
+    }
 }
 
 Ref<ColumnsLayout> ColumnsLayout::ForScreen(const Nodes& nodes) {
