@@ -35,6 +35,45 @@ Size linesOf(const TextField& field) {
 
 }  // namespace
 
+SizeGroup::SizeGroup(Ref<SizeGroup> over) : over_(std::move(over)) {
+    if (over_) over_->under_.push_back(this);
+}
+
+SizeGroup::~SizeGroup() {
+    if (over_) std::erase(over_->under_, this);
+}
+
+double SizeGroup::size() const {
+    double size = over_ ? over_->size() : kUnlimited;
+    for (const auto& [member, own] : members_) size = std::min(size, own);
+    return size;
+}
+
+void SizeGroup::settle(Label& member, double own) {
+    const double before = size();
+    const auto known = std::ranges::find(members_, &member, &std::pair<Label*, double>::first);
+    if (known == members_.end()) {
+        members_.emplace_back(&member, own);
+    } else {
+        known->second = own;
+    }
+    resettle(&member, before);
+}
+
+void SizeGroup::leave(const Label& member) {
+    const double before = size();
+    std::erase_if(members_, [&](const auto& entry) { return entry.first == &member; });
+    resettle(nullptr, before);
+}
+
+void SizeGroup::resettle(const Label* placed, double before) {
+    if (size() == before) return;
+    for (const auto& [member, own] : members_) {
+        if (member != placed) member->rearrange();
+    }
+    for (SizeGroup* under : under_) under->resettle(nullptr, -1);
+}
+
 Label::Label(std::string text, const TextFormat& format, Fit fit)
     : field_(add<TextField>(0, 0, std::move(text), format)), format_(format), fit_(fit) {
     field_->touchable = false;
@@ -56,6 +95,23 @@ void Label::setMarkup(bool markup) {
     invalidate();
 }
 
+void Label::setSizeGroup(Ref<SizeGroup> group) {
+    if (sizes_) sizes_->leave(*this);
+    sizes_ = std::move(group);
+    rearrange();
+}
+
+Label::~Label() {
+    // The others are placed again when they are shown, not while what holds them may be going too.
+    if (sizes_) std::erase_if(sizes_->members_, [this](const auto& entry) { return entry.first == this; });
+}
+
+void Label::removedFromStage() {
+    // A line that is no longer shown holds the others to no size.
+    if (sizes_) sizes_->leave(*this);
+    Control::removedFromStage();
+}
+
 Size Label::measureContent(double widthLimit) {
     const auto trial = makeRef<TextField>(0, 0, text());
     return fit(*trial, {widthLimit, kUnlimited});
@@ -63,6 +119,11 @@ Size Label::measureContent(double widthLimit) {
 
 void Label::arrange(const Rect& content) {
     const Size kept = fit(*field_, {content.width, content.height});
+    if (sizes_) {
+        const double own = field_->format().size;
+        sizes_->settle(*this, own);
+        if (sizes_->size() < own) field_->setFontSize(sizes_->size());
+    }
     // A caption set in smaller letters sits in the middle of the line it keeps.
     const double lift = std::max(0.0, std::min(kept.height, content.height) - linesOf(*field_).height) / 2;
     field_->setPosition(content.x, content.y + lift);

@@ -110,6 +110,7 @@ BackupSave::Exported BackupSave::SaveToFile(std::span<const Ref<Save>> saves, st
         if (!written) {
             exported.ok = false;
             exported.failed = FileName(i);
+            exported.inPlace = Save::WhatStandsAt(FilePath(i));
             return exported;
         }
         exported.written.push_back(FileName(i));

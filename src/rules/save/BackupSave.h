@@ -33,6 +33,8 @@ struct BackupSave {
         /// The name of the file that could not be written; empty when the export failed before any file, as when the
         /// folder could not be made.
         std::string failed{};
+        /// What stands at the name of the file that could not be written.
+        Save::InPlace inPlace = Save::InPlace::File;
     };
 
     /// Writes one file per save, numbered from 1; none without a needed owner id, and none for a damaged save.

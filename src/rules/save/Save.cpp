@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -342,6 +343,12 @@ bool Save::ReadsWhole(const Bytes& stream) {
     return !failed && decoded->damage.empty();
 }
 
+Save::InPlace Save::WhatStandsAt(const std::string& path) {
+    const std::optional<std::string> why = files::whyNoFile(path);
+    if (!why || *why == files::kLinkLeaves || *why == files::kLinkOfAnother) return InPlace::File;
+    return files::isFolder(path) ? InPlace::Folder : InPlace::NoFile;
+}
+
 Ref<Save> Save::LoadGame(int slot) {
     RegisterAliases();
     files::ReadStatus found = files::ReadStatus::Ok;
@@ -350,6 +357,7 @@ Ref<Save> Save::LoadGame(int slot) {
     const Decoded decoded = store ? ReadStore(*store) : Damaged("");
     Save& save = *decoded.save;
     save._unreadable = files::leftAlone(found);
+    if (save._unreadable) save._inPlace = WhatStandsAt(ObjectStore(StoreName(slot)).path());
     // The store named what it left out itself.
     save._readInPart = !save._damaged && (!decoded.damage.empty() || (store && store->readInPart()));
     if (store && !save._damaged && !decoded.damage.empty()) {

@@ -40,6 +40,10 @@ public:
 
     /// Makes a save the live game and sets the cursor from its slot. Sends `GAME_MADE_LIVE`.
     static void MakeLive(Ref<Save> save);
+    /// What stands at the name of a file that the game does not read: a file that it may not read, or one that a link
+    /// it does not follow leads to, or else a folder, or another thing that is no file, as a pipe or a device.
+    enum class InPlace { File, Folder, NoFile };
+    static InPlace WhatStandsAt(const std::string& path);
     /// Never null: an empty slot gives a new game with the start ship, a damaged one what can be read of it, and one
     /// that holds no game that can be read a save marked `_damaged`.
     static Ref<Save> LoadGame(int slot);
@@ -71,6 +75,8 @@ public:
     /// such rather than as damaged, is `_damaged` too since it cannot be played, and the slot is never written over.
     /// Not stored.
     bool _unreadable = false;
+    /// What stands at the name of the file of a slot that is `_unreadable`. Not stored.
+    InPlace _inPlace = InPlace::File;
     /// It holds a game, but not all of it could be read: what could not has its default, or a figure was cut to its
     /// range. It is played all the same, and the player is told. Not stored.
     bool _readInPart = false;

@@ -30,13 +30,23 @@ std::string ImportMessage(int restored, int errors) {
     return errors == 0 ? message : message + text("LoadBackupRes2") + std::to_string(errors);
 }
 
+/// Why a backup file could not be written: what stands at its name where that is no file, else the folder or the disk.
+const char* WhyNotWritten(Save::InPlace inPlace) {
+    switch (inPlace) {
+        case Save::InPlace::Folder: return "SaveBackupFolderInPlace";
+        case Save::InPlace::NoFile: return "SaveBackupNoFileInPlace";
+        case Save::InPlace::File: break;
+    }
+    return "SaveBackupRes3";
+}
+
 /// Names the file that failed, where one did, and those written before it, which stay.
 std::string ExportFailure(const BackupSave::Exported& exported) {
     const std::string folder = BackupSave::saveFolder();
-    std::string message =
-        exported.failed.empty()
-            ? joined({text("SaveBackupRes2"), folder, text("SaveBackupRes3")})
-            : joined({text("SaveBackupRes4"), exported.failed, text("SaveBackupRes5"), folder, text("SaveBackupRes3")});
+    std::string message = exported.failed.empty()
+                              ? joined({text("SaveBackupRes2"), folder, text("SaveBackupRes3")})
+                              : joined({text("SaveBackupRes4"), exported.failed, text("SaveBackupRes5"), folder,
+                                        text(WhyNotWritten(exported.inPlace))});
     if (exported.written.empty()) return message;
     return joined({message, text("SaveBackupRes6"), listed(exported.written)});
 }

@@ -15,9 +15,18 @@ constexpr double kPadding = 1;
 }  // namespace
 
 ColumnsLayout::ColumnsLayout(int columns, Align vertical, Align horizontal)
-    : LayoutGroup(Layout::columns(std::max(1, columns), kGap, Align::Start), kPadding) {
-    for (int i = 0; i < layout().count; ++i) {
-        columns_.push_back(add<LayoutGroup>(Layout::column(kGap, horizontal, vertical)));
+    : LayoutGroup(Layout::column(kGap), kPadding),
+      count_(std::max(1, columns)),
+      vertical_(vertical),
+      horizontal_(horizontal) {
+    addBand();
+}
+
+void ColumnsLayout::addBand() {
+    const auto band = add<LayoutGroup>(Layout::columns(count_, kGap, Align::Start));
+    columns_.clear();
+    for (int i = 0; i < count_; ++i) {
+        columns_.push_back(band->add<LayoutGroup>(Layout::column(kGap, horizontal_, vertical_)));
     }
 }
 
@@ -28,11 +37,16 @@ Ref<ColumnsLayout> ColumnsLayout::ForScreen(const Nodes& nodes) {
 }
 
 void ColumnsLayout::addChildToColumn(Ref<DisplayObject> child, int column) {
-    columns_[column >= 0 && column < layout().count ? column : 0]->addChild(std::move(child));
+    columns_[column >= 0 && column < count_ ? column : 0]->addChild(std::move(child));
 }
 
 void ColumnsLayout::deal(Ref<DisplayObject> child) {
-    addChildToColumn(std::move(child), dealt_++ % layout().count);
+    addChildToColumn(std::move(child), dealt_++ % count_);
+}
+
+void ColumnsLayout::level() {
+    addBand();
+    dealt_ = 0;
 }
 
 int kit::Columns(int landscape, int portrait) {

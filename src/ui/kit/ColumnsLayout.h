@@ -1,4 +1,5 @@
-// Equally wide columns that are filled independently, each from the top.
+// Equally wide columns that are filled independently, each from the top. What comes after `level` starts level in
+// every column, below the longest.
 #pragma once
 
 #include <vector>
@@ -17,8 +18,16 @@ public:
     void addChildToColumn(Ref<engine::DisplayObject> child, int column);
     /// Deals children out to the columns in turn, from the left.
     void deal(Ref<engine::DisplayObject> child);
+    /// Starts new columns below the longest of these, so that what follows stands level whatever grows above it.
+    /// Dealing starts again from the left.
+    void level();
 
 private:
+    void addBand();
+
+    int count_;
+    engine::Align vertical_;
+    engine::Align horizontal_;
     std::vector<Ref<engine::LayoutGroup>> columns_;
     int dealt_ = 0;
 };

@@ -82,6 +82,16 @@ Ref<Label> OneLine(std::string_view words, const TextStyle& style) {
     return MakeLabel(words, style, Label::Fit::OneLine);
 }
 
+LineSize SameSize(const LineSize& over) {
+    return makeRef<SizeGroup>(over);
+}
+
+Ref<Label> OneLine(std::string_view words, const TextStyle& style, const LineSize& together) {
+    auto label = OneLine(words, style);
+    label->setSizeGroup(together);
+    return label;
+}
+
 Ref<Label> Paragraph(std::string_view words, const TextStyle& style) {
     return MakeLabel(words, style, Label::Fit::Wrap);
 }

@@ -50,6 +50,12 @@ inline constexpr TextStyle kValue{.size = 10, .align = engine::HAlign::Center};
 Ref<engine::Label> Line(std::string_view words, const TextStyle& style = {});
 /// A line of a row that keeps one height whatever the language: it shrinks further than `Line` and never wraps.
 Ref<engine::Label> OneLine(std::string_view words, const TextStyle& style = {});
+/// One line of every row of a list: its members are set at one size, the largest at which each of them fits.
+using LineSize = Ref<engine::SizeGroup>;
+/// A line whose letters are never larger than those of `over`, as the details under a row's first line.
+LineSize SameSize(const LineSize& over = nullptr);
+/// A `OneLine` set at the size of the other lines of `together`.
+Ref<engine::Label> OneLine(std::string_view words, const TextStyle& style, const LineSize& together);
 /// Prose: it wraps.
 Ref<engine::Label> Paragraph(std::string_view words, const TextStyle& style = {});
 /// The blue band that opens a section, in capitals.

@@ -26,7 +26,7 @@ void SaveListScreen::AddSlotRows() {
 }
 
 void SaveListScreen::AddRow(engine::LayoutGroup& group, Ref<Save> save) {
-    panels.push_back(group.add<SaveSlotPanel>(static_cast<int>(panels.size()), std::move(save)));
+    panels.push_back(group.add<SaveSlotPanel>(static_cast<int>(panels.size()), std::move(save), lines_));
 }
 
 void SaveListScreen::ReplaceSave(int row, Ref<Save> save) {
@@ -48,7 +48,7 @@ bool SaveListScreen::RefuseDamaged() {
     if (!save || !save->_damaged) return false;
     Play(EffectsSound::error);
     if (save->_unreadable) {
-        tell(text("SaveUnreadable"), text("SaveUnreadableInfo"));
+        tell(text("SaveUnreadable"), text(SaveSlotPanel::WhyNotSavedOver(*save)));
     } else {
         tell(text("SaveDamagedAlertH"), text(save->_noRoomToKeep ? "SaveDamagedNoRoomInfo" : "SaveDamagedAlert"));
     }

@@ -44,4 +44,5 @@ private:
     void ShowChoice();
 
     Ref<kit::CellRow> values_;
+    SaveSlotPanel::Lines lines_;
 };

@@ -15,7 +15,15 @@ public:
     /// What the chosen row's values show while there is nothing to show.
     static constexpr const char* kNoValue = "- - -";
 
-    /// A tap sends the index on the bus.
+    /// The three lines of a list's rows, each set at one size in every row, and none larger than the first.
+    struct Lines {
+        kit::LineSize date = kit::SameSize();
+        kit::LineSize second = kit::SameSize(date);
+        kit::LineSize third = kit::SameSize(date);
+    };
+
+    /// A tap sends the index on the bus. A row of a list shares its `lines` with the others.
+    SaveSlotPanel(int index, Ref<Save> save, Lines lines);
     SaveSlotPanel(int index, Ref<Save> save);
 
     /// Shows `saveSlot` after it was replaced.
@@ -33,4 +41,5 @@ private:
     void ShowDamaged();
 
     int index_;
+    Lines lines_;
 };

@@ -35,6 +35,8 @@ void SaveSlotsScreen::initialize() {
         columns->deal(upload_);
     }
     AddSlotRows();
+    // The cloud row joins the manual saves' column, and the buttons below stay level.
+    columns->level();
     if (Main::isBackupSaveEnabled) {
         columns->deal(TextButton("LoadBackupBTN", [this] { AskImport(); }));
         columns->deal(TextButton("SaveBackupBTN", [this] { ShowOutcome(slots.ExportBackups()); }));

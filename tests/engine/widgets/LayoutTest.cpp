@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -85,6 +86,42 @@ TEST_F(LayoutTest, ACaptionInSmallerLettersKeepsItsRowLevel) {
                                 {makeRef<Label>("Vodka", theme::text(), Label::Fit::Shrink),
                                  makeRef<Label>("Energy drink cans", theme::text(), Label::Fit::Shrink)});
     EXPECT_EQ(cells[0].height, cells[1].height);
+}
+
+TEST_F(LayoutTest, LinesOfASizeGroupShareTheSizeOfTheOneWithLeastRoomAndThoseUnderItAreNoLarger) {
+    const auto column = stage().add<LayoutGroup>(Layout::column(2));
+    column->setWidth(100);
+    const auto firsts = makeRef<SizeGroup>();
+    const auto seconds = makeRef<SizeGroup>(firsts);
+    const auto line = [&](const char* words, double size, const Ref<SizeGroup>& group) {
+        auto label = column->add<Label>(words, theme::text(HAlign::Left, size), Label::Fit::OneLine);
+        label->setSizeGroup(group);
+        return dynamic_cast<TextField*>(label->childAt(0));
+    };
+    const auto* shortFirst = line("Short", 11, firsts);
+    const auto* shortSecond = line("Short too", 8, seconds);
+    const auto longRow = column->add<LayoutGroup>(Layout::column(2));
+    const auto longFirst = longRow->add<Label>("A first line far too long for its row", theme::text(HAlign::Left, 11),
+                                               Label::Fit::OneLine);
+    longFirst->setSizeGroup(firsts);
+    engine.draw();
+
+    const double shrunk = shortFirst->format().size;
+    EXPECT_LT(shrunk, 11);
+    EXPECT_EQ(dynamic_cast<TextField&>(*longFirst->childAt(0)).format().size, shrunk);
+    EXPECT_EQ(shortSecond->format().size, std::min(8.0, shrunk));
+
+    longFirst->setText("Short");
+    engine.draw();
+    EXPECT_EQ(shortFirst->format().size, 11);
+    EXPECT_EQ(shortSecond->format().size, 8);
+
+    longFirst->setText("A first line far too long for its row");
+    engine.draw();
+    EXPECT_EQ(shortFirst->format().size, shrunk);
+    longRow->removeFromParent();
+    engine.draw();
+    EXPECT_EQ(shortFirst->format().size, 11) << "a line taken away holds the others to no size";
 }
 
 TEST_F(LayoutTest, AnOutsideTextFarLongerThanAnyOfTheGamesIsLaidOutOnlyUpToTheBound) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -161,26 +162,31 @@ TEST_F(Backups, AFailedWriteIsNotCountedAsRestored) {
     EXPECT_FALSE(slots.At(0)->IsUsed());
 }
 
-TEST_F(Backups, AFailedExportNamesTheFileThatFailedAndThoseWrittenBeforeIt) {
+TEST_F(Backups, AFailedExportNamesTheFileThatFailedWhatStandsInItsPlaceAndThoseWrittenBeforeIt) {
     struct Case {
-        /// A folder stands in its place.
         const char* blocked;
+        /// What stands in its place: a folder, else a named pipe.
+        bool folder;
         /// The end of the message.
         std::string written;
     };
     const Case cases[] = {
-        {"Save1.SOL", ""},
-        {"Save2.SOL", " Already written: Save1.SOL"},
-        {"Save3.SOL", " Already written: Save1.SOL, Save2.SOL"},
+        {"Save1.SOL", true, ""},
+        {"Save2.SOL", false, " Already written: Save1.SOL"},
+        {"Save3.SOL", true, " Already written: Save1.SOL, Save2.SOL"},
     };
     const std::string advice = ". Check that the folder can be written to and the disk is not full.";
     for (const int slot : {3, 4, 5}) PlayedGame(slot)->SaveGame(slot, false);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.blocked);
         for (const char* name : {"Save1.SOL", "Save2.SOL", "Save3.SOL"}) std::filesystem::remove(files::dataPath(name));
-        std::filesystem::create_directory(files::dataPath(each.blocked));
-        EXPECT_EQ(SaveSlots().ExportBackups(),
-                  "Could not write " + std::string(each.blocked) + " to " + dataFolder.path() + advice + each.written);
+        const std::string path = files::dataPath(each.blocked);
+        ASSERT_TRUE(each.folder ? std::filesystem::create_directory(path) : ::mkfifo(path.c_str(), 0600) == 0);
+        const std::string standing = each.folder
+                                         ? ": a folder stands at that name, and the game leaves it as it is."
+                                         : ": what stands at that name is no file, and the game leaves it as it is.";
+        EXPECT_EQ(SaveSlots().ExportBackups(), "Could not write " + std::string(each.blocked) + " to " +
+                                                   dataFolder.path() + standing + each.written);
     }
 
     // A data folder that cannot be made fails before any file.
@@ -201,5 +207,5 @@ TEST_F(Backups, AFailedExportNamesTheFileThatFailedAndThoseWrittenBeforeIt) {
         return name == "lang_cn" ? lang::File{&chinese, "lang_cn.json"} : lang::File{&english, "lang_en.json"};
     });
     EXPECT_EQ(SaveSlots().ExportBackups(), "无法把 Save3.SOL 写入：" + dataFolder.path() +
-                                               "。请检查该文件夹是否可写、磁盘是否已满。已写入：Save1.SOL、Save2.SOL");
+                                               "。该名称处是一个文件夹，游戏不会改动它。已写入：Save1.SOL、Save2.SOL");
 }

@@ -2,6 +2,7 @@
 // and the file is neither called damaged nor moved aside.
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +82,31 @@ TEST_F(SlotLeftAlone, IsNeverCalledDamagedNorMovedWhenTheReasonIsNotWhatItHolds)
         } else {
             EXPECT_TRUE(Save::LoadGame(kSlot)->_unreadable);
         }
+    }
+}
+
+TEST_F(SlotLeftAlone, SaysWhatStandsAtItsNameWhereThatIsNoFile) {
+    using InPlace = Save::InPlace;
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        InPlace inPlace;
+    } rows[] = {
+        {"a folder", [] { fs::create_directories(SlotPath()); }, InPlace::Folder},
+        {"a named pipe", [] { ASSERT_EQ(::mkfifo(SlotPath().c_str(), 0600), 0); }, InPlace::NoFile},
+        {"a link that leads round to itself", [] { fs::create_symlink(fs::path(SlotPath()).filename(), SlotPath()); },
+         InPlace::File},
+        {"a link to a folder out of the data folder", [] { fs::create_directory_symlink("/", SlotPath()); },
+         InPlace::File},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(fs::path(SlotPath()).parent_path());
+        fs::create_directories(fs::path(SlotPath()).parent_path());
+        row.arrange();
+        const Ref<Save> save = Save::LoadGame(kSlot);
+        EXPECT_TRUE(save->_unreadable);
+        EXPECT_EQ(save->_inPlace, row.inPlace);
     }
 }
 

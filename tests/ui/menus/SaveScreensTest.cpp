@@ -338,11 +338,24 @@ TEST_F(SaveScreensTest, ADamagedSlotWhoseCopiesTakeEveryNameSaysItIsNotSavedOver
     EXPECT_FALSE(game.sees("SaveDamagedAlert"));
 }
 
+TEST_F(SaveScreensTest, AFolderAtASlotsNameIsNamedWhereTheSlotIsRefused) {
+    StoreUnreadable(3);
+    Tap({"MenuPlayBTN", "slot1", "MenuLoadBTN"});
+    EXPECT_TRUE(game.sees("SaveUnreadableFolderInfo"));
+    EXPECT_FALSE(game.sees("SaveUnreadableInfo"));
+
+    Tap({"OkButton", "MenuReturn"});
+    game.newGame(false);
+    SettingsMenu::_instance->Open(SettingsMenu::SCREEN_MANUAL_SAVES_ID);
+    Tap({"slot1", "ManualSaveBTN"});
+    EXPECT_TRUE(game.sees("SaveUnreadableFolderInfo"));
+}
+
 TEST_F(SaveScreensTest, ASlotReadInPartSaysSoOnBothScreensAndWhenItLoads) {
     StoreReadInPart(3);
 
     Tap({"MenuPlayBTN"});
-    EXPECT_TRUE(game.sees("SavePartlyReadH"));
+    EXPECT_TRUE(game.sees("SavePartlyReadRow"));
     EXPECT_FALSE(game.sees("SavePartlyReadNoRoomH"));
     Tap({"slot1", "MenuLoadBTN"});
     EXPECT_TRUE(game.sees("StartPartlyReadQ"));
@@ -411,7 +424,7 @@ protected:
     Playtest game;
 };
 
-TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
+TEST_P(SaveRows, KeepOneHeightAndOneSizeOfLettersWithAGameReadInPartAmongThem) {
     // Letters smaller than this are no longer read at a glance on the smallest screen.
     constexpr double kSmallestLetters = 6;
     // The auto-saves' rows go by play time, so the game that reads whole, the longest played, comes first.
@@ -424,11 +437,11 @@ TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
         std::vector<const char*> says;
     } slots[] = {
         {0, StoreWhole,      false, "slot4", {"TimeInGame"}},
-        {1, StoreReadInPart, false, "slot5", {"SavePartlyReadH", "TimeInGame"}},
+        {1, StoreReadInPart, false, "slot5", {"SavePartlyReadRow", "TimeInGame"}},
         {2, StoreDamaged,    false, "slot6", {"SaveDamaged", "SaveDamagedRow1", "SaveDamagedRow2"}},
         {3, StoreReadInPart, true,  "slot1", {"SavePartlyReadNoRoomH", "TimeInGame"}},
         {4, StoreDamaged,    true,  "slot2", {"SaveDamaged", "SaveDamagedNoRoomRow1", "SaveDamagedNoRoomRow2"}},
-        {5, StoreUnreadable, false, "slot3", {"SaveUnreadable", "SaveUnreadableRow1", "SaveUnreadableRow2"}},
+        {5, StoreUnreadable, false, "slot3", {"SaveUnreadable", "SaveUnreadableFolderRow1", "SaveUnreadableFolderRow2"}},
     };
     // clang-format on
     for (const auto& held : slots) {
@@ -440,6 +453,8 @@ TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
 
     const engine::Rect whole = Named("slot4").bounds;
     EXPECT_EQ(Named("LoadBackupBTN").bounds.y, Named("SaveBackupBTN").bounds.y) << "the columns' last buttons";
+    // The letters of each line, from the top, as the first row sets them.
+    std::vector<double> sizes;
     for (const auto& held : slots) {
         SCOPED_TRACE(held.row);
         const Sighting shown = Named(held.row);
@@ -447,9 +462,23 @@ TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
         const engine::Rect& row = shown.bounds;
         EXPECT_EQ(row.height, whole.height);
         std::vector<std::string> lines;
+        std::vector<Sighting> fields;
         for (const Sighting& seen : game.sightings()) {
+            if (dynamic_cast<const engine::TextField*>(seen.object) && !seen.isName &&
+                seen.object->isWithin(*shown.object)) {
+                fields.push_back(seen);
+            }
+        }
+        std::ranges::sort(fields, {}, [](const Sighting& seen) { return seen.bounds.y; });
+        for (std::size_t line = 0; line < fields.size(); ++line) {
+            const Sighting& seen = fields[line];
             const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
-            if (!field || seen.isName || !seen.object->isWithin(*shown.object)) continue;
+            // A line stands at one size in every row, and none is larger than its row's first.
+            const double size = field->format().size;
+            if (sizes.size() == line) sizes.push_back(size);
+            EXPECT_EQ(size, sizes[line]) << "line " << line + 1 << ": " << seen.label;
+            EXPECT_LE(size, dynamic_cast<const engine::TextField*>(fields[0].object)->format().size)
+                << "line " << line + 1 << ": " << seen.label;
             lines.push_back(seen.label);
             const engine::Rect letters = LettersOf(seen, *field);
             EXPECT_LE(letters.right(), row.right()) << seen.label;
@@ -463,6 +492,14 @@ TEST_P(SaveRows, KeepOneHeightWithAGameReadInPartAmongThem) {
                 << key;
         }
     }
+
+    // A first upload adds the cloud row to the manual saves' column, and the buttons below stay level.
+    for (const char* label : {"slot4", "MenuToCloudBTN", "YesAnswer"}) {
+        game.tap(label);
+        game.wait(0.5);
+    }
+    EXPECT_EQ(Named("slot7").bounds.height, whole.height);
+    EXPECT_EQ(Named("LoadBackupBTN").bounds.y, Named("SaveBackupBTN").bounds.y) << "after the first upload";
 }
 
 std::vector<LayoutCase> EveryScreenInEveryLanguage() {
