@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Pictures.h"
 #include "engine/core/Faults.h"
@@ -17,6 +18,9 @@
 
 // Last: it brings in the display server's headers, whose macros nothing above may meet.
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#endif
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded to the end: once it is unloaded, what its globals held reads as leaked.
@@ -80,6 +84,59 @@ std::optional<Point> serverSize([[maybe_unused]] SDL_Window* window) {
 #endif
 }
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+int overlookError(Display* /*display*/, XErrorEvent* /*error*/) {
+    return 0;
+}
+
+/// The values of a window's property of 32-bit items, or none where it has no such property of the type.
+std::vector<unsigned long> propertyOf(Display* display, ::Window window, const char* name, Atom type) {
+    std::vector<unsigned long> values;
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None) return values;
+    Atom typeGiven = None;
+    int bits = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 4096, False, type, &typeGiven, &bits, &count, &left, &data) ==
+            Success &&
+        typeGiven == type && bits == 32 && data) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data) XFree(data);
+    return values;
+}
+#endif
+
+/// Whether a window manager runs that carries out a request for the full screen. Where the system cannot tell, SDL's
+/// request is trusted.
+bool managerFillsScreen([[maybe_unused]] SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = system.info.x11.display;
+    const ::Window root = DefaultRootWindow(display);
+    // A running manager names a window of its own on the root window, and that window names itself. A name left by one
+    // that ended points at a window that is gone, whose reading is an error to overlook.
+    const std::vector<unsigned long> named = propertyOf(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (named.empty()) return false;
+    XSync(display, False);
+    const auto previous = XSetErrorHandler(overlookError);
+    const std::vector<unsigned long> itself = propertyOf(display, named[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (itself.empty() || itself[0] != named[0]) return false;
+    const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    const std::vector<unsigned long> supported = propertyOf(display, root, "_NET_SUPPORTED", XA_ATOM);
+    return fullscreen != None && std::ranges::find(supported, fullscreen) != supported.end();
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 Window::Window(const EngineOptions& options)
@@ -99,12 +156,7 @@ Window::Window(const EngineOptions& options)
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("cannot draw with OpenGL ES 3");
 
-    SDL_DisplayMode desktop;
-    if (options.fullscreen && !headless_ &&
-        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
-        startSize_ = {1.0 * desktop.w, 1.0 * desktop.h};
-        setFullscreen(true);
-    }
+    if (options.fullscreen && !headless_) fillScreen();
     setVerticalSync(true);
     measure();
 }
@@ -180,8 +232,20 @@ void Window::setVerticalSync(bool on) {
     if (!headless_) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
-void Window::setFullscreen(bool on) {
-    if (!headless_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void Window::fillScreen() {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_DisplayMode desktop;
+    SDL_Rect bounds;
+    if (SDL_GetDesktopDisplayMode(display, &desktop) != 0 || SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    startSize_ = {1.0 * desktop.w, 1.0 * desktop.h};
+    if (managerFillsScreen(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Nobody would carry out the request: the window covers the screen from its corner by itself.
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
 }
 
 SideContext Window::openSideContext() {

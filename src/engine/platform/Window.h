@@ -40,7 +40,6 @@ public:
     /// Draws an SVG file as the window's icon. One that cannot be drawn is reported as a fault; the icon stays as it
     /// was.
     void setIcon(const std::string& svgFile);
-    void setFullscreen(bool on);
     /// Empty where the system gives none. It is current on no thread; the window's own context stays current here.
     SideContext openSideContext();
     /// Once no thread draws with it. Its context may have been deleted already, by the thread that drew with it.
@@ -48,6 +47,9 @@ public:
 
 private:
     [[noreturn]] void fail(const char* what);
+    /// Gives the window the whole screen, and the picture the screen's shape. Where no window manager would carry out
+    /// a request for the full screen, the window takes the screen's size at its corner itself.
+    void fillScreen();
     void close();
 
     SDL_Window* window_ = nullptr;
