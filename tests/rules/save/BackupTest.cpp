@@ -22,7 +22,7 @@ using engine::ObjectStore;
 class Backups : public RulesTest {
 protected:
     Backups() {
-        engine::runLater();
+        AwaitServices();
         Game::GameServicesWorker->TrySignIn();
         engine::runLater();
     }

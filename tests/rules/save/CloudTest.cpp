@@ -77,6 +77,7 @@ protected:
     void Restart() {
         services.reset();
         services.emplace();
+        AwaitServices();
         AwaitAnswers();
     }
 
