@@ -82,9 +82,11 @@ extern "C" int fsync(int descriptor) {
     static auto* const real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
     std::error_code error;
     const std::string flushed =
-        bench::slowFlushes ? std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error).string()
-                           : "";
-    const bool slow = !flushed.empty() && (flushed == bench::slowFolder || flushed.starts_with(bench::slowFolder + "/"));
+        bench::slowFlushes
+            ? std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error).string()
+            : "";
+    const bool slow =
+        !flushed.empty() && (flushed == bench::slowFolder || flushed.starts_with(bench::slowFolder + "/"));
     if (!slow) return real(descriptor);
     ++bench::slowFlushesBegun;
     std::this_thread::sleep_for(bench::kSlowFlush);
@@ -528,7 +530,7 @@ std::optional<Size> parseSize(const std::string& text) {
 
 /// The limits that a start must keep at 1280x720, on a new machine as on any later start.
 constexpr std::pair<const char*, double> kLimits[] = {
-    {"startup_ms", 1000}, {"load_ms", 300},        {"jump_ms", 100},
+    {"startup_ms", 1000},   {"load_ms", 300},        {"jump_ms", 100},
     {"screen_open_ms", 16}, {"first_show_ms", 16.6}, {"store_frame_ms", 100},
 };
 

@@ -137,7 +137,13 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, M
         writer_ = std::thread([this] { serve(); });
     } catch (const std::system_error&) {
     }
-    give([this] { start(); });
+    // Ready once the start is over, as far as it went: a start that failed leaves what it read, as a failed store
+    // does.
+    give([this] {
+        guarded("the game services' files", [this] { start(); });
+        publish();
+        started_ = true;
+    });
 }
 
 LocalGameServices::~LocalGameServices() {
@@ -180,8 +186,6 @@ void LocalGameServices::start() {
         !(files::draftsLeft(progressPath()).empty() && files::draftsLeft(ownProgressPath()).empty())) {
         storeProgress(false);
     }
-    publish();
-    started_ = true;
 }
 
 void LocalGameServices::give(std::function<void()> job) {
