@@ -191,7 +191,9 @@ struct Size {
 class Bench {
 public:
     explicit Bench(Size size = {})
-        : game(PlaytestOptions{.width = size.width, .height = size.height, .atlasPagesAtStart = true}), pilot(game) {}
+        : game(PlaytestOptions{
+              .width = size.width, .height = size.height, .atlasPagesAtStart = true, .settledServices = false}),
+          pilot(game) {}
 
     /// Launch to the first title frame.
     nlohmann::json startUp() {

@@ -78,6 +78,10 @@ public:
     /// False when achievements and best scores won now last only until the game closes: the services cannot store them,
     /// as the last store that ended found.
     virtual bool keepsProgress() const { return true; }
+    /// Waits until what was asked so far is done, for a run on a virtual clock, whose frames take no time of their own,
+    /// so that each answer comes on the same frame in every run. A provider that does each thing at once has nothing
+    /// to wait for.
+    virtual void finishWriting() const {}
     /// Sent when a win could not be stored, the first since one that was or since the start, so that the player
     /// hears of it when it comes rather than when he next opens a view.
     Signal<> progressNotKept;

@@ -74,7 +74,7 @@ public:
     bool keepsProgress() const override { return keepsProgress_; }
 
     /// Waits until the writer has done all that was asked of it so far; what it has to tell comes on the next frame.
-    void finishWriting() const;
+    void finishWriting() const override;
 
 private:
     /// What a file stood as when it was read: a change to what it holds, to what may read it (its mode, owner or
