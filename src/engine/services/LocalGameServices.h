@@ -7,9 +7,11 @@
 // maximum, so every game takes in every such file, and the conflict copies that synchronising tools make of them,
 // without loss.
 //
-// The files are read and written beside the frame, on a writer of the services' own that does one thing at a time, in
-// the order asked: a disk that is slow to flush, or a busy machine, never holds a frame. What the game reads of them
-// (what is unlocked, the best scores, whether wins are kept) comes from memory at once.
+// The files of progress are read and written beside the frame, on a writer of the services' own that does one thing at
+// a time, in the order asked: a disk that is slow to flush, or a busy machine, never holds a frame for a win. What the
+// game reads of them (what is unlocked, the best scores, whether wins are kept) comes from memory at once. Saved games
+// are read and written on the main thread, on the frame after they are asked for; a store and an upload never write
+// the same file.
 #pragma once
 
 #include <atomic>
