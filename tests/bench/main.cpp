@@ -4,12 +4,14 @@
 // main thread's own time for a frame (the update and the building of the draw calls): neither the rasteriser's threads
 // nor the driver's work on the main thread are counted. "ms" figures without "cpu" are wall time; those that the
 // machine's other work may disturb have a "cpu" twin, the main thread's own time for the same span.
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameRoot.h"
@@ -31,6 +34,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/Later.h"
+#include "engine/services/GameServices.h"
 #include "playtest/Battle.h"
 #include "playtest/Pilot.h"
 #include "playtest/Playtest.h"
@@ -43,6 +48,8 @@
 #include "rules/galaxy/PlanetType.h"
 #include "rules/galaxy/RealStar.h"
 #include "rules/quests/MainStory.h"
+#include "rules/save/Achievements.h"
+#include "rules/save/CloudSave.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
 #include "rules/ships/NPCType.h"
@@ -55,6 +62,38 @@
 #include "world/ships/Ship.h"
 #include "world/ships/ShipsManager.h"
 #include "world/surface/UniversePlanet.h"
+
+namespace bench {
+
+/// While it is set, every flush of a file or folder in it first waits `kSlowFlush`, on whichever thread makes it, as
+/// on a slow disk or a folder on another machine. It is set before `slowFlushes`, and read after it.
+std::string slowFolder;
+std::atomic<bool> slowFlushes = false;
+constexpr auto kSlowFlush = std::chrono::milliseconds(300);
+/// The slow flushes begun and ended so far.
+std::atomic<int> slowFlushesBegun = 0;
+std::atomic<int> slowFlushesEnded = 0;
+
+}  // namespace bench
+
+// The game flushes through here: this program's own stands in for the system's, so that a bench can make flushes
+// slow where the game itself has no such seam.
+extern "C" int fsync(int descriptor) {
+    static auto* const real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    std::error_code error;
+    const std::string flushed =
+        bench::slowFlushes
+            ? std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error).string()
+            : "";
+    const bool slow =
+        !flushed.empty() && (flushed == bench::slowFolder || flushed.starts_with(bench::slowFolder + "/"));
+    if (!slow) return real(descriptor);
+    ++bench::slowFlushesBegun;
+    std::this_thread::sleep_for(bench::kSlowFlush);
+    const int result = real(descriptor);
+    ++bench::slowFlushesEnded;
+    return result;
+}
 
 namespace {
 
@@ -152,7 +191,9 @@ struct Size {
 class Bench {
 public:
     explicit Bench(Size size = {})
-        : game(PlaytestOptions{.width = size.width, .height = size.height, .atlasPagesAtStart = true}), pilot(game) {}
+        : game(PlaytestOptions{
+              .width = size.width, .height = size.height, .atlasPagesAtStart = true, .settledServices = false}),
+          pilot(game) {}
 
     /// Launch to the first title frame.
     nlohmann::json startUp() {
@@ -188,6 +229,7 @@ public:
         figures["map_cpu_p99_ms"] = rounded(percentile(onTheMap().cpu, 0.99));
         figures["route_ms"] = rounded(route());
         figures["save_ms"] = rounded(lateSave());
+        figures["store_frame_ms"] = rounded(storeWin());
 
         const Frames battle = fight(30);
         figures["battle_cpu_p99_ms"] = rounded(percentile(battle.cpu, 0.99));
@@ -360,6 +402,35 @@ private:
         return elapsed;
     }
 
+    /// The longest frame while the game services store a win into a folder whose every flush takes 300 ms.
+    double storeWin() {
+        if (!Game::GameAchivesReady) throw PlaytestFailure("the game services were not ready for a win");
+        const auto open = std::ranges::find_if(Achievement::all, [](const Achievement* achievement) {
+            return !Game::GameService->isUnlocked(achievement->_typeName);
+        });
+        if (open == Achievement::all.end()) throw PlaytestFailure("every achievement was won already");
+        play(1);
+        bench::slowFolder = std::filesystem::weakly_canonical(ServicesFolder()).string();
+        bench::slowFlushes = true;
+        const int begun = bench::slowFlushesBegun;
+        Frames frames;
+        // Won inside a frame, as play wins it.
+        engine::later([achievement = *open] { Game::CloudAchives->Unlock(achievement); });
+        frame(&frames);
+        // Until the store's flushes are over, and a few frames more for what it does after the last.
+        constexpr int kMostFrames = 60 * 20;
+        int quiet = 0;
+        for (int count = 0; count < kMostFrames && quiet < 30; ++count) {
+            frame(&frames);
+            const bool over = bench::slowFlushesBegun > begun && bench::slowFlushesEnded == bench::slowFlushesBegun;
+            quiet = over ? quiet + 1 : 0;
+        }
+        bench::slowFlushes = false;
+        if (bench::slowFlushesBegun == begun) throw PlaytestFailure("the win was not stored");
+        if (quiet < 30) throw PlaytestFailure("the store of the win did not end");
+        return std::ranges::max(frames.wall);
+    }
+
     /// Ships of both sides around the player, who cannot die, in deep space.
     Frames fight(int ships) {
         auto& manager = *Universe::getInstance()->shipsManager;
@@ -461,7 +532,8 @@ std::optional<Size> parseSize(const std::string& text) {
 
 /// The limits that a start must keep at 1280x720, on a new machine as on any later start.
 constexpr std::pair<const char*, double> kLimits[] = {
-    {"startup_ms", 1000}, {"load_ms", 300}, {"jump_ms", 100}, {"screen_open_ms", 16}, {"first_show_ms", 16.6},
+    {"startup_ms", 1000},   {"load_ms", 300},        {"jump_ms", 100},
+    {"screen_open_ms", 16}, {"first_show_ms", 16.6}, {"store_frame_ms", 100},
 };
 
 /// Runs this program again with these arguments and the driver's shader cache in `cache`, and returns what it printed.

@@ -18,6 +18,7 @@
 #include "engine/core/Strings.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Engine.h"
+#include "engine/services/GameServices.h"
 #include "engine/widgets/ScrollView.h"
 #include "rules/common/Game.h"
 #include "rules/common/lang.h"
@@ -83,7 +84,8 @@ std::optional<Point> reachablePoint(DisplayObject& object) {
 Playtest::Playtest(const PlaytestOptions& options)
     : dataDir_(options.dataDir.empty() ? makeThrowawayFolder() : options.dataDir),
       ownsDataDir_(options.dataDir.empty()),
-      seed_(options.seed) {
+      seed_(options.seed),
+      settledServices_(options.settledServices) {
     static bool played = false;
     if (std::exchange(played, true)) throw PlaytestFailure("one game to a process: run game tests through ctest");
 
@@ -114,6 +116,7 @@ Engine& Playtest::engine() {
 }
 
 void Playtest::frame() {
+    if (settledServices_ && Game::GameService) Game::GameService->finishWriting();
     ++frames_;
     Clock::advance(kFrameSeconds * 1000);
     engine().step(kFrameSeconds);

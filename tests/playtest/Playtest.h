@@ -34,6 +34,10 @@ struct PlaytestOptions {
     bool hearing = false;
     /// Draws every atlas page while the game starts, as the game itself does, instead of each when it is first shown.
     bool atlasPagesAtStart = false;
+    /// Each frame first waits for what the game services were given, which they do beside the frames, so that their
+    /// answers come on the same frame of the virtual clock in every run. Off, they come when they are done, as in
+    /// play, for runs that look at the frames' own time.
+    bool settledServices = true;
 };
 
 /// A step of a playtest could not be done.
@@ -128,6 +132,7 @@ private:
     std::string dataDir_;
     bool ownsDataDir_ = false;
     std::uint64_t seed_ = 1;
+    bool settledServices_ = true;
     long frames_ = 0;
     std::unique_ptr<Launcher> launcher_;
 };

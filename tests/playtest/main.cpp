@@ -14,7 +14,8 @@ namespace {
 void printHelp() {
     fmt::print(
         "Usage: vorthane-playtest [--data-dir DIR] [--size WxH] [--lang CODE] [--seed N] [--tolerate-missing] SCRIPT\n"
-        "Plays SCRIPT (- reads standard input) on a virtual clock. Equal seed and script give an equal run.\n"
+        "Plays SCRIPT (- reads standard input) on a virtual clock. Equal seed and script give an equal run, but for\n"
+        "the frame on which the game services answer, as they write their files beside the frames.\n"
         "A failed command, a fault, or a missing picture, sound or text ends the run with its line number.\n\n"
         "Commands, one a line, with coordinates in UI units:\n{}\nWhat set arranges:\n{}",
         Playtest::commandHelp(), Playtest::arrangementHelp());
@@ -30,7 +31,8 @@ std::string readScript(const std::string& path) {
 }
 
 int play(Arguments arguments) {
-    PlaytestOptions options;
+    // The game services' answers come when they are done, as in play: a slow disk shows as it would to a player.
+    PlaytestOptions options{.settledServices = false};
     std::string scriptPath;
     bool tolerateMissing = false;
     while (!arguments.done()) {

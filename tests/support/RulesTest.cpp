@@ -1,7 +1,9 @@
 #include "support/RulesTest.h"
 
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/platform/Later.h"
@@ -41,6 +43,14 @@ RulesTest::RulesTest() {
     Rndm::reseed(0);
     subscriptions += bus.on(Events::BUTTON_END_TOUCH, [this](const std::string& name) { actions.push_back(name); });
     subscriptions += bus.on(Events::SHOW_MESSAGE, [this](const MessageInfo& line) { messages.push_back(line); });
+}
+
+void RulesTest::AwaitServices() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Game::GameService && !Game::GameServiceReady && std::chrono::steady_clock::now() < until) {
+        engine::runLater();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 RulesTest::~RulesTest() {

@@ -19,6 +19,9 @@ class RulesTest : public testing::Test {
 public:
     /// The shipped assets, which the build links beside the test programs.
     static std::string AssetsFolder();
+    /// Takes the work put off to later frames until the game services are ready, as the title's first frames do while
+    /// the services read what is stored; at once where there are none.
+    static void AwaitServices();
 
 protected:
     RulesTest();

@@ -41,6 +41,7 @@ public:
 
     virtual ~GameServices() = default;
 
+    /// `ready` comes once what the provider answers of achievements and scores is all that it stored.
     virtual void initialise(std::function<void()> ready) = 0;
     virtual bool supportsSavedGames() const { return true; }
     virtual bool supportsAchievements() const { return true; }
@@ -73,15 +74,20 @@ public:
     /// Whether `keepSavedGameAside` finds a place for one more copy of that game.
     virtual bool hasRoomToKeepSavedGame(const std::string& uniqueName) const = 0;
 
-    /// Repeats are harmless.
+    /// Repeats are harmless. A win is seen at once; storing it may take longer, and never holds a frame.
     virtual void unlockAchievement(const std::string& id) = 0;
     virtual bool isUnlocked(const std::string& id) const = 0;
     /// Each board keeps the player's best. Scores go together, as the local services write them all to one file.
     virtual void submitScores(const std::vector<std::pair<std::string, int>>& scores) = 0;
     void submitScore(const std::string& board, int score) { submitScores({{board, score}}); }
     virtual std::optional<int> bestScore(const std::string& board) const = 0;
-    /// False when achievements and best scores won now last only until the game closes: the services cannot store them.
+    /// False when achievements and best scores won now last only until the game closes: the services cannot store them,
+    /// as the last store that ended found.
     virtual bool keepsProgress() const { return true; }
+    /// Waits until what was asked so far is done, for a run on a virtual clock, whose frames take no time of their own,
+    /// so that each answer comes on the same frame in every run. A provider that does each thing at once has nothing
+    /// to wait for.
+    virtual void finishWriting() const {}
     /// Sent when a win could not be stored, the first since one that was or since the start, so that the player
     /// hears of it when it comes rather than when he next opens a view.
     Signal<> progressNotKept;

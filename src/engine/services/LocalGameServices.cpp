@@ -15,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Faults.h"
 #include "engine/platform/Later.h"
@@ -173,7 +174,33 @@ std::string LocalGameServices::chooseOwnPath() const {
 }
 
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, Known known)
-    : folder_(std::move(folder)), playerId_(std::move(playerId)), ownPath_(chooseOwnPath()), known_(std::move(known)) {
+    : folder_(std::move(folder)), playerId_(std::move(playerId)), known_(std::move(known)) {
+    // Where the system gives no thread, the files are read and written on the main thread, as they must be somewhere.
+    try {
+        writer_ = std::thread([this] { serve(); });
+    } catch (const std::system_error&) {
+    }
+    // Ready once the start is over, as far as it went: a start that failed leaves what it read, as a failed store
+    // does.
+    give([this] {
+        guarded("the game services' files", [this] { start(); });
+        publish();
+        started_ = true;
+    });
+}
+
+LocalGameServices::~LocalGameServices() {
+    if (!writer_.joinable()) return;
+    {
+        const std::lock_guard held(lock_);
+        ending_ = true;
+    }
+    jobCame_.notify_one();
+    writer_.join();
+}
+
+void LocalGameServices::start() {
+    ownPath_ = chooseOwnPath();
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
     const files::ReadStatus stored = mergeUnlessFailedAsIs(progressPath());
@@ -206,6 +233,72 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, K
     }
 }
 
+void LocalGameServices::give(std::function<void()> job) {
+    if (!writer_.joinable()) {
+        guarded("the game services' files", job);
+    } else {
+        {
+            const std::lock_guard held(lock_);
+            jobs_.push_back(std::move(job));
+            ++unfinished_;
+        }
+        jobCame_.notify_one();
+    }
+    watch();
+}
+
+void LocalGameServices::serve() {
+    std::unique_lock held(lock_);
+    for (;;) {
+        jobCame_.wait(held, [this] { return ending_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        held.unlock();
+        guarded("the game services' files", job);
+        job = nullptr;
+        held.lock();
+        if (--unfinished_ == 0) jobsDone_.notify_all();
+    }
+}
+
+void LocalGameServices::finishWriting() const {
+    std::unique_lock held(lock_);
+    jobsDone_.wait(held, [this] { return unfinished_ == 0; });
+}
+
+void LocalGameServices::watch() {
+    if (!std::exchange(watching_, true)) answerLater([this] { tell(); });
+}
+
+void LocalGameServices::tell() {
+    watching_ = false;
+    bool busy = false;
+    {
+        const std::lock_guard held(lock_);
+        busy = unfinished_ > 0;
+    }
+    // What the writer finished before `busy` was looked at is all told now; what it does later, at a later frame.
+    if (started_) {
+        for (const std::function<void()>& ready : std::exchange(readyWaiting_, {})) ready();
+    }
+    if (notKeptToTell_.exchange(false)) progressNotKept.emit();
+    if (busy) watch();
+}
+
+void LocalGameServices::publish() {
+    std::set<std::string> unlocked = unlocked_;
+    std::map<std::string, int> scores = bestScores_;
+    const std::lock_guard held(lock_);
+    unlocked.insert(wonUnlocked_.begin(), wonUnlocked_.end());
+    for (const auto& [board, score] : wonScores_) {
+        if (const auto [at, made] = scores.try_emplace(board, score); !made) at->second = std::max(at->second, score);
+    }
+    // What they held before goes once the lock is let go.
+    seenUnlocked_.swap(unlocked);
+    seenScores_.swap(scores);
+}
+
 void LocalGameServices::answerLater(std::function<void()> answer) const {
     later([alive = WeakRef<RefCounted>(alive_), answer = std::move(answer)] {
         if (alive) answer();
@@ -213,7 +306,8 @@ void LocalGameServices::answerLater(std::function<void()> answer) const {
 }
 
 void LocalGameServices::initialise(std::function<void()> ready) {
-    answerLater(std::move(ready));
+    readyWaiting_.push_back(std::move(ready));
+    watch();
 }
 
 void LocalGameServices::signIn(std::function<void(bool succeeded)> answer) {
@@ -351,22 +445,68 @@ bool LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName) co
 // Achievements and scores
 
 void LocalGameServices::unlockAchievement(const std::string& id) {
-    if (unlocked_.insert(id).second) storeProgress();
+    {
+        const std::lock_guard held(lock_);
+        if (!seenUnlocked_.insert(id).second) return;
+        wonUnlocked_.insert(id);
+    }
+    askToStore();
+}
+
+bool LocalGameServices::isUnlocked(const std::string& id) const {
+    const std::lock_guard held(lock_);
+    return seenUnlocked_.contains(id);
 }
 
 void LocalGameServices::submitScores(const std::vector<std::pair<std::string, int>>& scores) {
     bool better = false;
-    for (const auto& [board, score] : scores) {
-        if (bestScore(board) >= score) continue;
-        bestScores_[board] = score;
-        better = true;
+    {
+        const std::lock_guard held(lock_);
+        for (const auto& [board, score] : scores) {
+            const auto seen = seenScores_.find(board);
+            if (seen != seenScores_.end() && seen->second >= score) continue;
+            seenScores_[board] = score;
+            if (const auto [at, made] = wonScores_.try_emplace(board, score); !made) {
+                at->second = std::max(at->second, score);
+            }
+            better = true;
+        }
     }
-    if (better) storeProgress();
+    if (better) askToStore();
 }
 
 std::optional<int> LocalGameServices::bestScore(const std::string& board) const {
+    const std::lock_guard held(lock_);
+    const auto found = seenScores_.find(board);
+    return found == seenScores_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<int> LocalGameServices::storedBest(const std::string& board) const {
     const auto found = bestScores_.find(board);
     return found == bestScores_.end() ? std::nullopt : std::optional(found->second);
+}
+
+void LocalGameServices::askToStore() {
+    {
+        const std::lock_guard held(lock_);
+        if (std::exchange(storeWaiting_, true)) return;
+    }
+    give([this] {
+        std::set<std::string> unlocked;
+        std::map<std::string, int> scores;
+        {
+            const std::lock_guard held(lock_);
+            storeWaiting_ = false;
+            unlocked.swap(wonUnlocked_);
+            scores.swap(wonScores_);
+        }
+        unlocked_.merge(unlocked);
+        for (const auto& [board, score] : scores) {
+            if (storedBest(board) < score) bestScores_[board] = score;
+        }
+        storeProgress();
+        publish();
+    });
 }
 
 std::string LocalGameServices::progressPath() const {
@@ -445,7 +585,7 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
             }
             std::string why;
             if (const std::optional<int> usable = usableScore(board, score, why)) {
-                if (bestScore(board) < *usable) bestScores_[board] = *usable;
+                if (storedBest(board) < *usable) bestScores_[board] = *usable;
                 continue;
             }
             if (!players) {
@@ -627,7 +767,7 @@ void LocalGameServices::storeProgress(bool won) {
         }
         copiesTakenIn_.clear();
     } else if (won && !std::exchange(notKeptTold_, true)) {
-        progressNotKept.emit();
+        notKeptToTell_ = true;
     }
 }
 

@@ -6,15 +6,28 @@
 // that another planted), it stores into a file of that user's own beside it. Achievements are a union and scores a
 // maximum, so every game takes in every such file, and the conflict copies that synchronising tools make of them,
 // without loss. From a file that is not the player's own it takes in only the game's own achievements and boards.
+//
+// The files of progress are read and written beside the frame, on a writer of the services' own that does one thing at
+// a time, in the order asked: a disk that is slow to flush, or a busy machine, never holds a frame for a win. What the
+// game reads of them (what is unlocked, the best scores, whether wins are kept) comes from memory at once. Saved games
+// are read and written on the main thread, on the frame after they are asked for; a store and an upload never write
+// the same file.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/services/GameServices.h"
@@ -34,7 +47,12 @@ public:
         MostScores boards;
     };
 
+    /// Reads what is stored on the writer, which `initialise` answers once it is read.
     LocalGameServices(std::string folder, std::string playerId, Known known = {});
+    /// Waits for what the writer is still to write.
+    ~LocalGameServices() override;
+    LocalGameServices(const LocalGameServices&) = delete;
+    LocalGameServices& operator=(const LocalGameServices&) = delete;
 
     /// The file of progress that every user's game writes.
     static constexpr std::string_view kProgressName = "progress.json";
@@ -46,6 +64,7 @@ public:
     /// may be written and entered is enough, though it may not be listed.
     static std::optional<std::string> whyCannotStoreIn(const std::string& folder);
 
+    /// Answered once what is stored has been read, so that nothing read before is taken for all that was won.
     void initialise(std::function<void()> ready) override;
 
     bool isSignedIn() const override { return signedIn_; }
@@ -62,10 +81,13 @@ public:
     bool hasRoomToKeepSavedGame(const std::string& uniqueName) const override;
 
     void unlockAchievement(const std::string& id) override;
-    bool isUnlocked(const std::string& id) const override { return unlocked_.contains(id); }
+    bool isUnlocked(const std::string& id) const override;
     void submitScores(const std::vector<std::pair<std::string, int>>& scores) override;
     std::optional<int> bestScore(const std::string& board) const override;
     bool keepsProgress() const override { return keepsProgress_; }
+
+    /// Waits until the writer has done all that was asked of it so far; what it has to tell comes on the next frame.
+    void finishWriting() const override;
 
 private:
     /// What a file stood as when it was read: a change to what it holds, to what may read it (its mode, owner or
@@ -81,6 +103,21 @@ private:
     static std::optional<Stamp> stampOf(const std::string& path);
 
     void answerLater(std::function<void()> answer) const;
+    /// What the constructor asks of the writer first: the stored files read, and held drafts stored.
+    void start();
+    /// Gives the writer a job, or, where no thread could be had, does it now.
+    void give(std::function<void()> job);
+    /// Asks for a store; one that waits already takes this one's wins too.
+    void askToStore();
+    /// The writer's loop, until the services end and nothing is left to do.
+    void serve();
+    /// Tells the game on the main thread what the writer did, frame after frame while it is at work.
+    void watch();
+    void tell();
+    /// Shows the game what the files held, with what it won since the writer last took its wins.
+    void publish();
+    /// The best score that the writer holds.
+    std::optional<int> storedBest(const std::string& board) const;
     std::string savedGamePath(const std::string& uniqueName) const;
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
     std::string progressPath() const;
@@ -108,11 +145,39 @@ private:
 
     std::string folder_;
     std::string playerId_;
-    std::string ownPath_;
     bool signedIn_ = false;
+    Known known_;
+
+    // What the main thread and the writer share, guarded by `lock_`, which is held only while memory is looked at
+    // or changed, never across a read, write or flush.
+    mutable std::mutex lock_;
+    /// What the game sees as unlocked and best: what the writer holds, and what was won since it last took the wins.
+    std::set<std::string> seenUnlocked_;
+    std::map<std::string, int> seenScores_;
+    /// Won, and not yet taken by the writer.
+    std::set<std::string> wonUnlocked_;
+    std::map<std::string, int> wonScores_;
+    /// The writer's jobs in order, and how many are not yet done, the one at work included.
+    std::deque<std::function<void()>> jobs_;
+    std::size_t unfinished_ = 0;
+    /// A store waits among the jobs, not yet begun: it takes later wins too.
+    bool storeWaiting_ = false;
+    /// The services end: the writer does what is left, and stops.
+    bool ending_ = false;
+    mutable std::condition_variable jobCame_;
+    mutable std::condition_variable jobsDone_;
+    /// Set by the writer, told by the main thread.
+    std::atomic<bool> started_ = false;
+    std::atomic<bool> notKeptToTell_ = false;
+
+    // The main thread's.
+    std::vector<std::function<void()>> readyWaiting_;
+    bool watching_ = false;
+
+    // The writer's: the files as it read them, and what it told of them.
+    std::string ownPath_;
     std::set<std::string> unlocked_;
     std::map<std::string, int> bestScores_;
-    Known known_;
     /// Stored scores of the player's own files that the game cannot use, by board, as they were written: they stay in
     /// the file.
     std::map<std::string, std::string> unusedScores_;
@@ -123,8 +188,8 @@ private:
     /// A store that would have been too long to read back was named.
     bool tooLongTold_ = false;
     /// False while neither the shared file of progress nor the user's own may be written, or after the last store
-    /// failed.
-    bool keepsProgress_ = true;
+    /// failed. The main thread reads it.
+    std::atomic<bool> keepsProgress_ = true;
     /// A win that could not be stored was told, and none has been stored since.
     bool notKeptTold_ = false;
     /// The files beside the shared one that were taken in, as they stood then, so that one is read again only once it
@@ -143,6 +208,8 @@ private:
     std::set<std::string> copiesTakenIn_;
     /// Answers still on their way hold this weakly, and are dropped once it is gone.
     Ref<RefCounted> alive_ = makeRef<RefCounted>();
+    /// Last, so that it starts once all else is made, and ends before any of it goes.
+    std::thread writer_;
 };
 
 }  // namespace engine

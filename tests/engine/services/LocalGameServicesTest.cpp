@@ -25,6 +25,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/Later.h"
@@ -40,6 +41,17 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Waits for what the services' writer was given, as the start's reading or a win's store, and takes what it tells,
+/// as the next frame would.
+void Settle(const LocalGameServices& services) {
+    services.finishWriting();
+    runLater();
+}
+
+}  // namespace
+
 TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     const TempDataFolder folder;
     ASSERT_TRUE(files::write(folder.path() + "/Vorthane0.savedgame", "a game"));
@@ -50,6 +62,7 @@ TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     const std::string copy = folder.path() + "/Vorthane0.sync-conflict-20261230-101010-ABCDEFG.savedgame";
     ASSERT_TRUE(files::write(copy, "another game"));
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     SavedGamesAnswer listed;
     testing::internal::CaptureStderr();
     services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
@@ -77,6 +90,7 @@ TEST(LocalGameServices, AFolderThatCannotBeListedIsAnErrorWhereAMissingOneHoldsN
     for (const auto& row : rows) {
         SCOPED_TRACE(row.services);
         LocalGameServices services(folder.path() + row.services, "pilot");
+        Settle(services);
         std::optional<SavedGamesAnswer> listed;
         services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
         runLater();
@@ -128,7 +142,9 @@ protected:
     /// Wins an achievement and a score, each of which stores the progress.
     void Win(LocalGameServices& services) const {
         services.unlockAchievement("third");
+        Settle(services);
         services.submitScores({{"Arena", 5}});
+        Settle(services);
     }
 
     const TempDataFolder folder;
@@ -168,7 +184,9 @@ TEST_F(LocalProgress, ADamagedFileIsKeptAsideUnderANewNameAndAFreshOneHoldsWhatI
 
         testing::internal::CaptureStderr();
         LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
         Win(services);
+        Settle(services);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is kept as " + kept));
         EXPECT_TRUE(services.keepsProgress());
 
@@ -176,6 +194,7 @@ TEST_F(LocalProgress, ADamagedFileIsKeptAsideUnderANewNameAndAFreshOneHoldsWhatI
         EXPECT_EQ(fs::file_size(kept), size);
         EXPECT_EQ(size < limits::kConfig ? Content(kept) : "", before);
         const LocalGameServices again(folder.path(), "pilot");
+        Settle(again);
         EXPECT_TRUE(again.isUnlocked("third"));
         EXPECT_EQ(again.bestScore("Arena"), 5);
     }
@@ -188,7 +207,9 @@ TEST_F(LocalProgress, ADamagedFileBehindThePlayersLinkIsKeptAsideAsAFileAndTheLi
 
     testing::internal::CaptureStderr();
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     Win(services);
+    Settle(services);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is kept as " + real + ".damaged"));
     EXPECT_TRUE(services.keepsProgress());
 
@@ -198,6 +219,7 @@ TEST_F(LocalProgress, ADamagedFileBehindThePlayersLinkIsKeptAsideAsAFileAndTheLi
     EXPECT_EQ(Content(real + ".damaged"), "[]");
     EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged")));
     const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
     EXPECT_TRUE(again.isUnlocked("third"));
 }
 
@@ -245,8 +267,10 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsLeftAsItIsAndTheyAreKeptInTheUser
 
         testing::internal::CaptureStderr();
         LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
         EXPECT_TRUE(services.keepsProgress()) << "said before anything is won";
         Win(services);
+        Settle(services);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(services.keepsProgress());
         // Said as the file is first found, or at the first store.
@@ -257,6 +281,7 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsLeftAsItIsAndTheyAreKeptInTheUser
         EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".damaged")) && kind != fs::file_type::regular);
         EXPECT_EQ(Content(elsewhere), R"({"achievements": ["theirs"], "scores": {}})");
         const LocalGameServices again(folder.path(), "pilot");
+        Settle(again);
         EXPECT_TRUE(again.isUnlocked("third"));
         EXPECT_EQ(again.bestScore("Arena"), 5);
     }
@@ -269,6 +294,7 @@ TEST_F(LocalProgress, AScoreThatPlayCannotReachIsNamedAndLeftOut) {
     testing::internal::CaptureStderr();
     const LocalGameServices services(
         folder.path(), "pilot", {.boards = {{"Systems", 1000}, {"Arena", 1'843'200}, {"Stars", 1000}, {"Far", 1000}}});
+    Settle(services);
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_TRUE(services.isUnlocked("first"));
@@ -308,13 +334,16 @@ TEST_F(LocalProgress, WhatAnotherMachineWritesWhileTheGameWritesIsTakenIn) {
         SCOPED_TRACE(other.name);
         Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
         LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
         anotherMachine = [&] {
             other.write(path, R"({"achievements": ["first", "theirs"], "scores": {"Arena": 40}})");
         };
         Win(services);
+        Settle(services);
         EXPECT_EQ(anotherMachine, nullptr);
 
         const LocalGameServices again(folder.path(), "pilot");
+        Settle(again);
         EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third") && again.isUnlocked("theirs"));
         EXPECT_EQ(again.bestScore("Arena"), 40);
         EXPECT_TRUE(services.isUnlocked("theirs"));
@@ -327,6 +356,7 @@ TEST_F(LocalProgress, WhatAnotherMachineWritesWhileTheGameWritesIsTakenIn) {
 TEST_F(LocalProgress, AStoreThatPutItsOwnInPlaceKeepsWinsThoughItsNextRoundFails) {
     Written(path, R"({"achievements": ["first"], "scores": {}})");
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     anotherMachine = [&] {
         Written(path + ".sync", R"({"achievements": ["first", "theirs"], "scores": {}})");
         ASSERT_EQ(std::rename((path + ".sync").c_str(), path.c_str()), 0);
@@ -335,6 +365,7 @@ TEST_F(LocalProgress, AStoreThatPutItsOwnInPlaceKeepsWinsThoughItsNextRoundFails
     };
     testing::internal::CaptureStderr();
     services.unlockAchievement("third");
+    Settle(services);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(failNextExchange, 0) << "the second round never came";
     EXPECT_TRUE(services.keepsProgress());
@@ -343,6 +374,7 @@ TEST_F(LocalProgress, AStoreThatPutItsOwnInPlaceKeepsWinsThoughItsNextRoundFails
     EXPECT_THAT(said, testing::HasSubstr("waits at " + path + "."));
 
     const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
     for (const char* won : {"first", "third", "theirs"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
     EXPECT_TRUE(files::draftsLeft(path).empty());
 }
@@ -388,10 +420,15 @@ TEST_F(LocalProgress, WhatAnotherMachineWroteMeanwhileStaysOnDiskAtEveryStep) {
 TEST_F(LocalProgress, TwoRunsOnOneFolderKeepEachOthersWins) {
     Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     LocalGameServices elsewhere(folder.path(), "pilot");
+    Settle(elsewhere);
     elsewhere.unlockAchievement("theirs");
+    Settle(elsewhere);
     services.unlockAchievement("third");
+    Settle(services);
     const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
     EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third") && again.isUnlocked("theirs"));
     EXPECT_EQ(again.bestScore("Arena"), 12);
 }
@@ -447,23 +484,29 @@ TEST_F(LocalProgress, TwoGamesThatStoreAtOnceKeepEveryWinOfBoth) {
         noExchange = !exchange;
         Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
         LocalGameServices ours(folder.path(), "pilot");
+        Settle(ours);
         std::optional<AnotherGame> theirs;
         anotherMachine = [&] {
             theirs.emplace(folder.path() + "-theirs", [&] {
                 LocalGameServices services(folder.path(), "pilot");
+                Settle(services);
                 services.unlockAchievement("theirs");
+                Settle(services);
                 services.submitScores({{"Arena", 40}});
+                Settle(services);
                 return services.keepsProgress();
             });
             theirs->reachesItsMove();
         };
         ours.unlockAchievement("third");
+        Settle(ours);
         EXPECT_TRUE(ours.keepsProgress());
         ASSERT_TRUE(theirs);
         EXPECT_TRUE(theirs->finish());
         noExchange = false;
 
         const LocalGameServices again(folder.path(), "pilot");
+        Settle(again);
         for (const char* won : {"first", "third", "theirs"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
         EXPECT_EQ(again.bestScore("Arena"), 40);
         EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
@@ -473,10 +516,12 @@ TEST_F(LocalProgress, TwoGamesThatStoreAtOnceKeepEveryWinOfBoth) {
 TEST_F(LocalProgress, TwoUploadsAtOncePutEachWholeSaveInPlaceAndSaySo) {
     const std::string cloud = folder.path() + "/Vorthane0.savedgame";
     LocalGameServices ours(folder.path(), "pilot");
+    Settle(ours);
     std::optional<AnotherGame> theirs;
     anotherMachine = [&] {
         theirs.emplace(folder.path() + "-theirs", [&] {
             LocalGameServices services(folder.path(), "pilot");
+            Settle(services);
             bool written = false;
             services.writeSavedGame({"Vorthane0", toBytes("their save"), true},
                                     [&](const SavedGamesAnswer& answer) { written = answer.ok(); });
@@ -503,12 +548,14 @@ TEST_F(LocalProgress, WhatAStoppedStoreLeftAtItsDraftIsTakenInAtTheNextStart) {
     const pid_t child = ::fork();
     if (child == 0) {
         LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
         anotherMachine = [&] {
             Written(path + ".sync", R"({"achievements": ["first", "theirs"], "scores": {"Arena": 40}})");
             std::rename((path + ".sync").c_str(), path.c_str());
             anotherMachine = [] { ::_exit(0); };
         };
         services.unlockAchievement("third");
+        Settle(services);
         ::_exit(1);
     }
     int status = 1;
@@ -516,8 +563,10 @@ TEST_F(LocalProgress, WhatAStoppedStoreLeftAtItsDraftIsTakenInAtTheNextStart) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "stopped at its second move";
 
     const LocalGameServices next(folder.path(), "pilot");
+    Settle(next);
     EXPECT_TRUE(next.isUnlocked("theirs"));
     const LocalGameServices after(folder.path(), "pilot");
+    Settle(after);
     for (const char* won : {"first", "third", "theirs"}) EXPECT_TRUE(after.isUnlocked(won)) << won;
     EXPECT_EQ(after.bestScore("Arena"), 40);
     EXPECT_TRUE(files::draftsLeft(path).empty());
@@ -528,7 +577,9 @@ TEST_F(LocalProgress, AScoreThatTheGameCannotUseStaysInTheFileAsItStoodAndIsName
                       "Arena": 2147483647, "Unknown": 3}})");
     testing::internal::CaptureStderr();
     LocalGameServices services(folder.path(), "pilot", {.boards = {{"Arena", 1'843'200}}});
+    Settle(services);
     Win(services);
+    Settle(services);
     const std::string said = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(services.bestScore("Systems"), 5);
@@ -553,6 +604,7 @@ TEST_F(LocalProgress, ADamagedFileInAFolderThatMayNotBeWrittenIsSaidAtOnceNotToK
     testing::internal::CaptureStderr();
     const auto user = static_cast<uid_t>(::setfsuid(::geteuid() == 0 ? kNobody : ::geteuid()));
     const LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     ::setfsuid(user);
     const std::string said = testing::internal::GetCapturedStderr();
     fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
@@ -563,29 +615,73 @@ TEST_F(LocalProgress, ADamagedFileInAFolderThatMayNotBeWrittenIsSaidAtOnceNotToK
 
 // A win that nothing can store is told as it comes, once until one is stored again.
 TEST_F(LocalProgress, AWinThatCannotBeStoredIsToldWhenItComesOnceUntilOneIsStored) {
-    Written(path, R"({"achievements": [], "scores": {}})");
-    fs::permissions(folder.path(), fs::perms(0755));
-    fs::permissions(path, fs::perms(0644));
-    const bool root = ::geteuid() == 0;
-    // The superuser may write anywhere, so the folder is written as nobody.
-    const auto asAnother = [&](bool another) {
-        if (root) ::setfsuid(another ? kNobody : 0);
-        if (!root) fs::permissions(folder.path(), fs::perms(another ? 0555 : 0755));
+    // A file where the services' folder should be stops every store, for the superuser too, and it is taken away
+    // again; the writer's thread is no part of it.
+    const std::string services = folder.path() + "/services";
+    const auto blocked = [&](bool stops) {
+        fs::remove_all(services);
+        if (stops) Written(services, "a file where the folder was");
     };
-    asAnother(true);
-    LocalGameServices services(folder.path(), "pilot");
+    blocked(true);
+    LocalGameServices games(services, "pilot");
+    Settle(games);
     int told = 0;
-    const Subscription listening = services.progressNotKept.on([&] { ++told; });
-    Win(services);
+    const Subscription listening = games.progressNotKept.on([&] { ++told; });
+    testing::internal::CaptureStderr();
+    Win(games);
     EXPECT_EQ(told, 1);
-    EXPECT_FALSE(services.keepsProgress());
-    asAnother(false);
-    services.unlockAchievement("fourth");
-    EXPECT_TRUE(services.keepsProgress());
-    asAnother(true);
-    services.unlockAchievement("fifth");
-    asAnother(false);
+    EXPECT_FALSE(games.keepsProgress());
+    blocked(false);
+    games.unlockAchievement("fourth");
+    Settle(games);
+    EXPECT_TRUE(games.keepsProgress());
+    blocked(true);
+    games.unlockAchievement("fifth");
+    Settle(games);
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(told, 2);
+}
+
+// A store, however slow its disk, holds no frame: the win is seen at once, and the game's end waits for what is still
+// being written, so that a game closed right after a win keeps it.
+TEST_F(LocalProgress, AStoreRunsBesideTheFrameAndTheEndWaitsForIt) {
+    using namespace std::chrono_literals;
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    constexpr auto kSlowMove = 300ms;
+    {
+        LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
+        anotherMachine = [&] { std::this_thread::sleep_for(kSlowMove); };
+        const auto asked = std::chrono::steady_clock::now();
+        services.unlockAchievement("third");
+        services.submitScores({{"Arena", 5}});
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, kSlowMove / 2);
+        EXPECT_TRUE(services.isUnlocked("third"));
+        EXPECT_EQ(services.bestScore("Arena"), 5);
+        EXPECT_TRUE(services.keepsProgress());
+        EXPECT_THAT(Content(path), testing::Not(testing::HasSubstr("third")));
+        runLater();
+    }
+    const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
+    EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third"));
+    EXPECT_EQ(again.bestScore("Arena"), 5);
+}
+
+// The services are ready once what is stored is read and what a stopped store left is taken in, and not before: a
+// view drawn earlier would show less than was won.
+TEST_F(LocalProgress, TheServicesAreReadyOnlyOnceWhatIsStoredIsRead) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    Written(path + ".0123456789abcdef.1.new", R"({"achievements": ["theirs"], "scores": {}})");
+    anotherMachine = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    LocalGameServices services(folder.path(), "pilot");
+    bool ready = false;
+    services.initialise([&] { ready = true; });
+    runLater();
+    EXPECT_FALSE(ready);
+    Settle(services);
+    EXPECT_TRUE(ready);
+    EXPECT_TRUE(services.isUnlocked("first") && services.isUnlocked("theirs"));
 }
 
 // The other side of a conflict, as common synchronising tools keep it beside the file, of the shared file or of a
@@ -607,7 +703,9 @@ TEST_F(LocalProgress, ConflictCopiesOfTheFilesAreTakenInAtTheNextStoreAndNamed) 
         Written(copy, R"({"achievements": ["first", "theirs"], "scores": {"Arena": 40}})");
         testing::internal::CaptureStderr();
         LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
         services.unlockAchievement("third");
+        Settle(services);
         const std::string said = testing::internal::GetCapturedStderr();
 
         const auto stored = nlohmann::json::parse(Content(path));
@@ -645,7 +743,9 @@ TEST_F(LocalProgress, AnotherUsersOwnFileIsTakenInWhereHeOrThePlayerOwnsIt) {
         ASSERT_EQ(::lchown(theirs.c_str(), row.owner, row.owner), 0);
         testing::internal::CaptureStderr();
         LocalGameServices services(folder.path(), "pilot", {.achievements = {"theirs", "third"}});
+        Settle(services);
         services.unlockAchievement("third");
+        Settle(services);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(services.isUnlocked("theirs"), row.taken);
         EXPECT_EQ(Content(path).find("theirs") != std::string::npos, row.taken);
@@ -682,10 +782,13 @@ TEST_F(LocalProgress, AStoreReadsNoMoreOfTheFilesBesideTheSharedOneThanTheLarges
     }
     testing::internal::CaptureStderr();
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     EXPECT_EQ(services.isUnlocked("one") + services.isUnlocked("two") + services.isUnlocked("three"), 2);
     services.unlockAchievement("fourth");
+    Settle(services);
     for (const char* name : {"one", "two", "three"}) EXPECT_TRUE(services.isUnlocked(name)) << name;
     services.unlockAchievement("fifth");
+    Settle(services);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Times(said, "1 more files of progress beside progress.json are taken in at later stores"), 1) << said;
 }
@@ -723,8 +826,10 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
 
         testing::internal::CaptureStderr();
         LocalGameServices services(folder.path(), "pilot", known);
+        Settle(services);
         Win(services);
         services.unlockAchievement("fourth");
+        Settle(services);
         const std::string said = testing::internal::GetCapturedStderr();
 
         EXPECT_TRUE(services.keepsProgress());
@@ -787,8 +892,10 @@ TEST_F(LocalProgress, AFileOfAnotherFormIsNamedAsSuchAndMakesUpNothing) {
 
             testing::internal::CaptureStderr();
             LocalGameServices services(folder.path(), "pilot");
+            Settle(services);
             Win(services);
             services.unlockAchievement("fourth");
+            Settle(services);
             const std::string said = testing::internal::GetCapturedStderr();
 
             EXPECT_EQ(Times(said, form.said), 1) << said;
@@ -810,6 +917,7 @@ TEST_F(LocalProgress, AScoreThatTheGameCannotUseInAConflictCopyStaysThere) {
     Written(copy, held.dump());
     testing::internal::CaptureStderr();
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     Win(services);
     const std::string said = testing::internal::GetCapturedStderr();
 
@@ -826,8 +934,10 @@ TEST_F(LocalProgress, AStoreTooLongToReadBackIsSaidOnceARun) {
     Written(folder.path() + "/progress (conflicted copy 2026-12-30).json", ManyAchievements("b", 600'000));
     testing::internal::CaptureStderr();
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     Win(services);
     services.unlockAchievement("fourth");
+    Settle(services);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(services.keepsProgress());
     EXPECT_EQ(Times(said, "what is won is not stored"), 1) << said;
@@ -841,8 +951,11 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
     for (int copy = 2; copy <= files::kMostKeptCopies; ++copy) Written(fmt::format("{}.damaged{}", path, copy), "");
     testing::internal::CaptureStderr();
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     Win(services);
+    Settle(services);
     services.unlockAchievement("fourth");
+    Settle(services);
     std::string said = testing::internal::GetCapturedStderr();
     for (const char* once : {"its achievements are no list", "cannot be kept aside", " instead"}) {
         EXPECT_EQ(Times(said, once), 1) << once << "\n" << said;
@@ -851,9 +964,12 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
     Written(path, R"({"achievements": "changed", "scores": {}})");
     testing::internal::CaptureStderr();
     services.unlockAchievement("fifth");
+    Settle(services);
     said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Times(said, "its achievements are no list"), 1) << said;
-    EXPECT_TRUE(LocalGameServices(folder.path(), "pilot").isUnlocked("fifth"));
+    const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
+    EXPECT_TRUE(again.isUnlocked("fifth"));
 }
 
 // What a stopped store of the user's own file held aside is taken in though the shared file takes the wins now.
@@ -863,7 +979,9 @@ TEST_F(LocalProgress, AHeldDraftOfTheUsersOwnFileIsTakenInWhicheverFileIsWritten
     Written(own, R"({"achievements": ["own"], "scores": {}})");
     Written(own + ".0123456789abcdef.1.new", R"({"achievements": ["held"], "scores": {"Arena": 40}})");
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     services.unlockAchievement("third");
+    Settle(services);
     const auto stored = nlohmann::json::parse(Content(path));
     EXPECT_EQ(stored.at("achievements"), nlohmann::json::parse(R"(["first", "held", "own", "third"])"));
     EXPECT_EQ(stored.at("scores").at("Arena"), 40);
@@ -882,12 +1000,15 @@ TEST_F(LocalProgress, AFileBesideTheSharedOneIsReadAgainOnceItMayBe) {
     if (root) ::setfsuid(kNobody);
     testing::internal::CaptureStderr();
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     services.unlockAchievement("third");
+    Settle(services);
     EXPECT_FALSE(services.isUnlocked("theirs"));
     if (root) ::setfsuid(0);
     fs::permissions(copy, fs::perms(0644));
     if (root) ::setfsuid(kNobody);
     services.unlockAchievement("fourth");
+    Settle(services);
     testing::internal::GetCapturedStderr();
     if (root) ::setfsuid(0);
     EXPECT_TRUE(services.isUnlocked("theirs"));
@@ -908,7 +1029,9 @@ constexpr std::size_t kMoreThanASave = limits::kSave + 1;
 /// Wins once on the services folder: whether what was won is kept.
 bool WinOnce(const std::string& folder) {
     LocalGameServices services(folder, "pilot");
+    Settle(services);
     services.unlockAchievement("third");
+    Settle(services);
     return services.keepsProgress();
 }
 
@@ -918,6 +1041,7 @@ const LongWrite kLongWrites[] = {
          Written(folder + "/progress.json", ManyAchievements("a", 770'000));
      }, WinOnce, true, [](const std::string& folder) {
          const LocalGameServices again(folder, "pilot");
+         Settle(again);
          return fs::file_size(folder + "/progress.json") <= limits::kConfig && again.isUnlocked("third") &&
                 again.isUnlocked("a-00000000") && !fs::exists(folder + "/progress.json.damaged");
      }},
@@ -943,6 +1067,7 @@ const LongWrite kLongWrites[] = {
          Written(folder + "/Vorthane0.savedgame", "a game");
      }, [](const std::string& folder) {
          LocalGameServices services(folder, "pilot");
+         Settle(services);
          bool written = false;
          services.writeSavedGame({"Vorthane0", Bytes(kMoreThanASave), true},
                                  [&](const SavedGamesAnswer& answer) { written = answer.ok(); });
@@ -977,11 +1102,14 @@ const LocalGameServices::Known kTwoUsersKnow{.achievements = {"first", "theirs",
 
 const UserPlay kPlayAsAnotherUser("LocalProgress.PlayAsAnotherUser", [](const std::vector<std::string>& words) {
     LocalGameServices services(words.at(0), "pilot", kTwoUsersKnow);
+    Settle(services);
     int told = 0;
     const Subscription listening = services.progressNotKept.on([&] { ++told; });
     if (words.at(1) == "win") {
         services.unlockAchievement("theirs");
+        Settle(services);
         services.submitScores({{"Arena", 40}});
+        Settle(services);
     }
     // What the first user stored is his to show where his umask lets others read it; what this one won is his own.
     const bool sees = services.isUnlocked("theirs") && services.bestScore("Arena") == 40;
@@ -1018,9 +1146,11 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
             EXPECT_TRUE(run.succeeded()) << play << " ended with " << run.status << "\n" << run.said;
         }
         LocalGameServices first(services, "pilot", kTwoUsersKnow);
+        Settle(first);
         EXPECT_TRUE(first.isUnlocked("theirs"));
         EXPECT_EQ(first.bestScore("Arena"), 40);
         first.unlockAchievement("fourth");
+        Settle(first);
         EXPECT_TRUE(first.keepsProgress());
         ::umask(was);
     }
@@ -1031,6 +1161,7 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
 const UserPlay kPlayWhereAnotherTookHisName("LocalProgress.PlayWhereAnotherTookHisName",
                                             [](const std::vector<std::string>& words) {
                                                 LocalGameServices services(words.at(0), "pilot");
+                                                Settle(services);
                                                 int told = 0;
                                                 const Subscription listening =
                                                     services.progressNotKept.on([&] { ++told; });
@@ -1079,7 +1210,9 @@ TEST(LocalProgressOfUsers, AnotherUsersDamagedFileThatThePlayerMayNotMoveSendsTh
     const ChildRun run = RunInChild([&] {
         if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
         LocalGameServices services(parent.path() + "/services", "pilot");
+        Settle(services);
         for (const char* won : {"first", "second", "third"}) services.unlockAchievement(won);
+        Settle(services);
         return services.keepsProgress() ? 0 : 4;
     });
     EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
@@ -1137,13 +1270,16 @@ TEST_F(LocalProgress, AStoreNeverWaitsLongForALockThatAnotherHolds) {
         ASSERT_GE(lock, 0);
         ASSERT_TRUE(held.take(lock));
         LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
         for (const char* won : {"second", "third"}) {
             const auto start = std::chrono::steady_clock::now();
             services.unlockAchievement(won);
+            Settle(services);
             EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestStore) << won;
         }
         ::close(lock);
         const LocalGameServices again(folder.path(), "pilot");
+        Settle(again);
         for (const char* won : {"first", "second", "third"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
     }
 }
@@ -1154,16 +1290,21 @@ TEST_F(LocalProgress, AStoreDoesNotWaitForAnotherGamesTurn) {
     Written(path, R"({"achievements": ["first"], "scores": {"Arena": 12}})");
     const AnotherGame theirs(folder.path() + "-theirs", [&] {
         LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
         services.unlockAchievement("theirs");
+        Settle(services);
         return services.keepsProgress();
     });
     ASSERT_TRUE(theirs.reachesItsMove());
     LocalGameServices ours(folder.path(), "pilot");
+    Settle(ours);
     const auto start = std::chrono::steady_clock::now();
     ours.submitScores({{"Arena", 40}});
+    Settle(ours);
     EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestStore);
     EXPECT_TRUE(theirs.finish());
     const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
     for (const char* won : {"first", "theirs"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
     EXPECT_EQ(again.bestScore("Arena"), 40);
 }
@@ -1188,7 +1329,9 @@ TEST_F(LocalProgress, EveryHeldDraftIsTakenInByTheNextStoreWhoeverHeldIt) {
     // As the game's start tidies the folder, which may be one that other machines share.
     files::removeDrafts(folder.path(), {"progress.json"}, {"progress.json"});
     const LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
     for (const char* won : {"first", "another's", "long ago"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
     EXPECT_EQ(again.bestScore("Arena"), 40);
     EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
@@ -1206,7 +1349,9 @@ TEST_F(LocalProgress, AHeldDraftThatCannotBeTakenInIsKeptAndNamed) {
     testing::internal::CaptureStderr();
     const auto user = static_cast<uid_t>(::setfsuid(::geteuid() == 0 ? 65534 : ::geteuid()));
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     services.unlockAchievement("third");
+    Settle(services);
     ::setfsuid(user);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(services.keepsProgress());
@@ -1216,6 +1361,7 @@ TEST_F(LocalProgress, AHeldDraftThatCannotBeTakenInIsKeptAndNamed) {
     EXPECT_THAT(said, testing::HasSubstr("skipped " + hidden + ": "));
     // What nobody's game wrote is another user's to the superuser.
     const LocalGameServices again(folder.path(), "pilot", {.achievements = {"first", "third"}});
+    Settle(again);
     for (const char* won : {"first", "third"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
 }
 
@@ -1230,9 +1376,12 @@ TEST_F(LocalProgress, AHeldDraftGoesOnlyWhileItIsWhatWasTakenIn) {
         ASSERT_EQ(std::rename((held + ".sync").c_str(), held.c_str()), 0);
     };
     LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
     services.unlockAchievement("third");
+    Settle(services);
     anotherMachine = nullptr;
     const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
     for (const char* won : {"first", "another's", "third", "later"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
 }
 
@@ -1247,6 +1396,7 @@ TEST_F(LocalProgress, AStoreKilledAtAnyStepLosesNothingThatWasOnDisk) {
             // A game of another data folder, which marks its drafts as it will.
             files::setDataFolder(folder.path() + "-killed");
             LocalGameServices services(folder.path(), "pilot");
+            Settle(services);
             int moves = 0;
             std::function<void()> everyMove = [&] {
                 if (++moves == 1) {
@@ -1258,14 +1408,18 @@ TEST_F(LocalProgress, AStoreKilledAtAnyStepLosesNothingThatWasOnDisk) {
             };
             anotherMachine = everyMove;
             services.unlockAchievement("third");
+            Settle(services);
             return 1;
         });
         fs::remove_all(folder.path() + "-killed");
         if (run.exited(1)) break;
         ASSERT_TRUE(run.succeeded()) << run.said;
         LocalGameServices next(folder.path(), "pilot");
+        Settle(next);
         next.unlockAchievement("next");
+        Settle(next);
         const LocalGameServices again(folder.path(), "pilot");
+        Settle(again);
         for (const char* won : {"first", "theirs", "next"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
     }
 }
@@ -1283,6 +1437,7 @@ TEST_F(LocalProgress, AFolderThatMayBeWrittenButNotListedStoresWinsAndTheCloudSa
     std::optional<SavedGamesAnswer> created, written, opened;
     {
         LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
         ASSERT_TRUE(services.keepsProgress());
         Win(services);
         EXPECT_TRUE(services.keepsProgress());

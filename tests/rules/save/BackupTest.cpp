@@ -23,7 +23,7 @@ using engine::ObjectStore;
 class Backups : public RulesTest {
 protected:
     Backups() {
-        engine::runLater();
+        AwaitServices();
         Game::GameServicesWorker->TrySignIn();
         engine::runLater();
     }

@@ -80,6 +80,7 @@ protected:
     void Restart() {
         services.reset();
         services.emplace();
+        AwaitServices();
         AwaitAnswers();
     }
 

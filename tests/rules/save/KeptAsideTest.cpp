@@ -31,7 +31,7 @@ void UploadToTheCloud() {
     const auto answer = [] {
         for (int frame = 0; frame < 3; ++frame) engine::runLater();
     };
-    answer();
+    RulesTest::AwaitServices();
     ASSERT_TRUE(Game::CloudSaves->Save(PlayedGame(5)));
     answer();
 }
