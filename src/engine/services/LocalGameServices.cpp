@@ -91,6 +91,17 @@ SideFile sideFileOf(std::string_view name, std::optional<std::uint32_t>& user) {
     return user ? SideFile::Own : SideFile::Shared;
 }
 
+/// Whether a name in the services folder is one of the game's: a file of progress or a conflict copy of one, a saved
+/// game, or a draft of either.
+bool ofTheServices(std::string_view name) {
+    std::optional<std::uint32_t> user;
+    if (sideFileOf(name, user) != SideFile::None || name.ends_with(kSavedGameEnding)) return true;
+    if (!name.ends_with(files::kDraftEnding)) return false;
+    return files::draftOf(name, LocalGameServices::kProgressName) != files::DraftOf::None ||
+           (name.starts_with(kOwnStem) && files::draftOf(name, "*.json") != files::DraftOf::None) ||
+           files::draftOf(name, "*.savedgame") != files::DraftOf::None;
+}
+
 /// Whether the game may make and replace files in the folder, as the system says for the user who plays.
 bool mayWriteIn(const std::string& folder) {
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
@@ -108,14 +119,14 @@ std::string LocalGameServices::ownProgressName() {
     return fmt::format("{}{}{}", kOwnStem, ::geteuid(), kJsonEnding);
 }
 
-std::string LocalGameServices::chooseOwnPath() const {
+std::string LocalGameServices::chooseOwnPath(const files::Listing& listing) const {
     std::string first = folder_ + "/" + ownProgressName();
     if (standsFree(first)) return first;
     // Another user took the name first, which in a folder that others may write he can do for any user's: the
     // player's file then has a name that no one can foresee, and his game finds it again by its owner.
     const std::string stem = ownProgressName().substr(0, ownProgressName().size() - kJsonEnding.size()) + ".";
     std::string chosen;
-    for (const std::string& name : files::list(folder_)) {
+    for (const std::string& name : listing.names) {
         std::optional<std::uint32_t> user;
         const std::string path = folder_ + "/" + name;
         if (name.starts_with(stem) && sideFileOf(name, user) == SideFile::Own && standsFree(path)) chosen = path;
@@ -129,16 +140,40 @@ std::string LocalGameServices::chooseOwnPath() const {
     return chosen;
 }
 
+LocalGameServices::FolderReading LocalGameServices::readFolder() {
+    files::OpenFolder folder(files::placeToWrite(folder_));
+    // A folder that is not there yet holds nothing; the first store makes it.
+    if (!folder && files::notThere(errno)) return {std::move(folder), {}};
+    files::Listing listing = folder.read(ofTheServices);
+    if (!listing && !std::exchange(unlistedTold_, true)) {
+        reportSkipped(folder_, fmt::format("its entries cannot be read ({}), so no file beside {} is taken in",
+                                           listing.unreadable, kProgressName));
+    }
+    return {std::move(folder), std::move(listing)};
+}
+
+bool LocalGameServices::draftsWait(const FolderReading& reading, const std::string& path) const {
+    const std::string place = files::placeToWrite(path);
+    if (!reading.folder || files::absolutePath(files::folderOf(place)) != files::absolutePath(reading.folder.place())) {
+        return !files::draftsLeft(path).empty();
+    }
+    return std::ranges::any_of(
+        files::draftsLeft(reading.folder, reading.listing, files::nameIn(place)), [&](const std::string& draft) {
+            const auto read = leftDrafts_.read.find(draft);
+            return read == leftDrafts_.read.end() || reading.folder.identify(draft) != read->second;
+        });
+}
+
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, MostScores mostScores)
-    : folder_(std::move(folder)),
-      playerId_(std::move(playerId)),
-      ownPath_(chooseOwnPath()),
-      mostScores_(std::move(mostScores)) {
+    : folder_(std::move(folder)), playerId_(std::move(playerId)), mostScores_(std::move(mostScores)) {
+    // The folder is read once for all that the start looks for in it.
+    const FolderReading reading = readFolder();
+    ownPath_ = chooseOwnPath(reading.listing);
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
     const files::ReadStatus stored = mergeUnlessFailedAsIs(progressPath());
     const files::ReadStatus own = mergeUnlessFailedAsIs(ownProgressPath());
-    takeInSideFiles();
+    takeInSideFiles(reading.listing);
     const auto usable = [](const std::string& path, files::ReadStatus status) {
         return !files::leftAlone(status) && (status != files::ReadStatus::Failed || !files::whyCannotKeep(path));
     };
@@ -158,9 +193,8 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, M
     keepsProgress_ = usable(progressPath(), stored) || ownUsable;
     // What a stopped store of any game's left in held drafts may be not yet in the file, so the file takes it in at
     // once.
-    if (keepsProgress_ &&
-        !(files::draftsLeft(progressPath()).empty() && files::draftsLeft(ownProgressPath()).empty())) {
-        storeProgress(false);
+    if (keepsProgress_ && (draftsWait(reading, progressPath()) || draftsWait(reading, ownProgressPath()))) {
+        storeProgress(false, &reading);
     }
 }
 
@@ -218,18 +252,19 @@ void LocalGameServices::listSavedGames(OnSavedGames answer) {
     answerLater([this, answer = std::move(answer)] {
         // A folder that stands but cannot be listed, as one of another user's, is told: an empty list would say
         // that no game was ever stored there.
-        std::error_code error;
-        const std::filesystem::directory_iterator listing(folder_, error);
-        if (error && error != std::errc::no_such_file_or_directory) {
-            const std::string reason = "cannot be listed: " + error.message();
+        // The games are picked out as the folder is read, so that no crowd of other files hides them.
+        const files::Listing listing = files::readFolder(folder_, [](std::string_view name) {
+            return name.ends_with(kSavedGameEnding) && name.size() > kSavedGameEnding.size();
+        });
+        if (!listing) {
+            const std::string reason = "cannot be listed: " + listing.unreadable;
             reportSkipped(folder_, reason);
             return answer({.status = Status::Error, .error = reason});
         }
         // Whatever stands at a game's name, a folder, a pipe or a file far too long, is told by the open of that one
         // game alone: a neighbour neither costs the list its contents nor stops it.
         SavedGamesAnswer all;
-        for (const std::string& name : files::list(folder_)) {
-            if (!name.ends_with(kSavedGameEnding) || name.size() == kSavedGameEnding.size()) continue;
+        for (const std::string& name : listing.names) {
             // A game cannot be merged with another, so the other side of a conflict is not read. It is named, since
             // the player alone can tell which of the two is the game to keep.
             if (const std::optional<std::string_view> game = conflictCopyOf(name, kSavedGameEnding)) {
@@ -402,7 +437,7 @@ files::ReadStatus LocalGameServices::mergeUnlessFailedAsIs(const std::string& fr
     return status;
 }
 
-void LocalGameServices::takeInSideFiles() {
+void LocalGameServices::takeInSideFiles(const files::Listing& listing) {
     struct Waiting {
         std::string name;
         SideFile kind;
@@ -412,7 +447,7 @@ void LocalGameServices::takeInSideFiles() {
     // Anyone who may write the folder may fill it, so one call reads no more than the largest file of progress that
     // the game reads, and the next goes on after the last one read.
     std::vector<Waiting> waiting;
-    for (std::string& name : files::list(folder_)) {
+    for (const std::string& name : listing.names) {
         std::optional<std::uint32_t> user;
         const SideFile kind = sideFileOf(name, user);
         const std::string path = folder_ + "/" + name;
@@ -420,7 +455,7 @@ void LocalGameServices::takeInSideFiles() {
         std::optional<Stamp> now = stampOf(path);
         const auto seen = sideFiles_.find(path);
         if (now && seen != sideFiles_.end() && seen->second == *now) continue;
-        waiting.push_back({std::move(name), kind, user, now});
+        waiting.push_back({name, kind, user, now});
     }
     std::ranges::sort(waiting, {}, &Waiting::name);
     const auto next = std::ranges::find_if(waiting, [&](const Waiting& each) { return each.name > lastSideFile_; });
@@ -476,9 +511,9 @@ std::optional<std::string> LocalGameServices::progressContent(const std::string&
     return std::nullopt;
 }
 
-bool LocalGameServices::storeInto(const std::string& target) {
+bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& scope) {
     // Another machine may add to a shared folder at any time, so the file is taken in again as it is replaced.
-    return files::writeMerged(target, [this, &target](const std::string& from) -> std::optional<std::string> {
+    const auto merge = [this, &target](const std::string& from) -> std::optional<std::string> {
         bool asBefore = false;
         const files::ReadStatus found =
             from == target ? mergeUnlessFailedAsIs(from, &asBefore) : mergeStoredProgress(from);
@@ -496,17 +531,23 @@ bool LocalGameServices::storeInto(const std::string& target) {
             if (!files::keepDamaged(from)) return std::nullopt;
         }
         return progressContent(target);
-    });
+    };
+    return files::writeMerged(target, merge, &scope);
 }
 
-void LocalGameServices::storeProgress(bool won) {
-    takeInSideFiles();
+void LocalGameServices::storeProgress(bool won, const FolderReading* reading) {
+    // The folder is read once a store, and each step of it works from the folder opened once.
+    std::optional<FolderReading> read;
+    if (!reading) reading = &read.emplace(readFolder());
+    files::StoreScope scope{
+        .folder = &reading->folder, .listing = &reading->listing, .draftBytes = kSideBytes, .left = &leftDrafts_};
+    takeInSideFiles(reading->listing);
     const std::string shared = progressPath(), own = ownProgressPath();
     // What a stopped store of the user's own file held aside is taken in whichever file takes the wins now: the own
     // file may not be written again for as long as the shared one takes them.
-    const bool ownStored = !files::draftsLeft(own).empty() && storeInto(own);
-    std::string stored = storeInto(shared) ? shared : "";
-    if (stored.empty() && (ownStored || storeInto(own))) {
+    const bool ownStored = draftsWait(*reading, own) && storeInto(own, scope);
+    std::string stored = storeInto(shared, scope) ? shared : "";
+    if (stored.empty() && (ownStored || storeInto(own, scope))) {
         stored = own;
         if (std::exchange(keptInsteadTold_, own) != own) {
             reportSkipped(shared, fmt::format("what is won is kept in {} instead", shownName(own)));

@@ -128,30 +128,48 @@ void flushFolderOf(const std::string& path) {
     if (at.folder) ::fsync(at.folder.get());
 }
 
-bool cannotWrite(const std::string& path, const std::string& draft) {
+bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::string_view content, std::string& draft) {
+    // Another user who saw this run's mark may put what the writer cannot remove at each of its drafts' names: a few
+    // fresh marks pass him by, and a writer that fails for another reason stops at once.
+    constexpr int kMostMarks = 4;
+    std::string mark = writerMark();
+    for (int tried = 1;; ++tried, mark = freshWriterMark(mark)) {
+        draft = nameIn(ownDraft(place, mark));
+        if (writeDraft(folder.pathOf(draft), place, content)) return true;
+        const int error = errno;
+        const bool inTheWay = error != ENOSPC && error != EIO && error != EDQUOT && folder.identify(draft) &&
+                              (error == EISDIR || error == EPERM || error == EACCES || error == EEXIST ||
+                               error == ENOTEMPTY || error == EBUSY || error == ELOOP);
+        if (inTheWay) namedInTheWay(folder.pathOf(draft), ", so the file is written at a draft of another name");
+        errno = error;
+        if (!inTheWay || tried == kMostMarks) return false;
+    }
+}
+
+bool cannotWrite(const std::string& path, const OpenFolder& folder, const std::string& draft) {
     const int error = errno;
     struct stat about {};
-    const bool inTheWay = ::lstat(draft.c_str(), &about) == 0 && !S_ISREG(about.st_mode);
+    const bool inTheWay = !draft.empty() && folder &&
+                          ::fstatat(folder.descriptor(), draft.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          !S_ISREG(about.st_mode);
     // A link swapped in on the way since the rule looked is refused by the open, for the rule's reason.
     const bool linked = error == ELOOP && linkOfAnother(path);
-    reportSkipped(inTheWay ? draft : path,
+    reportSkipped(inTheWay ? folder.pathOf(draft) : path,
                   "cannot be written: " + (linked ? std::string(kLinkOfAnother) : std::string(std::strerror(error))));
-    if (!inTheWay) ::unlink(draft.c_str());
+    if (!inTheWay && !draft.empty() && folder) folder.remove(draft);
     return false;
 }
 
 bool write(const std::string& path, std::string_view content) {
     const std::optional<std::string> place = writablePlace(path);
     if (!place) return false;
-    const std::string draft = ownDraft(*place, writerMark());
-    if (!writeDraft(draft, *place, content)) return cannotWrite(path, draft);
-    // Moved by name within its folder: what stands at the place is replaced, never followed.
-    const InFolder at = openFolderOf(*place);
-    const std::string draftName = std::filesystem::path(draft).filename().string();
-    if (!at.folder || ::renameat2(at.folder.get(), draftName.c_str(), at.folder.get(), at.name.c_str(), 0) != 0) {
-        return cannotWrite(path, draft);
-    }
-    ::fsync(at.folder.get());
+    // Every step after the folder is opened goes by name from it: what stands at the place is replaced, never
+    // followed, and a folder swapped in at its path meanwhile is never written.
+    const OpenFolder folder(folderOf(*place));
+    std::string draft;
+    if (!folder || !writeOwnDraft(folder, *place, content, draft)) return cannotWrite(path, folder, draft);
+    if (!folder.move(draft, nameIn(*place))) return cannotWrite(path, folder, draft);
+    folder.flush();
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Folder.h"
+
 namespace engine::files {
 
 /// Writes beside the target at this run's own draft, flushes and renames over it, so that another game that writes the
@@ -31,6 +33,11 @@ bool writeDraft(const std::string& draft, const std::string& place, std::string_
 /// next draft written of that place, which no file stands at to give them, takes them as it would from the file.
 void keepModeFor(const std::string& place, const struct stat& about);
 
+/// Writes a draft of `place` in its folder, opened, at this run's draft (see `writeDraft`), or at a draft of a fresh
+/// mark where something that the writer cannot remove stands at that name. False with the reason in errno; `draft` is
+/// the name in the folder that was tried last.
+bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::string_view content, std::string& draft);
+
 /// Names what stands at a name that the game writes and is no file, as a folder, which is left where it is, with
 /// `then` saying what the game does instead. False where a file or nothing stands there.
 bool namedInTheWay(const std::string& path, std::string_view then = "");
@@ -39,8 +46,8 @@ bool namedInTheWay(const std::string& path, std::string_view then = "");
 /// bring the old name back after the game said it stored. A folder that the system cannot flush is left as it is.
 void flushFolderOf(const std::string& path);
 
-/// Names the failure that errno holds and removes the draft. False. Where something that the game cannot remove
-/// stands at the draft's name, as a folder, that is what is named, since it is what the player must move.
-bool cannotWrite(const std::string& path, const std::string& draft);
+/// Names the failure that errno holds and removes the draft, named in its folder. False. Where something that the game
+/// cannot remove stands at the draft's name, as a folder, that is what is named, since it is what the player must move.
+bool cannotWrite(const std::string& path, const OpenFolder& folder, const std::string& draft);
 
 }  // namespace engine::files

@@ -40,9 +40,6 @@ bool exists(const std::string& path);
 bool isFolder(const std::string& path);
 /// Makes the folder and its parents. True when it is there afterwards.
 bool createFolder(const std::string& path);
-/// The names of a folder's entries, ascending; none for a missing folder. At most `limits::kMostEntries`, the first by
-/// name: a folder that holds more is named once a run.
-std::vector<std::string> list(const std::string& folder);
 
 /// The reason given for a link that the rule does not follow.
 inline constexpr std::string_view kLinkLeaves = "it is a link that leads out of the data folder";
@@ -57,9 +54,9 @@ bool othersMayWrite(const struct stat& about);
 /// A link of another user's stands at the path, or at a folder's name on the way to it, or on the way from it to the
 /// file that its links lead to, in a folder that others may write: the rule follows it nowhere.
 bool linkOfAnother(const std::string& path);
-/// Why a read would refuse what stands at the path for what it is, found without opening it: a folder, a pipe, a
-/// device, a socket, or a link that the rule does not follow. Nothing for a file, also one that the game may not
-/// read, or where nothing is.
+/// Why a read would refuse what stands at the path for what it is, found without opening it, in the words of the
+/// read: a folder, a pipe, a device, a socket, a link that the rule does not follow, or one that leads round to itself.
+/// Nothing for a file, also one that the game may not read, or where nothing is.
 std::optional<std::string> whyNoFile(const std::string& path);
 /// Why what stands at an existing path must be left as it is, by a write or a move as by a read: a link that the rule
 /// does not follow, no file, or one that the game may not read. Nothing when it may be replaced, or is not there.
@@ -86,5 +83,6 @@ struct FileIdentity {
 
 /// Nothing when nothing is there, or the system will not say.
 std::optional<FileIdentity> identify(const std::string& path);
+FileIdentity identityOf(const struct stat& about);
 
 }  // namespace engine::files

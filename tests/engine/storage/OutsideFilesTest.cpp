@@ -74,6 +74,8 @@ const GateCase kGateCases[] = {
          OutsideFiles::Link(test.outside, "it");
      },
      "it is a link that leads out of the data folder"},
+    {"a link that leads round to itself", [](OutsideFiles&) { OutsideFiles::Link("it", "it"); },
+     "Too many levels of symbolic links"},
     {"a gigabyte, sparse",
      [](OutsideFiles&) {
          files::write(files::dataPath("it"), "text");
@@ -92,6 +94,10 @@ TEST_F(OutsideFiles, AreReadOnlyWhenTheyAreFilesWithinTheFolderAndTheirLimit) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(read.reason, each.reason);
         EXPECT_EQ(read.content, *each.reason ? "" : "text");
+        // What it is, told without opening it, as the read tells it; its length is no matter of what it is.
+        if (read.status != files::ReadStatus::Failed) {
+            EXPECT_EQ(files::whyNoFile(files::dataPath("it")).value_or(""), read.reason);
+        }
         std::string reason;
         const int opened = files::openForReading(files::dataPath("it"), limits::kSave, reason);
         EXPECT_EQ(opened >= 0, !*each.reason);
@@ -215,12 +221,15 @@ TEST_F(OutsideFiles, WhatIsLeftAtADraftsNameNeitherStallsAWriteNorLeadsItOut) {
     std::ifstream kept(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's");
 
-    // What the player must move is named.
+    // What the game cannot remove is named, and the save goes to a draft of another name.
     const std::string draft = files::draftFor(slot);
     files::createFolder(draft);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(files::write(slot, "a save that cannot be written"));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(draft + ": cannot be written: Is a directory"));
+    EXPECT_TRUE(files::write(slot, "a save beside a folder"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(draft + ": it is left as it is, since it is a folder, not a file"));
+    EXPECT_EQ(files::read(slot, limits::kSave).content, "a save beside a folder");
+    EXPECT_TRUE(files::isFolder(draft));
 }
 
 TEST_F(OutsideFiles, ARunOfZeroBytesEndsAStoreInsteadOfFillingIt) {
