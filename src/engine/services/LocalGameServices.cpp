@@ -32,17 +32,6 @@ constexpr std::string_view kOwnStem = "progress.user";
 /// How much of the files beside the shared one a store reads at most: the largest file of progress the game reads.
 constexpr std::size_t kSideBytes = limits::kConfig;
 
-bool isDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 10 &&
-           std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
-}
-
-bool isHex(std::string_view text) {
-    return !text.empty() && text.size() <= 16 && std::ranges::all_of(text, [](char letter) {
-        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
-    });
-}
-
 /// The user whose own file a stem names, as "progress.user1000", or "progress.user1000.<hex>" where another user took
 /// the first name; nothing for the shared file's stem, "progress". False for a stem of no file of progress.
 bool isProgressStem(std::string_view stem, std::optional<std::uint32_t>& user) {
@@ -52,10 +41,15 @@ bool isProgressStem(std::string_view stem, std::optional<std::uint32_t>& user) {
     if (!stem.starts_with(kOwnStem)) return false;
     std::string_view number = stem.substr(kOwnStem.size());
     if (const std::size_t dot = number.find('.'); dot != std::string_view::npos) {
-        if (!isHex(number.substr(dot + 1))) return false;
+        // The random number of a name that another user took first.
+        constexpr std::size_t kMostHex = 16;
+        const std::string_view drawn = number.substr(dot + 1);
+        if (drawn.size() > kMostHex || !files::isHexDigits(drawn)) return false;
         number = number.substr(0, dot);
     }
-    if (!isDigits(number)) return false;
+    // No more digits than a user id takes.
+    constexpr std::size_t kMostDigits = 10;
+    if (number.size() > kMostDigits || !files::isDigits(number)) return false;
     const std::uint64_t id = std::stoull(std::string(number));
     if (id > UINT32_MAX) return false;
     user = static_cast<std::uint32_t>(id);
@@ -412,11 +406,7 @@ std::optional<LocalGameServices::Stamp> LocalGameServices::stampOf(const std::st
     Stamp stamp{.placeInode = place.st_ino};
     struct stat about {};
     if (::stat(path.c_str(), &about) != 0) return stamp;
-    stamp.identity = {.device = about.st_dev,
-                      .inode = about.st_ino,
-                      .size = static_cast<std::uint64_t>(about.st_size),
-                      .modifiedSeconds = about.st_mtim.tv_sec,
-                      .modifiedNanoseconds = about.st_mtim.tv_nsec};
+    stamp.identity = files::identityOf(about);
     stamp.changedSeconds = about.st_ctim.tv_sec;
     stamp.changedNanoseconds = about.st_ctim.tv_nsec;
     return stamp;

@@ -1,5 +1,6 @@
 #include "engine/storage/Drafts.h"
 
+#include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,20 +15,14 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/FileWrite.h"
 #include "engine/storage/Paths.h"
 
 namespace engine::files {
 namespace {
 
-bool isDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
-}
-
 bool isMark(std::string_view text) {
     constexpr std::size_t kDigits = 16;
-    const auto hex = [](char letter) { return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f'); };
-    if (text.size() < kDigits || !std::ranges::all_of(text.substr(0, kDigits), hex)) return false;
+    if (text.size() < kDigits || !isHexDigits(text.substr(0, kDigits))) return false;
     const std::string_view process = text.substr(kDigits);
     return process.empty() || (process.starts_with('p') && isDigits(process.substr(1)));
 }
@@ -57,6 +52,16 @@ std::string& runMark() {
 }
 
 }  // namespace
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+bool isHexDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+    });
+}
 
 std::string writerMark() {
     // Drawn again in a process that a fork made, which is a writer of its own.
@@ -148,10 +153,6 @@ bool removeDrafts(const std::string& folder, const std::vector<std::string>& tar
         }
     }
     return true;
-}
-
-std::string draftFor(const std::string& path) {
-    return ownDraft(placeToWrite(path), writerMark());
 }
 
 std::vector<std::string> draftsLeft(const OpenFolder& folder, const Listing& listing, const std::string& name) {

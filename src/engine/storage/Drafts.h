@@ -34,6 +34,10 @@ constexpr bool untouchedFor(std::time_t span, std::time_t changed, std::time_t n
     return now >= std::numeric_limits<std::time_t>::min() + span && changed < now - span;
 }
 
+/// Whether a text is decimal digits, or lower-case hexadecimal ones, and one at least.
+bool isDigits(std::string_view text);
+bool isHexDigits(std::string_view text);
+
 /// This run's mark: 16 hexadecimal digits.
 std::string writerMark();
 /// Draws a fresh mark for the rest of the run where `clashed` is still its mark, as when something that the writer
@@ -63,9 +67,6 @@ DraftOf draftOf(std::string_view name, std::string_view target);
 /// could not be read, which is named too: then none was removed.
 bool removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
                   const std::vector<std::string>& takenIn = {});
-
-/// Where this run writes its draft of the path.
-std::string draftFor(const std::string& path);
 
 /// What `writeMerged` takes in before it writes the file `name` of a folder, from a reading of the folder: every held
 /// draft, whoever held it, and each draft of another run left untouched for `kLongestWrite`, since a stopped store may

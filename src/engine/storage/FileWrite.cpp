@@ -29,8 +29,7 @@ std::optional<std::string> writablePlace(const std::string& path) {
     // A bare name lands in the working folder, which is there already. The folders that are missing are made where
     // the rule's links lead, not through the path.
     std::string place = placeToWrite(path);
-    const std::filesystem::path parent = std::filesystem::path(place).parent_path();
-    const std::string folder = parent.empty() ? "." : parent.string();
+    const std::string folder = folderOf(place);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!isFolder(folder)) {
@@ -39,7 +38,7 @@ std::optional<std::string> writablePlace(const std::string& path) {
         return std::nullopt;
     }
     // The folders made were the last of the way: what stands at the path is looked at again.
-    return parent == std::filesystem::path(path).parent_path() ? place : placeToWrite(path);
+    return folder == folderOf(path) ? place : placeToWrite(path);
 }
 
 namespace {
@@ -115,14 +114,6 @@ bool writeDraft(const std::string& draft, const std::string& place, std::string_
     return ::fsync(file.get()) == 0;
 }
 
-bool namedInTheWay(const std::string& path, std::string_view then) {
-    struct stat about {};
-    if (::lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return false;
-    reportSkipped(path, fmt::format("it is left as it is, since it is {}, not a file{}",
-                                    S_ISLNK(about.st_mode) ? "a link" : kindOf(about.st_mode), then));
-    return true;
-}
-
 void flushFolderOf(const std::string& path) {
     const InFolder at = openFolderOf(path);
     if (at.folder) ::fsync(at.folder.get());
@@ -168,9 +159,7 @@ bool write(const std::string& path, std::string_view content) {
     const OpenFolder folder(folderOf(*place));
     std::string draft;
     if (!folder || !writeOwnDraft(folder, *place, content, draft)) return cannotWrite(path, folder, draft);
-    if (!folder.move(draft, nameIn(*place))) return cannotWrite(path, folder, draft);
-    folder.flush();
-    return true;
+    return folder.moveAndFlush(draft, nameIn(*place)) || cannotWrite(path, folder, draft);
 }
 
 }  // namespace engine::files

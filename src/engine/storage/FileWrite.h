@@ -38,10 +38,6 @@ void keepModeFor(const std::string& place, const struct stat& about);
 /// the name in the folder that was tried last.
 bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::string_view content, std::string& draft);
 
-/// Names what stands at a name that the game writes and is no file, as a folder, which is left where it is, with
-/// `then` saying what the game does instead. False where a file or nothing stands there.
-bool namedInTheWay(const std::string& path, std::string_view then = "");
-
 /// Flushes the folder that holds the path, once a file has been moved to a name in it, so that a power cut cannot
 /// bring the old name back after the game said it stored. A folder that the system cannot flush is left as it is.
 void flushFolderOf(const std::string& path);

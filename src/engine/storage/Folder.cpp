@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -91,15 +90,6 @@ std::vector<std::string> list(const std::string& folder) {
     return std::move(listing.names);
 }
 
-std::string folderOf(const std::string& path) {
-    const std::filesystem::path whole(path);
-    return whole.has_parent_path() ? whole.parent_path().string() : ".";
-}
-
-std::string nameIn(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
-
 OpenFolder::OpenFolder(std::string place)
     : place_(std::move(place)), folder_(openPlace(place_, O_PATH | O_DIRECTORY)), openError_(folder_ ? 0 : errno) {}
 
@@ -119,6 +109,12 @@ Listing OpenFolder::read(const Pick& pick) const {
 
 bool OpenFolder::move(const std::string& from, const std::string& to, unsigned how) const {
     return ::renameat2(folder_.get(), from.c_str(), folder_.get(), to.c_str(), how) == 0;
+}
+
+bool OpenFolder::moveAndFlush(const std::string& from, const std::string& to, unsigned how) const {
+    if (!move(from, to, how)) return false;
+    flush();
+    return true;
 }
 
 bool OpenFolder::remove(const std::string& name) const {

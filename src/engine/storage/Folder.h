@@ -38,10 +38,6 @@ Listing readFolder(const std::string& folder, const Pick& pick = {});
 /// name: a folder that holds more, and one that cannot be read, is named once a run.
 std::vector<std::string> list(const std::string& folder);
 
-/// The folder that holds a path, "." for a bare name; and the path's name in it.
-std::string folderOf(const std::string& path);
-std::string nameIn(const std::string& path);
-
 /// A folder opened once, at a place that `placeToWrite` named, with no link on the way: what a store does in it after
 /// (its readings, moves, removals and flushes) goes by name from that descriptor, so that a folder or a link swapped
 /// in at its path meanwhile is never touched.
@@ -60,6 +56,8 @@ public:
     Listing read(const Pick& pick = {}) const;
     /// Moves an entry to another name in the folder, as `renameat2` does with `how`. False with the reason in errno.
     bool move(const std::string& from, const std::string& to, unsigned how = 0) const;
+    /// `move`, and the folder flushed once it is done, so that the entry keeps its new name.
+    bool moveAndFlush(const std::string& from, const std::string& to, unsigned how = 0) const;
     /// Removes an entry that is no folder. False with the reason in errno.
     bool remove(const std::string& name) const;
     /// What stands at a name, no link followed; nothing where nothing is.

@@ -134,34 +134,6 @@ bool linkOfAnother(const std::string& path) {
     return follow(path).refused;
 }
 
-std::string absolutePath(const fs::path& path) {
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
-    std::string folder = (error ? path : absolute).lexically_normal().string();
-    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
-}
-
-std::string realPlace(const std::string& path) {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : std::string();
-}
-
-bool inside(const std::string& place, const std::string& folder) {
-    return !folder.empty() && place.starts_with(folder == "/" ? folder : folder + "/");
-}
-
-bool notThere(int error) {
-    return error == ENOENT || error == ENOTDIR;
-}
-
-std::string_view kindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return S_ISDIR(mode) ? "a folder" : "something other than a file";
-}
-
 bool exists(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error);
@@ -215,6 +187,14 @@ std::optional<std::string> whyLeftAlone(const std::string& path) {
         return fmt::format("the game may not read it ({})", std::strerror(errno));
     }
     return std::nullopt;
+}
+
+bool namedInTheWay(const std::string& path, std::string_view then) {
+    struct stat about {};
+    if (::lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return false;
+    reportSkipped(path, fmt::format("it is left as it is, since it is {}, not a file{}",
+                                    S_ISLNK(about.st_mode) ? "a link" : kindOf(about.st_mode), then));
+    return true;
 }
 
 std::string placeToWrite(const std::string& path) {

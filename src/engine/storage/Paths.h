@@ -23,18 +23,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::files {
+#include "engine/storage/PathNames.h"
 
-/// The path made absolute and normal, without a closing slash.
-std::string absolutePath(const std::filesystem::path& path);
-/// The real place of an existing path, with every link resolved; empty when it cannot be found.
-std::string realPlace(const std::string& path);
-/// Whether `place` lies below `folder`; both are real places.
-bool inside(const std::string& place, const std::string& folder);
-/// The system's error says that nothing is at the path.
-bool notThere(int error);
-/// What a thing that is no file is, in words: "a folder", "a named pipe", "a device", ...
-std::string_view kindOf(mode_t mode);
+namespace engine::files {
 
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
@@ -65,6 +56,9 @@ std::optional<std::string> whyLeftAlone(const std::string& path);
 /// lead to, named with no link in it, so that the player's links stay. A link that leads nowhere, or one of another
 /// user's, is its own place.
 std::string placeToWrite(const std::string& path);
+/// Names what stands at a name that the game writes and is no file, as a folder, which is left where it is, with
+/// `then` saying what the game does instead. False where a file or nothing stands there.
+bool namedInTheWay(const std::string& path, std::string_view then = "");
 /// Opens a place that `placeToWrite` named (or its folder), following no link on the way: one that stands there now
 /// was swapped in since, and the open fails with ELOOP. A descriptor, or -1 with the reason in errno.
 int openPlace(const std::string& place, int flags, mode_t mode = 0);

@@ -80,19 +80,14 @@ enum class PutIn {
 /// in one step, so that nothing another writes at that moment is lost.
 PutIn putIn(const OpenFolder& folder, const std::string& draft, const std::string& name,
             const std::optional<FileIdentity>* takenIn) {
-    const auto replace = [&] {
-        if (!folder.move(draft, name)) return PutIn::Failed;
-        folder.flush();
-        return PutIn::Done;
-    };
+    const auto replace = [&] { return folder.moveAndFlush(draft, name) ? PutIn::Done : PutIn::Failed; };
     if (!takenIn) return replace();
     // Another game that took in the draft, which is held, and removed it once its file held it, wrote the file too.
     const auto replaceUnlessTaken = [&] {
         const PutIn put = replace();
         return put == PutIn::Failed && errno == ENOENT ? PutIn::TheirsInPlace : put;
     };
-    if (folder.move(draft, name, *takenIn ? RENAME_EXCHANGE : RENAME_NOREPLACE)) {
-        folder.flush();
+    if (folder.moveAndFlush(draft, name, *takenIn ? RENAME_EXCHANGE : RENAME_NOREPLACE)) {
         if (!*takenIn) return PutIn::Done;
         // What was replaced is at the draft's name, unless another game has taken it in since.
         const std::optional<FileIdentity> replaced = folder.identify(draft);

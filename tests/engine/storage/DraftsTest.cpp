@@ -14,6 +14,7 @@
 #include "engine/storage/FileLimits.h"
 #include "engine/storage/Files.h"
 #include "support/ChildRun.h"
+#include "support/DraftOfThisRun.h"
 #include "support/TempDataFolder.h"
 
 using namespace engine;
@@ -46,9 +47,9 @@ bool Touched(const std::string& path, std::time_t seconds) {
 TEST(Drafts, EachRunWritesUnderADraftNameOfItsOwn) {
     const TempDataFolder folder;
     const std::string progress = folder.path() + "/services/progress.json";
-    const std::string ours = files::draftFor(progress);
+    const std::string ours = DraftOfThisRun(progress);
     const ChildRun run = RunInChild([&] {
-        std::cerr << files::draftFor(progress);
+        std::cerr << DraftOfThisRun(progress);
         return 0;
     });
     ASSERT_TRUE(run.succeeded()) << run.said;
@@ -140,8 +141,8 @@ TEST(Drafts, AFolderAtANameThatTheGameWritesIsLeftWhereItIsAndNamed) {
     } cases[] = {
         {"the lock", [&] { return progress + ".lock"; }, merged},
         // As another user who saw the run's mark makes them: the writer takes a draft of another name.
-        {"a save's draft", [&] { return files::draftFor(save); }, [&] { return files::write(save, "ours"); }},
-        {"a merged file's draft", [&] { return files::draftFor(progress); }, merged},
+        {"a save's draft", [&] { return DraftOfThisRun(save); }, [&] { return files::write(save, "ours"); }},
+        {"a merged file's draft", [&] { return DraftOfThisRun(progress); }, merged},
         {"a damaged copy's name", [&] { return save + ".damaged"; },
          [&] { return files::write(save, "cut short") && files::keepDamaged(save); }},
         {"another's held draft", [&] { return progress + ".0123456789abcdef.1.new"; }, merged},
