@@ -14,8 +14,9 @@ namespace engine::files {
 /// Writes beside the target at this run's own draft, flushes and renames over it, so that another game that writes the
 /// same file at that moment, as through a shared folder of saves, never touches the draft. Makes the folder if need be.
 /// A target that a read would refuse for what it is (see `leftAlone`) is not written over; a link that the rule
-/// follows is written through. A failure is named on stderr. While another game holds the data folder, it writes
-/// nothing there and returns false.
+/// follows is written through. Its folder is opened once, and the draft is moved in place by name from it (see
+/// `writeOwnDraft` for a draft's name that is taken). A failure is named on stderr. While another game holds the data
+/// folder, it writes nothing there and returns false.
 bool write(const std::string& path, std::string_view content);
 
 /// Where a write to the path lands (see `placeToWrite`), with its folder made; nothing when it may not be written,
