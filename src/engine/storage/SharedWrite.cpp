@@ -109,7 +109,8 @@ constexpr int kMostHeld = 1000;
 /// The new name, or nothing with the reason in errno.
 std::optional<std::string> holdAside(const OpenFolder& folder, const std::string& from, const std::string& name,
                                      std::string& mark) {
-    for (int marks = 0; marks < 2; ++marks, mark = freshWriterMark(mark)) {
+    for (int marks = 0; marks < 2; ++marks) {
+        if (marks > 0) mark = freshWriterMark(mark);
         for (int number = 1; number <= kMostHeld; ++number) {
             std::string held = heldDraft(name, mark, number);
             if (folder.move(from, held, RENAME_NOREPLACE)) return held;
