@@ -35,17 +35,6 @@ constexpr std::string_view kOwnStem = "progress.user";
 /// How much of the files beside the shared one a store reads at most: the largest file of progress the game reads.
 constexpr std::size_t kSideBytes = limits::kConfig;
 
-bool isDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 10 &&
-           std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
-}
-
-bool isHex(std::string_view text) {
-    return !text.empty() && text.size() <= 16 && std::ranges::all_of(text, [](char letter) {
-        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
-    });
-}
-
 /// The user whose own file a stem names, as "progress.user1000", or "progress.user1000.<hex>" where another user took
 /// the first name; nothing for the shared file's stem, "progress". False for a stem of no file of progress.
 bool isProgressStem(std::string_view stem, std::optional<std::uint32_t>& user) {
@@ -55,10 +44,15 @@ bool isProgressStem(std::string_view stem, std::optional<std::uint32_t>& user) {
     if (!stem.starts_with(kOwnStem)) return false;
     std::string_view number = stem.substr(kOwnStem.size());
     if (const std::size_t dot = number.find('.'); dot != std::string_view::npos) {
-        if (!isHex(number.substr(dot + 1))) return false;
+        // The random number of a name that another user took first.
+        constexpr std::size_t kMostHex = 16;
+        const std::string_view drawn = number.substr(dot + 1);
+        if (drawn.size() > kMostHex || !files::isHexDigits(drawn)) return false;
         number = number.substr(0, dot);
     }
-    if (!isDigits(number)) return false;
+    // No more digits than a user id takes.
+    constexpr std::size_t kMostDigits = 10;
+    if (number.size() > kMostDigits || !files::isDigits(number)) return false;
     const std::uint64_t id = std::stoull(std::string(number));
     if (id > UINT32_MAX) return false;
     user = static_cast<std::uint32_t>(id);
@@ -113,6 +107,17 @@ std::optional<std::string> otherFormOf(const nlohmann::json& stored) {
     return std::nullopt;
 }
 
+/// Whether a name in the services folder is one of the game's: a file of progress or a conflict copy of one, a saved
+/// game, or a draft of either.
+bool ofTheServices(std::string_view name) {
+    std::optional<std::uint32_t> user;
+    if (sideFileOf(name, user) != SideFile::None || name.ends_with(kSavedGameEnding)) return true;
+    if (!name.ends_with(files::kDraftEnding)) return false;
+    return files::draftOf(name, LocalGameServices::kProgressName) != files::DraftOf::None ||
+           (name.starts_with(kOwnStem) && files::draftOf(name, "*.json") != files::DraftOf::None) ||
+           files::draftOf(name, "*.savedgame") != files::DraftOf::None;
+}
+
 /// Whether the game may make and replace files in the folder, as the system says for the user who plays.
 bool mayWriteIn(const std::string& folder) {
     return !LocalGameServices::whyCannotStoreIn(folder);
@@ -152,14 +157,14 @@ std::optional<std::string> LocalGameServices::whyCannotStoreIn(const std::string
     return std::nullopt;
 }
 
-std::string LocalGameServices::chooseOwnPath() const {
+std::string LocalGameServices::chooseOwnPath(const files::Listing& listing) const {
     std::string first = folder_ + "/" + ownProgressName();
     if (standsFree(first)) return first;
     // Another user took the name first, which in a folder that others may write he can do for any user's: the
     // player's file then has a name that no one can foresee, and his game finds it again by its owner.
     const std::string stem = ownProgressName().substr(0, ownProgressName().size() - kJsonEnding.size()) + ".";
     std::string chosen;
-    for (const std::string& name : files::list(folder_)) {
+    for (const std::string& name : listing.names) {
         std::optional<std::uint32_t> user;
         const std::string path = folder_ + "/" + name;
         if (name.starts_with(stem) && sideFileOf(name, user) == SideFile::Own && standsFree(path)) chosen = path;
@@ -171,6 +176,30 @@ std::string LocalGameServices::chooseOwnPath() const {
     }
     reportSkipped(first, fmt::format("it is another user's, so what is won is kept in {} instead", shownName(chosen)));
     return chosen;
+}
+
+LocalGameServices::FolderReading LocalGameServices::readFolder() {
+    files::OpenFolder folder(files::placeToWrite(folder_));
+    // A folder that is not there yet holds nothing; the first store makes it.
+    if (!folder && files::notThere(errno)) return {std::move(folder), {}};
+    files::Listing listing = folder.read(ofTheServices);
+    if (!listing && !std::exchange(unlistedTold_, true)) {
+        reportSkipped(folder_, fmt::format("its entries cannot be read ({}), so no file beside {} is taken in",
+                                           listing.unreadable, kProgressName));
+    }
+    return {std::move(folder), std::move(listing)};
+}
+
+bool LocalGameServices::draftsWait(const FolderReading& reading, const std::string& path) const {
+    const std::string place = files::placeToWrite(path);
+    if (!reading.folder || files::absolutePath(files::folderOf(place)) != files::absolutePath(reading.folder.place())) {
+        return !files::draftsLeft(path).empty();
+    }
+    return std::ranges::any_of(
+        files::draftsLeft(reading.folder, reading.listing, files::nameIn(place)), [&](const std::string& draft) {
+            const auto read = leftDrafts_.read.find(draft);
+            return read == leftDrafts_.read.end() || reading.folder.identify(draft) != read->second;
+        });
 }
 
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, Known known)
@@ -200,12 +229,14 @@ LocalGameServices::~LocalGameServices() {
 }
 
 void LocalGameServices::start() {
-    ownPath_ = chooseOwnPath();
+    // The folder is read once for all that the start looks for in it.
+    const FolderReading reading = readFolder();
+    ownPath_ = chooseOwnPath(reading.listing);
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
     const files::ReadStatus stored = mergeUnlessFailedAsIs(progressPath());
     const files::ReadStatus own = mergeUnlessFailedAsIs(ownProgressPath());
-    takeInSideFiles();
+    takeInSideFiles(reading.listing);
     const auto usable = [](const std::string& path, files::ReadStatus status) {
         return !files::leftAlone(status) && (status != files::ReadStatus::Failed || !files::whyCannotKeep(path));
     };
@@ -227,9 +258,8 @@ void LocalGameServices::start() {
     keepsProgress_ = usable(progressPath(), stored) || ownUsable;
     // What a stopped store of any game's left in held drafts may be not yet in the file, so the file takes it in at
     // once.
-    if (keepsProgress_ &&
-        !(files::draftsLeft(progressPath()).empty() && files::draftsLeft(ownProgressPath()).empty())) {
-        storeProgress(false);
+    if (keepsProgress_ && (draftsWait(reading, progressPath()) || draftsWait(reading, ownProgressPath()))) {
+        storeProgress(false, &reading);
     }
 }
 
@@ -354,18 +384,19 @@ void LocalGameServices::listSavedGames(OnSavedGames answer) {
     answerLater([this, answer = std::move(answer)] {
         // A folder that stands but cannot be listed, as one of another user's, is told: an empty list would say
         // that no game was ever stored there.
-        std::error_code error;
-        const std::filesystem::directory_iterator listing(folder_, error);
-        if (error && error != std::errc::no_such_file_or_directory) {
-            const std::string reason = "cannot be listed: " + error.message();
+        // The games are picked out as the folder is read, so that no crowd of other files hides them.
+        const files::Listing listing = files::readFolder(folder_, [](std::string_view name) {
+            return name.ends_with(kSavedGameEnding) && name.size() > kSavedGameEnding.size();
+        });
+        if (!listing) {
+            const std::string reason = "cannot be listed: " + listing.unreadable;
             reportSkipped(folder_, reason);
             return answer({.status = Status::Error, .error = reason});
         }
         // Whatever stands at a game's name, a folder, a pipe or a file far too long, is told by the open of that one
         // game alone: a neighbour neither costs the list its contents nor stops it.
         SavedGamesAnswer all;
-        for (const std::string& name : files::list(folder_)) {
-            if (!name.ends_with(kSavedGameEnding) || name.size() == kSavedGameEnding.size()) continue;
+        for (const std::string& name : listing.names) {
             // A game cannot be merged with another, so the other side of a conflict is not read. It is named, since
             // the player alone can tell which of the two is the game to keep.
             if (const std::optional<std::string_view> game = conflictCopyOf(name, kSavedGameEnding)) {
@@ -620,11 +651,7 @@ std::optional<LocalGameServices::Stamp> LocalGameServices::stampOf(const std::st
     Stamp stamp{.placeInode = place.st_ino};
     struct stat about {};
     if (::stat(path.c_str(), &about) != 0) return stamp;
-    stamp.identity = {.device = about.st_dev,
-                      .inode = about.st_ino,
-                      .size = static_cast<std::uint64_t>(about.st_size),
-                      .modifiedSeconds = about.st_mtim.tv_sec,
-                      .modifiedNanoseconds = about.st_mtim.tv_nsec};
+    stamp.identity = files::identityOf(about);
     stamp.changedSeconds = about.st_ctim.tv_sec;
     stamp.changedNanoseconds = about.st_ctim.tv_nsec;
     return stamp;
@@ -645,7 +672,7 @@ files::ReadStatus LocalGameServices::mergeUnlessFailedAsIs(const std::string& fr
     return status;
 }
 
-void LocalGameServices::takeInSideFiles() {
+void LocalGameServices::takeInSideFiles(const files::Listing& listing) {
     struct Waiting {
         std::string name;
         SideFile kind;
@@ -655,7 +682,7 @@ void LocalGameServices::takeInSideFiles() {
     // Anyone who may write the folder may fill it, so one call reads no more than the largest file of progress that
     // the game reads, and the next goes on after the last one read.
     std::vector<Waiting> waiting;
-    for (std::string& name : files::list(folder_)) {
+    for (const std::string& name : listing.names) {
         std::optional<std::uint32_t> user;
         const SideFile kind = sideFileOf(name, user);
         const std::string path = folder_ + "/" + name;
@@ -663,7 +690,7 @@ void LocalGameServices::takeInSideFiles() {
         std::optional<Stamp> now = stampOf(path);
         const auto seen = sideFiles_.find(path);
         if (now && seen != sideFiles_.end() && seen->second == *now) continue;
-        waiting.push_back({std::move(name), kind, user, now});
+        waiting.push_back({name, kind, user, now});
     }
     std::ranges::sort(waiting, {}, &Waiting::name);
     const auto next = std::ranges::find_if(waiting, [&](const Waiting& each) { return each.name > lastSideFile_; });
@@ -720,9 +747,9 @@ std::optional<std::string> LocalGameServices::progressContent(const std::string&
     return std::nullopt;
 }
 
-bool LocalGameServices::storeInto(const std::string& target) {
+bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& scope) {
     // Another machine may add to a shared folder at any time, so the file is taken in again as it is replaced.
-    return files::writeMerged(target, [this, &target](const std::string& from) -> std::optional<std::string> {
+    const auto merge = [this, &target](const std::string& from) -> std::optional<std::string> {
         bool asBefore = false;
         const files::ReadStatus found =
             from == target ? mergeUnlessFailedAsIs(from, &asBefore) : mergeStoredProgress(from);
@@ -740,17 +767,23 @@ bool LocalGameServices::storeInto(const std::string& target) {
             if (!files::keepDamaged(from)) return std::nullopt;
         }
         return progressContent(target);
-    });
+    };
+    return files::writeMerged(target, merge, &scope);
 }
 
-void LocalGameServices::storeProgress(bool won) {
-    takeInSideFiles();
+void LocalGameServices::storeProgress(bool won, const FolderReading* reading) {
+    // The folder is read once a store, and each step of it works from the folder opened once.
+    std::optional<FolderReading> read;
+    if (!reading) reading = &read.emplace(readFolder());
+    files::StoreScope scope{
+        .folder = &reading->folder, .listing = &reading->listing, .draftBytes = kSideBytes, .left = &leftDrafts_};
+    takeInSideFiles(reading->listing);
     const std::string shared = progressPath(), own = ownProgressPath();
     // What a stopped store of the user's own file held aside is taken in whichever file takes the wins now: the own
     // file may not be written again for as long as the shared one takes them.
-    const bool ownStored = !files::draftsLeft(own).empty() && storeInto(own);
-    std::string stored = storeInto(shared) ? shared : "";
-    if (stored.empty() && (ownStored || storeInto(own))) {
+    const bool ownStored = draftsWait(*reading, own) && storeInto(own, scope);
+    std::string stored = storeInto(shared, scope) ? shared : "";
+    if (stored.empty() && (ownStored || storeInto(own, scope))) {
         stored = own;
         if (std::exchange(keptInsteadTold_, own) != own) {
             reportSkipped(shared, fmt::format("what is won is kept in {} instead", shownName(own)));

@@ -122,8 +122,16 @@ private:
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
     std::string progressPath() const;
     std::string ownProgressPath() const;
+    /// The services folder, opened and read once, for one store or for the start: the game's own names in it.
+    struct FolderReading {
+        files::OpenFolder folder;
+        files::Listing listing;
+    };
+    FolderReading readFolder();
     /// The user's own file: the first of his names that no other user holds.
-    std::string chooseOwnPath() const;
+    std::string chooseOwnPath(const files::Listing& listing) const;
+    /// Whether drafts left beside the file wait to be taken in, but for those read already that stand as they did.
+    bool draftsWait(const FolderReading& reading, const std::string& path) const;
     /// Takes in what a file of progress holds: all of it from one of the player's own, from another's only what the
     /// game knows. How it was read: a failure, as a file of another form, is named on stderr and nothing of it is
     /// taken in.
@@ -133,15 +141,16 @@ private:
     files::ReadStatus mergeUnlessFailedAsIs(const std::string& from, bool* asBefore = nullptr);
     /// Takes in the other users' files and the conflict copies that changed since they were last taken in, within
     /// `kSideBytes` at one go, going on at the next call from where this one stopped.
-    void takeInSideFiles();
+    void takeInSideFiles(const files::Listing& listing);
     /// A stored score as play reaches it; nothing, with the reason in `why`, when it is none.
     std::optional<int> usableScore(const std::string& board, const nlohmann::json& score, std::string& why) const;
     /// What a file of progress holds: nothing, named on stderr once a run, where it would be too long for the game to
     /// read back.
     std::optional<std::string> progressContent(const std::string& target);
     /// Stores into the shared file, or else into the user's own. `won`: a win asked for it.
-    void storeProgress(bool won = true);
-    bool storeInto(const std::string& target);
+    /// `reading`: the folder as the start read it, where it has just been read.
+    void storeProgress(bool won = true, const FolderReading* reading = nullptr);
+    bool storeInto(const std::string& target, files::StoreScope& scope);
 
     std::string folder_;
     std::string playerId_;
@@ -199,6 +208,10 @@ private:
     std::string lastSideFile_;
     /// Side files were left for a later store, which was said.
     bool sideFilesLeftTold_ = false;
+    /// What the stores took in of the drafts left beside the files of progress.
+    files::LeftDrafts leftDrafts_;
+    /// That the folder's entries cannot be read was said.
+    bool unlistedTold_ = false;
     /// The files written again whose last read failed, as they stood then, with how it failed.
     std::map<std::string, std::pair<Stamp, files::ReadStatus>> failedReads_;
     /// The user's own file that the shared one's wins were last said to go to instead; empty once the shared file took

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/storage/Descriptor.h"
-#include "engine/storage/Paths.h"
+#include "engine/storage/PathNames.h"
 
 namespace engine::files {
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/storage/Drafts.h"
 
+#include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,20 +15,14 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/FileWrite.h"
 #include "engine/storage/Paths.h"
 
 namespace engine::files {
 namespace {
 
-bool isDigits(std::string_view text) {
-    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
-}
-
 bool isMark(std::string_view text) {
     constexpr std::size_t kDigits = 16;
-    const auto hex = [](char letter) { return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f'); };
-    if (text.size() < kDigits || !std::ranges::all_of(text.substr(0, kDigits), hex)) return false;
+    if (text.size() < kDigits || !isHexDigits(text.substr(0, kDigits))) return false;
     const std::string_view process = text.substr(kDigits);
     return process.empty() || (process.starts_with('p') && isDigits(process.substr(1)));
 }
@@ -45,20 +40,44 @@ std::uint64_t drawnBits() {
     return static_cast<std::uint64_t>(now) * 1099511628211ULL ^ static_cast<std::uint64_t>(::getpid());
 }
 
+/// Files may be written on worker threads, and the mark outlives the statics, as the data folder's path does.
+std::mutex& markLock() {
+    static std::mutex& lock = *new std::mutex;
+    return lock;
+}
+
+std::string& runMark() {
+    static std::string& mark = *new std::string;
+    return mark;
+}
+
 }  // namespace
 
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+bool isHexDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+    });
+}
+
 std::string writerMark() {
-    // Drawn again in a process that a fork made, which is a writer of its own. Files may be written on worker threads,
-    // and the mark outlives the statics, as the data folder's path does.
-    static std::mutex& lock = *new std::mutex;
-    static std::string& mark = *new std::string;
+    // Drawn again in a process that a fork made, which is a writer of its own.
     static pid_t drawnIn = 0;
-    const std::lock_guard held(lock);
+    const std::lock_guard held(markLock());
     if (drawnIn != ::getpid()) {
-        mark = fmt::format("{:016x}", drawnBits());
+        runMark() = fmt::format("{:016x}", drawnBits());
         drawnIn = ::getpid();
     }
-    return mark;
+    return runMark();
+}
+
+std::string freshWriterMark(const std::string& clashed) {
+    const std::lock_guard held(markLock());
+    if (runMark() == clashed) runMark() = fmt::format("{:016x}", drawnBits());
+    return runMark();
 }
 
 std::string ownDraft(const std::string& place, const std::string& mark) {
@@ -90,56 +109,74 @@ DraftOf draftOf(std::string_view name, std::string_view target) {
     return marked(stem) ? DraftOf::Own : DraftOf::None;
 }
 
-void removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
+bool removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
                   const std::vector<std::string>& takenIn) {
     // The lock covers only what lies in the data folder. A folder elsewhere, as a synchronised one named in the
     // configuration or linked in, may be shared with other machines, and a draft there may be another game's write in
     // flight.
-    if (linkOfAnother(folder))
-        return reportSkipped(folder, "its drafts are left, since " + std::string(kLinkOfAnother));
+    if (linkOfAnother(folder)) {
+        reportSkipped(folder, "its drafts are left, since " + std::string(kLinkOfAnother));
+        return true;
+    }
     const std::string place = realPlace(folder), data = realPlace(currentDataFolder());
     const bool guarded = !place.empty() && (place == data || inside(place, data));
     const bool holdsIt = guarded && dataFolderUse() == FolderUse::Own;
     const std::time_t now = std::time(nullptr);
-    for (const std::string& name : list(folder)) {
+    const OpenFolder open(placeToWrite(folder));
+    if (!open && notThere(errno)) return true;
+    const auto whoseOf = [&](std::string_view name) -> std::pair<DraftOf, const std::string*> {
         for (const std::string& target : targets) {
-            const DraftOf whose = draftOf(name, target);
-            if (whose == DraftOf::None) continue;
-            // A whole file may lie there, which is not yet known to be in the file.
-            if (whose != DraftOf::OfWrite && std::ranges::find(takenIn, target) != takenIn.end()) break;
-            const std::string path = folder + "/" + name;
-            struct stat about {};
-            if (::lstat(path.c_str(), &about) != 0) break;
-            if (namedInTheWay(path)) break;
-            const bool goes =
-                (whose == DraftOf::OfWrite ? guarded : holdsIt) || untouchedFor(kLongestWrite, about.st_mtime, now);
-            if (goes && ::unlink(path.c_str()) == 0) {
-                reportTidied(path, "removed, a draft that a write stopped before its end left behind");
-            }
-            break;
+            if (const DraftOf whose = draftOf(name, target); whose != DraftOf::None) return {whose, &target};
+        }
+        return {DraftOf::None, nullptr};
+    };
+    const Listing listing = open.read([&](std::string_view name) { return whoseOf(name).first != DraftOf::None; });
+    if (!listing) {
+        reportSkipped(folder, "its drafts are left, since its entries cannot be read: " + listing.unreadable);
+        return false;
+    }
+    for (const std::string& name : listing.names) {
+        const auto [whose, target] = whoseOf(name);
+        // A whole file may lie there, which is not yet known to be in the file.
+        if (whose != DraftOf::OfWrite && std::ranges::find(takenIn, *target) != takenIn.end()) continue;
+        const std::string path = folder + "/" + name;
+        struct stat about {};
+        if (::fstatat(open.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(about.st_mode)) {
+            namedInTheWay(path);
+            continue;
+        }
+        const bool goes =
+            (whose == DraftOf::OfWrite ? guarded : holdsIt) || untouchedFor(kLongestWrite, about.st_mtime, now);
+        if (goes && open.remove(name)) {
+            reportTidied(path, "removed, a draft that a write stopped before its end left behind");
         }
     }
+    return true;
 }
 
-std::string draftFor(const std::string& path) {
-    return ownDraft(placeToWrite(path), writerMark());
+std::vector<std::string> draftsLeft(const OpenFolder& folder, const Listing& listing, const std::string& name) {
+    const std::string ours = nameIn(ownDraft(name, writerMark()));
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> left;
+    for (const std::string& entry : listing.names) {
+        const DraftOf whose = draftOf(entry, name);
+        struct stat about {};
+        const bool stopped = whose == DraftOf::Own && entry != ours &&
+                             ::fstatat(folder.descriptor(), entry.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+                             untouchedFor(kLongestWrite, about.st_mtime, now);
+        if (whose == DraftOf::Held || stopped) left.push_back(entry);
+    }
+    return left;
 }
 
 std::vector<std::string> draftsLeft(const std::string& path) {
     const std::string place = placeToWrite(path);
-    const std::filesystem::path whole(place);
-    const std::string folder = whole.has_parent_path() ? whole.parent_path().string() : ".";
-    const std::string target = whole.filename().string(), ours = ownDraft(place, writerMark());
-    const std::time_t now = std::time(nullptr);
-    std::vector<std::string> left;
-    for (const std::string& name : list(folder)) {
-        const DraftOf whose = draftOf(name, target);
-        const std::string draft = folder + "/" + name;
-        struct stat about {};
-        const bool stopped = whose == DraftOf::Own && draft != ours && ::lstat(draft.c_str(), &about) == 0 &&
-                             untouchedFor(kLongestWrite, about.st_mtime, now);
-        if (whose == DraftOf::Held || stopped) left.push_back(draft);
-    }
+    const OpenFolder folder(folderOf(place));
+    const std::string name = nameIn(place);
+    const Listing listing = folder.read([&](std::string_view entry) { return draftOf(entry, name) != DraftOf::None; });
+    std::vector<std::string> left = draftsLeft(folder, listing, name);
+    for (std::string& each : left) each = folder.pathOf(each);
     return left;
 }
 

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/Folder.h"
+
 namespace engine::files {
 
 /// What every draft's name ends with.
@@ -32,8 +34,16 @@ constexpr bool untouchedFor(std::time_t span, std::time_t changed, std::time_t n
     return now >= std::numeric_limits<std::time_t>::min() + span && changed < now - span;
 }
 
+/// Whether a text is decimal digits, or lower-case hexadecimal ones, and one at least.
+bool isDigits(std::string_view text);
+bool isHexDigits(std::string_view text);
+
 /// This run's mark: 16 hexadecimal digits.
 std::string writerMark();
+/// Draws a fresh mark for the rest of the run where `clashed` is still its mark, as when something that the writer
+/// cannot remove stands at one of its drafts' names: another user who watched the folder may have put it there once he
+/// saw the mark. The mark now.
+std::string freshWriterMark(const std::string& clashed);
 /// The draft that the writer of a mark writes at the place, and the held drafts in which it keeps whole files.
 std::string ownDraft(const std::string& place, const std::string& mark);
 std::string heldDraft(const std::string& place, const std::string& mark, int number);
@@ -53,15 +63,16 @@ DraftOf draftOf(std::string_view name, std::string_view target);
 /// in the data folder that this game holds, they go at once. In a folder that lies outside it, which other machines
 /// may share, or in one that the game does not hold, a draft may be another game's write in flight: it goes only once
 /// untouched for `kLongestWrite`. Those of `takenIn` stay, whose next `writeMerged` takes them in (see `draftsLeft`).
-/// Each file removed, and each thing at a draft's name that is no file, is named on stderr.
-void removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
+/// Each file removed, and each thing at a draft's name that is no file, is named on stderr. False where the folder
+/// could not be read, which is named too: then none was removed.
+bool removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
                   const std::vector<std::string>& takenIn = {});
 
-/// Where this run writes its draft of the path.
-std::string draftFor(const std::string& path);
-
-/// What `writeMerged` takes in before it writes the path, ascending: every held draft, whoever held it, and each draft
-/// of another run left untouched for `kLongestWrite`, since a stopped store may have left a whole file there.
+/// What `writeMerged` takes in before it writes the file `name` of a folder, from a reading of the folder: every held
+/// draft, whoever held it, and each draft of another run left untouched for `kLongestWrite`, since a stopped store may
+/// have left a whole file there. Their names, ascending.
+std::vector<std::string> draftsLeft(const OpenFolder& folder, const Listing& listing, const std::string& name);
+/// The same of a path, from a reading of its folder: their paths.
 std::vector<std::string> draftsLeft(const std::string& path);
 
 }  // namespace engine::files

@@ -9,6 +9,11 @@ namespace engine::limits {
 
 inline constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 
+/// A length in megabytes, as the game names one.
+constexpr double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / kMegabyte;
+}
+
 /// A save slot, the settings, a backup or the cloud save: a game that has been to 5,000 systems stores 73 KB.
 inline constexpr std::size_t kSave = 16 * kMegabyte;
 /// A quest file: the longest of the game's own is 10 KB, in Russian.

@@ -31,7 +31,7 @@ ReadResult refused(std::string reason) {
 
 /// No file of the game's is that long, so this one is taken for damaged.
 ReadResult tooLarge(std::size_t size, std::size_t largest) {
-    const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / limits::kMegabyte; };
+    using limits::megabytes;
     return {.status = ReadStatus::Failed,
             .reason = fmt::format("it is {:.1f} MB long, and no such file of the game's is more than {:.0f} MB",
                                   megabytes(size), megabytes(largest))};

@@ -29,8 +29,7 @@ std::optional<std::string> writablePlace(const std::string& path) {
     // A bare name lands in the working folder, which is there already. The folders that are missing are made where
     // the rule's links lead, not through the path.
     std::string place = placeToWrite(path);
-    const std::filesystem::path parent = std::filesystem::path(place).parent_path();
-    const std::string folder = parent.empty() ? "." : parent.string();
+    const std::string folder = folderOf(place);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!isFolder(folder)) {
@@ -39,7 +38,7 @@ std::optional<std::string> writablePlace(const std::string& path) {
         return std::nullopt;
     }
     // The folders made were the last of the way: what stands at the path is looked at again.
-    return parent == std::filesystem::path(path).parent_path() ? place : placeToWrite(path);
+    return folder == folderOf(path) ? place : placeToWrite(path);
 }
 
 namespace {
@@ -50,16 +49,10 @@ struct InFolder {
     std::string name;
 };
 
-std::string folderOf(const std::string& path) {
-    const std::filesystem::path whole(path);
-    return whole.has_parent_path() ? whole.parent_path().string() : ".";
-}
-
 /// Open only to name the files in it, which asks of the folder no more than a write does, that it may be written and
 /// entered: a folder that may not be listed, as one that the users of a machine drop their files into, is written too.
 InFolder openFolderOf(const std::string& path) {
-    return {Descriptor(openPlace(folderOf(path), O_PATH | O_DIRECTORY)),
-            std::filesystem::path(path).filename().string()};
+    return {Descriptor(openPlace(folderOf(path), O_PATH | O_DIRECTORY)), nameIn(path)};
 }
 
 /// Gives a new draft the mode and the group of the player's file that it is to replace, which `about` describes. The
@@ -123,45 +116,53 @@ bool writeDraft(const std::string& draft, const std::string& place, std::string_
     return ::fsync(file.get()) == 0;
 }
 
-bool namedInTheWay(const std::string& path, std::string_view then) {
-    struct stat about {};
-    if (::lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return false;
-    reportSkipped(path, fmt::format("it is left as it is, since it is {}, not a file{}",
-                                    S_ISLNK(about.st_mode) ? "a link" : kindOf(about.st_mode), then));
-    return true;
-}
-
 void flushFolderOf(const std::string& path) {
     // A folder is flushed through one opened to be read, which one that may not be listed cannot be.
     const Descriptor folder(openPlace(folderOf(path), O_RDONLY | O_DIRECTORY));
     if (folder) ::fsync(folder.get());
 }
 
-bool cannotWrite(const std::string& path, const std::string& draft) {
+bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::string_view content, std::string& draft) {
+    // Another user who saw this run's mark may put what the writer cannot remove at each of its drafts' names: a few
+    // fresh marks pass him by, and a writer that fails for another reason stops at once.
+    constexpr int kMostMarks = 4;
+    std::string mark = writerMark();
+    for (int tried = 1;; ++tried, mark = freshWriterMark(mark)) {
+        draft = nameIn(ownDraft(place, mark));
+        if (writeDraft(folder.pathOf(draft), place, content)) return true;
+        const int error = errno;
+        const bool inTheWay = error != ENOSPC && error != EIO && error != EDQUOT && folder.identify(draft) &&
+                              (error == EISDIR || error == EPERM || error == EACCES || error == EEXIST ||
+                               error == ENOTEMPTY || error == EBUSY || error == ELOOP);
+        if (inTheWay) namedInTheWay(folder.pathOf(draft), ", so the file is written at a draft of another name");
+        errno = error;
+        if (!inTheWay || tried == kMostMarks) return false;
+    }
+}
+
+bool cannotWrite(const std::string& path, const OpenFolder& folder, const std::string& draft) {
     const int error = errno;
     struct stat about {};
-    const bool inTheWay = ::lstat(draft.c_str(), &about) == 0 && !S_ISREG(about.st_mode);
+    const bool inTheWay = !draft.empty() && folder &&
+                          ::fstatat(folder.descriptor(), draft.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          !S_ISREG(about.st_mode);
     // A link swapped in on the way since the rule looked is refused by the open, for the rule's reason.
     const bool linked = error == ELOOP && linkOfAnother(path);
-    reportSkipped(inTheWay ? draft : path,
+    reportSkipped(inTheWay ? folder.pathOf(draft) : path,
                   "cannot be written: " + (linked ? std::string(kLinkOfAnother) : std::string(std::strerror(error))));
-    if (!inTheWay) ::unlink(draft.c_str());
+    if (!inTheWay && !draft.empty() && folder) folder.remove(draft);
     return false;
 }
 
 bool write(const std::string& path, std::string_view content) {
     const std::optional<std::string> place = writablePlace(path);
     if (!place) return false;
-    const std::string draft = ownDraft(*place, writerMark());
-    if (!writeDraft(draft, *place, content)) return cannotWrite(path, draft);
-    // Moved by name within its folder: what stands at the place is replaced, never followed.
-    const InFolder at = openFolderOf(*place);
-    const std::string draftName = std::filesystem::path(draft).filename().string();
-    if (!at.folder || ::renameat2(at.folder.get(), draftName.c_str(), at.folder.get(), at.name.c_str(), 0) != 0) {
-        return cannotWrite(path, draft);
-    }
-    flushFolderOf(*place);
-    return true;
+    // Every step after the folder is opened goes by name from it: what stands at the place is replaced, never
+    // followed, and a folder swapped in at its path meanwhile is never written.
+    const OpenFolder folder(folderOf(*place));
+    std::string draft;
+    if (!folder || !writeOwnDraft(folder, *place, content, draft)) return cannotWrite(path, folder, draft);
+    return folder.moveAndFlush(draft, nameIn(*place)) || cannotWrite(path, folder, draft);
 }
 
 }  // namespace engine::files

@@ -7,13 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/Folder.h"
+
 namespace engine::files {
 
 /// Writes beside the target at this run's own draft, flushes and renames over it, so that another game that writes the
 /// same file at that moment, as through a shared folder of saves, never touches the draft. Makes the folder if need be.
 /// A target that a read would refuse for what it is (see `leftAlone`) is not written over; a link that the rule
-/// follows is written through. A failure is named on stderr. While another game holds the data folder, it writes
-/// nothing there and returns false.
+/// follows is written through. Its folder is opened once, and the draft is moved in place by name from it (see
+/// `writeOwnDraft` for a draft's name that is taken). A failure is named on stderr. While another game holds the data
+/// folder, it writes nothing there and returns false.
 bool write(const std::string& path, std::string_view content);
 
 /// Where a write to the path lands (see `placeToWrite`), with its folder made; nothing when it may not be written,
@@ -32,17 +35,18 @@ bool writeDraft(const std::string& draft, const std::string& place, std::string_
 /// where it was the player's own.
 void keepModeFor(const std::string& place, const struct stat& about);
 
-/// Names what stands at a name that the game writes and is no file, as a folder, which is left where it is, with
-/// `then` saying what the game does instead. False where a file or nothing stands there.
-bool namedInTheWay(const std::string& path, std::string_view then = "");
+/// Writes a draft of `place` in its folder, opened, at this run's draft (see `writeDraft`), or at a draft of a fresh
+/// mark where something that the writer cannot remove stands at that name. False with the reason in errno; `draft` is
+/// the name in the folder that was tried last.
+bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::string_view content, std::string& draft);
 
 /// Flushes the folder that holds the path, once a file has been moved to a name in it, so that a power cut cannot
 /// bring the old name back after the game said it stored. A folder that the system cannot flush, or that may not be
 /// read, is left as it is.
 void flushFolderOf(const std::string& path);
 
-/// Names the failure that errno holds and removes the draft. False. Where something that the game cannot remove
-/// stands at the draft's name, as a folder, that is what is named, since it is what the player must move.
-bool cannotWrite(const std::string& path, const std::string& draft);
+/// Names the failure that errno holds and removes the draft, named in its folder. False. Where something that the game
+/// cannot remove stands at the draft's name, as a folder, that is what is named, since it is what the player must move.
+bool cannotWrite(const std::string& path, const OpenFolder& folder, const std::string& draft);
 
 }  // namespace engine::files

@@ -44,7 +44,7 @@ std::optional<std::string> failureOf(const std::function<void()>& work) {
 
 bool readsBack(const std::string& path, std::size_t size, std::size_t largest) {
     if (size <= largest) return true;
-    const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / limits::kMegabyte; };
+    using limits::megabytes;
     reportSkipped(path, fmt::format("it is not written: it would be {:.1f} MB long, and the game reads back no such "
                                     "file of more than {:.0f} MB",
                                     megabytes(size), megabytes(largest)));

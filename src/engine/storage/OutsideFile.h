@@ -21,17 +21,17 @@ std::string reasonOf(const std::exception& failure);
 /// its end.
 std::optional<std::string> failureOf(const std::function<void()>& work);
 
+/// Whether a file of `size` bytes that the game is about to write at the path is one that it reads back, within
+/// `largest` bytes (one of the `limits`). Where it is not, the game writes nothing, since the next read would call it
+/// damaged: that is named on stderr.
+bool readsBack(const std::string& path, std::size_t size, std::size_t largest);
+
 /// The one way to take in a file from outside. It is read through the file gate within `largest` bytes and handed
 /// to `take`, which keeps what it needs. Every failure on the way, of whatever kind (the file itself, memory, a value
 /// that `take` refuses, an exception of any library that it calls), is named on stderr with the path and the reason,
 /// which is also left in `whyNot` when one is given, and ends the file's reading: the caller keeps its defaults for
 /// what `take` did not keep before it failed. A missing file is no failure and is not named. Ok only when `take` ran
 /// to its end.
-/// Whether a file of `size` bytes that the game is about to write at the path is one that it reads back, within
-/// `largest` bytes (one of the `limits`). Where it is not, the game writes nothing, since the next read would call it
-/// damaged: that is named on stderr.
-bool readsBack(const std::string& path, std::size_t size, std::size_t largest);
-
 files::ReadStatus takeFile(const std::string& path, std::size_t largest,
                            const std::function<void(std::string& content)>& take, std::string* whyNot = nullptr);
 

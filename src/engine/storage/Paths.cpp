@@ -26,21 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Names once a run each folder whose entries `list` leaves out: it is listed again and again. `firstLeftOut` says
-/// which are lost, since a player's own file may be among them.
-void reportCrowded(const std::string& folder, std::size_t found, const std::string& firstLeftOut) {
-    static std::mutex& lock = *new std::mutex;
-    static auto& named = *new std::set<std::string>;
-    const std::lock_guard held(lock);
-    if (!named.insert(absolutePath(folder)).second) return;
-    const std::size_t leftOut = found - limits::kMostEntries;
-    reportSkipped(folder,
-                  fmt::format("it holds {} entries, and a folder offers only its first {} by name: {} left out", found,
-                              limits::kMostEntries,
-                              leftOut == 1 ? fmt::format("the last, {}, is", shownName(firstLeftOut))
-                                           : fmt::format("the {} from {} on are", leftOut, shownName(firstLeftOut))));
-}
-
 /// Where the links on a path lead, followed one at a time by the rule for folders that others may write.
 struct Followed {
     std::string place;
@@ -201,34 +186,6 @@ bool linkOfAnother(const std::string& path) {
     return follow(path).refused;
 }
 
-std::string absolutePath(const fs::path& path) {
-    std::error_code error;
-    const fs::path absolute = fs::absolute(path, error);
-    std::string folder = (error ? path : absolute).lexically_normal().string();
-    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
-}
-
-std::string realPlace(const std::string& path) {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : std::string();
-}
-
-bool inside(const std::string& place, const std::string& folder) {
-    return !folder.empty() && place.starts_with(folder == "/" ? folder : folder + "/");
-}
-
-bool notThere(int error) {
-    return error == ENOENT || error == ENOTDIR;
-}
-
-std::string_view kindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return S_ISDIR(mode) ? "a folder" : "something other than a file";
-}
-
 bool exists(const std::string& path) {
     std::error_code error;
     return fs::exists(path, error);
@@ -243,29 +200,6 @@ bool createFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     return isFolder(path);
-}
-
-std::vector<std::string> list(const std::string& folder) {
-    constexpr std::size_t kMost = limits::kMostEntries;
-    std::vector<std::string> names;
-    std::size_t found = 0;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        ++found;
-        names.push_back(entry->path().filename().string());
-        // The first by name are kept as the names come, so that a crowded folder costs the room of a full one; one
-        // more is kept to name where those left out begin.
-        if (names.size() == 2 * kMost) {
-            std::ranges::nth_element(names, names.begin() + kMost + 1);
-            names.resize(kMost + 1);
-        }
-    }
-    std::ranges::sort(names);
-    if (found > kMost) {
-        reportCrowded(folder, found, names[kMost]);
-        names.resize(kMost);
-    }
-    return names;
 }
 
 bool leavesDataFolder(const std::string& path) {
@@ -284,23 +218,35 @@ std::optional<std::string> whyNoFile(const std::string& path) {
     if (leavesDataFolder(path)) return std::string(kLinkLeaves);
     if (linkOfAnother(path)) return std::string(kLinkOfAnother);
     struct stat about {};
-    if (::stat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return std::nullopt;
+    if (::stat(path.c_str(), &about) != 0) {
+        // A link that leads round to itself, which the system will not follow, and so a read refuses, in the
+        // system's words as the read gives them.
+        if (errno == ELOOP) return std::string(std::strerror(errno));
+        return std::nullopt;
+    }
+    if (S_ISREG(about.st_mode)) return std::nullopt;
     return fmt::format("it is {}, not a file", kindOf(about.st_mode));
 }
 
 std::optional<std::string> whyLeftAlone(const std::string& path) {
-    if (leavesDataFolder(path)) return std::string(kLinkLeaves);
-    if (linkOfAnother(path)) return std::string(kLinkOfAnother);
+    if (std::optional<std::string> why = whyNoFile(path)) return why;
     struct stat about {};
     if (::stat(path.c_str(), &about) != 0) {
         if (notThere(errno)) return std::nullopt;
         return fmt::format("the game cannot open it ({})", std::strerror(errno));
     }
-    if (!S_ISREG(about.st_mode)) return fmt::format("it is {}, not a file", kindOf(about.st_mode));
     if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
         return fmt::format("the game may not read it ({})", std::strerror(errno));
     }
     return std::nullopt;
+}
+
+bool namedInTheWay(const std::string& path, std::string_view then) {
+    struct stat about {};
+    if (::lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return false;
+    reportSkipped(path, fmt::format("it is left as it is, since it is {}, not a file{}",
+                                    S_ISLNK(about.st_mode) ? "a link" : kindOf(about.st_mode), then));
+    return true;
 }
 
 std::string placeToWrite(const std::string& path) {
@@ -319,6 +265,10 @@ int openPlace(const std::string& place, int flags, mode_t mode) {
 std::optional<FileIdentity> identify(const std::string& path) {
     struct stat about {};
     if (::stat(path.c_str(), &about) != 0) return std::nullopt;
+    return identityOf(about);
+}
+
+FileIdentity identityOf(const struct stat& about) {
     return FileIdentity{.device = about.st_dev,
                         .inode = about.st_ino,
                         .size = static_cast<std::uint64_t>(about.st_size),

@@ -23,26 +23,14 @@
 #include <string_view>
 #include <vector>
 
-namespace engine::files {
+#include "engine/storage/PathNames.h"
 
-/// The path made absolute and normal, without a closing slash.
-std::string absolutePath(const std::filesystem::path& path);
-/// The real place of an existing path, with every link resolved; empty when it cannot be found.
-std::string realPlace(const std::string& path);
-/// Whether `place` lies below `folder`; both are real places.
-bool inside(const std::string& place, const std::string& folder);
-/// The system's error says that nothing is at the path.
-bool notThere(int error);
-/// What a thing that is no file is, in words: "a folder", "a named pipe", "a device", ...
-std::string_view kindOf(mode_t mode);
+namespace engine::files {
 
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);
 /// Makes the folder and its parents. True when it is there afterwards.
 bool createFolder(const std::string& path);
-/// The names of a folder's entries, ascending; none for a missing folder. At most `limits::kMostEntries`, the first by
-/// name: a folder that holds more is named once a run.
-std::vector<std::string> list(const std::string& folder);
 
 /// The reason given for a link that the rule does not follow.
 inline constexpr std::string_view kLinkLeaves = "it is a link that leads out of the data folder";
@@ -57,9 +45,9 @@ bool othersMayWrite(const struct stat& about);
 /// A link of another user's stands at the path, or at a folder's name on the way to it, or on the way from it to the
 /// file that its links lead to, in a folder that others may write: the rule follows it nowhere.
 bool linkOfAnother(const std::string& path);
-/// Why a read would refuse what stands at the path for what it is, found without opening it: a folder, a pipe, a
-/// device, a socket, or a link that the rule does not follow. Nothing for a file, also one that the game may not
-/// read, or where nothing is.
+/// Why a read would refuse what stands at the path for what it is, found without opening it, in the words of the
+/// read: a folder, a pipe, a device, a socket, a link that the rule does not follow, or one that leads round to itself.
+/// Nothing for a file, also one that the game may not read, or where nothing is.
 std::optional<std::string> whyNoFile(const std::string& path);
 /// Why what stands at an existing path must be left as it is, by a write or a move as by a read: a link that the rule
 /// does not follow, no file, or one that the game may not read. Nothing when it may be replaced, or is not there.
@@ -68,6 +56,9 @@ std::optional<std::string> whyLeftAlone(const std::string& path);
 /// lead to, named with no link in it, so that the player's links stay. A link that leads nowhere, or one of another
 /// user's, is its own place.
 std::string placeToWrite(const std::string& path);
+/// Names what stands at a name that the game writes and is no file, as a folder, which is left where it is, with
+/// `then` saying what the game does instead. False where a file or nothing stands there.
+bool namedInTheWay(const std::string& path, std::string_view then = "");
 /// Opens a place that `placeToWrite` named (or its folder), following no link on the way: one that stands there now
 /// was swapped in since, and the open fails with ELOOP. A descriptor, or -1 with the reason in errno.
 int openPlace(const std::string& place, int flags, mode_t mode = 0);
@@ -86,5 +77,6 @@ struct FileIdentity {
 
 /// Nothing when nothing is there, or the system will not say.
 std::optional<FileIdentity> identify(const std::string& path);
+FileIdentity identityOf(const struct stat& about);
 
 }  // namespace engine::files

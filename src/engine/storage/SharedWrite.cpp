@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "engine/core/Faults.h"
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Drafts.h"
+#include "engine/storage/FileLimits.h"
 #include "engine/storage/FileWrite.h"
 #include "engine/storage/Paths.h"
 
@@ -30,14 +32,15 @@ struct flock wholeFile(short type) {
     return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0};
 }
 
-/// Takes the turn to write a file: a write lock on the whole of `<place>.lock`, which belongs to the open file, so the
-/// system lets it go however the process ends. Only one who may write the lock file can take such a lock, so another
-/// who may only read it can never keep a game from its turn; a read lock, which no game takes, is passed by at once.
-/// -1 where there is none to take, as on a file system without locks or in a folder that may not be written, or
-/// where another held it for `kLongestTurn`, which is named.
-int takeTurn(const std::string& place) {
-    const std::string path = place + ".lock";
-    Descriptor lock(openPlace(path, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666));
+/// Takes the turn to write a file: a write lock on the whole of `<name>.lock` in its folder, which belongs to the open
+/// file, so the system lets it go however the process ends. Only one who may write the lock file can take such a lock,
+/// so another who may only read it can never keep a game from its turn; a read lock, which no game takes, is passed by
+/// at once. -1 where there is none to take, as on a file system without locks or in a folder that may not be written,
+/// or where another held it for `kLongestTurn`, which is named.
+int takeTurn(const OpenFolder& folder, const std::string& name) {
+    const std::string lockName = name + ".lock", path = folder.pathOf(lockName);
+    Descriptor lock(::openat(folder.descriptor(), lockName.c_str(),
+                             O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0666));
     struct stat about {};
     if (!lock || ::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
         namedInTheWay(path, ", so the file is written without turns");
@@ -72,53 +75,52 @@ enum class PutIn {
     TheirsInPlace,  ///< another wrote the file, or removed it, since it was taken in, and it is left in its place
 };
 
-/// Puts a draft in a file's place, unless the file is no longer the one that `takenIn` names (an empty one: there
-/// was none); with no `takenIn` at all, whatever is there. Where the file system can, the two trade places in one
-/// step, so that nothing another writes at that moment is lost.
-PutIn putIn(const std::string& draft, const std::string& place, const std::optional<FileIdentity>* takenIn) {
-    const auto replace = [&] {
-        if (std::rename(draft.c_str(), place.c_str()) != 0) return PutIn::Failed;
-        flushFolderOf(place);
-        return PutIn::Done;
-    };
+/// Puts a draft in the place of the file `name`, unless the file is no longer the one that `takenIn` names (an empty
+/// one: there was none); with no `takenIn` at all, whatever is there. Where the file system can, the two trade places
+/// in one step, so that nothing another writes at that moment is lost.
+PutIn putIn(const OpenFolder& folder, const std::string& draft, const std::string& name,
+            const std::optional<FileIdentity>* takenIn) {
+    const auto replace = [&] { return folder.moveAndFlush(draft, name) ? PutIn::Done : PutIn::Failed; };
     if (!takenIn) return replace();
     // Another game that took in the draft, which is held, and removed it once its file held it, wrote the file too.
     const auto replaceUnlessTaken = [&] {
         const PutIn put = replace();
         return put == PutIn::Failed && errno == ENOENT ? PutIn::TheirsInPlace : put;
     };
-    const unsigned how = *takenIn ? RENAME_EXCHANGE : RENAME_NOREPLACE;
-    if (::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, place.c_str(), how) == 0) {
-        flushFolderOf(place);
+    if (folder.moveAndFlush(draft, name, *takenIn ? RENAME_EXCHANGE : RENAME_NOREPLACE)) {
         if (!*takenIn) return PutIn::Done;
         // What was replaced is at the draft's name, unless another game has taken it in since.
-        const std::optional<FileIdentity> replaced = identify(draft);
+        const std::optional<FileIdentity> replaced = folder.identify(draft);
         if (replaced && replaced != *takenIn) return PutIn::TheirsHeld;
-        if (replaced) ::unlink(draft.c_str());
+        if (replaced) folder.remove(draft);
         return PutIn::Done;
     }
     if (errno == EEXIST || errno == ENOENT) return PutIn::TheirsInPlace;
     if (errno != EINVAL && errno != ENOSYS) return PutIn::Failed;
     // A file system that can do neither: the file is looked at once more, just before it is replaced.
-    return identify(place) == *takenIn ? replaceUnlessTaken() : PutIn::TheirsInPlace;
+    return folder.identify(name) == *takenIn ? replaceUnlessTaken() : PutIn::TheirsInPlace;
 }
 
-/// How many held drafts one writer keeps of one file at most: a store needs one a round.
+/// How many held drafts one writer keeps of one file at most under one mark: a store needs one a round.
 constexpr int kMostHeld = 1000;
 
-/// Moves a file to the first free held draft of this writer's, never over what stands there. Its new name, or nothing
-/// with the reason in errno.
-std::optional<std::string> holdAside(const std::string& from, const std::string& place, const std::string& mark) {
-    for (int number = 1; number <= kMostHeld; ++number) {
-        std::string held = heldDraft(place, mark, number);
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, held.c_str(), RENAME_NOREPLACE) == 0) return held;
-        if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
-        // A file system that cannot move without replacing: only this writer makes names of its mark.
-        struct stat about {};
-        if (::lstat(held.c_str(), &about) == 0) continue;
-        if (std::rename(from.c_str(), held.c_str()) == 0) return held;
-        return std::nullopt;
+/// Moves the entry `from` to the first free held draft of the file `name` of this writer's, never over what stands
+/// there. Where every name of its mark is taken, as by another user who saw the mark, the run takes a fresh mark.
+/// The new name, or nothing with the reason in errno.
+std::optional<std::string> holdAside(const OpenFolder& folder, const std::string& from, const std::string& name,
+                                     std::string& mark) {
+    for (int marks = 0; marks < 2; ++marks) {
+        if (marks > 0) mark = freshWriterMark(mark);
+        for (int number = 1; number <= kMostHeld; ++number) {
+            std::string held = heldDraft(name, mark, number);
+            if (folder.move(from, held, RENAME_NOREPLACE)) return held;
+            if (errno == EEXIST) continue;
+            if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
+            // A file system that cannot move without replacing: only this writer makes names of its mark.
+            if (folder.identify(held)) continue;
+            if (folder.move(from, held)) return held;
+            return std::nullopt;
+        }
     }
     errno = EEXIST;
     return std::nullopt;
@@ -126,22 +128,59 @@ std::optional<std::string> holdAside(const std::string& from, const std::string&
 
 /// A held draft that was taken in: it goes once the file holds what was taken in, and only while it is what was.
 struct TakenDraft {
-    std::string draft;
+    std::string draft;  ///< its name in the folder
     std::optional<FileIdentity> identity;
     bool heldHere;  ///< this store made it, so no other writer moves anything to its name
 };
 
-/// Takes in every held draft of the place and what stopped stores left (see `draftsLeft`); what is no file, or may
-/// not be read, is left where it is and named.
-std::vector<TakenDraft> takeInLeft(const std::string& place, const Merge& merge) {
+/// Takes in the held drafts of the file `name` and what stopped stores left (see `draftsLeft`), within what the store
+/// may read of them; what is no file, or may not be read, is left where it is and named. One file at many names is
+/// read once, and one read by an earlier store is not read again until it changes.
+std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& listing, const std::string& name,
+                                   const Merge& merge, StoreScope& scope) {
+    std::vector<std::string> left = draftsLeft(folder, listing, name);
+    LeftDrafts kept;
+    LeftDrafts& seen = scope.left ? *scope.left : kept;
+    // The next store goes on after the last read by this one.
+    const auto next = std::ranges::upper_bound(left, seen.last);
+    std::rotate(left.begin(), next, left.end());
     std::vector<TakenDraft> taken;
-    for (const std::string& draft : draftsLeft(place)) {
-        if (const std::optional<std::string> why = whyLeftAlone(draft)) {
-            reportSkipped(draft, "it is not taken in, since " + *why);
+    /// The files read by this store, and whether each was taken in.
+    std::vector<std::pair<FileIdentity, bool>> readNow;
+    std::size_t waiting = 0;
+    for (const std::string& draft : left) {
+        const std::optional<FileIdentity> identity = folder.identify(draft);
+        if (!identity) continue;
+        const auto before = seen.read.find(draft);
+        if (before != seen.read.end() && before->second == *identity) continue;
+        // Another name of a file read this time: what it holds is taken in already.
+        if (const auto same = std::ranges::find(readNow, *identity, &std::pair<FileIdentity, bool>::first);
+            same != readNow.end()) {
+            if (same->second) taken.push_back({draft, identity, false});
+            seen.read[draft] = *identity;
             continue;
         }
-        const std::optional<FileIdentity> identity = identify(draft);
-        if (merge(draft) && identify(draft) == identity) taken.push_back({draft, identity, false});
+        const std::size_t size = std::min<std::uint64_t>(identity->size, limits::kConfig);
+        if (scope.draftRead && size > scope.draftBytes) {
+            ++waiting;
+            continue;
+        }
+        scope.draftBytes -= std::min(scope.draftBytes, std::max<std::size_t>(size, 1));
+        scope.draftRead = true;
+        seen.last = draft;
+        seen.read[draft] = *identity;
+        const std::string path = folder.pathOf(draft);
+        const std::optional<std::string> why = whyLeftAlone(path);
+        if (why) reportSkipped(path, "it is not taken in, since " + *why);
+        const bool takenIn = !why && merge(path) && folder.identify(draft) == identity;
+        if (takenIn) taken.push_back({draft, identity, false});
+        readNow.emplace_back(*identity, takenIn);
+    }
+    if (waiting > 0 && !std::exchange(seen.waitingTold, true)) {
+        reportNote(
+            fmt::format("{}: {} more drafts that stopped stores left beside {} are taken in at later stores, "
+                        "since a store reads no more than {} MB of them",
+                        shownName(folder.place()), waiting, name, limits::kConfig / limits::kMegabyte));
     }
     return taken;
 }
@@ -149,88 +188,104 @@ std::vector<TakenDraft> takeInLeft(const std::string& place, const Merge& merge)
 /// Removes the held drafts that were taken in, now that the file holds what they held. Another's goes first to a held
 /// draft of this writer's, in one step, so that what that writer moves to its name meanwhile is never removed: what is
 /// not what was taken in stays held there, for the next store.
-void letGo(const std::vector<TakenDraft>& taken, const std::string& place, const std::string& mark) {
+void letGo(const OpenFolder& folder, const std::vector<TakenDraft>& taken, const std::string& name, std::string& mark) {
     for (const TakenDraft& each : taken) {
-        const std::optional<std::string> held = each.heldHere ? each.draft : holdAside(each.draft, place, mark);
-        if (held && identify(*held) == each.identity) ::unlink(held->c_str());
+        const std::optional<std::string> held = each.heldHere ? each.draft : holdAside(folder, each.draft, name, mark);
+        if (held && folder.identify(*held) == each.identity) folder.remove(*held);
     }
 }
 
 /// What another wrote, which `merge` would not take in, goes back in place of what this writer put there. False.
-bool putBack(const std::string& path, const std::string& place, const std::string& theirs,
+bool putBack(const OpenFolder& folder, const std::string& path, const std::string& name, const std::string& theirs,
              const std::optional<FileIdentity>& ours) {
     const auto leftAt = [&] {
-        reportSkipped(path, fmt::format("what was written there meanwhile is left at {}: {}", shownName(theirs),
-                                        std::strerror(errno)));
+        reportSkipped(path, fmt::format("what was written there meanwhile is left at {}: {}",
+                                        shownName(folder.pathOf(theirs)), std::strerror(errno)));
     };
-    if (::renameat2(AT_FDCWD, theirs.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0) {
+    if (folder.move(theirs, name, RENAME_EXCHANGE)) {
         // Unless yet another wrote in the meantime: that stays held for the next store.
-        if (identify(theirs) == ours) ::unlink(theirs.c_str());
+        if (folder.identify(theirs) == ours) folder.remove(theirs);
     } else if (errno == EINVAL || errno == ENOSYS) {
-        if (std::rename(theirs.c_str(), place.c_str()) != 0) leftAt();
-    } else if (::renameat2(AT_FDCWD, theirs.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) != 0 &&
-               errno != ENOENT) {
+        if (!folder.move(theirs, name)) leftAt();
+    } else if (!folder.move(theirs, name, RENAME_NOREPLACE) && errno != ENOENT) {
         leftAt();
     }
-    flushFolderOf(place);
+    folder.flush();
     return false;
 }
 
 }  // namespace
 
-bool writeMerged(const std::string& path, const Merge& merge) {
+bool writeMerged(const std::string& path, const Merge& merge, StoreScope* scope) {
     const std::optional<std::string> writable = writablePlace(path);
     if (!writable) return false;
     const std::string& place = *writable;
-    const Descriptor turn(takeTurn(place));
-    const std::string mark = writerMark();
-    const std::string draft = ownDraft(place, mark);
-    std::vector<TakenDraft> taken = takeInLeft(place, merge);
-    std::optional<FileIdentity> takenIn = identify(place);
+    const std::string name = nameIn(place);
+    StoreScope alone;
+    StoreScope& store = scope ? *scope : alone;
+    // The store's folder where the file lies in it; otherwise the file's own, opened and read for it alone.
+    std::optional<OpenFolder> opened;
+    Listing ownListing;
+    const bool inStoreFolder = store.folder && store.listing && *store.folder &&
+                               absolutePath(store.folder->place()) == absolutePath(folderOf(place));
+    if (!inStoreFolder) {
+        opened.emplace(folderOf(place));
+        ownListing = opened->read([&](std::string_view entry) { return draftOf(entry, name) != DraftOf::None; });
+    }
+    const OpenFolder& folder = inStoreFolder ? *store.folder : *opened;
+    const Listing& listing = inStoreFolder ? *store.listing : ownListing;
+    if (!folder) {
+        reportSkipped(path, fmt::format("cannot be written: its folder cannot be opened ({})", std::strerror(errno)));
+        return false;
+    }
+    const Descriptor turn(takeTurn(folder, name));
+    std::string mark = writerMark();
+    std::vector<TakenDraft> taken = takeInLeft(folder, listing, name, merge, store);
+    std::optional<FileIdentity> takenIn = folder.identify(name);
     std::optional<std::string> content = merge(path);
     // Where this round's content lies: at the draft, and then at a held draft, from which it is put in place, so that
     // what another wrote, which takes its place there, is held from the first.
-    std::string written = draft;
+    std::string written;
     // Once a round has put this writer's content in place, what it held is stored, though a later round that would
     // add what another wrote meanwhile fails: that waits at a held draft for the next store.
     bool stored = false;
     const auto endOnFailure = [&] {
-        if (!stored) return cannotWrite(path, written);
+        if (!stored) return cannotWrite(path, folder, written);
         reportPartial(path, fmt::format("what another game wrote meanwhile waits at {} for the next store, since the "
                                         "file could not be written again: {}",
-                                        shownName(taken.front().draft), std::strerror(errno)));
-        ::unlink(written.c_str());
+                                        shownName(folder.pathOf(taken.front().draft)), std::strerror(errno)));
+        folder.remove(written);
         return true;
     };
     for (int round = 1; content; ++round) {
-        written = draft;
-        if (!writeDraft(draft, place, *content)) return endOnFailure();
-        const std::optional<std::string> held = holdAside(draft, place, mark);
+        if (!writeOwnDraft(folder, place, *content, written)) return endOnFailure();
+        mark = writerMark();
+        const std::optional<std::string> held = holdAside(folder, written, name, mark);
         if (!held) return endOnFailure();
         written = *held;
-        const std::optional<FileIdentity> ours = identify(written);
+        const std::optional<FileIdentity> ours = folder.identify(written);
         // The last round writes what it holds, as `write` does.
-        const PutIn put = putIn(written, place, round > kMostMerges ? nullptr : &takenIn);
+        const PutIn put = putIn(folder, written, name, round > kMostMerges ? nullptr : &takenIn);
         if (put == PutIn::Failed) return endOnFailure();
         if (put == PutIn::TheirsInPlace) {
-            ::unlink(written.c_str());
-            takenIn = identify(place);
+            folder.remove(written);
+            takenIn = folder.identify(name);
             content = merge(path);
             continue;
         }
         // What the file holds now holds all that was taken in.
         stored = true;
-        letGo(taken, place, mark);
+        letGo(folder, taken, name, mark);
         taken.clear();
         if (put == PutIn::Done) return true;
         // Another wrote the file meanwhile, and what it wrote is held where this round's content was.
-        taken.push_back({written, identify(written), true});
+        taken.push_back({written, folder.identify(written), true});
         takenIn = ours;
         // What the game holds is stored; what is held comes in with the next store.
         if (round >= kMostMerges) return true;
-        content = merge(written);
+        content = merge(folder.pathOf(written));
         // Unless `merge` moved it aside, what it would not take in goes back.
-        if (!content) return identify(written) ? putBack(path, place, written, ours) : true;
+        if (!content) return folder.identify(written) ? putBack(folder, path, name, written, ours) : true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // Achievements and best scores kept in a folder that another machine may share.
 #include "engine/services/LocalGameServices.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -121,6 +122,21 @@ extern "C" int rename(const char* from, const char* to) noexcept {
     BeforeAMove();
     static auto* const real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
     return real(from, to);
+}
+
+/// How often the game began to read a folder's names.
+int folderReadings = 0;
+
+extern "C" DIR* opendir(const char* name) {
+    ++folderReadings;
+    static auto* const real = reinterpret_cast<DIR* (*)(const char*)>(::dlsym(RTLD_NEXT, "opendir"));
+    return real(name);
+}
+
+extern "C" DIR* fdopendir(int folder) {
+    ++folderReadings;
+    static auto* const real = reinterpret_cast<DIR* (*)(int)>(::dlsym(RTLD_NEXT, "fdopendir"));
+    return real(folder);
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned how) noexcept {
@@ -1462,4 +1478,126 @@ TEST_F(LocalProgress, AFolderThatMayBeWrittenButNotListedStoresWinsAndTheCloudSa
     EXPECT_TRUE(written->ok()) << written->error;
     ASSERT_TRUE(opened->ok() && !opened->games.empty() && opened->games.front().data);
     EXPECT_EQ(toContent(*opened->games.front().data), "a game");
+}
+
+// However many entries others put in the folder, as a synchronised folder of photos holds, the start and each store
+// read its names once, and find the game's own files among them however they sort.
+TEST_F(LocalProgress, TheStartAndEachStoreReadTheFolderOnceAndFindTheGamesFilesInAnyCrowd) {
+    for (std::size_t each = 0; each <= limits::kMostEntries; ++each) {
+        Written(fmt::format("{}/IMG_{:05}.jpg", folder.path(), each), "");
+    }
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    Written(path + ".0123456789abcdef.1.new", R"({"achievements": ["GreatExplorer"], "scores": {}})");
+    Written(folder.path() + "/progress.sync-conflict-20261230-101010-ABCDEFG.json",
+            R"({"achievements": ["copied"], "scores": {}})");
+    ASSERT_TRUE(files::write(folder.path() + "/Vorthane0.savedgame", "a game"));
+    testing::internal::CaptureStderr();
+    folderReadings = 0;
+    LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
+    EXPECT_EQ(folderReadings, 1) << "the start";
+    folderReadings = 0;
+    services.unlockAchievement("third");
+    Settle(services);
+    EXPECT_EQ(folderReadings, 1) << "a store";
+    SavedGamesAnswer listed;
+    services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
+    runLater();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("offers only")));
+    ASSERT_EQ(listed.games.size(), 1U);
+    EXPECT_EQ(listed.games[0].uniqueName, "Vorthane0");
+    const auto stored = nlohmann::json::parse(Content(path));
+    EXPECT_EQ(stored.at("achievements"), nlohmann::json::parse(R"(["GreatExplorer", "copied", "first", "third"])"));
+}
+
+// Another user who may write the folder that holds the services folder may swap it for a link to his own at any step
+// of a store: every step after the store opened the folder works on that folder, so his is never read or written,
+// and the store goes on where it began.
+TEST_F(LocalProgress, AServicesFolderSwappedAtAnyStepOfAStoreIsNeverLeftForAnother) {
+    const std::string services = folder.path() + "/svc", moved = folder.path() + "/svc.moved";
+    const std::string his = folder.path() + "/his";
+    const struct {
+        const char* name;
+        std::function<void(LocalGameServices&)> store;
+        int swapAt;  ///< before which of the store's moves
+        const char* file;
+    } rows[] = {
+        {"a win, before its draft is held", [](LocalGameServices& game) { game.unlockAchievement("third"); }, 1,
+         "progress.json"},
+        {"a win, before it trades places", [](LocalGameServices& game) { game.unlockAchievement("third"); }, 2,
+         "progress.json"},
+        {"an upload, before its rename",
+         [](LocalGameServices& game) {
+             game.writeSavedGame({"Vorthane0", toBytes("the save"), true}, [](const SavedGamesAnswer&) {});
+             runLater();
+         },
+         1, "Vorthane0.savedgame"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const std::string& each : {services, moved, his}) fs::remove_all(each);
+        fs::create_directories(services);
+        fs::create_directories(his);
+        Written(services + "/progress.json", R"({"achievements": ["first"], "scores": {}})");
+        Written(services + "/Vorthane0.savedgame", "the old save");
+        for (const char* name : {"progress.json", "Vorthane0.savedgame"}) Written(his + "/" + name, "his");
+        LocalGameServices game(services, "pilot");
+        Settle(game);
+        int moves = 0;
+        std::function<void()> everyMove = [&] {
+            if (++moves == row.swapAt) {
+                fs::rename(services, moved);
+                fs::create_directory_symlink(his, services);
+                return;
+            }
+            anotherMachine = everyMove;
+        };
+        anotherMachine = everyMove;
+        testing::internal::CaptureStderr();
+        row.store(game);
+        Settle(game);
+        const std::string said = testing::internal::GetCapturedStderr();
+        anotherMachine = nullptr;
+        EXPECT_EQ(moves, row.swapAt) << said;
+        for (const char* name : {"progress.json", "Vorthane0.savedgame"}) EXPECT_EQ(Content(his + "/" + name), "his");
+        EXPECT_THAT(files::list(his), testing::ElementsAre("Vorthane0.savedgame", "progress.json"));
+        const std::string stored = Content(moved + "/" + row.file);
+        EXPECT_TRUE(stored.find("third") != std::string::npos || stored == "the save") << stored << said;
+    }
+}
+
+// However many names another gives one file at held drafts' names, a store reads it once; and a store reads no more
+// of the drafts left than the largest file of progress, while the rest wait for the next, which is said once.
+TEST_F(LocalProgress, AStoreReadsHeldDraftsWithinItsShareAndOneFileOfManyNamesOnce) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    const std::string linked = folder.path() + "/linked";
+    Written(linked, ManyAchievements("a", 900'000));
+    for (int number = 1; number <= 200; ++number) {
+        fs::create_hard_link(linked, fmt::format("{}.0123456789abcdef.{}.new", path, number));
+    }
+    fs::remove(linked);
+    for (int number = 1; number <= 3; ++number) {
+        Written(fmt::format("{}.fedcba9876543210.{}.new", path, number), ManyAchievements("b", 600'000));
+    }
+    files::LeftDrafts left;
+    testing::internal::CaptureStderr();
+    for (int store = 1; store <= 4; ++store) {
+        SCOPED_TRACE("store " + std::to_string(store));
+        int read = 0;
+        files::StoreScope scope{.draftBytes = limits::kConfig, .left = &left};
+        EXPECT_TRUE(files::writeMerged(
+            path,
+            [&](const std::string& from) -> std::optional<std::string> {
+                if (from != path) ++read;
+                return R"({"achievements": [], "scores": {}})";
+            },
+            &scope));
+        EXPECT_EQ(read, 1);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Times(said, "3 more drafts that stopped stores left beside progress.json are taken in at later stores"),
+              1)
+        << said;
+    EXPECT_TRUE(files::draftsLeft(path).empty());
 }

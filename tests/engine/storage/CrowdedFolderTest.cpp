@@ -2,6 +2,9 @@
 // where those left out begin, since a player's own file may be among them.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,6 +58,54 @@ TEST(CrowdedFolder, OffersItsFirstEntriesByNameAndNamesTheFirstItLeavesOut) {
         EXPECT_TRUE(std::ranges::is_sorted(names));
         EXPECT_EQ(said, whole ? "" : "vorthane: skipped " + folder.string() + ": " + row.line);
     }
+}
+
+// The names that a reading looks for are picked out as the folder is read: no crowd of others hides them, and only
+// they count toward the bound, which a reading that reaches it says.
+TEST(CrowdedFolder, GivesThePickedNamesInAnyCrowdAndSaysWhereTheyReachTheBound) {
+    constexpr std::size_t kMost = limits::kMostEntries;
+    const TempDataFolder data;
+    const std::string folder = data.path() + "/photos";
+    fs::create_directories(folder);
+    for (std::size_t i = 0; i <= kMost; ++i) std::ofstream(fmt::format("{}/IMG_{:05}.jpg", folder, i)) << "";
+    for (const char* name : {"z1.game", "z2.game"}) std::ofstream(folder + "/" + name) << "";
+    const auto games = [](std::string_view name) { return name.ends_with(".game"); };
+    const auto photos = [](std::string_view name) { return name.starts_with("IMG_"); };
+
+    testing::internal::CaptureStderr();
+    const files::Listing found = files::readFolder(folder, games);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(found.names, testing::ElementsAre("z1.game", "z2.game"));
+    EXPECT_EQ(found.leftOut, 0U);
+
+    testing::internal::CaptureStderr();
+    const files::Listing crowded = files::readFolder(folder, photos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format("vorthane: skipped {}: it holds {} entries of the game's, and a folder offers only its "
+                          "first {} by name: the last, IMG_{:05}.jpg, is left out\n",
+                          folder, kMost + 1, kMost, kMost));
+    EXPECT_EQ(crowded.names.size(), kMost);
+    EXPECT_EQ(crowded.leftOut, 1U);
+}
+
+// A folder that the game may enter and write but not read gives a listing that says so, not an empty one.
+TEST(CrowdedFolder, AFolderThatMayNotBeReadSaysSo) {
+    const TempDataFolder data;
+    const std::string folder = data.path() + "/unread";
+    fs::create_directories(folder);
+    std::ofstream(folder + "/file") << "";
+    ASSERT_EQ(::chmod(folder.c_str(), 0333), 0);
+    // Root may read any folder: the reading is another user's.
+    const auto user = static_cast<uid_t>(::setfsuid(::geteuid() == 0 ? 65534 : ::geteuid()));
+    testing::internal::CaptureStderr();
+    const files::Listing listing = files::readFolder(folder);
+    const std::vector<std::string> listed = files::list(folder);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::setfsuid(user);
+    EXPECT_FALSE(listing);
+    EXPECT_EQ(listing.unreadable, "Permission denied");
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(said, "vorthane: skipped " + folder + ": its entries cannot be read: Permission denied\n");
 }
 
 }  // namespace

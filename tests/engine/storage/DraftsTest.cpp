@@ -14,6 +14,7 @@
 #include "engine/storage/FileLimits.h"
 #include "engine/storage/Files.h"
 #include "support/ChildRun.h"
+#include "support/DraftOfThisRun.h"
 #include "support/TempDataFolder.h"
 
 using namespace engine;
@@ -46,9 +47,9 @@ bool Touched(const std::string& path, std::time_t seconds) {
 TEST(Drafts, EachRunWritesUnderADraftNameOfItsOwn) {
     const TempDataFolder folder;
     const std::string progress = folder.path() + "/services/progress.json";
-    const std::string ours = files::draftFor(progress);
+    const std::string ours = DraftOfThisRun(progress);
     const ChildRun run = RunInChild([&] {
-        std::cerr << files::draftFor(progress);
+        std::cerr << DraftOfThisRun(progress);
         return 0;
     });
     ASSERT_TRUE(run.succeeded()) << run.said;
@@ -122,39 +123,41 @@ TEST(Drafts, LeftDraftsGoByWhereTheyAreAndHowOld) {
     fs::remove_all(wide);
 }
 
-// Whatever stands at a name that the game writes and is no file is the player's or another's, as at a target's name.
+// Whatever stands at a name that the game writes and is no file is the player's or another's, as at a target's name:
+// it is named and left, and the write goes on.
 TEST(Drafts, AFolderAtANameThatTheGameWritesIsLeftWhereItIsAndNamed) {
     const TempDataFolder folder;
     const std::string save = folder.path() + "/saves/VT2_0.store";
     const std::string progress = folder.path() + "/services/progress.json";
     fs::create_directories(folder.path() + "/services");
     ASSERT_TRUE(files::write(progress, "theirs"));
+    const auto merged = [&] {
+        return files::writeMerged(progress, [](const std::string&) { return std::string("ours"); });
+    };
     const struct {
         const char* name;
-        std::string inTheWay;
+        std::function<std::string()> inTheWay;
         std::function<bool()> write;
-        bool written;
     } cases[] = {
-        {"the lock", progress + ".lock",
-         [&] { return files::writeMerged(progress, [](const std::string&) { return std::string("ours"); }); }, true},
-        {"a save's draft", files::draftFor(save), [&] { return files::write(save, "ours"); }, false},
-        {"a merged file's draft", files::draftFor(progress),
-         [&] { return files::writeMerged(progress, [](const std::string&) { return std::string("ours"); }); }, false},
-        {"a damaged copy's name", save + ".damaged",
-         [&] { return files::write(save, "cut short") && files::keepDamaged(save); }, true},
-        {"another's held draft", progress + ".0123456789abcdef.1.new",
-         [&] { return files::writeMerged(progress, [](const std::string&) { return std::string("ours"); }); }, true},
+        {"the lock", [&] { return progress + ".lock"; }, merged},
+        // As another user who saw the run's mark makes them: the writer takes a draft of another name.
+        {"a save's draft", [&] { return DraftOfThisRun(save); }, [&] { return files::write(save, "ours"); }},
+        {"a merged file's draft", [&] { return DraftOfThisRun(progress); }, merged},
+        {"a damaged copy's name", [&] { return save + ".damaged"; },
+         [&] { return files::write(save, "cut short") && files::keepDamaged(save); }},
+        {"another's held draft", [&] { return progress + ".0123456789abcdef.1.new"; }, merged},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        fs::remove_all(each.inTheWay);
-        ASSERT_TRUE(files::createFolder(each.inTheWay + "/inside"));
+        const std::string inTheWay = each.inTheWay();
+        fs::remove_all(inTheWay);
+        ASSERT_TRUE(files::createFolder(inTheWay + "/inside"));
         testing::internal::CaptureStderr();
-        EXPECT_EQ(each.write(), each.written);
+        EXPECT_TRUE(each.write());
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(files::isFolder(each.inTheWay + "/inside"));
-        EXPECT_THAT(said, HasSubstr("skipped " + each.inTheWay + ": "));
-        fs::remove_all(each.inTheWay);
+        EXPECT_TRUE(files::isFolder(inTheWay + "/inside"));
+        EXPECT_THAT(said, HasSubstr("skipped " + inTheWay + ": "));
+        fs::remove_all(inTheWay);
     }
     EXPECT_THAT(files::list(folder.path() + "/services"), testing::ElementsAre("progress.json", "progress.json.lock"));
 }

@@ -25,6 +25,7 @@
 #include "engine/storage/JsonText.h"
 #include "engine/storage/ObjectStore.h"
 #include "support/ChildRun.h"
+#include "support/DraftOfThisRun.h"
 #include "support/HostileFiles.h"
 #include "support/TempDataFolder.h"
 
@@ -74,6 +75,8 @@ const GateCase kGateCases[] = {
          OutsideFiles::Link(test.outside, "it");
      },
      "it is a link that leads out of the data folder"},
+    {"a link that leads round to itself", [](OutsideFiles&) { OutsideFiles::Link("it", "it"); },
+     "Too many levels of symbolic links"},
     {"a gigabyte, sparse",
      [](OutsideFiles&) {
          files::write(files::dataPath("it"), "text");
@@ -92,6 +95,10 @@ TEST_F(OutsideFiles, AreReadOnlyWhenTheyAreFilesWithinTheFolderAndTheirLimit) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_EQ(read.reason, each.reason);
         EXPECT_EQ(read.content, *each.reason ? "" : "text");
+        // What it is, told without opening it, as the read tells it; its length is no matter of what it is.
+        if (read.status != files::ReadStatus::Failed) {
+            EXPECT_EQ(files::whyNoFile(files::dataPath("it")).value_or(""), read.reason);
+        }
         std::string reason;
         const int opened = files::openForReading(files::dataPath("it"), limits::kSave, reason);
         EXPECT_EQ(opened >= 0, !*each.reason);
@@ -114,13 +121,13 @@ TEST_F(OutsideFiles, DraftsOfSharedFilesGoUnlessTheyWaitToBeTakenIn) {
     const std::string progress = files::dataPath("services/progress.json");
     const std::string another = cloud + ".0123456789abcdefp77.new", held = progress + ".0123456789abcdef.1.new";
     files::createFolder(files::dataPath("services"));
-    for (const std::string& draft : {files::draftFor(cloud), another, files::draftFor(progress), held}) {
+    for (const std::string& draft : {DraftOfThisRun(cloud), another, DraftOfThisRun(progress), held}) {
         std::ofstream(draft) << "a draft";
     }
     files::removeDrafts(files::dataPath("services"), {"Vorthane0.savedgame", "progress.json"}, {"progress.json"});
-    EXPECT_FALSE(files::exists(files::draftFor(cloud)));
+    EXPECT_FALSE(files::exists(DraftOfThisRun(cloud)));
     EXPECT_FALSE(files::exists(another));
-    EXPECT_TRUE(files::exists(files::draftFor(progress)));
+    EXPECT_TRUE(files::exists(DraftOfThisRun(progress)));
     EXPECT_THAT(files::draftsLeft(progress), ElementsAre(held));
 }
 
@@ -138,13 +145,13 @@ TEST_F(OutsideFiles, TwoMachinesOfOneNameAndOneHomeDraftUnderNamesOfTheirOwn) {
             ::mount(another.c_str(), "/etc/machine-id", nullptr, MS_BIND, nullptr) != 0) {
             return 8;
         }
-        std::cerr << files::draftFor(progress);
+        std::cerr << DraftOfThisRun(progress);
         return 0;
     });
     if (run.exited(8)) GTEST_SKIP() << "this system lets no process see another machine's id";
     ASSERT_TRUE(run.succeeded()) << run.said;
     EXPECT_THAT(run.said, StartsWith(progress + "."));
-    EXPECT_NE(run.said, files::draftFor(progress));
+    EXPECT_NE(run.said, DraftOfThisRun(progress));
 }
 
 TEST_F(OutsideFiles, DraftsInAFolderThatOtherMachinesMayShareGoOnlyOnceADayOld) {
@@ -189,7 +196,7 @@ bool WritesInTime(const std::string& path, std::string_view content,
     if (child == 0) {
         ::alarm(5);
         try {
-            leave(files::draftFor(path));
+            leave(DraftOfThisRun(path));
             ::_exit(files::write(path, content) ? 0 : 1);
         } catch (...) {
             ::_exit(2);
@@ -215,12 +222,15 @@ TEST_F(OutsideFiles, WhatIsLeftAtADraftsNameNeitherStallsAWriteNorLeadsItOut) {
     std::ifstream kept(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "someone else's");
 
-    // What the player must move is named.
-    const std::string draft = files::draftFor(slot);
+    // What the game cannot remove is named, and the save goes to a draft of another name.
+    const std::string draft = DraftOfThisRun(slot);
     files::createFolder(draft);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(files::write(slot, "a save that cannot be written"));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(draft + ": cannot be written: Is a directory"));
+    EXPECT_TRUE(files::write(slot, "a save beside a folder"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr(draft + ": it is left as it is, since it is a folder, not a file"));
+    EXPECT_EQ(files::read(slot, limits::kSave).content, "a save beside a folder");
+    EXPECT_TRUE(files::isFolder(draft));
 }
 
 TEST_F(OutsideFiles, ARunOfZeroBytesEndsAStoreInsteadOfFillingIt) {

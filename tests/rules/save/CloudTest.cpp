@@ -25,6 +25,7 @@
 #include "rules/save/SaveSlots.h"
 #include "support/AnotherUser.h"
 #include "support/HostileFiles.h"
+#include "support/OutOfFiles.h"
 #include "support/PlayedGame.h"
 #include "support/RulesTest.h"
 
@@ -302,8 +303,11 @@ TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
     Upload(tooLong);
 
     const std::string stored = engine::files::dataPath("services/Vorthane0.savedgame");
-    engine::files::createFolder(engine::files::draftFor(stored));
-    Upload(PlayedGame(2));
+    {
+        const auto played = PlayedGame(2);
+        const OutOfFiles full;
+        Upload(played);
+    }
     engine::files::createFolder(stored);
     Upload(PlayedGame(3));
     Download();

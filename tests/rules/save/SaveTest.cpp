@@ -17,6 +17,7 @@
 #include "rules/save/SaveBounds.h"
 #include "rules/save/SaveSlots.h"
 #include "rules/ships/ShipInfo.h"
+#include "support/OutOfFiles.h"
 #include "support/PlayedGame.h"
 #include "support/RulesTest.h"
 
@@ -172,8 +173,10 @@ TEST_F(Saving, AFailedWriteKeepsTheSlot) {
     save()._extra.MapBookmarks.assign(70'000, 'x');
     EXPECT_FALSE(slots.SaveLiveGame(0));
     save()._extra.MapBookmarks.clear();
-    engine::files::createFolder(engine::files::draftFor(ObjectStore("VT2_3").path()));
-    EXPECT_FALSE(slots.SaveLiveGame(0));
+    {
+        const OutOfFiles full;
+        EXPECT_FALSE(slots.SaveLiveGame(0));
+    }
 
     EXPECT_EQ(slots.At(0)->_cargo->balance, 1U);
     EXPECT_EQ(Save::LoadGame(3)->_cargo->balance, 1U);

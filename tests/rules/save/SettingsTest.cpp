@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "rules/input/GamePadButtons.h"
+#include "support/OutOfFiles.h"
 #include "support/RoundTrip.h"
 #include "support/RulesTest.h"
 
@@ -128,7 +129,6 @@ TEST_F(Settings, ReadInPartAreKeptAsideBeforeTheFirstStoreOverThem) {
 TEST_F(Settings, AStoreThatFailsIsToldOnceForARunOfFailuresAndNeverPassesAsKept) {
     int told = 0;
     subscriptions += bus.on(Events::SETTINGS_NOT_KEPT, [&] { ++told; });
-    const std::string draft = engine::files::draftFor(ObjectStore("VT2_settings4").path());
     const auto live = SettingsSave::LoadSettings();
     EXPECT_TRUE(live->Kept());
     const struct {
@@ -143,9 +143,10 @@ TEST_F(Settings, AStoreThatFailsIsToldOnceForARunOfFailuresAndNeverPassesAsKept)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
-        if (step.fails) std::filesystem::create_directories(draft);
-        if (!step.fails) std::filesystem::remove(draft);
+        std::optional<OutOfFiles> full;
+        if (step.fails) full.emplace();
         EXPECT_EQ(live->SaveSettings(), !step.fails);
+        full.reset();
         EXPECT_EQ(live->Kept(), !step.fails);
         EXPECT_EQ(told, step.toldSoFar);
     }

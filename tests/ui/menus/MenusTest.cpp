@@ -83,9 +83,13 @@ TEST_F(MenusTest, SettingsHoldAtOnceAndAreStoredOnTime) {
 }
 
 TEST_F(MenusTest, SettingsThatCannotBeStoredAreToldOnceAndShownOnTheirScreen) {
-    // A folder at the draft's name keeps the store from being written, as a full disk does.
-    const std::string draft = engine::files::draftFor(engine::ObjectStore("VT2_settings4").path());
-    std::filesystem::create_directories(draft);
+    // A folder that stands in the store's place keeps it from being written, as a full disk does.
+    const std::string store = engine::ObjectStore("VT2_settings4").path();
+    const auto block = [&] {
+        std::filesystem::remove(store);
+        std::filesystem::create_directories(store);
+    };
+    block();
     Tap({"MenuSettingsBTN"});
     EXPECT_FALSE(game.sees("SettingsNotKept"));
     Tap({"SettingsStick", "SettingsStoryOff", "MenuReturn"});
@@ -114,19 +118,19 @@ TEST_F(MenusTest, SettingsThatCannotBeStoredAreToldOnceAndShownOnTheirScreen) {
     EXPECT_FALSE(game.sees("SettingsNotKeptAlert")) << "a run of failures is told once";
 
     // In flight, the strip tells it once the screen that covers it is closed.
-    std::filesystem::remove(draft);
+    std::filesystem::remove(store);
     game.newGame(true);
     Send(ButtonNames::BUTTON_ACTION_SETTINGS);
     Tap({"MenuReturn"});
     ASSERT_TRUE(Live().Kept());
-    std::filesystem::create_directories(draft);
+    block();
     Send(ButtonNames::BUTTON_ACTION_SETTINGS);
     Tap({"SettingsParticles", "SettingsParticlesQualityLow"});
     EXPECT_TRUE(game.sees("SettingsNotKept")) << "the screen says so at once";
     // A store that works between two that fail leaves one line on the screen.
-    std::filesystem::remove(draft);
+    std::filesystem::remove(store);
     Tap({"SettingsParticles", "SettingsParticlesQualityHigh"});
-    std::filesystem::create_directories(draft);
+    block();
     Tap({"SettingsParticles", "SettingsParticlesQualityLow"});
     const auto lines = game.sightings();
     const std::string notKept = text("SettingsNotKept");
