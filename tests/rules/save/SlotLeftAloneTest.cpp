@@ -95,7 +95,7 @@ TEST_F(SlotLeftAlone, SaysWhatStandsAtItsNameWhereThatIsNoFile) {
         {"a folder", [] { fs::create_directories(SlotPath()); }, InPlace::Folder},
         {"a named pipe", [] { ASSERT_EQ(::mkfifo(SlotPath().c_str(), 0600), 0); }, InPlace::NoFile},
         {"a link that leads round to itself", [] { fs::create_symlink(fs::path(SlotPath()).filename(), SlotPath()); },
-         InPlace::File},
+         InPlace::NoFile},
         {"a link to a folder out of the data folder", [] { fs::create_directory_symlink("/", SlotPath()); },
          InPlace::File},
     };
