@@ -26,11 +26,12 @@ struct SavedGame {
 struct SavedGamesAnswer {
     /// `InUse`: another game is using the services' storage, and nothing may be written there meanwhile. `Refused`:
     /// a link that another user may have made stands at the game's name, and the game neither follows nor replaces it.
-    enum class Status { Ok, Error, Failed, NotFound, InUse, Refused };
+    /// `NotOwn`: another user's game stands at the name, and the system lets only him replace it.
+    enum class Status { Ok, Error, Failed, NotFound, InUse, Refused, NotOwn };
 
     Status status = Status::Ok;
     std::vector<SavedGame> games{};
-    std::string error{};  ///< For `Error` and `Refused`.
+    std::string error{};  ///< For `Error`, `Refused` and `NotOwn`.
 
     bool ok() const { return status == Status::Ok; }
 };

@@ -337,6 +337,13 @@ SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueN
     if (files::linkOfAnother(path)) return {.status = Status::Refused, .error = std::string(files::kLinkOfAnother)};
     if (const std::optional<std::string> why = whyCannotStoreIn(folder_))
         return {.status = Status::Error, .error = *why};
+    // Where only a file's owner may replace it, another user's game stays his, which no write of the player's changes.
+    struct stat about {};
+    if (::lstat(path.c_str(), &about) == 0) {
+        if (const std::optional<std::string> why = files::whyCannotMove(path)) {
+            return {.status = *why == files::kOnlyItsOwnerMoves ? Status::NotOwn : Status::Error, .error = *why};
+        }
+    }
     return {};
 }
 
