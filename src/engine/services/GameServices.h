@@ -63,7 +63,8 @@ public:
     virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
     virtual void writeSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
     /// How a write of the game of that name would end, where that can be told at once without writing: as
-    /// `writeSavedGame` would answer, with the reason, where it could not be done; `Ok` where it may be.
+    /// `writeSavedGame` would answer, with the reason, where it could not be done, or `Failed` where what stands at
+    /// the name cannot be opened to be written over; `Ok` where it may be.
     virtual SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const {
         (void)uniqueName;
         return {};

@@ -183,6 +183,7 @@ std::optional<std::string> CloudSave::WhyNoUpload() {
         case SavedGamesAnswer::Status::InUse: return "CloudSaveInUse";
         case SavedGamesAnswer::Status::Refused: return "CloudSaveLinkRefused";
         case SavedGamesAnswer::Status::NotOwn: return "CloudSaveNotOwn";
+        case SavedGamesAnswer::Status::Failed: return "CloudSaveNotOpened";
         default: return "CloudSaveFolderClosed";
     }
 }

@@ -187,6 +187,8 @@ TEST_F(SaveScreensTest, AnUploadThatCannotBeDoneIsRefusedAtOnceAndSaysWhy) {
              fs::permissions(folder, fs::perms(01777));
          },
          true, "CloudSaveNotOwn"},
+        {"a folder at the cloud save's name", [&] { fs::create_directory(stored); }, false, "CloudSaveNotOpened",
+         false},
         {"a data folder that may not be written, with the services folder in it",
          [&] { fs::permissions(folder, fs::perms(0755)); }, true, "CloudSaveFolderClosed"},
         {"a data folder that may not be written, with the services folder not made yet", [&] { fs::remove(folder); },
@@ -236,7 +238,6 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
          "CLOUD SAVE ERROR: 79"},
         {"damaged, with every copy kept, loaded", damagedWithEveryCopyKept, download, "CloudLoadDamagedNoRoom",
          "CLOUD SAVE OPEN ERROR"},
-        {"a folder, uploaded to", folder, upload, "CloudSaveNotOpened", "CLOUD SAVE ERROR: 78"},
         {"a folder, loaded", folder, download, "CloudLoadNotRead", "CLOUD SAVE ERROR: 47"},
         {"damaged, loaded", damaged, download, "CloudLoadDamaged", "CLOUD SAVE OPEN ERROR"},
         {"another user's link, loaded",
