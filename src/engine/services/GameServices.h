@@ -26,11 +26,12 @@ struct SavedGame {
 struct SavedGamesAnswer {
     /// `InUse`: another game is using the services' storage, and nothing may be written there meanwhile. `Refused`:
     /// a link that another user may have made stands at the game's name, and the game neither follows nor replaces it.
-    enum class Status { Ok, Error, Failed, NotFound, InUse, Refused };
+    /// `NotOwn`: another user's game stands at the name, and the system lets only him replace it.
+    enum class Status { Ok, Error, Failed, NotFound, InUse, Refused, NotOwn };
 
     Status status = Status::Ok;
     std::vector<SavedGame> games{};
-    std::string error{};  ///< For `Error` and `Refused`.
+    std::string error{};  ///< For `Error`, `Refused` and `NotOwn`.
 
     bool ok() const { return status == Status::Ok; }
 };
@@ -63,7 +64,8 @@ public:
     virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
     virtual void writeSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
     /// How a write of the game of that name would end, where that can be told at once without writing: as
-    /// `writeSavedGame` would answer, with the reason, where it could not be done; `Ok` where it may be.
+    /// `writeSavedGame` would answer, with the reason, where it could not be done, or `Failed` where what stands at
+    /// the name cannot be opened to be written over; `Ok` where it may be.
     virtual SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const {
         (void)uniqueName;
         return {};

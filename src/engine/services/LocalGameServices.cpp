@@ -462,6 +462,17 @@ SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueN
     if (files::linkOfAnother(path)) return {.status = Status::Refused, .error = std::string(files::kLinkOfAnother)};
     if (const std::optional<std::string> why = whyCannotStoreIn(folder_))
         return {.status = Status::Error, .error = *why};
+    // What no game can be opened from, as a folder at its name, is left as it stands, which the upload would open
+    // first.
+    if (const std::optional<std::string> why = files::whyLeftAlone(path))
+        return {.status = Status::Failed, .error = *why};
+    // Where only a file's owner may replace it, another user's game stays his, which no write of the player's changes.
+    struct stat about {};
+    if (::lstat(path.c_str(), &about) == 0) {
+        if (const std::optional<std::string> why = files::whyCannotMove(path)) {
+            return {.status = *why == files::kOnlyItsOwnerMoves ? Status::NotOwn : Status::Error, .error = *why};
+        }
+    }
     return {};
 }
 

@@ -109,8 +109,7 @@ bool hasRoomToKeep(const std::string& path) {
     return false;
 }
 
-std::optional<std::string> whyCannotKeep(const std::string& path) {
-    if (!hasRoomToKeep(path)) return allCopiesTaken();
+std::optional<std::string> whyCannotMove(const std::string& path) {
     const std::string place = placeToWrite(path);
     const std::string parent = std::filesystem::path(place).parent_path().string();
     const char* folder = parent.empty() ? "." : parent.c_str();
@@ -118,14 +117,19 @@ std::optional<std::string> whyCannotKeep(const std::string& path) {
         return fmt::format("its folder may not be written: {}", std::strerror(errno));
     }
     // In a folder with the sticky bit, as one that every user may write, only a file's owner, the folder's or one
-    // with the right to act as any owner may move a file.
+    // with the right to act as any owner may move a file, or replace it.
     struct stat file {};
     struct stat holder {};
     if (::lstat(place.c_str(), &file) == 0 && ::stat(folder, &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 &&
         file.st_uid != ::geteuid() && holder.st_uid != ::geteuid() && !actsAsAnyOwner()) {
-        return std::string("it is another user's, in a folder where only its owner may move it");
+        return std::string(kOnlyItsOwnerMoves);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> whyCannotKeep(const std::string& path) {
+    if (!hasRoomToKeep(path)) return allCopiesTaken();
+    return whyCannotMove(path);
 }
 
 }  // namespace engine::files

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::files {
 
@@ -17,9 +18,15 @@ inline constexpr int kMostKeptCopies = 9;
 bool keepDamaged(const std::string& path);
 /// Whether `keepDamaged` finds a name free for one more copy of the file, so that it can be written over.
 bool hasRoomToKeep(const std::string& path);
-/// Why `keepDamaged` could not keep a copy of the file, found without trying: every name for a copy is taken, its
-/// folder may not be written, or it is another user's in a folder where only a file's owner may move it. Nothing when
-/// it could.
+/// The reason given for another user's file in a folder whose sticky bit lets only a file's owner move it.
+inline constexpr std::string_view kOnlyItsOwnerMoves =
+    "it is another user's, in a folder where only its owner may move it";
+/// Why the player could not move the file at the path, nor put another in its place, found without trying: its folder
+/// may not be written, or the file is another user's in a folder where only a file's owner may move it. Nothing when
+/// he could.
+std::optional<std::string> whyCannotMove(const std::string& path);
+/// Why `keepDamaged` could not keep a copy of the file, found without trying: every name for a copy is taken, or it
+/// may not be moved (see `whyCannotMove`). Nothing when it could.
 std::optional<std::string> whyCannotKeep(const std::string& path);
 
 }  // namespace engine::files

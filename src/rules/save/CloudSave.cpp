@@ -54,6 +54,8 @@ constexpr OutcomeRow kOutcomes[] = {
     {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",         "CloudLoadNotFound"},
     {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",        "CloudLoadDamaged"},
     {Outcome::DamagedNoRoom,    "CLOUD SAVE OPEN ERROR: 79: ",  "CloudLoadDamagedNoRoom"},
+    {Outcome::DamagedNotOwn,    "CLOUD SAVE OPEN ERROR: 83: ",  "CloudLoadDamagedNotOwn"},
+    {Outcome::DamagedClosed,    "CLOUD SAVE OPEN ERROR: 84: ",  "CloudLoadDamagedFolderClosed"},
 };
 // clang-format on
 
@@ -89,8 +91,12 @@ bool Offer(const engine::Bytes& stream) {
     return guarded("taking the cloud save", [&] { bus.emit(Events::SAVE_LOADED, decoded->save); });
 }
 
-/// The next upload keeps a damaged cloud save aside, which it cannot once every name for a copy is taken.
+/// The next upload keeps a damaged cloud save aside, which it cannot where the game may not write in its folder or
+/// move it, as another user's where only its owner may, nor once every name for a copy is taken.
 void TellDamaged(const SavedGame& game) {
+    const SavedGamesAnswer upload = Game::GameService->mayWriteSavedGame(game.uniqueName);
+    if (upload.status == SavedGamesAnswer::Status::NotOwn) return Tell(Outcome::DamagedNotOwn, upload.error);
+    if (upload.status == SavedGamesAnswer::Status::Error) return Tell(Outcome::DamagedClosed, upload.error);
     if (Game::GameService->hasRoomToKeepSavedGame(game.uniqueName)) return Tell(Outcome::Damaged);
     Tell(Outcome::DamagedNoRoom, "every name for a copy of it is taken");
 }
@@ -176,6 +182,8 @@ std::optional<std::string> CloudSave::WhyNoUpload() {
     switch (would.status) {
         case SavedGamesAnswer::Status::InUse: return "CloudSaveInUse";
         case SavedGamesAnswer::Status::Refused: return "CloudSaveLinkRefused";
+        case SavedGamesAnswer::Status::NotOwn: return "CloudSaveNotOwn";
+        case SavedGamesAnswer::Status::Failed: return "CloudSaveNotOpened";
         default: return "CloudSaveFolderClosed";
     }
 }
@@ -221,7 +229,8 @@ void CloudSave::OnOpened(const SavedGamesAnswer& answer) {
     switch (answer.status) {
         case Status::Refused: return Tell(Outcome::LoadNotFollowed, answer.error);
         case Status::Error:
-        case Status::InUse: return Tell(Outcome::NotRead, answer.error);
+        case Status::InUse:
+        case Status::NotOwn: return Tell(Outcome::NotRead, answer.error);
         case Status::Failed: return Tell(Outcome::OpenFailed);
         case Status::NotFound: return Tell(Outcome::NotFound);
         case Status::Ok: break;

@@ -62,6 +62,8 @@ public:
         NotFound,
         Damaged,
         DamagedNoRoom,
+        DamagedNotOwn,
+        DamagedClosed,
     };
 
 private:

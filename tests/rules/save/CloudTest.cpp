@@ -416,3 +416,53 @@ TEST_F(Cloud, ACloudSaveInAFolderThatMayNotBeListedIsLoadedByItsName) {
     ASSERT_EQ(loaded.size(), 1U);
     EXPECT_EQ(loaded[0]->_cargo->balance, 456U);
 }
+
+// A damaged cloud save that the game may not move aside, as another user's in a folder whose sticky bit lets only its
+// owner move it, or one in a folder that the game may not write, is not said to be kept by the next upload, which is
+// refused before any question. The superuser may move anything, so it is loaded as nobody.
+TEST_F(Cloud, ADamagedCloudSaveThatMayNotBeMovedIsToldSoAndNoUploadIsOffered) {
+    constexpr uid_t kThirdUser = 65533;
+    const std::string folder = engine::files::dataPath("services");
+    const std::string stored = folder + "/Vorthane0.savedgame";
+    const struct {
+        const char* arranged;
+        fs::perms folderMode;
+        uid_t owner;  ///< of the folder and the cloud save
+        const char* sent;
+        const char* told;
+        const char* upload;
+    } rows[] = {
+        {"another user's, in a folder whose sticky bit lets only its owner move it", fs::perms(01777), kThirdUser,
+         "CLOUD SAVE OPEN ERROR: 83: it is another user's, in a folder where only its owner may move it",
+         "CloudLoadDamagedNotOwn", "CloudSaveNotOwn"},
+        {"in a folder that may not be written", fs::perms(0555), 0, "CLOUD SAVE OPEN ERROR: 84: the game may not write",
+         "CloudLoadDamagedFolderClosed", "CloudSaveFolderClosed"},
+    };
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    fs::permissions(engine::files::dataFolder(), fs::perms(0755));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arranged);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        ASSERT_TRUE(engine::files::write(stored, "not a game"));
+        fs::permissions(stored, fs::perms(0644));
+        ASSERT_EQ(::chown(stored.c_str(), row.owner, row.owner), 0);
+        ASSERT_EQ(::chown(folder.c_str(), row.owner, row.owner), 0);
+        fs::permissions(folder, row.folderMode);
+        told.clear();
+        const auto user = static_cast<uid_t>(::setfsuid(kNobody));
+        testing::internal::CaptureStderr();
+        Download();
+        const std::optional<std::string> upload = Game::CloudSaves->WhyNoUpload();
+        (void)testing::internal::GetCapturedStderr();
+        ::setfsuid(user);
+
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_THAT(told[0], StartsWith(row.sent));
+        EXPECT_EQ(CloudSave::Explain(told[0]), text(row.told));
+        EXPECT_EQ(upload, row.upload);
+        EXPECT_TRUE(loaded.empty());
+        EXPECT_EQ(FileBytes(stored), "not a game");
+    }
+    fs::permissions(folder, fs::perms(0755));
+}

@@ -179,6 +179,16 @@ TEST_F(SaveScreensTest, AnUploadThatCannotBeDoneIsRefusedAtOnceAndSaysWhy) {
              ASSERT_EQ(::lchown(stored.c_str(), kNobody, kNobody), 0);
          },
          false, "CloudSaveLinkRefused"},
+        {"another user's cloud save, in a folder whose sticky bit lets only its owner replace it",
+         [&] {
+             ASSERT_TRUE(engine::files::write(stored, "another user's game"));
+             ASSERT_EQ(::chown(stored.c_str(), kNobody - 1, kNobody - 1), 0);
+             ASSERT_EQ(::chown(folder.c_str(), kNobody - 1, kNobody - 1), 0);
+             fs::permissions(folder, fs::perms(01777));
+         },
+         true, "CloudSaveNotOwn"},
+        {"a folder at the cloud save's name", [&] { fs::create_directory(stored); }, false, "CloudSaveNotOpened",
+         false},
         {"a data folder that may not be written, with the services folder in it",
          [&] { fs::permissions(folder, fs::perms(0755)); }, true, "CloudSaveFolderClosed"},
         {"a data folder that may not be written, with the services folder not made yet", [&] { fs::remove(folder); },
@@ -228,7 +238,6 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
          "CLOUD SAVE ERROR: 79"},
         {"damaged, with every copy kept, loaded", damagedWithEveryCopyKept, download, "CloudLoadDamagedNoRoom",
          "CLOUD SAVE OPEN ERROR"},
-        {"a folder, uploaded to", folder, upload, "CloudSaveNotOpened", "CLOUD SAVE ERROR: 78"},
         {"a folder, loaded", folder, download, "CloudLoadNotRead", "CLOUD SAVE ERROR: 47"},
         {"damaged, loaded", damaged, download, "CloudLoadDamaged", "CLOUD SAVE OPEN ERROR"},
         {"another user's link, loaded",
