@@ -42,6 +42,7 @@
 #include "support/ChineseTypesetting.h"
 #include "support/EachLanguage.h"
 #include "ui/HandOver.h"
+#include "ui/hud/HudParts.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/hud/inGameUI.h"
 #include "ui/kit/VirtualStick.h"
@@ -293,8 +294,8 @@ TEST_F(HudTest, AWinThatCannotBeStoredIsToldInFlight) {
 }
 
 // A win that cannot be stored, told just after a reward in credits: the notice names what is not kept, so that it is
-// not read of the credits, and says how long they last in the words of the settings' notice; like every line of the
-// strip it stands inside the strip's band, wrapped where it is longer, on the smallest screen and the narrowest.
+// not read of the credits, and says how long they last in the words of the settings' notice; it stands inside the
+// strip's band, wrapped where it is longer, on the smallest screen and the narrowest.
 class NotKeptNotice : public testing::TestWithParam<LayoutCase> {
 protected:
     NotKeptNotice() : game(GetParam().options()) { game.newGame(true); }
@@ -342,6 +343,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, NotKeptNotice, testing::Values(
     LayoutCase{1280, 1024, "ru"}),
     LayoutName);
 // clang-format on
+
+// A line of the strip that is wider than its band, as a long body's name makes a discovery's, stays one line as wide as
+// the screen, and the line under it one row lower: only the game's own notices wrap inside the band, so that the strip
+// grows no nearer to the ship.
+TEST_F(HudTest, ALongLineOfTheStripStaysOneLineAsWideAsTheScreen) {
+    std::string longLine = text("DiscoveredMessage") + "A1";
+    while (engine::measureText(longLine, hud::ConsoleFormat(7)).x <= screen::width / 2.0) longLine += " Far Nebula";
+    ShowMessage(longLine, 4, TextColor::Blue);
+    ShowMessage(text("DiscoveredMessage") + "A2", 4, TextColor::Blue);
+    game.wait(0.1);
+    std::vector<const engine::TextField*> rows;
+    for (const Sighting& seen : game.sightings()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+        if (field && !seen.isName && dynamic_cast<const MessagePanel*>(field->parent())) rows.push_back(field);
+    }
+    ASSERT_EQ(rows.size(), 2U);
+    std::ranges::sort(rows, {}, &engine::TextField::y);
+    EXPECT_EQ(rows[0]->text(), longLine);
+    EXPECT_EQ(rows[0]->numLines(), 1);
+    EXPECT_EQ(rows[0]->x, 0);
+    EXPECT_EQ(rows[0]->width(), screen::width);
+    EXPECT_EQ(rows[1]->y - rows[0]->y, 20);
+}
 
 // The notice of a failed auto-save belongs to the game it is about: a load of another one drops it.
 TEST_F(HudTest, AFailedAutoSaveOfTheGameThatWasLeftIsNotTold) {
