@@ -18,6 +18,7 @@
 #include "engine/services/Config.h"
 #include "engine/storage/Files.h"
 #include "engine/text/TextField.h"
+#include "engine/text/TextLayout.h"
 #include "playtest/GameTest.h"
 #include "playtest/LayoutCase.h"
 #include "playtest/Pilot.h"
@@ -293,9 +294,38 @@ TEST_F(HudTest, AWinThatCannotBeStoredIsToldInFlight) {
     EXPECT_FALSE(game.sees("ProgressNotKept"));
 }
 
+/// The lines into which a field's text is broken at the field's width.
+std::vector<std::string> BrokenLines(const engine::TextField& field, const std::string& words) {
+    const engine::TextLayout layout(words, field.format(), false, field.width());
+    const std::u32string plain = utf8Decode(layout.plainText);
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (const engine::TextLayout::Line& line : layout.lines) {
+        lines.push_back(utf8Encode(plain.substr(at, line.glyphs.size())));
+        at += line.glyphs.size();
+        while (at < plain.size() && plain[at] == ' ') ++at;
+    }
+    return lines;
+}
+
+/// Where a wrapped notice reads badly: a last line of one word or one Chinese character, or, in Russian, a line that
+/// ends in the "не" of the word after it. Empty where it reads well.
+std::string BadBreak(const std::vector<std::string>& lines) {
+    if (lines.size() < 2) return {};
+    const std::u32string last = utf8Decode(lines.back());
+    const bool chinese = std::ranges::any_of(last, [](char32_t c) { return c >= 0x2E80; });
+    const bool oneWord = std::ranges::none_of(last, [](char32_t c) { return c == ' ' || c == 0xA0; });
+    if (chinese ? last.size() < 2 : oneWord) return "the last line is \"" + lines.back() + "\" alone";
+    for (const std::string& line : lines) {
+        if (line.ends_with(" не")) return "\"" + line + "\" ends in the \"не\" of the next line";
+    }
+    return {};
+}
+
 // A win that cannot be stored, told just after a reward in credits: the notice names what is not kept, so that it is
 // not read of the credits, and says how long they last in the words of the settings' notice; it stands inside the
-// strip's band, wrapped where it is longer, on the smallest screen and the narrowest.
+// strip's band, wrapped where it is longer, on the smallest screen and the narrowest, and where it is wrapped, it and
+// the other notices of what is not kept break where a reader expects.
 class NotKeptNotice : public testing::TestWithParam<LayoutCase> {
 protected:
     NotKeptNotice() : game(GetParam().options()) { game.newGame(true); }
@@ -321,6 +351,10 @@ TEST_P(NotKeptNotice, StandsInsideTheStripsBandAndSaysHowLongAsTheSettingsOneDoe
         EXPECT_TRUE(band.contains(letters)) << seen.label << ": " << letters.x << ".." << letters.right() << ", "
                                             << letters.y << ".." << letters.bottom() << " on a band of " << band.x
                                             << ".." << band.right() << ", " << band.y << ".." << band.bottom();
+        if (seen.label != text("ProgressNotKept") || field->width() >= screen::width) continue;
+        for (const char* notice : {"ProgressNotKept", "SettingsNotKept", "AutoSaveFailed"}) {
+            EXPECT_EQ(BadBreak(BrokenLines(*field, text(notice))), "") << notice;
+        }
     }
     EXPECT_EQ(lines, 2) << "the reward and the notice";
 
@@ -340,6 +374,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, NotKeptNotice, testing::Values(
     LayoutCase{ 800,  480, "pt"},
     LayoutCase{ 800,  480, "ru"},
     LayoutCase{1280, 1024, "en"},
+    LayoutCase{1280, 1024, "cn"},
+    LayoutCase{1280, 1024, "es"},
+    LayoutCase{1280, 1024, "pt"},
     LayoutCase{1280, 1024, "ru"}),
     LayoutName);
 // clang-format on
