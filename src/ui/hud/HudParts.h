@@ -11,8 +11,8 @@ namespace hud {
 inline constexpr double kBarHeight = 12;
 /// How far a bar lies below the top of its label.
 inline constexpr double kLabelledBarTop = 9;
-/// The size of the HUD's smallest lines, the bars' labels, before the language's addition: no text of the HUD is
-/// smaller.
+/// The size of the HUD's smallest lines, the bars' labels, before the language's addition. Only the cargo-box strip,
+/// narrowed to fit its gap on a 4:3 or 5:4 screen, draws its names smaller.
 inline constexpr int kSmallestFontSize = 6;
 
 /// `part` over `whole`, and 0 of nothing.

@@ -16,13 +16,13 @@ constexpr int fontSize = 7;
 /// Keeps a wrapped line's letters off the ends of the band.
 constexpr double kBandMargin = 8;
 
-/// Sets a line, which is as wide as the screen and centred on the band, or, where its text is wider than the band,
-/// wrapped inside it, so that no letter stands off the band on the view behind.
-void SetLine(TextField& line, const std::string& text) {
+/// Sets a line as wide as the screen, centred on the band. A notice of the game's own that is wider than the band is
+/// wrapped inside it instead, so that no letter of it stands off the band on the view behind.
+void SetLine(TextField& line, const std::string& text, bool wrapsInBand) {
     // A status line is sent again several times a second, mostly as it was.
     if (line.text() == text && !text.empty()) return;
     const double room = screen::width / 2.0 - 2 * kBandMargin;
-    const bool wraps = measureText(text, line.format()).x > room;
+    const bool wraps = wrapsInBand && measureText(text, line.format()).x > room;
     line.setText(text);
     line.setWordWrap(wraps);
     line.setAutoSize(wraps ? AutoSize::Height : AutoSize::None);
@@ -47,6 +47,16 @@ MessagePanel::MessagePanel() : img_bg(add<Image>(kit::InterfacePicture("msg_bar"
 
 void MessagePanel::AddMessage(const std::string& text, double duration, const TextColor* color,
                               const std::string& type) {
+    Add(text, duration, color, type, false);
+}
+
+void MessagePanel::AddNotice(const std::string& text, double duration, const TextColor* color,
+                             const std::string& type) {
+    Add(text, duration, color, type, true);
+}
+
+void MessagePanel::Add(const std::string& text, double duration, const TextColor* color, const std::string& type,
+                       bool wrapsInBand) {
     const bool isNews = type.empty();
     if (isNews && std::ranges::count(Messages, type, &MessagePanelItem::type) >= maxMsg) {
         delaydMsgs.push_back({text, duration, color});
@@ -58,7 +68,7 @@ void MessagePanel::AddMessage(const std::string& text, double duration, const Te
         addChild(line);
         item = Messages.insert(isNews ? Messages.end() : Messages.begin(), {line, type});
     }
-    SetLine(*item->line, text);
+    SetLine(*item->line, text, wrapsInBand);
     item->line->setColor(color->_color);
     item->duration = duration;
     item->alive = 0;

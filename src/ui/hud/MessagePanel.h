@@ -17,7 +17,10 @@ class MessagePanel : public engine::Container {
 public:
     MessagePanel();
 
+    /// A line as wide as the screen, whatever its length.
     void AddMessage(const std::string& text, double duration, const TextColor* color, const std::string& type = {});
+    /// A typed line of the game's own notices, which is wrapped inside the band where it is wider.
+    void AddNotice(const std::string& text, double duration, const TextColor* color, const std::string& type);
     /// Ages the lines; at most one leaves in a call.
     void Update(double dt);
     /// Where the strip of lines lies on the stage; empty while none shows.
@@ -32,6 +35,8 @@ private:
         double alive = 0;
     };
 
+    void Add(const std::string& text, double duration, const TextColor* color, const std::string& type,
+             bool wrapsInBand);
     void LayRows();
 
     std::vector<MessagePanelItem> Messages;  ///< Top to bottom.

@@ -121,13 +121,13 @@ void inGameUI::TellWhatIsNotKept() {
     constexpr double kSeconds = 6;
     if (!(failedSaveUntold || settingsNotKeptUntold || progressNotKeptUntold) || !StripInView()) return;
     if (std::exchange(failedSaveUntold, false)) {
-        ShowMessage(text("AutoSaveFailed"), kSeconds, TextColor::Red, "autoSaveFailed");
+        messages->AddNotice(text("AutoSaveFailed"), kSeconds, TextColor::Red, "autoSaveFailed");
     }
     if (std::exchange(settingsNotKeptUntold, false)) {
-        ShowMessage(text("SettingsNotKept"), kSeconds, TextColor::Red, "settingsNotKept");
+        messages->AddNotice(text("SettingsNotKept"), kSeconds, TextColor::Red, "settingsNotKept");
     }
     if (std::exchange(progressNotKeptUntold, false)) {
-        ShowMessage(text("ProgressNotKept"), kSeconds, TextColor::Red, "progressNotKept");
+        messages->AddNotice(text("ProgressNotKept"), kSeconds, TextColor::Red, "progressNotKept");
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/services/Config.h"
 #include "engine/storage/Files.h"
 #include "engine/text/TextField.h"
+#include "engine/text/TextLayout.h"
 #include "playtest/GameTest.h"
 #include "playtest/LayoutCase.h"
 #include "playtest/Pilot.h"
@@ -42,6 +43,7 @@
 #include "support/ChineseTypesetting.h"
 #include "support/EachLanguage.h"
 #include "ui/HandOver.h"
+#include "ui/hud/HudParts.h"
 #include "ui/hud/MessagePanel.h"
 #include "ui/hud/inGameUI.h"
 #include "ui/kit/VirtualStick.h"
@@ -292,9 +294,38 @@ TEST_F(HudTest, AWinThatCannotBeStoredIsToldInFlight) {
     EXPECT_FALSE(game.sees("ProgressNotKept"));
 }
 
+/// The lines into which a field's text is broken at the field's width.
+std::vector<std::string> BrokenLines(const engine::TextField& field, const std::string& words) {
+    const engine::TextLayout layout(words, field.format(), false, field.width());
+    const std::u32string plain = utf8Decode(layout.plainText);
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (const engine::TextLayout::Line& line : layout.lines) {
+        lines.push_back(utf8Encode(plain.substr(at, line.glyphs.size())));
+        at += line.glyphs.size();
+        while (at < plain.size() && plain[at] == ' ') ++at;
+    }
+    return lines;
+}
+
+/// Where a wrapped notice reads badly: a last line of one word or one Chinese character, or, in Russian, a line that
+/// ends in the "не" of the word after it. Empty where it reads well.
+std::string BadBreak(const std::vector<std::string>& lines) {
+    if (lines.size() < 2) return {};
+    const std::u32string last = utf8Decode(lines.back());
+    const bool chinese = std::ranges::any_of(last, [](char32_t c) { return c >= 0x2E80; });
+    const bool oneWord = std::ranges::none_of(last, [](char32_t c) { return c == ' ' || c == 0xA0; });
+    if (chinese ? last.size() < 2 : oneWord) return "the last line is \"" + lines.back() + "\" alone";
+    for (const std::string& line : lines) {
+        if (line.ends_with(" не")) return "\"" + line + "\" ends in the \"не\" of the next line";
+    }
+    return {};
+}
+
 // A win that cannot be stored, told just after a reward in credits: the notice names what is not kept, so that it is
-// not read of the credits, and says how long they last in the words of the settings' notice; like every line of the
-// strip it stands inside the strip's band, wrapped where it is longer, on the smallest screen and the narrowest.
+// not read of the credits, and says how long they last in the words of the settings' notice; it stands inside the
+// strip's band, wrapped where it is longer, on the smallest screen and the narrowest, and where it is wrapped, it and
+// the other notices of what is not kept break where a reader expects.
 class NotKeptNotice : public testing::TestWithParam<LayoutCase> {
 protected:
     NotKeptNotice() : game(GetParam().options()) { game.newGame(true); }
@@ -320,6 +351,10 @@ TEST_P(NotKeptNotice, StandsInsideTheStripsBandAndSaysHowLongAsTheSettingsOneDoe
         EXPECT_TRUE(band.contains(letters)) << seen.label << ": " << letters.x << ".." << letters.right() << ", "
                                             << letters.y << ".." << letters.bottom() << " on a band of " << band.x
                                             << ".." << band.right() << ", " << band.y << ".." << band.bottom();
+        if (seen.label != text("ProgressNotKept") || field->width() >= screen::width) continue;
+        for (const char* notice : {"ProgressNotKept", "SettingsNotKept", "AutoSaveFailed"}) {
+            EXPECT_EQ(BadBreak(BrokenLines(*field, text(notice))), "") << notice;
+        }
     }
     EXPECT_EQ(lines, 2) << "the reward and the notice";
 
@@ -339,9 +374,35 @@ INSTANTIATE_TEST_SUITE_P(Screens, NotKeptNotice, testing::Values(
     LayoutCase{ 800,  480, "pt"},
     LayoutCase{ 800,  480, "ru"},
     LayoutCase{1280, 1024, "en"},
+    LayoutCase{1280, 1024, "cn"},
+    LayoutCase{1280, 1024, "es"},
+    LayoutCase{1280, 1024, "pt"},
     LayoutCase{1280, 1024, "ru"}),
     LayoutName);
 // clang-format on
+
+// A line of the strip that is wider than its band, as a long body's name makes a discovery's, stays one line as wide as
+// the screen, and the line under it one row lower: only the game's own notices wrap inside the band, so that the strip
+// grows no nearer to the ship.
+TEST_F(HudTest, ALongLineOfTheStripStaysOneLineAsWideAsTheScreen) {
+    std::string longLine = text("DiscoveredMessage") + "A1";
+    while (engine::measureText(longLine, hud::ConsoleFormat(7)).x <= screen::width / 2.0) longLine += " Far Nebula";
+    ShowMessage(longLine, 4, TextColor::Blue);
+    ShowMessage(text("DiscoveredMessage") + "A2", 4, TextColor::Blue);
+    game.wait(0.1);
+    std::vector<const engine::TextField*> rows;
+    for (const Sighting& seen : game.sightings()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(seen.object);
+        if (field && !seen.isName && dynamic_cast<const MessagePanel*>(field->parent())) rows.push_back(field);
+    }
+    ASSERT_EQ(rows.size(), 2U);
+    std::ranges::sort(rows, {}, &engine::TextField::y);
+    EXPECT_EQ(rows[0]->text(), longLine);
+    EXPECT_EQ(rows[0]->numLines(), 1);
+    EXPECT_EQ(rows[0]->x, 0);
+    EXPECT_EQ(rows[0]->width(), screen::width);
+    EXPECT_EQ(rows[1]->y - rows[0]->y, 20);
+}
 
 // The notice of a failed auto-save belongs to the game it is about: a load of another one drops it.
 TEST_F(HudTest, AFailedAutoSaveOfTheGameThatWasLeftIsNotTold) {
