@@ -809,9 +809,10 @@ TEST_F(LocalProgress, AStoreReadsNoMoreOfTheFilesBesideTheSharedOneThanTheLarges
     EXPECT_EQ(Times(said, "1 more files of progress beside progress.json are taken in at later stores"), 1) << said;
 }
 
-// Anyone who may write a shared folder may put what he likes at any name that the game takes in. From a file that is
-// not the player's own only the game's own achievements are taken in, and scores that play reaches on its boards, so
-// that the player's file keeps its size and its stores go on; what was passed by is named in one line, once a run.
+// Anyone who may write a shared folder may put what he likes at any name that the game takes in, and into a file of the
+// player's that others may write, as one that took another user's mode. From a file that is not the player's own only
+// the game's own achievements are taken in, and scores that play reaches on its boards, so that the player's file keeps
+// its size and its stores go on; what was passed by is named in one line, once a run.
 TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
     const LocalGameServices::Known known{.achievements = {"GreatExplorer", "third"},
@@ -825,11 +826,15 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
     const struct {
         const char* name;
         bool playersFile;
+        mode_t openTo = 0;         ///< 0: the file is another user's; else it is the player's, with this mode
+        bool othersGroup = false;  ///< and another user's group
     } rows[] = {
         {"progress.user65534.json", true},  // the named user's own
         {"progress.sync-conflict-20261230-101010-ABCDEFG.json", true},
         {"progress.json.0123456789abcdef.1.new", true},
         {"progress.json", false},
+        {"progress.json", false, 0666},
+        {"progress.json", false, 0664, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -838,7 +843,14 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
         const std::string theirs = folder.path() + "/" + row.name;
         Written(theirs, junk.dump());
         ASSERT_LE(fs::file_size(theirs), limits::kConfig);
-        ASSERT_EQ(::lchown(theirs.c_str(), kNobody, kNobody), 0);
+        if (row.openTo == 0) {
+            ASSERT_EQ(::lchown(theirs.c_str(), kNobody, kNobody), 0);
+        } else {
+            ASSERT_EQ(::chmod(theirs.c_str(), row.openTo), 0);
+            if (row.othersGroup) {
+                ASSERT_EQ(::chown(theirs.c_str(), static_cast<uid_t>(-1), kNobody), 0);
+            }
+        }
 
         testing::internal::CaptureStderr();
         LocalGameServices services(folder.path(), "pilot", known);
@@ -861,7 +873,8 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
         if (row.playersFile) won.insert("first");
         EXPECT_EQ(stored.at("achievements").get<std::set<std::string>>(), won);
         EXPECT_EQ(Times(said, "are passed by"), 1) << said;
-        EXPECT_THAT(said, testing::HasSubstr(theirs + ": it is another user's, so only the game's own achievements"));
+        const std::string whose = row.openTo == 0 ? "it is another user's" : "other users may write into it";
+        EXPECT_THAT(said, testing::HasSubstr(theirs + ": " + whose + ", so only the game's own achievements"));
         EXPECT_LE(Times(said, "\n"), 3U) << said;
     }
 }
@@ -1452,7 +1465,8 @@ TEST_F(LocalProgress, AFolderThatMayBeWrittenButNotListedStoresWinsAndTheCloudSa
     testing::internal::CaptureStderr();
     std::optional<SavedGamesAnswer> created, written, opened;
     {
-        LocalGameServices services(folder.path(), "pilot");
+        // A file that every user may write gives only what the game knows.
+        LocalGameServices services(folder.path(), "pilot", {.achievements = {"first", "third"}});
         Settle(services);
         ASSERT_TRUE(services.keepsProgress());
         Win(services);
