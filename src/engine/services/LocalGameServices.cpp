@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/core/Faults.h"
+#include "engine/core/SkipTally.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
@@ -714,6 +715,8 @@ void LocalGameServices::takeInSideFiles(const files::Listing& listing) {
     std::rotate(waiting.begin(), next, waiting.end());
     std::size_t read = 0;
     std::size_t left = 0;
+    // Another user may put a file that fails at every such name: the first few failures are named, the rest counted.
+    const TalliedSkips failures(folder_);
     for (const Waiting& each : waiting) {
         const std::string path = folder_ + "/" + each.name;
         const std::size_t size =

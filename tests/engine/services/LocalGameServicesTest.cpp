@@ -879,6 +879,31 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
     }
 }
 
+// Another user may put as many files as the folder holds at the names of files of progress, each of which fails: one
+// that cannot be read, one of another form, one at a third user's name. A store names the first few and counts the
+// rest.
+TEST_F(LocalProgress, ManyFilesOfAnotherUserThatFailAreNamedInAFewLines) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    constexpr int kEach = 30;
+    for (int each = 0; each < kEach; ++each) {
+        const std::string ofHis = fmt::format("{}/progress.user{}.{:016x}.json", folder.path(), kNobody, each);
+        const std::string ofAThird = fmt::format("{}/progress.user{}.json", folder.path(), each + 1);
+        const std::string copy =
+            fmt::format("{}/progress.sync-conflict-20261230-101010-{:07}.json", folder.path(), each);
+        for (const std::string& theirs : {ofHis, ofAThird, copy}) {
+            Written(theirs, theirs == copy ? "{" : "[]");
+            ASSERT_EQ(::lchown(theirs.c_str(), kNobody, kNobody), 0);
+        }
+    }
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    Win(services);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(services.keepsProgress());
+    EXPECT_LE(Times(said, "\n"), 11U) << said;
+    EXPECT_EQ(Times(said, fmt::format("{} more skipped", 3 * kEach - 10)), 1) << said;
+}
+
 struct OtherForm {
     const char* name;
     const char* content;
