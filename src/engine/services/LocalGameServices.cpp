@@ -781,6 +781,17 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
             return std::nullopt;
         }
         if (from == target && files::leftAlone(found)) return std::nullopt;
+        // A file that cannot be replaced, as another user's in a folder where only its owner may move it, takes no
+        // wins, however often a store tries: that is said once a run, and no draft is written for it. What it holds is
+        // taken in all the same.
+        if (from == target && found == files::ReadStatus::Ok) {
+            if (const std::optional<std::string> held = files::whyCannotMove(from)) {
+                if (cannotReplaceTold_.insert(from).second) {
+                    reportSkipped(from, "it is not written over, since " + *held);
+                }
+                return std::nullopt;
+            }
+        }
         if (from == target && found == files::ReadStatus::Failed) {
             // Where no copy could be kept of it as it stands, that was said, and is said again once it changes.
             if (asBefore && files::whyCannotKeep(from)) return std::nullopt;

@@ -198,6 +198,9 @@ private:
     bool passedByTold_ = false;
     /// A store that would have been too long to read back was named.
     bool tooLongTold_ = false;
+    /// The files that the player may not replace, as another user's where only its owner may move it, which was
+    /// named.
+    std::set<std::string> cannotReplaceTold_;
     /// False while neither the shared file of progress nor the user's own may be written, or after the last store
     /// failed. The main thread reads it.
     std::atomic<bool> keepsProgress_ = true;

@@ -1250,35 +1250,51 @@ TEST(LocalProgressOfUsers, AUserWhoseOwnNameAnotherTookStillKeepsHisWins) {
     EXPECT_EQ(files::read(taken, limits::kConfig).content, "taken first");
 }
 
-// In a folder that every user may write, whose sticky bit lets only a file's owner move it, the player cannot keep
-// another user's damaged file aside: that is said once, and his own file takes the wins.
-TEST(LocalProgressOfUsers, AnotherUsersDamagedFileThatThePlayerMayNotMoveSendsTheWinsToHisOwnFile) {
+// In a folder that every user may write, whose sticky bit lets only a file's owner move it or put another in its place,
+// the player can neither keep another user's damaged file aside nor replace another's sound one: that is said once,
+// and his own file takes the wins, with what the other's file holds that his game knows.
+TEST(LocalProgressOfUsers, AnotherUsersFileThatThePlayerMayNotReplaceSendsTheWinsToHisOwnFile) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
-    const TempDataFolder parent;
-    fs::permissions(parent.path(), fs::perms(0755));
-    const std::string services = parent.path() + "/services";
-    fs::create_directory(services);
-    fs::permissions(services, fs::perms(01777));
-    Written(services + "/progress.json", "[]");
-    fs::permissions(services + "/progress.json", fs::perms(0644));
-    const ChildRun run = RunInChild([&] {
-        if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
-        LocalGameServices services(parent.path() + "/services", "pilot");
-        Settle(services);
-        for (const char* won : {"first", "second", "third"}) services.unlockAchievement(won);
-        Settle(services);
-        return services.keepsProgress() ? 0 : 4;
-    });
-    EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
-    EXPECT_THAT(run.said, testing::HasSubstr("cannot be kept aside (it is another user's, in a folder where only its "
-                                             "owner may move it)"));
-    const std::string own = fmt::format("{}/progress.user{}.json", services, kNobody);
-    for (const std::string& once : {std::string("cannot be kept aside"), "is kept in " + own}) {
-        EXPECT_EQ(Times(run.said, once), 1) << once << "\n" << run.said;
+    constexpr std::string_view kOnlyItsOwner = files::kOnlyItsOwnerMoves;
+    const struct {
+        const char* name;
+        const char* content;
+        std::string once;
+        std::vector<std::string> won;
+    } rows[] = {
+        {"damaged", "[]", fmt::format("cannot be kept aside ({})", kOnlyItsOwner), {"first", "second", "third"}},
+        {"sound",
+         R"({"achievements": ["theirs"], "scores": {}})",
+         fmt::format("it is not written over, since {}", kOnlyItsOwner),
+         {"first", "second", "theirs", "third"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempDataFolder parent;
+        fs::permissions(parent.path(), fs::perms(0755));
+        const std::string services = parent.path() + "/services";
+        fs::create_directory(services);
+        fs::permissions(services, fs::perms(01777));
+        Written(services + "/progress.json", row.content);
+        fs::permissions(services + "/progress.json", fs::perms(0644));
+        const ChildRun run = RunInChild([&] {
+            if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
+            LocalGameServices services(parent.path() + "/services", "pilot", {.achievements = {"theirs", "third"}});
+            Settle(services);
+            for (const char* won : {"first", "second", "third"}) services.unlockAchievement(won);
+            Settle(services);
+            return services.keepsProgress() ? 0 : 4;
+        });
+        EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+        const std::string own = fmt::format("{}/progress.user{}.json", services, kNobody);
+        for (const std::string& once : {row.once, "is kept in " + own}) {
+            EXPECT_EQ(Times(run.said, once), 1) << once << "\n" << run.said;
+        }
+        EXPECT_LE(Times(run.said, "\n"), 2U) << run.said;
+        const nlohmann::json stored = nlohmann::json::parse(files::read(own, limits::kConfig).content);
+        EXPECT_EQ(stored.at("achievements"), nlohmann::json(row.won));
+        EXPECT_EQ(files::read(services + "/progress.json", limits::kConfig).content, row.content);
     }
-    const nlohmann::json stored = nlohmann::json::parse(files::read(own, limits::kConfig).content);
-    EXPECT_EQ(stored.at("achievements"), nlohmann::json({"first", "second", "third"}));
-    EXPECT_EQ(files::read(services + "/progress.json", limits::kConfig).content, "[]");
 }
 
 }  // namespace
