@@ -1297,6 +1297,38 @@ TEST(LocalProgressOfUsers, AnotherUsersFileThatThePlayerMayNotReplaceSendsTheWin
     }
 }
 
+// Another user's damaged held draft in such a folder can be neither taken in nor kept aside: that is said as it is
+// found, and not again at every store while it stays as it is.
+TEST(LocalProgressOfUsers, AnotherUsersDamagedHeldDraftThatThePlayerMayNotMoveIsNamedOnce) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    const TempDataFolder parent;
+    fs::permissions(parent.path(), fs::perms(0755));
+    const std::string services = parent.path() + "/services";
+    fs::create_directory(services);
+    fs::permissions(services, fs::perms(01777));
+    const std::string own = fmt::format("{}/progress.user{}.json", services, kNobody);
+    const std::vector<std::string> drafts{services + "/progress.json.0123456789abcdef.1.new",
+                                          own + ".0123456789abcdef.1.new"};
+    for (const std::string& draft : drafts) Written(draft, "[]");
+    const ChildRun run = RunInChild([&] {
+        if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
+        LocalGameServices services(parent.path() + "/services", "pilot");
+        Settle(services);
+        for (const char* won : {"first", "second", "third", "fourth"}) services.unlockAchievement(won);
+        Settle(services);
+        return services.keepsProgress() ? 0 : 4;
+    });
+    EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+    for (const std::string& draft : drafts) {
+        EXPECT_EQ(Times(run.said, draft + ": it is of another form"), 1) << run.said;
+        EXPECT_LE(Times(run.said, draft + ": "), 2U) << run.said;
+        EXPECT_EQ(files::read(draft, limits::kConfig).content, "[]");
+    }
+    const nlohmann::json stored =
+        nlohmann::json::parse(files::read(services + "/progress.json", limits::kConfig).content);
+    EXPECT_EQ(stored.at("achievements"), nlohmann::json({"first", "fourth", "second", "third"}));
+}
+
 }  // namespace
 
 namespace {
