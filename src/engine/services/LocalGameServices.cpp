@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/core/Faults.h"
+#include "engine/core/SkipTally.h"
 #include "engine/platform/Later.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/JsonText.h"
@@ -105,6 +106,12 @@ std::optional<std::string> otherFormOf(const nlohmann::json& stored) {
     if (scores == stored.end()) return other("it holds no scores");
     if (!scores->is_object()) return other("its scores are no object of boards");
     return std::nullopt;
+}
+
+/// Whether users other than the player may write into the file that `about` describes: all users, or the members of
+/// a group that is not his own, as a file that took another user's mode lets them.
+bool othersMayWriteInto(const struct stat& about) {
+    return (about.st_mode & S_IWOTH) != 0 || ((about.st_mode & S_IWGRP) != 0 && about.st_gid != ::getegid());
 }
 
 /// Whether a name in the services folder is one of the game's: a file of progress or a conflict copy of one, a saved
@@ -604,9 +611,10 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
         if (const std::optional<std::string> other = otherFormOf(stored)) throw std::runtime_error(*other);
         struct stat after {};
         // The player's own: what his games wrote, an older one or one of another machine that his synchronising tool
-        // brought, all of which is his to keep.
-        const bool players = stood && ::stat(from.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
-                             after.st_ino == before.st_ino && after.st_uid == ::geteuid();
+        // brought, all of which is his to keep. One of his that others may write into holds what they wrote.
+        const bool his = stood && ::stat(from.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
+                         after.st_ino == before.st_ino && after.st_uid == ::geteuid();
+        const bool players = his && !othersMayWriteInto(after);
         // Anyone who may write the folder may put any names there, and as many as a file holds; from his file only
         // the game's own achievements and boards are taken in, few and fixed, so that he can neither fill the
         // player's file nor stop its stores.
@@ -645,11 +653,10 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
         }
         if (passedBy > 0 && !std::exchange(passedByTold_, true)) {
             reportPartial(from,
-                          fmt::format("it is another user's, so only the game's own achievements, and scores that "
-                                      "play reaches on its boards, are taken in from it: {} other entries are "
-                                      "passed by, and those of other users' files without a further word this "
-                                      "run",
-                                      passedBy));
+                          fmt::format("{}, so only the game's own achievements, and scores that play reaches on "
+                                      "its boards, are taken in from it: {} other entries are passed by, and those "
+                                      "of other users' files without a further word this run",
+                                      his ? "other users may write into it" : "it is another user's", passedBy));
         }
         // A conflict copy is said to be free to remove once a store holds all of it.
         if (kind == SideFile::Copy && passedBy == 0 && whole) copiesTakenIn_.insert(from);
@@ -708,6 +715,8 @@ void LocalGameServices::takeInSideFiles(const files::Listing& listing) {
     std::rotate(waiting.begin(), next, waiting.end());
     std::size_t read = 0;
     std::size_t left = 0;
+    // Another user may put a file that fails at every such name: the first few failures are named, the rest counted.
+    const TalliedSkips failures(folder_);
     for (const Waiting& each : waiting) {
         const std::string path = folder_ + "/" + each.name;
         const std::size_t size =
@@ -772,6 +781,17 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
             return std::nullopt;
         }
         if (from == target && files::leftAlone(found)) return std::nullopt;
+        // A file that cannot be replaced, as another user's in a folder where only its owner may move it, takes no
+        // wins, however often a store tries: that is said once a run, and no draft is written for it. What it holds is
+        // taken in all the same.
+        if (from == target && found == files::ReadStatus::Ok) {
+            if (const std::optional<std::string> held = files::whyCannotMove(from)) {
+                if (cannotReplaceTold_.insert(from).second) {
+                    reportSkipped(from, "it is not written over, since " + *held);
+                }
+                return std::nullopt;
+            }
+        }
         if (from == target && found == files::ReadStatus::Failed) {
             // Where no copy could be kept of it as it stands, that was said, and is said again once it changes.
             if (asBefore && files::whyCannotKeep(from)) return std::nullopt;

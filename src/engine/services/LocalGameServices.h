@@ -5,7 +5,8 @@
 // all share (another user's file that he may not replace or read, one damaged with no name left for a copy, a link
 // that another planted), it stores into a file of that user's own beside it. Achievements are a union and scores a
 // maximum, so every game takes in every such file, and the conflict copies that synchronising tools make of them,
-// without loss. From a file that is not the player's own it takes in only the game's own achievements and boards.
+// without loss. From a file that is not the player's own, or one of his that other users may write into, it takes in
+// only the game's own achievements and boards.
 //
 // The files of progress are read and written beside the frame, on a writer of the services' own that does one thing at
 // a time, in the order asked: a disk that is slow to flush, or a busy machine, never holds a frame for a win. What the
@@ -41,7 +42,8 @@ public:
     /// of the game's: it is named on stderr and left out.
     using MostScores = std::map<std::string, int>;
     /// What the game reports: the ids of its achievements, and its boards. From a file of progress that is not the
-    /// player's own, only these are taken in, and on a board only a score that play reaches.
+    /// player's own, or that other users may write into, only these are taken in, and on a board only a score that
+    /// play reaches.
     struct Known {
         std::set<std::string> achievements;
         MostScores boards;
@@ -132,9 +134,9 @@ private:
     std::string chooseOwnPath(const files::Listing& listing) const;
     /// Whether drafts left beside the file wait to be taken in, but for those read already that stand as they did.
     bool draftsWait(const FolderReading& reading, const std::string& path) const;
-    /// Takes in what a file of progress holds: all of it from one of the player's own, from another's only what the
-    /// game knows. How it was read: a failure, as a file of another form, is named on stderr and nothing of it is
-    /// taken in.
+    /// Takes in what a file of progress holds: all of it from one of the player's own, from another's, or one that
+    /// others may write into, only what the game knows. How it was read: a failure, as a file of another form, is named
+    /// on stderr and nothing of it is taken in.
     files::ReadStatus mergeStoredProgress(const std::string& from);
     /// `mergeStoredProgress` for a file that is written again, read again only once it changed since a read that
     /// failed, so that a store neither reads nor names the same failure twice. `asBefore`: it was not read again.
@@ -196,6 +198,9 @@ private:
     bool passedByTold_ = false;
     /// A store that would have been too long to read back was named.
     bool tooLongTold_ = false;
+    /// The files that the player may not replace, as another user's where only its owner may move it, which was
+    /// named.
+    std::set<std::string> cannotReplaceTold_;
     /// False while neither the shared file of progress nor the user's own may be written, or after the last store
     /// failed. The main thread reads it.
     std::atomic<bool> keepsProgress_ = true;

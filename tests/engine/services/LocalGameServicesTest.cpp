@@ -809,9 +809,10 @@ TEST_F(LocalProgress, AStoreReadsNoMoreOfTheFilesBesideTheSharedOneThanTheLarges
     EXPECT_EQ(Times(said, "1 more files of progress beside progress.json are taken in at later stores"), 1) << said;
 }
 
-// Anyone who may write a shared folder may put what he likes at any name that the game takes in. From a file that is
-// not the player's own only the game's own achievements are taken in, and scores that play reaches on its boards, so
-// that the player's file keeps its size and its stores go on; what was passed by is named in one line, once a run.
+// Anyone who may write a shared folder may put what he likes at any name that the game takes in, and into a file of the
+// player's that others may write, as one that took another user's mode. From a file that is not the player's own only
+// the game's own achievements are taken in, and scores that play reaches on its boards, so that the player's file keeps
+// its size and its stores go on; what was passed by is named in one line, once a run.
 TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
     const LocalGameServices::Known known{.achievements = {"GreatExplorer", "third"},
@@ -825,11 +826,15 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
     const struct {
         const char* name;
         bool playersFile;
+        mode_t openTo = 0;         ///< 0: the file is another user's; else it is the player's, with this mode
+        bool othersGroup = false;  ///< and another user's group
     } rows[] = {
         {"progress.user65534.json", true},  // the named user's own
         {"progress.sync-conflict-20261230-101010-ABCDEFG.json", true},
         {"progress.json.0123456789abcdef.1.new", true},
         {"progress.json", false},
+        {"progress.json", false, 0666},
+        {"progress.json", false, 0664, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -838,7 +843,14 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
         const std::string theirs = folder.path() + "/" + row.name;
         Written(theirs, junk.dump());
         ASSERT_LE(fs::file_size(theirs), limits::kConfig);
-        ASSERT_EQ(::lchown(theirs.c_str(), kNobody, kNobody), 0);
+        if (row.openTo == 0) {
+            ASSERT_EQ(::lchown(theirs.c_str(), kNobody, kNobody), 0);
+        } else {
+            ASSERT_EQ(::chmod(theirs.c_str(), row.openTo), 0);
+            if (row.othersGroup) {
+                ASSERT_EQ(::chown(theirs.c_str(), static_cast<uid_t>(-1), kNobody), 0);
+            }
+        }
 
         testing::internal::CaptureStderr();
         LocalGameServices services(folder.path(), "pilot", known);
@@ -861,9 +873,35 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
         if (row.playersFile) won.insert("first");
         EXPECT_EQ(stored.at("achievements").get<std::set<std::string>>(), won);
         EXPECT_EQ(Times(said, "are passed by"), 1) << said;
-        EXPECT_THAT(said, testing::HasSubstr(theirs + ": it is another user's, so only the game's own achievements"));
+        const std::string whose = row.openTo == 0 ? "it is another user's" : "other users may write into it";
+        EXPECT_THAT(said, testing::HasSubstr(theirs + ": " + whose + ", so only the game's own achievements"));
         EXPECT_LE(Times(said, "\n"), 3U) << said;
     }
+}
+
+// Another user may put as many files as the folder holds at the names of files of progress, each of which fails: one
+// that cannot be read, one of another form, one at a third user's name. A store names the first few and counts the
+// rest.
+TEST_F(LocalProgress, ManyFilesOfAnotherUserThatFailAreNamedInAFewLines) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    constexpr int kEach = 30;
+    for (int each = 0; each < kEach; ++each) {
+        const std::string ofHis = fmt::format("{}/progress.user{}.{:016x}.json", folder.path(), kNobody, each);
+        const std::string ofAThird = fmt::format("{}/progress.user{}.json", folder.path(), each + 1);
+        const std::string copy =
+            fmt::format("{}/progress.sync-conflict-20261230-101010-{:07}.json", folder.path(), each);
+        for (const std::string& theirs : {ofHis, ofAThird, copy}) {
+            Written(theirs, theirs == copy ? "{" : "[]");
+            ASSERT_EQ(::lchown(theirs.c_str(), kNobody, kNobody), 0);
+        }
+    }
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    Win(services);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(services.keepsProgress());
+    EXPECT_LE(Times(said, "\n"), 11U) << said;
+    EXPECT_EQ(Times(said, fmt::format("{} more skipped", 3 * kEach - 10)), 1) << said;
 }
 
 struct OtherForm {
@@ -1212,35 +1250,83 @@ TEST(LocalProgressOfUsers, AUserWhoseOwnNameAnotherTookStillKeepsHisWins) {
     EXPECT_EQ(files::read(taken, limits::kConfig).content, "taken first");
 }
 
-// In a folder that every user may write, whose sticky bit lets only a file's owner move it, the player cannot keep
-// another user's damaged file aside: that is said once, and his own file takes the wins.
-TEST(LocalProgressOfUsers, AnotherUsersDamagedFileThatThePlayerMayNotMoveSendsTheWinsToHisOwnFile) {
+// In a folder that every user may write, whose sticky bit lets only a file's owner move it or put another in its place,
+// the player can neither keep another user's damaged file aside nor replace another's sound one: that is said once,
+// and his own file takes the wins, with what the other's file holds that his game knows.
+TEST(LocalProgressOfUsers, AnotherUsersFileThatThePlayerMayNotReplaceSendsTheWinsToHisOwnFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    constexpr std::string_view kOnlyItsOwner = files::kOnlyItsOwnerMoves;
+    const struct {
+        const char* name;
+        const char* content;
+        std::string once;
+        std::vector<std::string> won;
+    } rows[] = {
+        {"damaged", "[]", fmt::format("cannot be kept aside ({})", kOnlyItsOwner), {"first", "second", "third"}},
+        {"sound",
+         R"({"achievements": ["theirs"], "scores": {}})",
+         fmt::format("it is not written over, since {}", kOnlyItsOwner),
+         {"first", "second", "theirs", "third"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempDataFolder parent;
+        fs::permissions(parent.path(), fs::perms(0755));
+        const std::string services = parent.path() + "/services";
+        fs::create_directory(services);
+        fs::permissions(services, fs::perms(01777));
+        Written(services + "/progress.json", row.content);
+        fs::permissions(services + "/progress.json", fs::perms(0644));
+        const ChildRun run = RunInChild([&] {
+            if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
+            LocalGameServices services(parent.path() + "/services", "pilot", {.achievements = {"theirs", "third"}});
+            Settle(services);
+            for (const char* won : {"first", "second", "third"}) services.unlockAchievement(won);
+            Settle(services);
+            return services.keepsProgress() ? 0 : 4;
+        });
+        EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+        const std::string own = fmt::format("{}/progress.user{}.json", services, kNobody);
+        for (const std::string& once : {row.once, "is kept in " + own}) {
+            EXPECT_EQ(Times(run.said, once), 1) << once << "\n" << run.said;
+        }
+        EXPECT_LE(Times(run.said, "\n"), 2U) << run.said;
+        const nlohmann::json stored = nlohmann::json::parse(files::read(own, limits::kConfig).content);
+        EXPECT_EQ(stored.at("achievements"), nlohmann::json(row.won));
+        EXPECT_EQ(files::read(services + "/progress.json", limits::kConfig).content, row.content);
+    }
+}
+
+// Another user's damaged held draft in such a folder can be neither taken in nor kept aside: that is said as it is
+// found, and not again at every store while it stays as it is.
+TEST(LocalProgressOfUsers, AnotherUsersDamagedHeldDraftThatThePlayerMayNotMoveIsNamedOnce) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
     const TempDataFolder parent;
     fs::permissions(parent.path(), fs::perms(0755));
     const std::string services = parent.path() + "/services";
     fs::create_directory(services);
     fs::permissions(services, fs::perms(01777));
-    Written(services + "/progress.json", "[]");
-    fs::permissions(services + "/progress.json", fs::perms(0644));
+    const std::string own = fmt::format("{}/progress.user{}.json", services, kNobody);
+    const std::vector<std::string> drafts{services + "/progress.json.0123456789abcdef.1.new",
+                                          own + ".0123456789abcdef.1.new"};
+    for (const std::string& draft : drafts) Written(draft, "[]");
     const ChildRun run = RunInChild([&] {
         if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
         LocalGameServices services(parent.path() + "/services", "pilot");
         Settle(services);
-        for (const char* won : {"first", "second", "third"}) services.unlockAchievement(won);
+        for (const char* won : {"first", "second", "third", "fourth"}) services.unlockAchievement(won);
         Settle(services);
         return services.keepsProgress() ? 0 : 4;
     });
     EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
-    EXPECT_THAT(run.said, testing::HasSubstr("cannot be kept aside (it is another user's, in a folder where only its "
-                                             "owner may move it)"));
-    const std::string own = fmt::format("{}/progress.user{}.json", services, kNobody);
-    for (const std::string& once : {std::string("cannot be kept aside"), "is kept in " + own}) {
-        EXPECT_EQ(Times(run.said, once), 1) << once << "\n" << run.said;
+    for (const std::string& draft : drafts) {
+        EXPECT_EQ(Times(run.said, draft + ": it is of another form"), 1) << run.said;
+        EXPECT_LE(Times(run.said, draft + ": "), 2U) << run.said;
+        EXPECT_EQ(files::read(draft, limits::kConfig).content, "[]");
     }
-    const nlohmann::json stored = nlohmann::json::parse(files::read(own, limits::kConfig).content);
-    EXPECT_EQ(stored.at("achievements"), nlohmann::json({"first", "second", "third"}));
-    EXPECT_EQ(files::read(services + "/progress.json", limits::kConfig).content, "[]");
+    const nlohmann::json stored =
+        nlohmann::json::parse(files::read(services + "/progress.json", limits::kConfig).content);
+    EXPECT_EQ(stored.at("achievements"), nlohmann::json({"first", "fourth", "second", "third"}));
 }
 
 }  // namespace
@@ -1452,7 +1538,8 @@ TEST_F(LocalProgress, AFolderThatMayBeWrittenButNotListedStoresWinsAndTheCloudSa
     testing::internal::CaptureStderr();
     std::optional<SavedGamesAnswer> created, written, opened;
     {
-        LocalGameServices services(folder.path(), "pilot");
+        // A file that every user may write gives only what the game knows.
+        LocalGameServices services(folder.path(), "pilot", {.achievements = {"first", "third"}});
         Settle(services);
         ASSERT_TRUE(services.keepsProgress());
         Win(services);

@@ -1,9 +1,10 @@
 // What every writer of the player's files owes the file it writes again and the folder it writes in. The new file is
-// the old one in all but its content: it keeps its mode and its group, and once it has its name the folder is flushed
-// too, so that a power cut after the game said it stored cannot bring the old file back. In a folder that other users
-// may write, as a services folder shared between the users of one machine, a link that another user put at a file's
-// name leads the game nowhere, also one swapped in between a writer's look and its write: it is neither read nor
-// followed by a write or a move, and nothing outside the folder is made, replaced or given another mode through it.
+// the old one in all but its content: it keeps its mode and its group where it was the player's, and once it has its
+// name the folder is flushed too, so that a power cut after the game said it stored cannot bring the old file back. In
+// a folder that other users may write, as a services folder shared between the users of one machine, a link that
+// another user put at a file's name leads the game nowhere, also one swapped in between a writer's look and its write:
+// it is neither read nor followed by a write or a move, and nothing outside the folder is made, replaced or given
+// another mode through it.
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
