@@ -55,14 +55,17 @@ InFolder openFolderOf(const std::string& path) {
     return {Descriptor(openPlace(folderOf(path), O_PATH | O_DIRECTORY)), nameIn(path)};
 }
 
-/// Gives a new draft the mode and the group of the player's file that it is to replace, which `about` describes. The
-/// mode is given whole, beyond the umask, since the player gave it to his file; the group only where he may give it.
+/// Gives a new draft, made with the mode of the player's file that it is to replace (`about` describes it), that
+/// file's group where he may give it, and its own rights as that file had them. Group and others keep only what the
+/// umask let the draft have of that file's mode: a file that was opened to others, as one that another user may once
+/// have given its mode, is closed again as the player's umask closes a new one.
 void takeModeOf(int draft, const struct stat& about) {
-    constexpr mode_t kPermissions = 0777;
-    struct stat own {};
-    if (::fstat(draft, &own) == 0 && own.st_gid != about.st_gid)
-        (void)::fchown(draft, static_cast<uid_t>(-1), about.st_gid);
-    (void)::fchmod(draft, about.st_mode & kPermissions);
+    constexpr mode_t kOwners = 0700;
+    constexpr mode_t kOthers = 0077;
+    struct stat made {};
+    if (::fstat(draft, &made) != 0) return;
+    if (made.st_gid != about.st_gid) (void)::fchown(draft, static_cast<uid_t>(-1), about.st_gid);
+    (void)::fchmod(draft, (about.st_mode & kOwners) | (made.st_mode & about.st_mode & kOthers));
 }
 
 /// The modes that `keepModeFor` kept, by place.

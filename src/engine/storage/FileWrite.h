@@ -25,9 +25,10 @@ std::optional<std::string> writablePlace(const std::string& path);
 
 /// Writes a draft of `place`, in the same folder, which is the writer's own: whatever a kill or a hand left at its name
 /// goes first, and the draft is made afresh, so that a pipe there cannot hold the write up and a link there cannot
-/// lead it out of the folder. It has the mode of the player's own file at `place`, and its group where the system lets
-/// it, so that the file it replaces keeps both, or those that `keepModeFor` kept for the place; a new one, as one that
-/// replaces another user's file, has what the umask gives. Leaves the reason of a failure in errno.
+/// lead it out of the folder. It has the mode of the player's own file at `place`, with no more for group and others
+/// than the umask gives, and its group where the system lets it, so that the file it replaces keeps both, or those
+/// that `keepModeFor` kept for the place; a new one, as one that replaces another user's file, has what the umask
+/// gives. Leaves the reason of a failure in errno.
 bool writeDraft(const std::string& draft, const std::string& place, std::string_view content);
 
 /// Remembers the mode and the group of a file that was moved aside from `place` (`about` describes it), so that the

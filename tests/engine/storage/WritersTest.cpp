@@ -87,14 +87,19 @@ struct Kept {
     mode_t umask;
     mode_t mode;
     std::optional<gid_t> group;  ///< given to the file; none: it keeps the one that the player's new files get
+    mode_t written;              ///< the mode of the file written in its place
 };
 
+// The owner's rights are the file's; group and others get no more than the umask gives a new file.
+// clang-format off
 const Kept kKept[] = {
-    {"private", 022, 0600, std::nullopt},
-    {"open to its group, beyond the umask", 022, 0664, std::nullopt},
-    {"open to all, beyond a private umask", 077, 0666, std::nullopt},
-    {"of another group", 022, 0640, kNobody},
+    {"private",                             022, 0600, std::nullopt, 0600},
+    {"open to its group, beyond the umask", 022, 0664, std::nullopt, 0644},
+    {"open to all, beyond a private umask", 077, 0666, std::nullopt, 0600},
+    {"of another group",                    022, 0640, kNobody,      0640},
+    {"closed to its owner's writes",        022, 0444, std::nullopt, 0444},
 };
+// clang-format on
 
 gid_t GroupOf(const std::string& path) {
     struct stat about {};
@@ -128,7 +133,7 @@ TEST_F(Writers, KeepTheModeAndTheGroupOfTheFileTheyReplaceOrThatWasKeptAside) {
                 ASSERT_TRUE(written);
                 struct stat about {};
                 ASSERT_EQ(::stat(path.c_str(), &about), 0);
-                EXPECT_EQ(about.st_mode & 07777, each.mode);
+                EXPECT_EQ(about.st_mode & 07777, each.written);
                 EXPECT_EQ(about.st_gid, group);
                 EXPECT_EQ(Content(path), "new");
                 fs::remove(path + ".damaged");
