@@ -602,7 +602,7 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
     struct stat before {};
     const bool stood = ::stat(from.c_str(), &before) == 0;
     std::optional<std::uint32_t> user;
-    const SideFile kind = sideFileOf(from.substr(from.rfind('/') + 1), user);
+    const SideFile kind = sideFileOf(files::nameIn(from), user);
     // A conflict copy, or a user's own file of another machine, stays where it is: what the game cannot use of it is
     // left there rather than carried into the file that the game writes.
     const bool beside = kind == SideFile::Copy || (kind == SideFile::Own && from != ownPath_);

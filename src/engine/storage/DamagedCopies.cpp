@@ -11,12 +11,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/Descriptor.h"
 #include "engine/storage/FileWrite.h"
+#include "engine/storage/Folder.h"
 #include "engine/storage/Paths.h"
 
 namespace engine::files {
@@ -31,33 +30,34 @@ std::string allCopiesTaken() {
     return fmt::format("all {} names for a copy are taken", kMostKeptCopies);
 }
 
-/// Moves a damaged file to the first free name of its copies, by its name in its folder, which is opened with no link
-/// on the way. The name, or empty with the reason when it could not.
+/// Moves a damaged file to the first free name of its copies, by its name in its folder, which is opened once with no
+/// link on the way and flushed once the file has its new name. The name, or empty with the reason when it could not.
 std::string moveToFreeCopyName(const std::string& path, std::string& why) {
     const auto noName = [&] {
         why = std::strerror(errno);
         return std::string();
     };
-    const std::filesystem::path whole(path);
-    const Descriptor folder(
-        openPlace(whole.has_parent_path() ? whole.parent_path().string() : ".", O_PATH | O_DIRECTORY));
+    const OpenFolder folder(folderOf(path));
     if (!folder) return noName();
-    const std::string name = whole.filename().string();
+    const std::string name = nameIn(path);
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
         std::string kept = copyName(path, copy);
-        const std::string keptName = std::filesystem::path(kept).filename().string();
-        const int at = folder.get();
-        if (::renameat2(at, name.c_str(), at, keptName.c_str(), RENAME_NOREPLACE) == 0) return kept;
+        const std::string keptName = nameIn(kept);
+        if (folder.moveAndFlush(name, keptName, RENAME_NOREPLACE)) return kept;
         if (errno == EEXIST) {
             namedInTheWay(kept);
             continue;
         }
         if (errno != EINVAL && errno != ENOSYS) return noName();
         // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
+        const int at = folder.descriptor();
         if (::linkat(at, name.c_str(), at, keptName.c_str(), 0) == 0) {
-            if (::unlinkat(at, name.c_str(), 0) == 0) return kept;
+            if (folder.remove(name)) {
+                folder.flush();
+                return kept;
+            }
             std::string lost = noName();
-            ::unlinkat(at, keptName.c_str(), 0);
+            folder.remove(keptName);
             return lost;
         }
         if (errno != EEXIST) return noName();
@@ -91,7 +91,6 @@ bool keepDamaged(const std::string& path) {
     struct stat about {};
     const bool looked = ::lstat(place.c_str(), &about) == 0 && S_ISREG(about.st_mode);
     const std::string kept = moveToFreeCopyName(place, why);
-    if (!kept.empty()) flushFolderOf(kept);
     // The file that the next write puts in its place is the player's as this one was.
     if (!kept.empty() && looked) keepModeFor(place, about);
     reportSkipped(path, kept.empty()
@@ -111,16 +110,15 @@ bool hasRoomToKeep(const std::string& path) {
 
 std::optional<std::string> whyCannotMove(const std::string& path) {
     const std::string place = placeToWrite(path);
-    const std::string parent = std::filesystem::path(place).parent_path().string();
-    const char* folder = parent.empty() ? "." : parent.c_str();
-    if (::faccessat(AT_FDCWD, folder, W_OK | X_OK, AT_EACCESS) != 0) {
+    const std::string folder = folderOf(place);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
         return fmt::format("its folder may not be written: {}", std::strerror(errno));
     }
     // In a folder with the sticky bit, as one that every user may write, only a file's owner, the folder's or one
     // with the right to act as any owner may move a file, or replace it.
     struct stat file {};
     struct stat holder {};
-    if (::lstat(place.c_str(), &file) == 0 && ::stat(folder, &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 &&
+    if (::lstat(place.c_str(), &file) == 0 && ::stat(folder.c_str(), &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 &&
         file.st_uid != ::geteuid() && holder.st_uid != ::geteuid() && !actsAsAnyOwner()) {
         return std::string(kOnlyItsOwnerMoves);
     }

@@ -43,18 +43,6 @@ std::optional<std::string> writablePlace(const std::string& path) {
 
 namespace {
 
-/// The folder that holds a path, open, and the path's name in it.
-struct InFolder {
-    Descriptor folder;
-    std::string name;
-};
-
-/// Open only to name the files in it, which asks of the folder no more than a write does, that it may be written and
-/// entered: a folder that may not be listed, as one that the users of a machine drop their files into, is written too.
-InFolder openFolderOf(const std::string& path) {
-    return {Descriptor(openPlace(folderOf(path), O_PATH | O_DIRECTORY)), nameIn(path)};
-}
-
 /// Gives a new draft, made with the mode of the player's file that it is to replace (`about` describes it), that
 /// file's group where he may give it, and its own rights as that file had them. Group and others keep only what the
 /// umask let the draft have of that file's mode: a file that was opened to others, as one that another user may once
@@ -88,27 +76,19 @@ bool modeKeptFor(const std::string& place, struct stat& about) {
     return true;
 }
 
-}  // namespace
-
-void keepModeFor(const std::string& place, const struct stat& about) {
-    const std::lock_guard held(keptModesLock());
-    keptModes()[place] = about;
-}
-
-bool writeDraft(const std::string& draft, const std::string& place, std::string_view content) {
-    const InFolder at = openFolderOf(draft);
-    if (!at.folder) return false;
-    const std::string replaced = std::filesystem::path(place).filename().string();
+/// Writes a draft of `place` at `draft`, a name in the folder that holds the place, as `writeOwnDraft` says.
+bool writeDraft(const OpenFolder& folder, const std::string& draft, const std::string& place,
+                std::string_view content) {
+    const int at = folder.descriptor();
     struct stat about {};
-    const bool there = ::fstatat(at.folder.get(), replaced.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool there = ::fstatat(at, nameIn(place).c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
     // Only the player's own file gives its mode and group. Another user's, as in a folder that every user may write,
     // is replaced as if it were new: its mode is his choice, and would open the player's file to him.
     const bool replaces = (there ? S_ISREG(about.st_mode) : modeKeptFor(place, about)) && about.st_uid == ::geteuid();
-    if (::unlinkat(at.folder.get(), at.name.c_str(), 0) != 0 && errno != ENOENT) return false;
+    if (!folder.remove(draft) && errno != ENOENT) return false;
     // Made no more open than the file it replaces, and given its mode before anything is written to it.
     const mode_t mode = replaces ? about.st_mode & 0777 : 0666;
-    const Descriptor file(
-        ::openat(at.folder.get(), at.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    const Descriptor file(::openat(at, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!file) return false;
     if (replaces) takeModeOf(file.get(), about);
     while (!content.empty()) {
@@ -119,10 +99,11 @@ bool writeDraft(const std::string& draft, const std::string& place, std::string_
     return ::fsync(file.get()) == 0;
 }
 
-void flushFolderOf(const std::string& path) {
-    // A folder is flushed through one opened to be read, which one that may not be listed cannot be.
-    const Descriptor folder(openPlace(folderOf(path), O_RDONLY | O_DIRECTORY));
-    if (folder) ::fsync(folder.get());
+}  // namespace
+
+void keepModeFor(const std::string& place, const struct stat& about) {
+    const std::lock_guard held(keptModesLock());
+    keptModes()[place] = about;
 }
 
 bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::string_view content, std::string& draft) {
@@ -132,7 +113,7 @@ bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::stri
     std::string mark = writerMark();
     for (int tried = 1;; ++tried, mark = freshWriterMark(mark)) {
         draft = nameIn(ownDraft(place, mark));
-        if (writeDraft(folder.pathOf(draft), place, content)) return true;
+        if (writeDraft(folder, draft, place, content)) return true;
         const int error = errno;
         const bool inTheWay = error != ENOSPC && error != EIO && error != EDQUOT && folder.identify(draft) &&
                               (error == EISDIR || error == EPERM || error == EACCES || error == EEXIST ||

@@ -23,28 +23,21 @@ bool write(const std::string& path, std::string_view content);
 /// which is named on stderr when what stands there is the reason.
 std::optional<std::string> writablePlace(const std::string& path);
 
-/// Writes a draft of `place`, in the same folder, which is the writer's own: whatever a kill or a hand left at its name
-/// goes first, and the draft is made afresh, so that a pipe there cannot hold the write up and a link there cannot
-/// lead it out of the folder. It has the mode of the player's own file at `place`, with no more for group and others
-/// than the umask gives, and its group where the system lets it, so that the file it replaces keeps both, or those
-/// that `keepModeFor` kept for the place; a new one, as one that replaces another user's file, has what the umask
-/// gives. Leaves the reason of a failure in errno.
-bool writeDraft(const std::string& draft, const std::string& place, std::string_view content);
-
 /// Remembers the mode and the group of a file that was moved aside from `place` (`about` describes it), so that the
 /// next draft written of that place, which no file stands at to give them, takes them as it would from the file: only
 /// where it was the player's own.
 void keepModeFor(const std::string& place, const struct stat& about);
 
-/// Writes a draft of `place` in its folder, opened, at this run's draft (see `writeDraft`), or at a draft of a fresh
-/// mark where something that the writer cannot remove stands at that name. False with the reason in errno; `draft` is
-/// the name in the folder that was tried last.
+/// Writes a draft of `place` in its folder, opened once, at this run's draft, or at a draft of a fresh mark where
+/// something that the writer cannot remove stands at that name. The draft is the writer's own: whatever a kill or a
+/// hand left at its name goes first, and it is made afresh, so that a pipe there cannot hold the write up and a link
+/// there cannot lead it out of the folder. It has the mode of the player's own file at `place`, with no more for group
+/// and others than the umask gives, and its group where the system lets it, so that the file it replaces keeps both,
+/// or those that `keepModeFor` kept for the place; a new one, as one that replaces another user's file, has what the
+/// umask gives. Every step goes by name from `folder`, so
+/// that a folder swapped in at its path meanwhile is never written. False with the reason in errno; `draft` is the
+/// name in the folder that was tried last.
 bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::string_view content, std::string& draft);
-
-/// Flushes the folder that holds the path, once a file has been moved to a name in it, so that a power cut cannot
-/// bring the old name back after the game said it stored. A folder that the system cannot flush, or that may not be
-/// read, is left as it is.
-void flushFolderOf(const std::string& path);
 
 /// Names the failure that errno holds and removes the draft, named in its folder. False. Where something that the game
 /// cannot remove stands at the draft's name, as a folder, that is what is named, since it is what the player must move.

@@ -1654,6 +1654,49 @@ TEST_F(LocalProgress, AServicesFolderSwappedAtAnyStepOfAStoreIsNeverLeftForAnoth
     }
 }
 
+// A store's folder swapped for another real folder, as a synchronising tool may do when it moves a folder aside and
+// makes it anew, before a round writes its draft: each draft is written in the folder that the store opened, never in
+// the new one, and the store ends there.
+TEST_F(LocalProgress, AStoreWritesItsDraftsInTheFolderItOpenedThoughAnotherIsSwappedInBeforeThem) {
+    const std::string services = folder.path() + "/svc", moved = folder.path() + "/svc.moved";
+    const std::string file = services + "/progress.json";
+    const auto swap = [&] {
+        fs::rename(services, moved);
+        fs::create_directory(services);
+    };
+    const struct {
+        const char* name;
+        bool betweenRounds;  ///< or before the first round's draft
+    } rows[] = {{"before the first draft", false}, {"between two rounds", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const std::string& each : {services, moved}) fs::remove_all(each);
+        fs::create_directories(services);
+        Written(file, "old");
+        // Another machine writes the file as the first round puts its draft in place, so that a second round takes in
+        // what it wrote; and the folder is swapped.
+        if (row.betweenRounds) {
+            anotherMachine = [&] {
+                anotherMachine = [&] {
+                    Written(file, "theirs");
+                    swap();
+                };
+            };
+        }
+        int merges = 0;
+        testing::internal::CaptureStderr();
+        const bool stored = files::writeMerged(file, [&](const std::string&) -> std::optional<std::string> {
+            if (++merges == 1 && !row.betweenRounds) swap();
+            return "round " + std::to_string(merges);
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        anotherMachine = nullptr;
+        EXPECT_TRUE(stored) << said;
+        EXPECT_EQ(Content(moved + "/progress.json"), row.betweenRounds ? "round 2" : "round 1") << said;
+        EXPECT_THAT(files::list(services), testing::IsEmpty()) << said;
+    }
+}
+
 // However many names another gives one file at held drafts' names, a store reads it once; and a store reads no more
 // of the drafts left than the largest file of progress, while the rest wait for the next, which is said once.
 TEST_F(LocalProgress, AStoreReadsHeldDraftsWithinItsShareAndOneFileOfManyNamesOnce) {
