@@ -9,7 +9,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "rules/input/GamePadButtons.h"
-#include "support/OutOfFiles.h"
 #include "support/RoundTrip.h"
 #include "support/RulesTest.h"
 
@@ -143,10 +142,19 @@ TEST_F(Settings, AStoreThatFailsIsToldOnceForARunOfFailuresAndNeverPassesAsKept)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
-        std::optional<OutOfFiles> full;
-        if (step.fails) full.emplace();
+        // A file in the place of the settings' folder: no store can be written there until it goes.
+        const std::filesystem::path folder = std::filesystem::path(ObjectStore("VT2_settings4").path()).parent_path();
+        const std::filesystem::path aside = folder.string() + ".aside";
+        if (step.fails) {
+            std::filesystem::create_directories(folder);
+            std::filesystem::rename(folder, aside);
+            ASSERT_TRUE(engine::files::write(folder.string(), "no folder"));
+        }
         EXPECT_EQ(live->SaveSettings(), !step.fails);
-        full.reset();
+        if (step.fails) {
+            std::filesystem::remove(folder);
+            std::filesystem::rename(aside, folder);
+        }
         EXPECT_EQ(live->Kept(), !step.fails);
         EXPECT_EQ(told, step.toldSoFar);
     }
