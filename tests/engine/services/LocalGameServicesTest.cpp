@@ -1172,6 +1172,39 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
     }
 }
 
+// A user stores first into the shared file, which others may read; then a player whose umask lets no other user read
+// a new file wins, in a folder that all may write; the first plays again and still sees what he won.
+TEST(LocalProgressOfUsers, WhatAUserStoredFirstStaysHisToSeeWhenAnotherWithAClosedUmaskWins) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    const ProgramCopies copies({RunningProgram()});
+    for (const fs::perms mode : {fs::perms(01777), fs::perms(0777)}) {
+        SCOPED_TRACE(fmt::format("{:o}", static_cast<unsigned>(mode)));
+        const TempDataFolder parent;
+        fs::permissions(parent.path(), fs::perms(0755));
+        const std::string services = parent.path() + "/services";
+        fs::create_directory(services);
+        fs::permissions(services, mode);
+        const mode_t was = ::umask(022);
+        ChildRun run = kPlayAsAnotherUser.run(kNobody, copies, {services, "win"});
+        EXPECT_TRUE(run.succeeded()) << run.said;
+        ::umask(077);
+        {
+            LocalGameServices player(services, "pilot", kTwoUsersKnow);
+            Settle(player);
+            EXPECT_TRUE(player.isUnlocked("theirs"));
+            player.unlockAchievement("fourth");
+            Settle(player);
+            EXPECT_TRUE(player.keepsProgress());
+        }
+        run = kPlayAsAnotherUser.run(kNobody, copies, {services, "look"});
+        EXPECT_TRUE(run.succeeded()) << run.said;
+        LocalGameServices again(services, "pilot", kTwoUsersKnow);
+        Settle(again);
+        EXPECT_TRUE(again.isUnlocked("fourth") && again.isUnlocked("theirs"));
+        ::umask(was);
+    }
+}
+
 // A user whose names for a file of his own another user took first, with the shared file, in a folder that all may
 // write: he wins, then plays again.
 const UserPlay kPlayWhereAnotherTookHisName("LocalProgress.PlayWhereAnotherTookHisName",
