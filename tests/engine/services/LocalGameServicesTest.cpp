@@ -809,6 +809,23 @@ TEST_F(LocalProgress, AStoreReadsNoMoreOfTheFilesBesideTheSharedOneThanTheLarges
     EXPECT_EQ(Times(said, "1 more files of progress beside progress.json are taken in at later stores"), 1) << said;
 }
 
+// Something that is no file at the turn's name, which every store would meet, is named once a run.
+TEST_F(LocalProgress, AFolderAtTheTurnsNameIsNamedOnceAndEveryWinIsStored) {
+    fs::create_directory(path + ".lock");
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
+    Win(services);
+    services.unlockAchievement("fourth");
+    Settle(services);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Times(said, "so the file is written without turns"), 1) << said;
+    const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
+    EXPECT_TRUE(again.isUnlocked("third") && again.isUnlocked("fourth"));
+    EXPECT_EQ(again.bestScore("Arena"), 5);
+}
+
 // Anyone who may write a shared folder may put what he likes at any name that the game takes in. From a file that is
 // not the player's own only the game's own achievements are taken in, and scores that play reaches on its boards, so
 // that the player's file keeps its size and its stores go on; what was passed by is named in one line, once a run.
