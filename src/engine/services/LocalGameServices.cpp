@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -134,6 +135,26 @@ bool mayWriteIn(const std::string& folder) {
 bool standsFree(const std::string& path) {
     struct stat about {};
     return ::lstat(path.c_str(), &about) != 0 || about.st_uid == ::geteuid();
+}
+
+/// Whether every user may read a file that the player's game makes anew, as the umask says; where the system does not
+/// say, it is taken that he may not.
+bool newFilesReadByAll() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view kUmask = "Umask:";
+        if (!line.starts_with(kUmask)) continue;
+        const std::string digits = line.substr(kUmask.size());
+        return digits.find_first_not_of(" \t01234567") == std::string::npos &&
+               (std::stoul(digits, nullptr, 8) & S_IROTH) == 0;
+    }
+    return false;
+}
+
+/// Whether the user whose file of progress stands at the path could still read what he won in it once the player's
+/// game replaced it with a file of its own: a file of the player's is his to replace.
+bool ownerReadsItStill(const std::string& path) {
+    return standsFree(path) || newFilesReadByAll();
 }
 
 }  // namespace
@@ -792,6 +813,9 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
                 return std::nullopt;
             }
         }
+        // Another user's file that he could no longer read, once the player's umask closed it, stays as it is, with
+        // what he won in it: what is won goes to the player's own file.
+        if (from == target && found == files::ReadStatus::Ok && !ownerReadsItStill(from)) return std::nullopt;
         if (from == target && found == files::ReadStatus::Failed) {
             // Where no copy could be kept of it as it stands, that was said, and is said again once it changes.
             if (asBefore && files::whyCannotKeep(from)) return std::nullopt;

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,19 @@ namespace {
 /// wait. Past it the rounds check, as they do without a turn.
 constexpr auto kLongestTurn = std::chrono::milliseconds(50);
 
+/// Names once a run what stands at a lock's name and is no file, as a folder, since every store would name it again.
+void namedOnceInTheWay(const std::string& path) {
+    static std::mutex& lock = *new std::mutex;
+    static auto& named = *new std::set<std::string>;
+    {
+        const std::lock_guard held(lock);
+        if (named.contains(path)) return;
+    }
+    if (!namedInTheWay(path, ", so the file is written without turns")) return;
+    const std::lock_guard held(lock);
+    named.insert(path);
+}
+
 /// The whole lock file, as a turn locks it.
 struct flock wholeFile(short type) {
     return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0};
@@ -43,7 +58,7 @@ int takeTurn(const OpenFolder& folder, const std::string& name) {
                              O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0666));
     struct stat about {};
     if (!lock || ::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
-        namedInTheWay(path, ", so the file is written without turns");
+        namedOnceInTheWay(path);
         return -1;
     }
     const auto until = std::chrono::steady_clock::now() + kLongestTurn;

@@ -809,6 +809,23 @@ TEST_F(LocalProgress, AStoreReadsNoMoreOfTheFilesBesideTheSharedOneThanTheLarges
     EXPECT_EQ(Times(said, "1 more files of progress beside progress.json are taken in at later stores"), 1) << said;
 }
 
+// Something that is no file at the turn's name, which every store would meet, is named once a run.
+TEST_F(LocalProgress, AFolderAtTheTurnsNameIsNamedOnceAndEveryWinIsStored) {
+    fs::create_directory(path + ".lock");
+    testing::internal::CaptureStderr();
+    LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
+    Win(services);
+    services.unlockAchievement("fourth");
+    Settle(services);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Times(said, "so the file is written without turns"), 1) << said;
+    const LocalGameServices again(folder.path(), "pilot");
+    Settle(again);
+    EXPECT_TRUE(again.isUnlocked("third") && again.isUnlocked("fourth"));
+    EXPECT_EQ(again.bestScore("Arena"), 5);
+}
+
 // Anyone who may write a shared folder may put what he likes at any name that the game takes in, and into a file of the
 // player's that others may write, as one that took another user's mode. From a file that is not the player's own only
 // the game's own achievements are taken in, and scores that play reaches on its boards, so that the player's file keeps
@@ -1206,6 +1223,39 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
         first.unlockAchievement("fourth");
         Settle(first);
         EXPECT_TRUE(first.keepsProgress());
+        ::umask(was);
+    }
+}
+
+// A user stores first into the shared file, which others may read; then a player whose umask lets no other user read
+// a new file wins, in a folder that all may write; the first plays again and still sees what he won.
+TEST(LocalProgressOfUsers, WhatAUserStoredFirstStaysHisToSeeWhenAnotherWithAClosedUmaskWins) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    const ProgramCopies copies({RunningProgram()});
+    for (const fs::perms mode : {fs::perms(01777), fs::perms(0777)}) {
+        SCOPED_TRACE(fmt::format("{:o}", static_cast<unsigned>(mode)));
+        const TempDataFolder parent;
+        fs::permissions(parent.path(), fs::perms(0755));
+        const std::string services = parent.path() + "/services";
+        fs::create_directory(services);
+        fs::permissions(services, mode);
+        const mode_t was = ::umask(022);
+        ChildRun run = kPlayAsAnotherUser.run(kNobody, copies, {services, "win"});
+        EXPECT_TRUE(run.succeeded()) << run.said;
+        ::umask(077);
+        {
+            LocalGameServices player(services, "pilot", kTwoUsersKnow);
+            Settle(player);
+            EXPECT_TRUE(player.isUnlocked("theirs"));
+            player.unlockAchievement("fourth");
+            Settle(player);
+            EXPECT_TRUE(player.keepsProgress());
+        }
+        run = kPlayAsAnotherUser.run(kNobody, copies, {services, "look"});
+        EXPECT_TRUE(run.succeeded()) << run.said;
+        LocalGameServices again(services, "pilot", kTwoUsersKnow);
+        Settle(again);
+        EXPECT_TRUE(again.isUnlocked("fourth") && again.isUnlocked("theirs"));
         ::umask(was);
     }
 }
