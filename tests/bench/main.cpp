@@ -402,7 +402,8 @@ private:
         return elapsed;
     }
 
-    /// The longest frame while the game services store a win into a folder whose every flush takes 300 ms.
+    /// The longest frame while the game services store a win, and upload the game, into a folder whose every flush
+    /// takes 300 ms.
     double storeWin() {
         if (!Game::GameAchivesReady) throw PlaytestFailure("the game services were not ready for a win");
         const auto open = std::ranges::find_if(Achievement::all, [](const Achievement* achievement) {
@@ -414,8 +415,12 @@ private:
         bench::slowFlushes = true;
         const int begun = bench::slowFlushesBegun;
         Frames frames;
-        // Won inside a frame, as play wins it.
-        engine::later([achievement = *open] { Game::CloudAchives->Unlock(achievement); });
+        // Won inside a frame, as play wins it, and uploaded as the save slots screen asks for it.
+        bool uploading = false;
+        engine::later([achievement = *open, &uploading] {
+            Game::CloudAchives->Unlock(achievement);
+            uploading = Game::CloudSaves->Save(Game::save);
+        });
         frame(&frames);
         // Until the store's flushes are over, and a few frames more for what it does after the last.
         constexpr int kMostFrames = 60 * 20;
@@ -427,6 +432,7 @@ private:
         }
         bench::slowFlushes = false;
         if (bench::slowFlushesBegun == begun) throw PlaytestFailure("the win was not stored");
+        if (!uploading) throw PlaytestFailure("the upload did not start");
         if (quiet < 30) throw PlaytestFailure("the store of the win did not end");
         return std::ranges::max(frames.wall);
     }

@@ -332,15 +332,18 @@ void LocalGameServices::watch() {
 void LocalGameServices::tell() {
     watching_ = false;
     bool busy = false;
+    std::deque<std::function<void()>> answers;
     {
         const std::lock_guard held(lock_);
         busy = unfinished_ > 0;
+        answers.swap(answers_);
     }
     // What the writer finished before `busy` was looked at is all told now; what it does later, at a later frame.
     if (started_) {
         for (const std::function<void()>& ready : std::exchange(readyWaiting_, {})) ready();
     }
     if (notKeptToTell_.exchange(false)) progressNotKept.emit();
+    for (const std::function<void()>& answer : answers) answer();
     if (busy) watch();
 }
 
@@ -408,78 +411,101 @@ SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName)
     return {.status = linkOfAnother ? Status::Refused : Status::Error, .error = whyNot};
 }
 
-void LocalGameServices::listSavedGames(OnSavedGames answer) {
-    answerLater([this, answer = std::move(answer)] {
-        // A folder that stands but cannot be listed, as one of another user's, is told: an empty list would say
-        // that no game was ever stored there.
-        // The games are picked out as the folder is read, so that no crowd of other files hides them.
-        const files::Listing listing = files::readFolder(folder_, [](std::string_view name) {
-            return name.ends_with(kSavedGameEnding) && name.size() > kSavedGameEnding.size();
-        });
-        if (!listing) {
-            const std::string reason = "cannot be listed: " + listing.unreadable;
-            reportSkipped(folder_, reason);
-            return answer({.status = Status::Error, .error = reason});
-        }
-        // Whatever stands at a game's name, a folder, a pipe or a file far too long, is told by the open of that one
-        // game alone: a neighbour neither costs the list its contents nor stops it.
-        SavedGamesAnswer all;
-        for (const std::string& name : listing.names) {
-            // A game cannot be merged with another, so the other side of a conflict is not read. It is named, since
-            // the player alone can tell which of the two is the game to keep.
-            if (const std::optional<std::string_view> game = conflictCopyOf(name, kSavedGameEnding)) {
-                reportSkipped(folder_ + "/" + name,
-                              fmt::format("it is not read: it is a conflict copy that a synchronising tool made of "
-                                          "{}{}, and one game cannot be merged with another; to play it, put it in "
-                                          "that file's place",
-                                          *game, kSavedGameEnding));
-                continue;
-            }
-            all.games.push_back({.uniqueName = name.substr(0, name.size() - kSavedGameEnding.size()), .hasData = true});
-        }
-        answer(all);
+void LocalGameServices::keepAnswer(std::function<void()> answer) {
+    const std::lock_guard held(lock_);
+    answers_.push_back(std::move(answer));
+}
+
+void LocalGameServices::giveSavedGames(std::function<SavedGamesAnswer()> work, OnSavedGames answer) {
+    give([this, work = std::move(work), answer = std::move(answer)]() mutable {
+        SavedGamesAnswer result{.status = Status::Error, .error = "the services' files could not be reached"};
+        guarded("the game services' saved games", [&] { result = work(); });
+        // What the caller gave goes back whole to the main thread, which alone calls it and lets it go.
+        keepAnswer([answer = std::exchange(answer, {}), result = std::move(result)] { answer(result); });
     });
+}
+
+void LocalGameServices::listSavedGames(OnSavedGames answer) {
+    giveSavedGames(
+        [this]() -> SavedGamesAnswer {
+            // A folder that stands but cannot be listed, as one of another user's, is told: an empty list would say
+            // that no game was ever stored there.
+            // The games are picked out as the folder is read, so that no crowd of other files hides them.
+            const files::Listing listing = files::readFolder(folder_, [](std::string_view name) {
+                return name.ends_with(kSavedGameEnding) && name.size() > kSavedGameEnding.size();
+            });
+            if (!listing) {
+                const std::string reason = "cannot be listed: " + listing.unreadable;
+                reportSkipped(folder_, reason);
+                return {.status = Status::Error, .error = reason};
+            }
+            // Whatever stands at a game's name, a folder, a pipe or a file far too long, is told by the open of that
+            // one game alone: a neighbour neither costs the list its contents nor stops it.
+            SavedGamesAnswer all;
+            for (const std::string& name : listing.names) {
+                // A game cannot be merged with another, so the other side of a conflict is not read. It is named, since
+                // the player alone can tell which of the two is the game to keep.
+                if (const std::optional<std::string_view> game = conflictCopyOf(name, kSavedGameEnding)) {
+                    reportSkipped(folder_ + "/" + name,
+                                  fmt::format("it is not read: it is a conflict copy that a synchronising tool made of "
+                                              "{}{}, and one game cannot be merged with another; to play it, put it in "
+                                              "that file's place",
+                                              *game, kSavedGameEnding));
+                    continue;
+                }
+                all.games.push_back(
+                    {.uniqueName = name.substr(0, name.size() - kSavedGameEnding.size()), .hasData = true});
+            }
+            return all;
+        },
+        std::move(answer));
 }
 
 void LocalGameServices::findSavedGame(const std::string& uniqueName,
                                       std::function<void(std::optional<bool> stored)> answer) {
-    answerLater([this, uniqueName, answer = std::move(answer)] {
+    give([this, uniqueName, answer = std::move(answer)]() mutable {
         // Whatever stands at its name counts, as in a list; a folder that may not be entered tells nothing.
         std::error_code error;
         const auto kind = std::filesystem::symlink_status(savedGamePath(uniqueName), error).type();
-        if (kind == std::filesystem::file_type::not_found) return answer(false);
-        answer(error ? std::nullopt : std::optional(true));
+        const std::optional<bool> stored = kind == std::filesystem::file_type::not_found
+                                               ? std::optional(false)
+                                               : (error ? std::nullopt : std::optional(true));
+        keepAnswer([answer = std::exchange(answer, {}), stored] { answer(stored); });
     });
 }
 
 void LocalGameServices::openSavedGame(const SavedGame& game, OnSavedGames answer) {
-    answerLater([this, name = game.uniqueName, answer = std::move(answer)] { answer(readSavedGame(name)); });
+    giveSavedGames([this, name = game.uniqueName] { return readSavedGame(name); }, std::move(answer));
 }
 
 void LocalGameServices::createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) {
-    answerLater([this, uniqueName, answer = std::move(answer)] {
-        // Told before anything is read, so that a damaged game is not taken for one that cannot be kept aside.
-        if (files::heldByAnotherGame(savedGamePath(uniqueName))) {
-            return answer({.status = Status::InUse, .error = "another game is running on the data folder"});
-        }
-        const SavedGamesAnswer stored = readSavedGame(uniqueName);
-        answer(stored.status == Status::NotFound ? SavedGamesAnswer{.games = {{uniqueName}}} : stored);
-    });
+    giveSavedGames(
+        [this, uniqueName]() -> SavedGamesAnswer {
+            // Told before anything is read, so that a damaged game is not taken for one that cannot be kept aside.
+            if (files::heldByAnotherGame(savedGamePath(uniqueName))) {
+                return {.status = Status::InUse, .error = "another game is running on the data folder"};
+            }
+            SavedGamesAnswer stored = readSavedGame(uniqueName);
+            return stored.status == Status::NotFound ? SavedGamesAnswer{.games = {{uniqueName}}} : stored;
+        },
+        std::move(answer));
 }
 
 void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answer) {
-    answerLater([this, game, answer = std::move(answer)] {
-        const std::string path = savedGamePath(game.uniqueName);
-        if (game.data && readsBack(path, game.data->size(), limits::kSave) &&
-            files::write(path, toContent(*game.data))) {
-            return answer({});
-        }
-        // Another user's link may have come since the game was opened.
-        if (files::linkOfAnother(path)) {
-            return answer({.status = Status::Refused, .error = std::string(files::kLinkOfAnother)});
-        }
-        answer({.status = Status::Error, .error = "cannot be written"});
-    });
+    giveSavedGames(
+        [this, game]() -> SavedGamesAnswer {
+            const std::string path = savedGamePath(game.uniqueName);
+            if (game.data && readsBack(path, game.data->size(), limits::kSave) &&
+                files::write(path, toContent(*game.data))) {
+                return {};
+            }
+            // Another user's link may have come since the game was opened.
+            if (files::linkOfAnother(path)) {
+                return {.status = Status::Refused, .error = std::string(files::kLinkOfAnother)};
+            }
+            return {.status = Status::Error, .error = "cannot be written"};
+        },
+        std::move(answer));
 }
 
 SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueName) const {

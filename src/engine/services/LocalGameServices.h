@@ -11,8 +11,9 @@
 // The files of progress are read and written beside the frame, on a writer of the services' own that does one thing at
 // a time, in the order asked: a disk that is slow to flush, or a busy machine, never holds a frame for a win. What the
 // game reads of them (what is unlocked, the best scores, whether wins are kept) comes from memory at once. Saved games
-// are read and written on the main thread, on the frame after they are asked for; a store and an upload never write
-// the same file.
+// are listed, read and written on the same writer, in order with the stores, so that what is read after an upload is
+// what it wrote; each answer comes on the main thread at a later frame. A store and an upload never write the same
+// file.
 #pragma once
 
 #include <atomic>
@@ -105,6 +106,10 @@ private:
     static std::optional<Stamp> stampOf(const std::string& path);
 
     void answerLater(std::function<void()> answer) const;
+    /// Keeps what the writer answers, for the main thread to give at its next look.
+    void keepAnswer(std::function<void()> answer);
+    /// Does `work` on the writer, after all that was asked before it, and gives its answer on the main thread.
+    void giveSavedGames(std::function<SavedGamesAnswer()> work, OnSavedGames answer);
     /// What the constructor asks of the writer first: the stored files read, and held drafts stored.
     void start();
     /// Gives the writer a job, or, where no thread could be had, does it now.
@@ -171,6 +176,8 @@ private:
     /// The writer's jobs in order, and how many are not yet done, the one at work included.
     std::deque<std::function<void()>> jobs_;
     std::size_t unfinished_ = 0;
+    /// What the writer answered of saved games, in order, for the main thread to give.
+    std::deque<std::function<void()>> answers_;
     /// A store waits among the jobs, not yet begun: it takes later wins too.
     bool storeWaiting_ = false;
     /// The services end: the writer does what is left, and stops.

@@ -50,6 +50,8 @@ inline constexpr Event<> AUTOSAVE_FAILED{"AUTOSAVE_FAILED"};  // the first auto-
 inline constexpr Event<> SETTINGS_NOT_KEPT{"SETTINGS_NOT_KEPT"};  // a store of the settings failed where they were kept
 inline constexpr Event<> PROGRESS_NOT_KEPT{"PROGRESS_NOT_KEPT"};  // the first win since one that the services stored
                                                                   // that they could not store
+inline constexpr Event<> SERVICES_READY{"SERVICES_READY"};  // the game services read what they stored: the cloud
+                                                            // save and the sign-in may be asked for
 inline constexpr Event<> GAME_MADE_LIVE{"GAME_MADE_LIVE"};  // a new or loaded game replaced the one played
 inline constexpr Event<int> SAVE_SLOT_SELECTED{"SAVE_SLOT_SELECTED"};
 

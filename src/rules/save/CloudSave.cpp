@@ -267,6 +267,7 @@ GameServicesSession::GameServicesSession(std::unique_ptr<engine::GameServices> p
         Game::GameServiceReady = true;
         Game::GameAchivesReady = services->supportsAchievements();
         Game::GameLeaderboardsReady = services->supportsLeaderboards();
+        bus.emit(Events::SERVICES_READY);
     });
 }
 

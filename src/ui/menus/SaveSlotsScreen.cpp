@@ -31,7 +31,7 @@ void SaveSlotsScreen::initialize() {
     columns->deal(newGame_);
     columns->deal(load_);
     if (Main::isCloudSavesEnabled) {
-        columns->deal(TextButton("MenuLoadCloudBTN", [] { Game::CloudSaves->Load(); }));
+        columns->deal(TextButton("MenuLoadCloudBTN", [this] { WhenServicesReady([] { Game::CloudSaves->Load(); }); }));
         columns->deal(upload_);
     }
     AddSlotRows();
@@ -48,7 +48,15 @@ void SaveSlotsScreen::initialize() {
         if (uploading && CloudSave::Uploaded(outcome)) ShowCloudRow(std::exchange(uploading, nullptr));
         ShowOutcome(CloudSave::Explain(outcome));
     });
-    Game::GameServicesWorker->TrySignIn();
+    listen(Events::SERVICES_READY, [this] {
+        for (const std::function<void()>& then : std::exchange(waitingForServices, {})) then();
+    });
+    WhenServicesReady([] { Game::GameServicesWorker->TrySignIn(); });
+}
+
+void SaveSlotsScreen::WhenServicesReady(std::function<void()> then) {
+    if (Game::GameService && !Game::GameServiceReady) return waitingForServices.push_back(std::move(then));
+    then();
 }
 
 void SaveSlotsScreen::ChoiceChanged() {
@@ -94,13 +102,15 @@ void SaveSlotsScreen::AskUpload() {
     // The cloud takes only a game that can be played, so the player hears why before any question.
     if (save->_damaged) return refuse("CloudSaveReplaceAlertH", "CloudSaveDamagedSlot");
     if (!save->IsUsed()) return refuse("CloudSaveReplaceAlertH", "CloudSaveEmptySlot");
-    // So he does where the services could take no upload, whichever save it were.
-    if (const std::optional<std::string> why = Game::CloudSaves->WhyNoUpload()) {
-        return refuse("CloudSaveReplaceAlertH", *why);
-    }
-    // The answer may come after the screen was closed.
-    Game::CloudSaves->FindStored([screen = WeakRef(this), save](std::optional<bool> stored) {
-        if (screen && !screen->disposed()) screen->AskUpload(save, stored);
+    WhenServicesReady([this, save] {
+        // So he does where the services could take no upload, whichever save it were.
+        if (const std::optional<std::string> why = Game::CloudSaves->WhyNoUpload()) {
+            return refuse("CloudSaveReplaceAlertH", *why);
+        }
+        // The answer may come after the screen was closed.
+        Game::CloudSaves->FindStored([screen = WeakRef(this), save](std::optional<bool> stored) {
+            if (screen && !screen->disposed()) screen->AskUpload(save, stored);
+        });
     });
 }
 

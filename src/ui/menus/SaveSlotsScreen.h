@@ -1,7 +1,9 @@
 // The title menu's choice of what to play: a new game, a slot or the cloud save. It also moves backups in and out.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "ui/menus/SaveListScreen.h"
 
@@ -25,6 +27,9 @@ private:
     void AskUpload(const Ref<Save>& save, std::optional<bool> replacing);
     void ShowCloudRow(const Ref<Save>& save);
     void AskImport();
+    /// Does `then` now, or, while the game services still read what they stored, once they are ready, so that what
+    /// the player asks of the cloud, and the sign-in, wait for them rather than come to nothing.
+    void WhenServicesReady(std::function<void()> then);
 
     Ref<engine::PushButton> newGame_;
     Ref<engine::PushButton> load_;
@@ -33,4 +38,5 @@ private:
     bool onCloudLoaded = false;
     /// The save of the upload under way, shown in the cloud row once the upload is done.
     Ref<Save> uploading;
+    std::vector<std::function<void()>> waitingForServices;
 };

@@ -67,7 +67,7 @@ TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     SavedGamesAnswer listed;
     testing::internal::CaptureStderr();
     services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
-    runLater();
+    Settle(services);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::HasSubstr(copy + ": it is not read: it is a conflict copy that a synchronising tool made of "
                                           "Vorthane0.savedgame"));
@@ -94,7 +94,7 @@ TEST(LocalGameServices, AFolderThatCannotBeListedIsAnErrorWhereAMissingOneHoldsN
         Settle(services);
         std::optional<SavedGamesAnswer> listed;
         services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
-        runLater();
+        Settle(services);
         ASSERT_TRUE(listed);
         EXPECT_EQ(listed->status, row.status);
         EXPECT_TRUE(listed->games.empty());
@@ -541,7 +541,7 @@ TEST_F(LocalProgress, TwoUploadsAtOncePutEachWholeSaveInPlaceAndSaySo) {
             bool written = false;
             services.writeSavedGame({"Vorthane0", toBytes("their save"), true},
                                     [&](const SavedGamesAnswer& answer) { written = answer.ok(); });
-            runLater();
+            Settle(services);
             return written;
         });
         ASSERT_TRUE(theirs->reachesItsMove());
@@ -549,7 +549,7 @@ TEST_F(LocalProgress, TwoUploadsAtOncePutEachWholeSaveInPlaceAndSaySo) {
     std::optional<bool> written;
     ours.writeSavedGame({"Vorthane0", toBytes("our save"), true},
                         [&](const SavedGamesAnswer& answer) { written = answer.ok(); });
-    runLater();
+    Settle(ours);
     EXPECT_EQ(written, true);
     EXPECT_EQ(Content(cloud), "our save");
     ASSERT_TRUE(theirs);
@@ -682,6 +682,41 @@ TEST_F(LocalProgress, AStoreRunsBesideTheFrameAndTheEndWaitsForIt) {
     Settle(again);
     EXPECT_TRUE(again.isUnlocked("first") && again.isUnlocked("third"));
     EXPECT_EQ(again.bestScore("Arena"), 5);
+}
+
+// An upload, however slow its disk, holds no frame either. It is done in order with what is asked after it, so that a
+// read finds what it wrote, and the game's end waits for it, so that a game closed right after an upload keeps it
+// whole.
+TEST_F(LocalProgress, AnUploadRunsBesideTheFrameInOrderAndTheEndWaitsForIt) {
+    using namespace std::chrono_literals;
+    constexpr auto kSlowMove = 300ms;
+    const std::string cloud = folder.path() + "/Vorthane0.savedgame";
+    const std::string game(200'000, 'g');
+    Written(cloud, "the old game");
+    std::optional<SavedGamesAnswer> written, opened;
+    {
+        LocalGameServices services(folder.path(), "pilot");
+        Settle(services);
+        anotherMachine = [&] { std::this_thread::sleep_for(kSlowMove); };
+        const auto asked = std::chrono::steady_clock::now();
+        services.writeSavedGame({"Vorthane0", toBytes(game), true},
+                                [&](const SavedGamesAnswer& answer) { written = answer; });
+        services.openSavedGame({"Vorthane0"}, [&](const SavedGamesAnswer& answer) { opened = answer; });
+        runLater();
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, kSlowMove / 2);
+        EXPECT_FALSE(written || opened);
+        Settle(services);
+        ASSERT_TRUE(written && opened);
+        EXPECT_TRUE(written->ok());
+        ASSERT_TRUE(opened->ok() && opened->games.size() == 1 && opened->games[0].data);
+        EXPECT_EQ(toContent(*opened->games[0].data), game);
+
+        anotherMachine = [&] { std::this_thread::sleep_for(kSlowMove); };
+        services.writeSavedGame({"Vorthane0", toBytes("the last game"), true}, [](const SavedGamesAnswer&) {});
+        runLater();
+    }
+    EXPECT_EQ(Content(cloud), "the last game");
+    EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("Vorthane0.savedgame"));
 }
 
 // The services are ready once what is stored is read and what a stopped store left is taken in, and not before: a
@@ -1142,7 +1177,7 @@ const LongWrite kLongWrites[] = {
          bool written = false;
          services.writeSavedGame({"Vorthane0", Bytes(kMoreThanASave), true},
                                  [&](const SavedGamesAnswer& answer) { written = answer.ok(); });
-         runLater();
+         Settle(services);
          return written;
      }, false, [](const std::string& folder) {
          return files::read(folder + "/Vorthane0.savedgame", limits::kSave).content == "a game";
@@ -1595,12 +1630,12 @@ TEST_F(LocalProgress, AFolderThatMayBeWrittenButNotListedStoresWinsAndTheCloudSa
         Win(services);
         EXPECT_TRUE(services.keepsProgress());
         services.createOrOpenSavedGame("Vorthane0", [&](const SavedGamesAnswer& answer) { created = answer; });
-        runLater();
+        Settle(services);
         services.writeSavedGame({.uniqueName = "Vorthane0", .data = toBytes("a game")},
                                 [&](const SavedGamesAnswer& answer) { written = answer; });
-        runLater();
+        Settle(services);
         services.openSavedGame({.uniqueName = "Vorthane0"}, [&](const SavedGamesAnswer& answer) { opened = answer; });
-        runLater();
+        Settle(services);
     }
     const std::string said = testing::internal::GetCapturedStderr();
     ::setfsuid(user);
@@ -1639,7 +1674,7 @@ TEST_F(LocalProgress, TheStartAndEachStoreReadTheFolderOnceAndFindTheGamesFilesI
     EXPECT_EQ(folderReadings, 1) << "a store";
     SavedGamesAnswer listed;
     services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
-    runLater();
+    Settle(services);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("offers only")));
     ASSERT_EQ(listed.games.size(), 1U);
@@ -1667,7 +1702,7 @@ TEST_F(LocalProgress, AServicesFolderSwappedAtAnyStepOfAStoreIsNeverLeftForAnoth
         {"an upload, before its rename",
          [](LocalGameServices& game) {
              game.writeSavedGame({"Vorthane0", toBytes("the save"), true}, [](const SavedGamesAnswer&) {});
-             runLater();
+             Settle(game);
          },
          1, "Vorthane0.savedgame"},
     };

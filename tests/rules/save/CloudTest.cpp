@@ -85,8 +85,12 @@ protected:
         AwaitAnswers();
     }
 
+    /// Three frames, each after the services' writer did what it was given.
     static void AwaitAnswers() {
-        for (int frame = 0; frame < 3; ++frame) engine::runLater();
+        for (int frame = 0; frame < 3; ++frame) {
+            if (Game::GameService) Game::GameService->finishWriting();
+            engine::runLater();
+        }
     }
 
     static void Upload(const Ref<Save>& game) {
@@ -266,7 +270,9 @@ TEST_F(Cloud, AnUploadThatMeetsALinkOfAnotherUsersInASharedServicesFolderIsToldA
         if (row.framesBefore == 0) plant();
         ASSERT_TRUE(Game::CloudSaves->Save(PlayedGame(2)));
         for (int frame = 0; frame < 3; ++frame) {
-            if (frame == row.framesBefore && frame != 0) plant();
+            // Once the services did what was asked so far, and before the game takes their answer.
+            Game::GameService->finishWriting();
+            if (frame + 1 == row.framesBefore) plant();
             engine::runLater();
         }
         const std::string said = testing::internal::GetCapturedStderr();

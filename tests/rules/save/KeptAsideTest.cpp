@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/platform/Later.h"
+#include "engine/services/GameServices.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "rules/common/Game.h"
@@ -29,7 +30,10 @@ struct KeptRow {
 void UploadToTheCloud() {
     GameServicesSession services;
     const auto answer = [] {
-        for (int frame = 0; frame < 3; ++frame) engine::runLater();
+        for (int frame = 0; frame < 3; ++frame) {
+            Game::GameService->finishWriting();
+            engine::runLater();
+        }
     };
     RulesTest::AwaitServices();
     ASSERT_TRUE(Game::CloudSaves->Save(PlayedGame(5)));

@@ -79,6 +79,7 @@ const Reader kReaders[] = {
              damaged =
                  answer.ok() && answer.games.size() == 1 && answer.games.front().damaged && !answer.games.front().data;
          });
+         services.finishWriting();
          engine::runLater();
          return damaged;
      }},

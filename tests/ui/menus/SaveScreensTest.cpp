@@ -1,11 +1,21 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -277,6 +287,96 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
         EXPECT_FALSE(game.sees("slot7"));
         game.wait(3);
     }
+}
+
+namespace {
+
+/// While set, a flush of a file in `heldFolder` waits until it is let go, as a slow disk holds the services' writer.
+/// The folder is set before the flag, and read after it.
+std::string heldFolder;
+std::atomic<bool> flushesHeld = false;
+std::mutex flushGate;
+std::condition_variable flushesGo;
+
+void LetFlushesGo() {
+    {
+        const std::lock_guard held(flushGate);
+        flushesHeld = false;
+    }
+    flushesGo.notify_all();
+}
+
+}  // namespace
+
+// The game flushes through here, so that a test can hold the flushes of one folder.
+extern "C" int fsync(int descriptor) {
+    static auto* const real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    if (flushesHeld) {
+        std::error_code error;
+        const std::string flushed =
+            std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error).string();
+        if (flushed.starts_with(heldFolder + "/")) {
+            std::unique_lock held(flushGate);
+            flushesGo.wait(held, [] { return !flushesHeld; });
+        }
+    }
+    return real(descriptor);
+}
+
+// The game services take in what a stopped store left before they are ready, which on a slow disk takes a while: what
+// the player asks of the cloud meanwhile is done once they are, with the question that fits, and the cloud row shows
+// in the same visit.
+TEST(SaveScreensWhileTheServicesStart, WhatIsAskedOfTheCloudIsDoneOnceTheyAreReady) {
+    namespace fs = std::filesystem;
+    std::string data = (fs::temp_directory_path() / "vorthane-slow-services-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(data.data()));
+    const std::string services = data + "/services";
+    fs::create_directories(services);
+    ASSERT_TRUE(engine::files::write(services + "/progress.json.0123456789abcdef.1.new",
+                                     R"({"achievements": ["SeeYouAgain"], "scores": {}})"));
+    heldFolder = services;
+    flushesHeld = true;
+    {
+        // However the test ends, the services' end waits for their writer, which waits for the flush.
+        const struct Letting {
+            ~Letting() { LetFlushesGo(); }
+        } letting;
+        Playtest game({.dataDir = data, .settledServices = false});
+        const auto tap = [&](std::initializer_list<const char*> labels) {
+            for (const char* label : labels) {
+                game.tap(label);
+                game.wait(0.5);
+            }
+        };
+        const Ref<Save> cloud = makeRef<Save>();
+        cloud->_progress.timeSpentInGame = 60;
+        cloud->_cargo->balance = 444;
+        const std::optional<engine::Bytes> stream = Save::CreateByteSave(*cloud);
+        ASSERT_TRUE(stream);
+        // Written past the game, whose own writes of the folder wait for the flush.
+        std::ofstream(services + "/Vorthane0.savedgame", std::ios::binary) << engine::toContent(*stream);
+        StoreWhole(3);
+
+        tap({"MenuPlayBTN", "MenuLoadCloudBTN", "slot1", "MenuToCloudBTN"});
+        ASSERT_FALSE(Game::GameServiceReady);
+        EXPECT_FALSE(game.sees("slot7"));
+        // No question yet: that no cloud save is there cannot be told before the services read the folder.
+        EXPECT_FALSE(game.sees("CloudSaveUploadAlert") || game.sees("CloudSaveReplaceAlert"));
+
+        LetFlushesGo();
+        const auto asked = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return game.sees("CloudSaveReplaceAlert") && game.sees("slot7");
+        };
+        ASSERT_TRUE(game.waitUntil(asked, 20));
+        tap({"YesAnswer"});
+        const auto uploaded = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return game.sees("CloudSaveDone");
+        };
+        EXPECT_TRUE(game.waitUntil(uploaded, 20));
+    }
+    fs::remove_all(data);
 }
 
 TEST_F(SaveScreensTest, TheChoiceFollowsAnImport) {
