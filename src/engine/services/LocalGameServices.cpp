@@ -482,7 +482,7 @@ void LocalGameServices::createOrOpenSavedGame(const std::string& uniqueName, OnS
     giveSavedGames(
         [this, uniqueName]() -> SavedGamesAnswer {
             // Told before anything is read, so that a damaged game is not taken for one that cannot be kept aside.
-            if (files::heldByAnotherGame(savedGamePath(uniqueName))) {
+            if (files::inUseByAnotherGame(savedGamePath(uniqueName))) {
                 return {.status = Status::InUse, .error = "another game is running on the data folder"};
             }
             SavedGamesAnswer stored = readSavedGame(uniqueName);
@@ -510,7 +510,7 @@ void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answe
 
 SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueName) const {
     const std::string path = savedGamePath(uniqueName);
-    if (files::heldByAnotherGame(path)) {
+    if (files::inUseByAnotherGame(path)) {
         return {.status = Status::InUse, .error = "another game is running on the data folder"};
     }
     if (files::linkOfAnother(path)) return {.status = Status::Refused, .error = std::string(files::kLinkOfAnother)};

@@ -17,6 +17,7 @@
 #include "engine/storage/FileWrite.h"
 #include "engine/storage/Folder.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/StorageInside.h"
 
 namespace engine::files {
 namespace {
@@ -79,7 +80,7 @@ bool actsAsAnyOwner() {
 }  // namespace
 
 bool keepDamaged(const std::string& path) {
-    if (heldByAnotherGame(path)) return false;
+    if (inUseByAnotherGame(path)) return false;
     if (const std::optional<std::string> why = whyLeftAlone(path)) {
         reportSkipped(path, "it is not moved, since " + *why);
         return false;

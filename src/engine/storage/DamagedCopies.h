@@ -14,7 +14,7 @@ inline constexpr int kMostKeptCopies = 9;
 /// that is taken to `<path>.damaged2` and on to `kMostKeptCopies`, so that no copy ever replaces an older one. Behind a
 /// link that the rule follows, it is the file that the link leads to that is moved, beside itself, and the link stays
 /// for the next write to go through. Says on stderr what became of it. False when it could not be kept, or another
-/// game holds the data folder: then it must not be written over.
+/// game uses the data folder: then it must not be written over.
 bool keepDamaged(const std::string& path);
 /// Whether `keepDamaged` finds a name free for one more copy of the file, so that it can be written over.
 bool hasRoomToKeep(const std::string& path);

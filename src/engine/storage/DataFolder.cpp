@@ -18,6 +18,7 @@
 
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/PathNames.h"
+#include "engine/storage/StorageInside.h"
 
 namespace engine::files {
 namespace {
@@ -60,7 +61,7 @@ std::mutex& folderLock() {
     return lock;
 }
 
-/// The file in the data folder that a running game holds locked. What it holds does not matter.
+/// The file in the data folder that a running game keeps locked. What it holds does not matter.
 constexpr std::string_view kLockName = "vorthane.lock";
 
 /// What the claim found. A plain value, which outlives the statics, as the folder's path does.
@@ -160,7 +161,7 @@ FolderUse dataFolderUse() {
     return claimedUse;
 }
 
-bool heldByAnotherGame(const std::string& path) {
+bool inUseByAnotherGame(const std::string& path) {
     // A picture that a test asks for elsewhere is still written.
     return claimedUse == FolderUse::InUse && absolutePath(path).starts_with(currentDataFolder() + "/");
 }

@@ -13,16 +13,14 @@ const std::string& dataFolder();
 void setDataFolder(std::string_view path);
 /// The path of something in the data folder.
 std::string dataPath(std::string_view relative);
-/// `dataFolder`, copied under the lock that guards a change of folder, for work on other threads.
-std::string currentDataFolder();
 
 /// The data folder's folder of saves and settings, which `claimDataFolder` makes.
 inline constexpr std::string_view kSavesFolder = "saves";
 
 /// What the game may do with its data folder, as `claimDataFolder` found it.
 enum class FolderUse {
-    Own,         ///< this game holds the folder's lock, and is the one game that writes there
-    InUse,       ///< another game holds it: this one writes nothing, so that neither spoils the other's saves
+    Own,         ///< this game has the folder's lock, and is the one game that writes there
+    InUse,       ///< another game uses it: this one writes nothing, so that neither spoils the other's saves
     Unguarded,   ///< it has no lock to take, as when a folder stands in the lock's place: written as ever
     Unwritable,  ///< the game may not keep its saves there, as in another user's folder: what is there is still read,
                  ///< and each write that fails says why
@@ -34,12 +32,12 @@ struct FolderClaim {
     std::string reason{};  ///< Why it is not the game's own, in the system's words.
 };
 
-/// Makes the data folder and its folder of saves if need be and takes the lock in it, which holds until the process
-/// ends; a second game on the same folder finds it held. Until this is called, everything may be written.
+/// Makes the data folder and its folder of saves if need be and takes the lock in it, which lasts until the process
+/// ends; a second game on the same folder finds it in use. Until this is called, everything may be written.
 FolderClaim claimDataFolder();
 /// What the last `claimDataFolder` found: `Own` until then.
 FolderUse dataFolderUse();
-/// Another game holds the data folder and the path lies in it, so writes and `keepDamaged` leave it alone.
-bool heldByAnotherGame(const std::string& path);
+/// Another game uses the data folder and the path lies in it, so writes and `keepDamaged` leave it alone.
+bool inUseByAnotherGame(const std::string& path);
 
 }  // namespace engine::files

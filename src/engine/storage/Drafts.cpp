@@ -16,6 +16,7 @@
 #include "engine/core/Faults.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/StorageInside.h"
 
 namespace engine::files {
 namespace {
@@ -120,7 +121,7 @@ bool removeDrafts(const std::string& folder, const std::vector<std::string>& tar
     }
     const std::string place = realPlace(folder), data = realPlace(currentDataFolder());
     const bool guarded = !place.empty() && (place == data || inside(place, data));
-    const bool holdsIt = guarded && dataFolderUse() == FolderUse::Own;
+    const bool aloneInIt = guarded && dataFolderUse() == FolderUse::Own;
     const std::time_t now = std::time(nullptr);
     const OpenFolder open(placeToWrite(folder));
     if (!open && notThere(errno)) return true;
@@ -147,7 +148,7 @@ bool removeDrafts(const std::string& folder, const std::vector<std::string>& tar
             continue;
         }
         const bool goes =
-            (whose == DraftOf::OfWrite ? guarded : holdsIt) || untouchedFor(kLongestWrite, about.st_mtime, now);
+            (whose == DraftOf::OfWrite ? guarded : aloneInIt) || untouchedFor(kLongestWrite, about.st_mtime, now);
         if (goes && open.remove(name)) {
             reportTidied(path, "removed, a draft that a write stopped before its end left behind");
         }

@@ -11,8 +11,6 @@
 //   place. It stays on disk however the game is stopped, and any game that stores the file takes it in.
 #pragma once
 
-#include <ctime>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,29 +22,14 @@ namespace engine::files {
 /// What every draft's name ends with.
 inline constexpr std::string_view kDraftEnding = ".new";
 
-/// How long a write may touch its draft: one left untouched for longer was stopped, whatever another machine's clock
-/// says, since a write touches its draft to its end, which comes within seconds.
-inline constexpr std::time_t kLongestWrite = 24 * 60 * 60;
-
-/// Whether a file last changed at `changed` has been left untouched for longer than `span` by `now`, for any time that
-/// a file system stores: the difference of the two could overflow.
-constexpr bool untouchedFor(std::time_t span, std::time_t changed, std::time_t now) {
-    return now >= std::numeric_limits<std::time_t>::min() + span && changed < now - span;
-}
-
 /// Whether a text is decimal digits, or lower-case hexadecimal ones, and one at least.
 bool isDigits(std::string_view text);
 bool isHexDigits(std::string_view text);
 
 /// This run's mark: 16 hexadecimal digits.
 std::string writerMark();
-/// Draws a fresh mark for the rest of the run where `clashed` is still its mark, as when something that the writer
-/// cannot remove stands at one of its drafts' names: another user who watched the folder may have put it there once he
-/// saw the mark. The mark now.
-std::string freshWriterMark(const std::string& clashed);
-/// The draft that the writer of a mark writes at the place, and the held drafts in which it keeps whole files.
+/// The draft that the writer of a mark writes at the place.
 std::string ownDraft(const std::string& place, const std::string& mark);
-std::string heldDraft(const std::string& place, const std::string& mark, int number);
 
 /// What a folder's entry is to the file named `target`.
 enum class DraftOf {
@@ -60,11 +43,11 @@ DraftOf draftOf(std::string_view name, std::string_view target);
 
 /// Removes the drafts that a write leaves behind in a folder when the game is stopped before it renames them: those of
 /// the files named in `targets`, so that a file of the player's whose name ends in `.new` stays. Where the folder lies
-/// in the data folder that this game holds, they go at once. In a folder that lies outside it, which other machines
-/// may share, or in one that the game does not hold, a draft may be another game's write in flight: it goes only once
-/// untouched for `kLongestWrite`. Those of `takenIn` stay, whose next `writeMerged` takes them in (see `draftsLeft`).
-/// Each file removed, and each thing at a draft's name that is no file, is named on stderr. False where the folder
-/// could not be read, which is named too: then none was removed.
+/// in the data folder while this game is the one that writes there, they go at once. In a folder that lies outside it,
+/// which other machines may share, or in one that another game may write too, a draft may be another game's write in
+/// flight: it goes only once untouched for `kLongestWrite`. Those of `takenIn` stay, whose next `writeMerged` takes
+/// them in (see `draftsLeft`). Each file removed, and each thing at a draft's name that is no file, is named on stderr.
+/// False where the folder could not be read, which is named too: then none was removed.
 bool removeDrafts(const std::string& folder, const std::vector<std::string>& targets,
                   const std::vector<std::string>& takenIn = {});
 

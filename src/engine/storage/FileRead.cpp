@@ -12,6 +12,7 @@
 
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/StorageInside.h"
 
 namespace engine::files {
 namespace {

@@ -17,11 +17,12 @@
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Drafts.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/StorageInside.h"
 
 namespace engine::files {
 
 std::optional<std::string> writablePlace(const std::string& path) {
-    if (heldByAnotherGame(path)) return std::nullopt;
+    if (inUseByAnotherGame(path)) return std::nullopt;
     if (const std::optional<std::string> why = whyLeftAlone(path)) {
         reportSkipped(path, "it is not written over, since " + *why);
         return std::nullopt;

@@ -14,6 +14,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/storage/FileLimits.h"
+#include "engine/storage/StorageInside.h"
 
 namespace engine::files {
 namespace {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/storage/StorageInside.h"
+
 namespace engine::files {
 
 namespace fs = std::filesystem;

@@ -20,6 +20,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/FileLimits.h"
+#include "engine/storage/StorageInside.h"
 
 namespace engine::files {
 namespace {

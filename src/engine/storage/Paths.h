@@ -14,7 +14,6 @@
 #pragma once
 
 #include <sys/stat.h>
-#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -34,14 +33,9 @@ bool createFolder(const std::string& path);
 
 /// The reason given for a link that the rule does not follow.
 inline constexpr std::string_view kLinkLeaves = "it is a link that leads out of the data folder";
-/// A link in place of a file of the data folder that the rule does not follow. A link that leads nowhere reads as a
-/// missing file.
-bool leavesDataFolder(const std::string& path);
 /// The reason given for a link of another user's in a folder that others may write.
 inline constexpr std::string_view kLinkOfAnother =
     "it is a link that another user made in a folder that others may write";
-/// Whether the folder that `about` describes may be written by others than the player and root.
-bool othersMayWrite(const struct stat& about);
 /// A link of another user's stands at the path, or at a folder's name on the way to it, or on the way from it to the
 /// file that its links lead to, in a folder that others may write: the rule follows it nowhere.
 bool linkOfAnother(const std::string& path);
@@ -56,12 +50,6 @@ std::optional<std::string> whyLeftAlone(const std::string& path);
 /// lead to, named with no link in it, so that the player's links stay. A link that leads nowhere, or one of another
 /// user's, is its own place.
 std::string placeToWrite(const std::string& path);
-/// Names what stands at a name that the game writes and is no file, as a folder, which is left where it is, with
-/// `then` saying what the game does instead. False where a file or nothing stands there.
-bool namedInTheWay(const std::string& path, std::string_view then = "");
-/// Opens a place that `placeToWrite` named (or its folder), following no link on the way: one that stands there now
-/// was swapped in since, and the open fails with ELOOP. A descriptor, or -1 with the reason in errno.
-int openPlace(const std::string& place, int flags, mode_t mode = 0);
 
 /// What stands at a path, to tell a file from the one that was there when it was read: another machine that writes it
 /// through a synchronised folder makes a new file, or changes this one's size or time.
@@ -75,8 +63,6 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-/// Nothing when nothing is there, or the system will not say.
-std::optional<FileIdentity> identify(const std::string& path);
 FileIdentity identityOf(const struct stat& about);
 
 }  // namespace engine::files

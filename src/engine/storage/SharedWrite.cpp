@@ -21,6 +21,7 @@
 #include "engine/storage/FileLimits.h"
 #include "engine/storage/FileWrite.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/StorageInside.h"
 
 namespace engine::files {
 namespace {

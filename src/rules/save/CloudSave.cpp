@@ -127,7 +127,7 @@ bool ServicesKeptWithoutDataFolder() {
     if (Main::isZQversion) return false;
     // A file in it stands for them all: the folder itself may be the data folder.
     const std::string folder = ServicesFolder();
-    if (engine::files::heldByAnotherGame(folder + "/progress.json")) return false;
+    if (engine::files::inUseByAnotherGame(folder + "/progress.json")) return false;
     // The test that the services make of it before they store and before an upload is asked for.
     return !engine::LocalGameServices::whyCannotStoreIn(folder);
 }
