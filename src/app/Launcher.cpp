@@ -116,7 +116,7 @@ void TellFolderNotSaved(const engine::files::FolderClaim& claim) {
 }
 
 /// A draft is a file that was being written when the game was stopped: the file still holds what it held before.
-/// While another game holds the data folder, a draft there may be one that it is writing.
+/// While another game uses the data folder, a draft there may be one that it is writing.
 void RemoveDrafts(engine::files::FolderUse use) {
     namespace files = engine::files;
     if (use == files::FolderUse::InUse) return;

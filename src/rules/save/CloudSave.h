@@ -80,7 +80,7 @@ private:
 
 /// Where the game services keep their files: in the data folder, unless the configuration names a folder elsewhere.
 std::string ServicesFolder();
-/// Where no game is saved in the data folder, since another game holds it or the game may not write there, whether the
+/// Where no game is saved in the data folder, since another game uses it or the game may not write there, whether the
 /// game services still keep what is won and the cloud save, as they do in a services folder outside it that may be
 /// written.
 bool ServicesKeptWithoutDataFolder();

@@ -12,7 +12,7 @@ private:
 
     /// Mods are loaded once a run, by the first title screen that finds one of their switches on.
     inline static bool initMods = false;
-    /// The player is told once that nothing can be kept in the data folder, as when another game holds it, and once
+    /// The player is told once that nothing can be kept in the data folder, as when another game uses it, and once
     /// that the settings may not be read.
     inline static bool toldFolderUse = false;
     inline static bool toldSettingsUnreadable = false;
