@@ -155,6 +155,17 @@ namespace {
 class LocalProgress : public testing::Test {
 protected:
     std::string Content(const std::string& path) const { return files::read(path, limits::kConfig).content; }
+    /// Starts the services on the folder and wins three times, each store settled; what they said meanwhile.
+    std::string StartedAndWonThrice(std::optional<LocalGameServices>& services,
+                                    const LocalGameServices::Known& known = {}) const {
+        testing::internal::CaptureStderr();
+        services.emplace(folder.path(), "pilot", known);
+        Settle(*services);
+        Win(*services);
+        services->unlockAchievement("fourth");
+        Settle(*services);
+        return testing::internal::GetCapturedStderr();
+    }
     /// Wins an achievement and a score, each of which stores the progress.
     void Win(LocalGameServices& services) const {
         services.unlockAchievement("third");
@@ -166,6 +177,16 @@ protected:
     const TempDataFolder folder;
     const std::string path = folder.path() + "/progress.json";
 };
+
+/// A services folder of the given mode in `parent`, which every user may enter, as a folder that the users of a machine
+/// share: its path.
+std::string SharedServicesFolder(const TempDataFolder& parent, fs::perms mode) {
+    fs::permissions(parent.path(), fs::perms(0755));
+    std::string services = parent.path() + "/services";
+    fs::create_directory(services);
+    fs::permissions(services, mode);
+    return services;
+}
 
 void Written(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
@@ -847,13 +868,8 @@ TEST_F(LocalProgress, AStoreReadsNoMoreOfTheFilesBesideTheSharedOneThanTheLarges
 // Something that is no file at the turn's name, which every store would meet, is named once a run.
 TEST_F(LocalProgress, AFolderAtTheTurnsNameIsNamedOnceAndEveryWinIsStored) {
     fs::create_directory(path + ".lock");
-    testing::internal::CaptureStderr();
-    LocalGameServices services(folder.path(), "pilot");
-    Settle(services);
-    Win(services);
-    services.unlockAchievement("fourth");
-    Settle(services);
-    const std::string said = testing::internal::GetCapturedStderr();
+    std::optional<LocalGameServices> started;
+    const std::string said = StartedAndWonThrice(started);
     EXPECT_EQ(Times(said, "so the file is written without turns"), 1) << said;
     const LocalGameServices again(folder.path(), "pilot");
     Settle(again);
@@ -904,13 +920,9 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
             }
         }
 
-        testing::internal::CaptureStderr();
-        LocalGameServices services(folder.path(), "pilot", known);
-        Settle(services);
-        Win(services);
-        services.unlockAchievement("fourth");
-        Settle(services);
-        const std::string said = testing::internal::GetCapturedStderr();
+        std::optional<LocalGameServices> started;
+        const std::string said = StartedAndWonThrice(started, known);
+        LocalGameServices& services = *started;
 
         EXPECT_TRUE(services.keepsProgress());
         EXPECT_TRUE(services.isUnlocked("GreatExplorer"));
@@ -996,13 +1008,9 @@ TEST_F(LocalProgress, AFileOfAnotherFormIsNamedAsSuchAndMakesUpNothing) {
             if (place.at != path) Written(path, R"({"achievements": [], "scores": {}})");
             Written(place.at, form.content);
 
-            testing::internal::CaptureStderr();
-            LocalGameServices services(folder.path(), "pilot");
-            Settle(services);
-            Win(services);
-            services.unlockAchievement("fourth");
-            Settle(services);
-            const std::string said = testing::internal::GetCapturedStderr();
+            std::optional<LocalGameServices> started;
+            const std::string said = StartedAndWonThrice(started);
+            LocalGameServices& services = *started;
 
             EXPECT_EQ(Times(said, form.said), 1) << said;
             EXPECT_FALSE(services.isUnlocked("theirs"));
@@ -1038,13 +1046,9 @@ TEST_F(LocalProgress, AScoreThatTheGameCannotUseInAConflictCopyStaysThere) {
 TEST_F(LocalProgress, AStoreTooLongToReadBackIsSaidOnceARun) {
     Written(path, ManyAchievements("a", 600'000));
     Written(folder.path() + "/progress (conflicted copy 2026-12-30).json", ManyAchievements("b", 600'000));
-    testing::internal::CaptureStderr();
-    LocalGameServices services(folder.path(), "pilot");
-    Settle(services);
-    Win(services);
-    services.unlockAchievement("fourth");
-    Settle(services);
-    const std::string said = testing::internal::GetCapturedStderr();
+    std::optional<LocalGameServices> started;
+    const std::string said = StartedAndWonThrice(started);
+    LocalGameServices& services = *started;
     EXPECT_FALSE(services.keepsProgress());
     EXPECT_EQ(Times(said, "what is won is not stored"), 1) << said;
 }
@@ -1055,14 +1059,9 @@ TEST_F(LocalProgress, AFileThatCannotTakeWinsIsNamedOnceARunUntilItChanges) {
     Written(path, R"({"achievements": 5, "scores": {}})");
     Written(path + ".damaged", "");
     for (int copy = 2; copy <= files::kMostKeptCopies; ++copy) Written(fmt::format("{}.damaged{}", path, copy), "");
-    testing::internal::CaptureStderr();
-    LocalGameServices services(folder.path(), "pilot");
-    Settle(services);
-    Win(services);
-    Settle(services);
-    services.unlockAchievement("fourth");
-    Settle(services);
-    std::string said = testing::internal::GetCapturedStderr();
+    std::optional<LocalGameServices> started;
+    std::string said = StartedAndWonThrice(started);
+    LocalGameServices& services = *started;
     for (const char* once : {"its achievements are no list", "cannot be kept aside", " instead"}) {
         EXPECT_EQ(Times(said, once), 1) << once << "\n" << said;
     }
@@ -1240,10 +1239,7 @@ TEST(LocalProgressOfUsers, TwoUsersOnOneFolderEachKeepTheirWins) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TempDataFolder parent;
-        fs::permissions(parent.path(), fs::perms(0755));
-        const std::string services = parent.path() + "/services";
-        fs::create_directory(services);
-        fs::permissions(services, row.folder);
+        const std::string services = SharedServicesFolder(parent, row.folder);
         const mode_t was = ::umask(row.umask);
         LocalGameServices(services, "pilot", kTwoUsersKnow).unlockAchievement("first");
 
@@ -1270,10 +1266,7 @@ TEST(LocalProgressOfUsers, WhatAUserStoredFirstStaysHisToSeeWhenAnotherWithAClos
     for (const fs::perms mode : {fs::perms(01777), fs::perms(0777)}) {
         SCOPED_TRACE(fmt::format("{:o}", static_cast<unsigned>(mode)));
         const TempDataFolder parent;
-        fs::permissions(parent.path(), fs::perms(0755));
-        const std::string services = parent.path() + "/services";
-        fs::create_directory(services);
-        fs::permissions(services, mode);
+        const std::string services = SharedServicesFolder(parent, mode);
         const mode_t was = ::umask(022);
         ChildRun run = kPlayAsAnotherUser.run(kNobody, copies, {services, "win"});
         EXPECT_TRUE(run.succeeded()) << run.said;
@@ -1316,10 +1309,7 @@ TEST(LocalProgressOfUsers, AUserWhoseOwnNameAnotherTookStillKeepsHisWins) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
     const ProgramCopies copies({RunningProgram()});
     const TempDataFolder parent;
-    fs::permissions(parent.path(), fs::perms(0755));
-    const std::string services = parent.path() + "/services";
-    fs::create_directory(services);
-    fs::permissions(services, fs::perms(01777));
+    const std::string services = SharedServicesFolder(parent, fs::perms(01777));
     // What nobody's game may neither read nor replace, at the shared name and at his own.
     fs::create_directory(services + "/progress.json");
     const std::string taken = fmt::format("{}/progress.user{}.json", services, kNobody);
@@ -1356,10 +1346,7 @@ TEST(LocalProgressOfUsers, AnotherUsersFileThatThePlayerMayNotReplaceSendsTheWin
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const TempDataFolder parent;
-        fs::permissions(parent.path(), fs::perms(0755));
-        const std::string services = parent.path() + "/services";
-        fs::create_directory(services);
-        fs::permissions(services, fs::perms(01777));
+        const std::string services = SharedServicesFolder(parent, fs::perms(01777));
         Written(services + "/progress.json", row.content);
         fs::permissions(services + "/progress.json", fs::perms(0644));
         const ChildRun run = RunInChild([&] {
@@ -1387,10 +1374,7 @@ TEST(LocalProgressOfUsers, AnotherUsersFileThatThePlayerMayNotReplaceSendsTheWin
 TEST(LocalProgressOfUsers, AnotherUsersDamagedHeldDraftThatThePlayerMayNotMoveIsNamedOnce) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
     const TempDataFolder parent;
-    fs::permissions(parent.path(), fs::perms(0755));
-    const std::string services = parent.path() + "/services";
-    fs::create_directory(services);
-    fs::permissions(services, fs::perms(01777));
+    const std::string services = SharedServicesFolder(parent, fs::perms(01777));
     const std::string own = fmt::format("{}/progress.user{}.json", services, kNobody);
     const std::vector<std::string> drafts{services + "/progress.json.0123456789abcdef.1.new",
                                           own + ".0123456789abcdef.1.new"};
