@@ -229,13 +229,14 @@ public:
         figures["map_cpu_p99_ms"] = rounded(percentile(onTheMap().cpu, 0.99));
         figures["route_ms"] = rounded(route());
         figures["save_ms"] = rounded(lateSave());
-        figures["store_frame_ms"] = rounded(storeWin());
 
         const Frames battle = fight(30);
         figures["battle_cpu_p99_ms"] = rounded(percentile(battle.cpu, 0.99));
         figures["battle_frame_p50_ms"] = rounded(percentile(battle.wall, 0.5));
         figures["battle120_cpu_p99_ms"] = rounded(percentile(fight(120).cpu, 0.99));
         figures["surface_cpu_p99_ms"] = rounded(percentile(onTheSurface().cpu, 0.99));
+        // Last of the scenes: its seconds of flight would move the ship, and so change what the scenes after it draw.
+        figures["store_frame_ms"] = rounded(storeWin());
         figures["first_show_ms"] = rounded(worstFirstShowing);
 
         const auto unreadied = game.engine().drawnUnreadied();
