@@ -94,25 +94,29 @@ engine::files::FolderClaim TakeDataFolder(const std::string& dataDir) {
 }
 
 /// Told once the configuration is read, since it says where the game services keep their files, which they still
-/// keep where that folder may be written outside the data folder.
+/// keep where that folder may be written outside the data folder; the cloud save only where an upload may be made.
 void TellFolderNotSaved(const engine::files::FolderClaim& claim) {
     namespace files = engine::files;
     if (claim.use != files::FolderUse::InUse && claim.use != files::FolderUse::Unwritable) return;
     const std::string folder = shownName(files::dataFolder());
     const bool inUse = claim.use == files::FolderUse::InUse;
     const std::string state = inUse ? "is in use" : "cannot be written";
-    if (!ServicesKeptWithoutDataFolder()) {
+    const KeptWithoutDataFolder kept = FindServicesKeptWithoutDataFolder();
+    if (kept == KeptWithoutDataFolder::Nothing) {
         return reportNote(
             inUse ? fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason)
                   : fmt::format("the data folder {} cannot be written: {}, so nothing is saved, not even "
                                 "the settings; choose another folder with --data-dir",
                                 folder, claim.reason));
     }
+    const char* what = kept == KeptWithoutDataFolder::ProgressAndCloudSave
+                           ? "achievements, best scores and the cloud save are"
+                           : "achievements and best scores are";
     reportNote(
-        fmt::format("the data folder {} {}: {}, so {} no game and no settings; achievements, best scores and the "
-                    "cloud save are still kept in the services folder {}{}",
-                    folder, state, claim.reason, inUse ? "this one saves" : "it saves", shownName(ServicesFolder()),
-                    inUse ? "" : "; choose another folder with --data-dir"));
+        fmt::format("the data folder {} {}: {}, so {} no game and no settings; {} still kept in the services "
+                    "folder {}{}",
+                    folder, state, claim.reason, inUse ? "this one saves" : "it saves", what,
+                    shownName(ServicesFolder()), inUse ? "" : "; choose another folder with --data-dir"));
 }
 
 /// A draft is a file that was being written when the game was stopped: the file still holds what it held before.

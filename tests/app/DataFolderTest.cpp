@@ -165,6 +165,24 @@ const UnwritableCase kUnwritableCases[] = {
      "achievements, best scores and the cloud save are still kept in the services folder {0}/../shared; choose "
      "another folder with --data-dir\n",
      "555", "DataFolderUnwritableServicesKept"},
+    // Where another user's cloud save stands in a services folder that every user may write, only its owner may
+    // replace it: no upload can be made, and the title does not promise one.
+    {"root's folder whose services folder outside it holds root's cloud save",
+     [](const std::string& dataDir) {
+         SaveAsRoot(dataDir, 3, "666");
+         std::ofstream(dataDir + "/config.json")
+             << nlohmann::json{{"timeServers", nlohmann::json::array()}, {"servicesFolder", "../shared"}};
+         GiveToRoot(dataDir);
+         const std::string shared = dataDir + "/../shared";
+         std::filesystem::create_directory(shared);
+         std::filesystem::permissions(shared, std::filesystem::perms(01777));
+         std::ofstream(shared + "/Vorthane0.savedgame") << "root's game\n";
+     },
+     true,
+     " cannot be written: {0}/saves cannot be written (Permission denied), so it saves no game and no settings; "
+     "achievements and best scores are still kept in the services folder {0}/../shared; choose another folder with "
+     "--data-dir\n",
+     "666", "DataFolderUnwritableScoresKept"},
 };
 
 /// Plays as the player: the title tells what it should, a game kept in slot 3 loads, and a save works just where the
@@ -209,7 +227,7 @@ TEST(DataFolder, OneThatTheGameMayNotWriteIsToldAtTheTitleAndPlaysWithTheOldSave
         EXPECT_THAT(run.said,
                     HasSubstr("vorthane: the data folder " + dataDir + fmt::format(fmt::runtime(row.line), dataDir)));
         EXPECT_EQ(std::filesystem::exists(parent.path() + "/shared/progress.json"),
-                  std::string_view(row.notice) == "DataFolderUnwritableServicesKept");
+                  std::string_view(row.notice).ends_with("Kept"));
         if (row.told) {
             EXPECT_THAT(run.said, testing::Not(HasSubstr("cannot be locked")));
             EXPECT_THAT(run.said, testing::Not(HasSubstr("No such file or directory")));
@@ -292,7 +310,9 @@ TEST(DataFolder, ASecondGameOnItIsToldThatItIsInUseAndSpoilsNoSaveOfTheFirst) {
 // data folder of still stores what it wins.
 TEST(DataFolder, AGameOnAFolderInUseSaysWhatItStillKeepsInAServicesFolderOutsideIt) {
     const TempDataFolder parent;
-    const std::string outside = parent.path() + "/shared";
+    const std::string outside = parent.path() + "/shared", barred = parent.path() + "/barred";
+    // A folder at the cloud save's name, which no upload replaces.
+    std::filesystem::create_directories(barred + "/Vorthane0.savedgame");
     const struct {
         const char* name;
         std::string servicesFolder;
@@ -304,6 +324,9 @@ TEST(DataFolder, AGameOnAFolderInUseSaysWhatItStillKeepsInAServicesFolderOutside
          "saves no game and no settings; achievements, best scores and the cloud save are still kept in the services "
          "folder " +
              outside + "\n"},
+        {"outside it, with a folder at the cloud save's name", barred, "DataFolderInUseScoresKept",
+         "saves no game and no settings; achievements and best scores are still kept in the services folder " + barred +
+             "\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -325,7 +348,7 @@ TEST(DataFolder, AGameOnAFolderInUseSaysWhatItStillKeepsInAServicesFolderOutside
         EXPECT_THAT(run.said, HasSubstr("vorthane: the data folder " + dataDir +
                                         " is in use: another game is running on it, so this one " + row.saves));
         const std::string services = row.servicesFolder.starts_with('/') ? row.servicesFolder : dataDir + "/services";
-        EXPECT_EQ(std::filesystem::exists(services + "/progress.json"), row.servicesFolder == outside);
+        EXPECT_EQ(std::filesystem::exists(services + "/progress.json"), row.servicesFolder != "services");
     }
 }
 

@@ -37,6 +37,11 @@ constexpr std::string_view kOwnStem = "progress.user";
 /// How much of the files beside the shared one a store reads at most: the largest file of progress the game reads.
 constexpr std::size_t kSideBytes = limits::kConfig;
 
+/// Where a services folder keeps the saved game of that name.
+std::string savedGamePathIn(const std::string& folder, const std::string& uniqueName) {
+    return folder + "/" + uniqueName + std::string(kSavedGameEnding);
+}
+
 /// The user whose own file a stem names, as "progress.user1000", or "progress.user1000.<hex>" where another user took
 /// the first name; nothing for the shared file's stem, "progress". False for a stem of no file of progress.
 bool isProgressStem(std::string_view stem, std::optional<std::uint32_t>& user) {
@@ -385,7 +390,7 @@ std::optional<std::string> LocalGameServices::playerId() const {
 // Saved games
 
 std::string LocalGameServices::savedGamePath(const std::string& uniqueName) const {
-    return folder_ + "/" + uniqueName + std::string(kSavedGameEnding);
+    return savedGamePathIn(folder_, uniqueName);
 }
 
 SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName) const {
@@ -509,12 +514,16 @@ void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answe
 }
 
 SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueName) const {
-    const std::string path = savedGamePath(uniqueName);
+    return mayWriteSavedGameIn(folder_, uniqueName);
+}
+
+SavedGamesAnswer LocalGameServices::mayWriteSavedGameIn(const std::string& folder, const std::string& uniqueName) {
+    const std::string path = savedGamePathIn(folder, uniqueName);
     if (files::inUseByAnotherGame(path)) {
         return {.status = Status::InUse, .error = "another game is running on the data folder"};
     }
     if (files::linkOfAnother(path)) return {.status = Status::Refused, .error = std::string(files::kLinkOfAnother)};
-    if (const std::optional<std::string> why = whyCannotStoreIn(folder_))
+    if (const std::optional<std::string> why = whyCannotStoreIn(folder))
         return {.status = Status::Error, .error = *why};
     // What no game can be opened from, as a folder at its name, is left as it stands, which the upload would open
     // first.

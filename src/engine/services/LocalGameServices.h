@@ -66,6 +66,9 @@ public:
     /// yet, the nearest folder that stands, in which it would be made, may not. Nothing where they can. A folder that
     /// may be written and entered is enough, though it may not be listed.
     static std::optional<std::string> whyCannotStoreIn(const std::string& folder);
+    /// Whether a game that writes the saved game of that name in the folder could, found without trying, as
+    /// `mayWriteSavedGame` answers for the services' own folder; before they are started too.
+    static SavedGamesAnswer mayWriteSavedGameIn(const std::string& folder, const std::string& uniqueName);
 
     /// Answered once what is stored has been read, so that nothing read before is taken for all that was won.
     void initialise(std::function<void()> ready) override;

@@ -28,6 +28,8 @@ namespace {
 
 constexpr const char* kCloudGameName = "Vorthane0";
 
+KeptWithoutDataFolder keptWithoutDataFolder = KeptWithoutDataFolder::Nothing;
+
 using Outcome = CloudSave::Outcome;
 
 struct OutcomeRow {
@@ -123,13 +125,23 @@ std::string ServicesFolder() {
     return engine::files::dataPath(engine::config().servicesFolder);
 }
 
-bool ServicesKeptWithoutDataFolder() {
-    if (Main::isZQversion) return false;
-    // A file in it stands for them all: the folder itself may be the data folder.
+KeptWithoutDataFolder FindServicesKeptWithoutDataFolder() {
+    using Kept = KeptWithoutDataFolder;
+    using engine::LocalGameServices;
     const std::string folder = ServicesFolder();
-    if (engine::files::inUseByAnotherGame(folder + "/progress.json")) return false;
-    // The test that the services make of it before they store and before an upload is asked for.
-    return !engine::LocalGameServices::whyCannotStoreIn(folder);
+    // A file in it stands for them all: the folder itself may be the data folder.
+    if (Main::isZQversion || engine::files::inUseByAnotherGame(folder + "/progress.json") ||
+        LocalGameServices::whyCannotStoreIn(folder)) {
+        keptWithoutDataFolder = Kept::Nothing;
+    } else {
+        const bool uploads = LocalGameServices::mayWriteSavedGameIn(folder, kCloudGameName).ok();
+        keptWithoutDataFolder = uploads ? Kept::ProgressAndCloudSave : Kept::Progress;
+    }
+    return keptWithoutDataFolder;
+}
+
+KeptWithoutDataFolder ServicesKeptWithoutDataFolder() {
+    return keptWithoutDataFolder;
 }
 
 void GameServicesSignIn::TrySignIn() const {

@@ -80,10 +80,17 @@ private:
 
 /// Where the game services keep their files: in the data folder, unless the configuration names a folder elsewhere.
 std::string ServicesFolder();
-/// Where no game is saved in the data folder, since another game uses it or the game may not write there, whether the
-/// game services still keep what is won and the cloud save, as they do in a services folder outside it that may be
-/// written.
-bool ServicesKeptWithoutDataFolder();
+/// What the game services still keep where no game is saved in the data folder, since another game uses it or the game
+/// may not write there: nothing where their folder lies in it or may not be written, else what is won, and the cloud
+/// save too where an upload may replace what stands at its name (not another user's that only he may replace, a link
+/// that another planted, or a folder).
+enum class KeptWithoutDataFolder { Nothing, Progress, ProgressAndCloudSave };
+/// Looks at the services folder by the tests that the services make before they store and before an upload is asked
+/// for, once the configuration is read, and keeps the answer.
+KeptWithoutDataFolder FindServicesKeptWithoutDataFolder();
+/// What the last `FindServicesKeptWithoutDataFolder` found, which the title tells without looking again at a folder
+/// that may be slow to answer; `Nothing` before it.
+KeptWithoutDataFolder ServicesKeptWithoutDataFolder();
 
 /// Starts the game services and keeps them, with the sign-in and the cloud save, in `Game` for as long as it lives.
 /// The application owns one from the title menu on.

@@ -39,6 +39,28 @@ constexpr Entry kEntries[] = {
 };
 // clang-format on
 
+using Use = files::FolderUse;
+using Kept = KeptWithoutDataFolder;
+
+/// What the title tells of a data folder where no game is saved, with what still goes to a services folder outside it.
+struct FolderNotice {
+    Use use;
+    Kept kept;
+    const char* header;
+    const char* body;
+};
+
+// clang-format off
+constexpr FolderNotice kFolderNotices[] = {
+    {Use::InUse,      Kept::Nothing,              "DataFolderInUseH",      "DataFolderInUse"},
+    {Use::InUse,      Kept::Progress,             "DataFolderInUseH",      "DataFolderInUseScoresKept"},
+    {Use::InUse,      Kept::ProgressAndCloudSave, "DataFolderInUseH",      "DataFolderInUseServicesKept"},
+    {Use::Unwritable, Kept::Nothing,              "DataFolderUnwritableH", "DataFolderUnwritable"},
+    {Use::Unwritable, Kept::Progress,             "DataFolderUnwritableH", "DataFolderUnwritableScoresKept"},
+    {Use::Unwritable, Kept::ProgressAndCloudSave, "DataFolderUnwritableH", "DataFolderUnwritableServicesKept"},
+};
+// clang-format on
+
 /// The logo's share of a wide screen's height, and of a tall screen's width.
 constexpr double kLogoHeightShare = 0.35;
 constexpr double kLogoWidthShare = 0.65;
@@ -98,15 +120,10 @@ void MainMenuScreen::initialize() {
     body().setLayout(Layout::column(1, Align::Center, Align::Center));
     if (PlayerMods::SwitchOffAfterUpdate()) Tell(text("ModsWarnHeader"), text("ModsUpdateReq"), {"ModsWarnOk"});
     if (const files::FolderUse use = files::dataFolderUse(); !std::exchange(toldFolderUse, true)) {
-        if (use == files::FolderUse::InUse) {
-            // What is won and the cloud save still go to a services folder outside the data folder.
-            Tell(text("DataFolderInUseH"),
-                 text(ServicesKeptWithoutDataFolder() ? "DataFolderInUseServicesKept" : "DataFolderInUse"));
-        }
-        if (use == files::FolderUse::Unwritable) {
-            Tell(text("DataFolderUnwritableH"),
-                 text(ServicesKeptWithoutDataFolder() ? "DataFolderUnwritableServicesKept" : "DataFolderUnwritable"));
-        }
+        const Kept kept = ServicesKeptWithoutDataFolder();
+        const auto* notice = std::ranges::find_if(
+            kFolderNotices, [&](const FolderNotice& row) { return row.use == use && row.kept == kept; });
+        if (notice != std::end(kFolderNotices)) Tell(text(notice->header), text(notice->body));
     }
     if (Game::save_settings->_unreadable && !std::exchange(toldSettingsUnreadable, true)) {
         Tell(text("SettingsUnreadableH"), text("SettingsUnreadable"));
