@@ -71,8 +71,9 @@ public:
         return {};
     }
     /// Moves the stored game of that name aside, as one that held no game that could be read, so that the next write
-    /// does not replace it. False when it could not be kept: then it must not be written over.
-    virtual bool keepSavedGameAside(const std::string& uniqueName) = 0;
+    /// does not replace it, in order with what else is asked of the saved games. `Failed` where it could not be kept:
+    /// then it must not be written over.
+    virtual void keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) = 0;
     /// Whether `keepSavedGameAside` finds a place for one more copy of that game.
     virtual bool hasRoomToKeepSavedGame(const std::string& uniqueName) const = 0;
 

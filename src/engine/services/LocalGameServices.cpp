@@ -530,8 +530,14 @@ SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueN
     return {};
 }
 
-bool LocalGameServices::keepSavedGameAside(const std::string& uniqueName) {
-    return files::keepDamaged(savedGamePath(uniqueName));
+void LocalGameServices::keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) {
+    // The move and its flush are the writer's, as a write is: a slow disk holds no frame for them.
+    giveSavedGames(
+        [this, uniqueName]() -> SavedGamesAnswer {
+            if (files::keepDamaged(savedGamePath(uniqueName))) return {};
+            return {.status = Status::Failed};
+        },
+        std::move(answer));
 }
 
 bool LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName) const {

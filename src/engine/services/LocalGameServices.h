@@ -80,7 +80,7 @@ public:
     void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void writeSavedGame(const SavedGame& game, OnSavedGames answer) override;
     SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const override;
-    bool keepSavedGameAside(const std::string& uniqueName) override;
+    void keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) override;
     bool hasRoomToKeepSavedGame(const std::string& uniqueName) const override;
 
     void unlockAchievement(const std::string& id) override;

@@ -161,12 +161,18 @@ void CloudSave::OnCreated(const SavedGamesAnswer& answer, const ::Save& save) {
     std::optional<engine::Bytes> stream = ::Save::CreateByteSave(save);
     if (!stream || answer.games.empty()) return EndUpload(Outcome::NotCopied);
 
-    // A cloud save that holds no game that can be read is kept aside before it is written over, as a slot is.
     const SavedGame& stored = answer.games.front();
-    if (HoldsNoGame(stored) && !Game::GameService->keepSavedGameAside(stored.uniqueName)) {
-        return EndUpload(Outcome::NotKeptAside);
-    }
-    const SavedGame game{stored.uniqueName, std::move(stream)};
+    SavedGame game{stored.uniqueName, std::move(stream)};
+    if (!HoldsNoGame(stored)) return Write(game);
+    // A cloud save that holds no game that can be read is kept aside before it is written over, as a slot is.
+    auto kept = [this, game = std::move(game)](const SavedGamesAnswer& keeping) {
+        if (!keeping.ok()) return EndUpload(Outcome::NotKeptAside);
+        Write(game);
+    };
+    Game::GameService->keepSavedGameAside(stored.uniqueName, std::move(kept));
+}
+
+void CloudSave::Write(const SavedGame& game) {
     Game::GameService->writeSavedGame(game, [this](const SavedGamesAnswer& written) {
         if (written.status == SavedGamesAnswer::Status::Refused) return EndUpload(Outcome::NotFollowed, written.error);
         if (!written.ok()) return EndUpload(Outcome::NotWritten, written.error);

@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameServices;
+struct SavedGame;
 struct SavedGamesAnswer;
 }  // namespace engine
 
@@ -69,6 +70,7 @@ public:
 private:
     bool IsSupported();
     void OnCreated(const engine::SavedGamesAnswer& answer, const ::Save& save);
+    void Write(const engine::SavedGame& game);
     void OnListed(const engine::SavedGamesAnswer& answer);
     void OnOpened(const engine::SavedGamesAnswer& answer);
     void EndUpload(Outcome outcome, const std::string& reason = "");
