@@ -36,9 +36,20 @@ struct SavedGamesAnswer {
     bool ok() const { return status == Status::Ok; }
 };
 
+/// What `findSavedGame` finds at a game's name.
+struct FoundSavedGame {
+    /// Whether a game of that name is stored; nothing when that cannot be told.
+    std::optional<bool> stored{};
+    /// The stored game as it was read, where no copy of it could be kept aside, since every name for one is taken: a
+    /// write may then go over it only where it holds a game. Nothing where a copy could be kept, where nothing is
+    /// stored, or where it could not be read.
+    std::optional<SavedGame> withNoRoomToKeep{};
+};
+
 class GameServices {
 public:
     using OnSavedGames = std::function<void(const SavedGamesAnswer&)>;
+    using OnFound = std::function<void(const FoundSavedGame&)>;
 
     virtual ~GameServices() = default;
 
@@ -56,9 +67,8 @@ public:
     /// Names every game, with whether it holds something, and reads none: a game is read only when it is opened.
     virtual void listSavedGames(OnSavedGames answer) = 0;
     /// Whether a game of that name is stored, found by the name alone, as it is also where the storage may be written
-    /// but not listed; nothing when that cannot be told.
-    virtual void findSavedGame(const std::string& uniqueName,
-                               std::function<void(std::optional<bool> stored)> answer) = 0;
+    /// but not listed, and, where no copy of it could be kept aside, what it holds.
+    virtual void findSavedGame(const std::string& uniqueName, OnFound answer) = 0;
     virtual void openSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
     /// Answers with the game of that name, which has no data when it is new, to be written over.
     virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
@@ -71,8 +81,9 @@ public:
         return {};
     }
     /// Moves the stored game of that name aside, as one that held no game that could be read, so that the next write
-    /// does not replace it. False when it could not be kept: then it must not be written over.
-    virtual bool keepSavedGameAside(const std::string& uniqueName) = 0;
+    /// does not replace it, in order with what else is asked of the saved games. `Failed` where it could not be kept:
+    /// then it must not be written over.
+    virtual void keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) = 0;
     /// Whether `keepSavedGameAside` finds a place for one more copy of that game.
     virtual bool hasRoomToKeepSavedGame(const std::string& uniqueName) const = 0;
 

@@ -466,16 +466,24 @@ void LocalGameServices::listSavedGames(OnSavedGames answer) {
         std::move(answer));
 }
 
-void LocalGameServices::findSavedGame(const std::string& uniqueName,
-                                      std::function<void(std::optional<bool> stored)> answer) {
+void LocalGameServices::findSavedGame(const std::string& uniqueName, OnFound answer) {
     give([this, uniqueName, answer = std::move(answer)]() mutable {
-        // Whatever stands at its name counts, as in a list; a folder that may not be entered tells nothing.
-        std::error_code error;
-        const auto kind = std::filesystem::symlink_status(savedGamePath(uniqueName), error).type();
-        const std::optional<bool> stored = kind == std::filesystem::file_type::not_found
-                                               ? std::optional(false)
-                                               : (error ? std::nullopt : std::optional(true));
-        keepAnswer([answer = std::exchange(answer, {}), stored] { answer(stored); });
+        FoundSavedGame found;
+        guarded("the game services' saved games", [&] {
+            // Whatever stands at its name counts, as in a list; a folder that may not be entered tells nothing.
+            std::error_code error;
+            const auto kind = std::filesystem::symlink_status(savedGamePath(uniqueName), error).type();
+            found.stored = kind == std::filesystem::file_type::not_found ? std::optional(false)
+                                                                         : (error ? std::nullopt : std::optional(true));
+            // Where no copy of it could be kept aside, whether it may be written over turns on what it holds, which
+            // only a read tells.
+            if (found.stored == true && !files::hasRoomToKeep(savedGamePath(uniqueName))) {
+                if (SavedGamesAnswer read = readSavedGame(uniqueName); read.ok() && !read.games.empty()) {
+                    found.withNoRoomToKeep = std::move(read.games.front());
+                }
+            }
+        });
+        keepAnswer([answer = std::exchange(answer, {}), found = std::move(found)] { answer(found); });
     });
 }
 
@@ -539,8 +547,14 @@ SavedGamesAnswer LocalGameServices::mayWriteSavedGameIn(const std::string& folde
     return {};
 }
 
-bool LocalGameServices::keepSavedGameAside(const std::string& uniqueName) {
-    return files::keepDamaged(savedGamePath(uniqueName));
+void LocalGameServices::keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) {
+    // The move and its flush are the writer's, as a write is: a slow disk holds no frame for them.
+    giveSavedGames(
+        [this, uniqueName]() -> SavedGamesAnswer {
+            if (files::keepDamaged(savedGamePath(uniqueName))) return {};
+            return {.status = Status::Failed};
+        },
+        std::move(answer));
 }
 
 bool LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName) const {

@@ -78,12 +78,12 @@ public:
     std::optional<std::string> playerId() const override;
 
     void listSavedGames(OnSavedGames answer) override;
-    void findSavedGame(const std::string& uniqueName, std::function<void(std::optional<bool> stored)> answer) override;
+    void findSavedGame(const std::string& uniqueName, OnFound answer) override;
     void openSavedGame(const SavedGame& game, OnSavedGames answer) override;
     void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void writeSavedGame(const SavedGame& game, OnSavedGames answer) override;
     SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const override;
-    bool keepSavedGameAside(const std::string& uniqueName) override;
+    void keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) override;
     bool hasRoomToKeepSavedGame(const std::string& uniqueName) const override;
 
     void unlockAchievement(const std::string& id) override;

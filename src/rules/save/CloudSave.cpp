@@ -173,12 +173,18 @@ void CloudSave::OnCreated(const SavedGamesAnswer& answer, const ::Save& save) {
     std::optional<engine::Bytes> stream = ::Save::CreateByteSave(save);
     if (!stream || answer.games.empty()) return EndUpload(Outcome::NotCopied);
 
-    // A cloud save that holds no game that can be read is kept aside before it is written over, as a slot is.
     const SavedGame& stored = answer.games.front();
-    if (HoldsNoGame(stored) && !Game::GameService->keepSavedGameAside(stored.uniqueName)) {
-        return EndUpload(Outcome::NotKeptAside);
-    }
-    const SavedGame game{stored.uniqueName, std::move(stream)};
+    SavedGame game{stored.uniqueName, std::move(stream)};
+    if (!HoldsNoGame(stored)) return Write(game);
+    // A cloud save that holds no game that can be read is kept aside before it is written over, as a slot is.
+    auto kept = [this, game = std::move(game)](const SavedGamesAnswer& keeping) {
+        if (!keeping.ok()) return EndUpload(Outcome::NotKeptAside);
+        Write(game);
+    };
+    Game::GameService->keepSavedGameAside(stored.uniqueName, std::move(kept));
+}
+
+void CloudSave::Write(const SavedGame& game) {
     Game::GameService->writeSavedGame(game, [this](const SavedGamesAnswer& written) {
         if (written.status == SavedGamesAnswer::Status::Refused) return EndUpload(Outcome::NotFollowed, written.error);
         if (!written.ok()) return EndUpload(Outcome::NotWritten, written.error);
@@ -211,9 +217,18 @@ void CloudSave::Load() {
     Game::GameService->listSavedGames([this](const SavedGamesAnswer& answer) { OnListed(answer); });
 }
 
-void CloudSave::FindStored(std::function<void(std::optional<bool> stored)> answer) {
-    if (!IsSupported()) return answer(false);
-    Game::GameService->findSavedGame(kCloudGameName, std::move(answer));
+void CloudSave::FindStored(std::function<void(const Stored&)> answer) {
+    if (!IsSupported()) return answer({.replacing = false});
+    Game::GameService->findSavedGame(kCloudGameName, [answer = std::move(answer)](const engine::FoundSavedGame& found) {
+        // An upload keeps a damaged cloud save aside before it writes over it, which it cannot once every name for a
+        // copy is taken.
+        if (found.withNoRoomToKeep && HoldsNoGame(*found.withNoRoomToKeep)) {
+            reportSkipped("the cloud save",
+                          "no upload can be made: it is damaged, and every name for a copy of it is taken");
+            return answer({.replacing = true, .whyNoUpload = "CloudSaveCopiesFull"});
+        }
+        answer({.replacing = found.stored});
+    });
 }
 
 void CloudSave::OnListed(const SavedGamesAnswer& answer) {
@@ -228,11 +243,12 @@ void CloudSave::OnListed(const SavedGamesAnswer& answer) {
     }
     // Where the storage may be written and entered but not listed, the cloud save that an upload put there is found
     // by its name.
-    Game::GameService->findSavedGame(kCloudGameName, [this, open, error = answer.error](std::optional<bool> stored) {
-        if (stored == true) return open({.uniqueName = kCloudGameName, .hasData = true});
+    const auto found = [this, open, error = answer.error](const engine::FoundSavedGame& at) {
+        if (at.stored == true) return open({.uniqueName = kCloudGameName, .hasData = true});
         inProcessLoad = false;
         Tell(Outcome::NotListed, error);
-    });
+    };
+    Game::GameService->findSavedGame(kCloudGameName, found);
 }
 
 void CloudSave::OnOpened(const SavedGamesAnswer& answer) {

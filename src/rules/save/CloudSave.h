@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameServices;
+struct SavedGame;
 struct SavedGamesAnswer;
 }  // namespace engine
 
@@ -34,9 +35,17 @@ public:
     bool Save(const Ref<::Save>& save);
     /// Starts a download, which writes no local slot.
     void Load();
-    /// Answers on a later frame whether the cloud holds a save, which an upload would replace, or nothing where that
-    /// cannot be told; at once, with no, where there are no cloud saves.
-    void FindStored(std::function<void(std::optional<bool> stored)> answer);
+    /// What an upload would meet in the cloud.
+    struct Stored {
+        /// Whether the cloud holds a save, which an upload would replace; nothing where that cannot be told.
+        std::optional<bool> replacing{};
+        /// Where the upload could not be done for what the cloud holds, as a damaged save of which no copy can be
+        /// kept aside, the key of what the player reads of why, which is named on stderr too.
+        std::optional<std::string> whyNoUpload{};
+    };
+    /// Answers on a later frame what an upload would meet; at once, with nothing stored, where there are no cloud
+    /// saves.
+    void FindStored(std::function<void(const Stored&)> answer);
     /// Where an upload could not be done now, as where the services may not write their folder, the key of what the
     /// player reads of why, which is named on stderr too; nothing where it may be done.
     std::optional<std::string> WhyNoUpload();
@@ -69,6 +78,7 @@ public:
 private:
     bool IsSupported();
     void OnCreated(const engine::SavedGamesAnswer& answer, const ::Save& save);
+    void Write(const engine::SavedGame& game);
     void OnListed(const engine::SavedGamesAnswer& answer);
     void OnOpened(const engine::SavedGamesAnswer& answer);
     void EndUpload(Outcome outcome, const std::string& reason = "");

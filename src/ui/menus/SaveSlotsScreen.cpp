@@ -107,9 +107,12 @@ void SaveSlotsScreen::AskUpload() {
         if (const std::optional<std::string> why = Game::CloudSaves->WhyNoUpload()) {
             return refuse("CloudSaveReplaceAlertH", *why);
         }
-        // The answer may come after the screen was closed.
-        Game::CloudSaves->FindStored([screen = WeakRef(this), save](std::optional<bool> stored) {
-            if (screen && !screen->disposed()) screen->AskUpload(save, stored);
+        // And where what the cloud holds stops it, which the services tell once they have looked. The answer may come
+        // after the screen was closed.
+        Game::CloudSaves->FindStored([screen = WeakRef(this), save](const CloudSave::Stored& stored) {
+            if (!screen || screen->disposed()) return;
+            if (stored.whyNoUpload) return screen->refuse("CloudSaveReplaceAlertH", *stored.whyNoUpload);
+            screen->AskUpload(save, stored.replacing);
         });
     });
 }

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -5,6 +6,9 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -196,6 +201,44 @@ TEST_F(Cloud, ADamagedCloudSaveIsKeptAsideByTheNextUploadUnlessEveryNameForACopy
         EXPECT_EQ(fs::file_size(keptAside ? stored + ".damaged" : stored), damagedLength);
         EXPECT_EQ(Save::ReadsWhole(engine::toBytes(files::read(stored, engine::limits::kSave).content)), keptAside);
     }
+}
+
+namespace {
+
+/// While set, every flush waits `kSlowFlush` first, on whichever thread makes it, as on a slow disk.
+std::atomic<bool> slowFlushes = false;
+constexpr auto kSlowFlush = std::chrono::milliseconds(300);
+
+}  // namespace
+
+// The game flushes through here, so that a test can make its flushes slow.
+extern "C" int fsync(int descriptor) {
+    static auto* const real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    if (slowFlushes) std::this_thread::sleep_for(kSlowFlush);
+    return real(descriptor);
+}
+
+// An upload keeps a damaged cloud save aside on the services' writer, in order with its write: however slow the disk,
+// no frame waits for the move and its flush.
+TEST_F(Cloud, KeepingADamagedCloudSaveAsideHoldsNoFrame) {
+    using Clock = std::chrono::steady_clock;
+    const std::string stored = engine::files::dataPath("services/Vorthane0.savedgame");
+    ASSERT_TRUE(engine::files::write(stored, "not a game"));
+    slowFlushes = true;
+    ASSERT_TRUE(Game::CloudSaves->Save(PlayedGame(7)));
+    Clock::duration longest{};
+    for (int frame = 0; frame < 4; ++frame) {
+        Game::GameService->finishWriting();
+        const Clock::time_point begun = Clock::now();
+        engine::runLater();
+        longest = std::max(longest, Clock::now() - begun);
+    }
+    slowFlushes = false;
+
+    EXPECT_LT(longest, kSlowFlush / 2);
+    EXPECT_THAT(told, ElementsAre("CLOUD SAVE SUCCESS"));
+    EXPECT_EQ(FileBytes(stored + ".damaged"), "not a game");
+    EXPECT_TRUE(Save::ReadsWhole(engine::toBytes(FileBytes(stored))));
 }
 
 namespace {

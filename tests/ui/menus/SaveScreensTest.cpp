@@ -112,7 +112,7 @@ TEST_F(SaveScreensTest, OnlyAGameGoesToTheCloudAndTheQuestionSaysWhetherItReplac
         SCOPED_TRACE(refusal.slot);
         Tap({refusal.slot, "MenuToCloudBTN"});
         EXPECT_TRUE(game.sees(refusal.told));
-        EXPECT_FALSE(game.seesNamed("YesAnswer"));
+        EXPECT_FALSE(game.sees("YesAnswer"));
         Tap({"MissionCompletedGetAnswer"});
     }
     EXPECT_FALSE(game.sees("slot7"));
@@ -218,8 +218,45 @@ TEST_F(SaveScreensTest, AnUploadThatCannotBeDoneIsRefusedAtOnceAndSaysWhy) {
         ::setfsuid(user);
         if (fs::exists(folder)) fs::permissions(folder, fs::perms(0755));
         EXPECT_TRUE(game.sees(row.told));
-        EXPECT_FALSE(game.seesNamed("YesAnswer"));
+        EXPECT_FALSE(game.sees("YesAnswer"));
         Tap({"MissionCompletedGetAnswer"});
+    }
+}
+
+// An upload keeps a damaged cloud save aside before it writes over it: where every name for a copy is taken, it could
+// not be done, and is refused at once with that reason. A whole cloud save needs no copy, and is asked about.
+TEST_F(SaveScreensTest, AnUploadOverADamagedCloudSaveWithNoNameLeftForACopyIsRefusedAtOnce) {
+    namespace files = engine::files;
+    const std::string stored = files::dataPath("services/Vorthane0.savedgame");
+    const struct {
+        const char* arranged;
+        const char* cloud;  ///< what the cloud save holds; nothing for the game uploaded first
+        int copies;
+        const char* told;
+    } rows[] = {
+        {"damaged, with every name for a copy taken", "not a game", files::kMostKeptCopies, "CloudSaveCopiesFull"},
+        {"damaged, with a name left for a copy", "not a game", files::kMostKeptCopies - 1, "CloudSaveReplaceAlert"},
+        {"whole, with every name for a copy taken", nullptr, files::kMostKeptCopies, "CloudSaveReplaceAlert"},
+    };
+    Store(3, 60, 333);
+    Tap({"MenuPlayBTN", "slot1", "MenuToCloudBTN", "YesAnswer"});
+    ASSERT_TRUE(game.sees("CloudSaveDone"));
+    const std::string whole = files::read(stored, engine::limits::kSave).content;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arranged);
+        std::filesystem::remove_all(files::dataPath("services"));
+        files::createFolder(files::dataPath("services"));
+        const std::string cloud = row.cloud ? row.cloud : whole;
+        ASSERT_TRUE(files::write(stored, cloud));
+        for (int copy = 1; copy <= row.copies; ++copy) {
+            ASSERT_TRUE(files::write(stored + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "older"));
+        }
+        Tap({"slot1", "MenuToCloudBTN"});
+        const bool refused = row.told == std::string_view("CloudSaveCopiesFull");
+        EXPECT_TRUE(game.sees(row.told));
+        EXPECT_EQ(game.sees("YesAnswer"), !refused);
+        Tap({refused ? "MissionCompletedGetAnswer" : "NoAnswer"});
+        EXPECT_EQ(files::read(stored, engine::limits::kSave).content, cloud);
     }
 }
 
@@ -241,11 +278,8 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
             ASSERT_TRUE(files::write(stored + ".damaged" + copy, "an older damage"));
         }
     };
-    const std::initializer_list<const char*> upload{"slot1", "MenuToCloudBTN", "YesAnswer"};
     const std::initializer_list<const char*> download{"MenuLoadCloudBTN"};
     const Row rows[] = {
-        {"damaged, with every copy kept", damagedWithEveryCopyKept, upload, "CloudSaveCopiesFull",
-         "CLOUD SAVE ERROR: 79"},
         {"damaged, with every copy kept, loaded", damagedWithEveryCopyKept, download, "CloudLoadDamagedNoRoom",
          "CLOUD SAVE OPEN ERROR"},
         {"a folder, loaded", folder, download, "CloudLoadNotRead", "CLOUD SAVE ERROR: 47"},
