@@ -34,7 +34,8 @@ constexpr std::string_view kSavedGameEnding = ".savedgame";
 constexpr std::string_view kJsonEnding = ".json";
 /// A user's own file of progress is this, his user id and the ending.
 constexpr std::string_view kOwnStem = "progress.user";
-/// How much of the files beside the shared one a store reads at most: the largest file of progress the game reads.
+/// How much of the files beside the shared one and of the drafts left a store reads at most: the largest file of
+/// progress the game reads.
 constexpr std::size_t kSideBytes = limits::kConfig;
 
 /// Where a services folder keeps the saved game of that name.
@@ -267,9 +268,10 @@ void LocalGameServices::start() {
     ownPath_ = chooseOwnPath(reading.listing);
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
-    const files::ReadStatus stored = mergeUnlessFailedAsIs(progressPath());
-    const files::ReadStatus own = mergeUnlessFailedAsIs(ownProgressPath());
-    takeInSideFiles(reading.listing);
+    const files::ReadStatus stored = mergeUnlessFailedAsIs({.path = progressPath()});
+    const files::ReadStatus own = mergeUnlessFailedAsIs({.path = ownProgressPath()});
+    files::StoreScope scope{.bytesLeft = kSideBytes};
+    takeInSideFiles(reading, scope);
     const auto usable = [](const std::string& path, files::ReadStatus status) {
         return !files::leftAlone(status) && (status != files::ReadStatus::Failed || !files::whyCannotKeep(path));
     };
@@ -667,24 +669,29 @@ std::optional<int> LocalGameServices::usableScore(const std::string& board, cons
     return static_cast<int>(value);
 }
 
-files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from) {
-    // Whose the file is, as it stood on both sides of its read: one swapped in meanwhile counts as another's.
-    struct stat before {};
-    const bool stood = ::stat(from.c_str(), &before) == 0;
+files::ReadStatus LocalGameServices::mergeStoredProgress(const files::FileToRead& from) {
+    const std::string& path = from.path;
     std::optional<std::uint32_t> user;
-    const SideFile kind = sideFileOf(files::nameIn(from), user);
+    const SideFile kind = sideFileOf(files::nameIn(path), user);
     // A conflict copy, or a user's own file of another machine, stays where it is: what the game cannot use of it is
     // left there rather than carried into the file that the game writes.
-    const bool beside = kind == SideFile::Copy || (kind == SideFile::Own && from != ownPath_);
-    return takeJsonFile(from, limits::kConfig, [&](const nlohmann::json& stored) {
+    const bool beside = kind == SideFile::Copy || (kind == SideFile::Own && path != ownPath_);
+    return takeJsonFile(from, limits::kConfig, [&](const nlohmann::json& stored, const struct stat& read) {
+        // Whose the file is, as the file that was read says, whatever was swapped in at its name before or after.
+        // A user's own file is one that he owns, or one that the player's own synchronising tool brought from another
+        // machine, where the player may have another user id: what a third user made at another's name is passed by,
+        // so that one user can add no more than his own file for every game to read.
+        if (kind == SideFile::Own && path != ownPath_ && read.st_uid != *user && read.st_uid != ::geteuid()) {
+            reportSkipped(path,
+                          fmt::format("it is not taken in: neither user {} nor the user who plays owns it", *user));
+            return;
+        }
         // The whole file is looked at before anything of it is taken in, so that one of another form makes up nothing.
         if (const std::optional<std::string> other = otherFormOf(stored)) throw std::runtime_error(*other);
-        struct stat after {};
         // The player's own: what his games wrote, an older one or one of another machine that his synchronising tool
         // brought, all of which is his to keep. One of his that others may write into holds what they wrote.
-        const bool his = stood && ::stat(from.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
-                         after.st_ino == before.st_ino && after.st_uid == ::geteuid();
-        const bool players = his && !othersMayWriteInto(after);
+        const bool his = read.st_uid == ::geteuid();
+        const bool players = his && !othersMayWriteInto(read);
         // Anyone who may write the folder may put any names there, and as many as a file holds; from his file only
         // the game's own achievements and boards are taken in, few and fixed, so that he can neither fill the
         // player's file nor stop its stores.
@@ -719,102 +726,94 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const std::string& from
             } else {
                 unusedScores_[board] = score.dump();
             }
-            if (namedScores_.insert(board + "\n" + score.dump()).second) reportSkipped(from, why);
+            if (namedScores_.insert(board + "\n" + score.dump()).second) reportSkipped(path, why);
         }
         if (passedBy > 0 && !std::exchange(passedByTold_, true)) {
-            reportPartial(from,
+            reportPartial(path,
                           fmt::format("{}, so only the game's own achievements, and scores that play reaches on "
                                       "its boards, are taken in from it: {} other entries are passed by, and those "
                                       "of other users' files without a further word this run",
                                       his ? "other users may write into it" : "it is another user's", passedBy));
         }
         // A conflict copy is said to be free to remove once a store holds all of it.
-        if (kind == SideFile::Copy && passedBy == 0 && whole) copiesTakenIn_.insert(from);
+        if (kind == SideFile::Copy && passedBy == 0 && whole) copiesTakenIn_.insert(path);
     });
 }
 
-std::optional<LocalGameServices::Stamp> LocalGameServices::stampOf(const std::string& path) {
+std::optional<LocalGameServices::Stamp> LocalGameServices::stampOf(const files::FileToRead& file) {
+    // What stands at the name, and what it leads to.
+    const auto look = [&](struct stat& about, bool follow) {
+        if (file.folder) {
+            return ::fstatat(file.folder->descriptor(), file.name.c_str(), &about, follow ? 0 : AT_SYMLINK_NOFOLLOW) ==
+                   0;
+        }
+        return (follow ? ::stat(file.path.c_str(), &about) : ::lstat(file.path.c_str(), &about)) == 0;
+    };
     struct stat place {};
-    if (::lstat(path.c_str(), &place) != 0) return std::nullopt;
+    if (!look(place, false)) return std::nullopt;
     Stamp stamp{.placeInode = place.st_ino};
     struct stat about {};
-    if (::stat(path.c_str(), &about) != 0) return stamp;
+    if (!look(about, true)) return stamp;
     stamp.identity = files::identityOf(about);
     stamp.changedSeconds = about.st_ctim.tv_sec;
     stamp.changedNanoseconds = about.st_ctim.tv_nsec;
     return stamp;
 }
 
-files::ReadStatus LocalGameServices::mergeUnlessFailedAsIs(const std::string& from, bool* asBefore) {
+files::ReadStatus LocalGameServices::mergeUnlessFailedAsIs(const files::FileToRead& from, bool* asBefore) {
     const std::optional<Stamp> now = stampOf(from);
-    const auto failed = failedReads_.find(from);
+    const auto failed = failedReads_.find(from.path);
     const bool same = now && failed != failedReads_.end() && failed->second.first == *now;
     if (asBefore) *asBefore = same;
     if (same) return failed->second.second;
     const files::ReadStatus status = mergeStoredProgress(from);
     if (now && status != files::ReadStatus::Ok && status != files::ReadStatus::Missing) {
-        failedReads_[from] = {*now, status};
+        failedReads_[from.path] = {*now, status};
     } else {
-        failedReads_.erase(from);
+        failedReads_.erase(from.path);
     }
     return status;
 }
 
-void LocalGameServices::takeInSideFiles(const files::Listing& listing) {
+void LocalGameServices::takeInSideFiles(const FolderReading& reading, files::StoreScope& scope) {
     struct Waiting {
-        std::string name;
-        SideFile kind;
-        std::optional<std::uint32_t> user;
+        files::FileToRead file;
         std::optional<Stamp> now;
     };
-    // Anyone who may write the folder may fill it, so one call reads no more than the largest file of progress that
-    // the game reads, and the next goes on after the last one read.
+    // Anyone who may write the folder may fill it, so one store reads no more of them, and of the drafts left, than
+    // the largest file of progress that the game reads, and the next goes on after the last one read. Each is read by
+    // its name in the folder as the store opened it.
     std::vector<Waiting> waiting;
-    for (const std::string& name : listing.names) {
+    for (const std::string& name : reading.listing.names) {
         std::optional<std::uint32_t> user;
         const SideFile kind = sideFileOf(name, user);
-        const std::string path = folder_ + "/" + name;
-        if (kind == SideFile::None || kind == SideFile::Shared || path == ownPath_) continue;
-        std::optional<Stamp> now = stampOf(path);
-        const auto seen = sideFiles_.find(path);
+        files::FileToRead file{.path = folder_ + "/" + name, .folder = &reading.folder, .name = name};
+        if (kind == SideFile::None || kind == SideFile::Shared || file.path == ownPath_) continue;
+        std::optional<Stamp> now = stampOf(file);
+        const auto seen = sideFiles_.find(file.path);
         if (now && seen != sideFiles_.end() && seen->second == *now) continue;
-        waiting.push_back({name, kind, user, now});
+        waiting.push_back({std::move(file), now});
     }
-    std::ranges::sort(waiting, {}, &Waiting::name);
-    const auto next = std::ranges::find_if(waiting, [&](const Waiting& each) { return each.name > lastSideFile_; });
+    std::ranges::sort(waiting, {}, [](const Waiting& each) { return each.file.name; });
+    const auto next =
+        std::ranges::find_if(waiting, [&](const Waiting& each) { return each.file.name > lastSideFile_; });
     std::rotate(waiting.begin(), next, waiting.end());
-    std::size_t read = 0;
     std::size_t left = 0;
     // Another user may put a file that fails at every such name: the first few failures are named, the rest counted.
     const TalliedSkips failures(folder_);
     for (const Waiting& each : waiting) {
-        const std::string path = folder_ + "/" + each.name;
-        const std::size_t size =
-            each.now ? static_cast<std::size_t>(std::min<std::uint64_t>(each.now->identity.size, kSideBytes)) : 0;
-        if (read > 0 && read + size > kSideBytes) {
+        if (!scope.mayRead(each.now ? each.now->identity.size : 0, scope.besideRead)) {
             ++left;
             continue;
         }
-        // A user's own file is one that he owns, or one that the player's own synchronising tool brought from
-        // another machine, where the player may have another user id: what a third user made at another's name is
-        // passed by, so that one user can add no more than his own file for every game to read.
-        struct stat about {};
-        if (each.kind == SideFile::Own &&
-            (::lstat(path.c_str(), &about) != 0 || (about.st_uid != *each.user && about.st_uid != ::geteuid()))) {
-            reportSkipped(
-                path, fmt::format("it is not taken in: neither user {} nor the user who plays owns it", *each.user));
-            if (each.now) sideFiles_[path] = *each.now;
-            continue;
-        }
-        read += std::max<std::size_t>(size, 1);
-        lastSideFile_ = each.name;
-        mergeStoredProgress(path);
-        if (each.now) sideFiles_[path] = *each.now;
+        lastSideFile_ = each.file.name;
+        mergeStoredProgress(each.file);
+        if (each.now) sideFiles_[each.file.path] = *each.now;
     }
     if (left > 0 && !std::exchange(sideFilesLeftTold_, true)) {
         reportNote(
             fmt::format("{}: {} more files of progress beside {} are taken in at later stores, since a store "
-                        "reads no more than {} MB of them",
+                        "reads no more than {} MB of them and of the drafts left beside it",
                         shownName(folder_), left, kProgressName, kSideBytes / limits::kMegabyte));
     }
 }
@@ -839,10 +838,11 @@ std::optional<std::string> LocalGameServices::progressContent(const std::string&
 
 bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& scope) {
     // Another machine may add to a shared folder at any time, so the file is taken in again as it is replaced.
-    const auto merge = [this, &target](const std::string& from) -> std::optional<std::string> {
+    const auto merge = [this, &target](const files::FileToRead& read) -> std::optional<std::string> {
+        const std::string& from = read.path;
         bool asBefore = false;
         const files::ReadStatus found =
-            from == target ? mergeUnlessFailedAsIs(from, &asBefore) : mergeStoredProgress(from);
+            from == target ? mergeUnlessFailedAsIs(read, &asBefore) : mergeStoredProgress(read);
         // A file that the game may not read may still hold the player's progress, so it is left as it is. One that
         // held none is kept aside, and a fresh one holds what is won. A held draft that holds none is kept aside too,
         // and is not taken in.
@@ -880,8 +880,8 @@ void LocalGameServices::storeProgress(bool won, const FolderReading* reading) {
     std::optional<FolderReading> read;
     if (!reading) reading = &read.emplace(readFolder());
     files::StoreScope scope{
-        .folder = &reading->folder, .listing = &reading->listing, .draftBytes = kSideBytes, .left = &leftDrafts_};
-    takeInSideFiles(reading->listing);
+        .folder = &reading->folder, .listing = &reading->listing, .bytesLeft = kSideBytes, .left = &leftDrafts_};
+    takeInSideFiles(*reading, scope);
     const std::string shared = progressPath(), own = ownProgressPath();
     // What a stopped store of the user's own file held aside is taken in whichever file takes the wins now: the own
     // file may not be written again for as long as the shared one takes them.

@@ -106,7 +106,8 @@ private:
 
         bool operator==(const Stamp&) const = default;
     };
-    static std::optional<Stamp> stampOf(const std::string& path);
+    /// The stamp of a file as it stands in the folder that holds it, or at its path where no folder is given.
+    static std::optional<Stamp> stampOf(const files::FileToRead& file);
 
     void answerLater(std::function<void()> answer) const;
     /// Keeps what the writer answers, for the main thread to give at its next look.
@@ -143,15 +144,16 @@ private:
     /// Whether drafts left beside the file wait to be taken in, but for those read already that stand as they did.
     bool draftsWait(const FolderReading& reading, const std::string& path) const;
     /// Takes in what a file of progress holds: all of it from one of the player's own, from another's, or one that
-    /// others may write into, only what the game knows. How it was read: a failure, as a file of another form, is named
-    /// on stderr and nothing of it is taken in.
-    files::ReadStatus mergeStoredProgress(const std::string& from);
+    /// others may write into, only what the game knows, as the file that was read says whose it is. How it was read: a
+    /// failure, as a file of another form, is named on stderr and nothing of it is taken in.
+    files::ReadStatus mergeStoredProgress(const files::FileToRead& from);
     /// `mergeStoredProgress` for a file that is written again, read again only once it changed since a read that
     /// failed, so that a store neither reads nor names the same failure twice. `asBefore`: it was not read again.
-    files::ReadStatus mergeUnlessFailedAsIs(const std::string& from, bool* asBefore = nullptr);
-    /// Takes in the other users' files and the conflict copies that changed since they were last taken in, within
-    /// `kSideBytes` at one go, going on at the next call from where this one stopped.
-    void takeInSideFiles(const files::Listing& listing);
+    files::ReadStatus mergeUnlessFailedAsIs(const files::FileToRead& from, bool* asBefore = nullptr);
+    /// Takes in the other users' files and the conflict copies that changed since they were last taken in, each read
+    /// by its name in the folder as `reading` opened it, within what `scope` lets the store read, going on at the next
+    /// call from where this one stopped.
+    void takeInSideFiles(const FolderReading& reading, files::StoreScope& scope);
     /// A stored score as play reaches it; nothing, with the reason in `why`, when it is none.
     std::optional<int> usableScore(const std::string& board, const nlohmann::json& score, std::string& why) const;
     /// What a file of progress holds: nothing, named on stderr once a run, where it would be too long for the game to

@@ -45,6 +45,19 @@ ReadResult readableAsFile(const struct stat& about, std::size_t largest) {
     return size > largest ? tooLarge(size, largest) : ReadResult{.status = ReadStatus::Ok};
 }
 
+/// Looks at a file that was opened without waiting, since what stands at its name may have been swapped since it was
+/// looked at, and lets it be read as a file is. `descriptor` is the open file when Ok.
+ReadResult checkedOpen(Descriptor file, std::size_t largest, int& descriptor) {
+    struct stat about {};
+    if (::fstat(file.get(), &about) != 0) return readFailure(errno);
+    ReadResult result = readableAsFile(about, largest);
+    if (!result) return result;
+    if (::fcntl(file.get(), F_SETFL, 0) != 0) return readFailure(errno);
+    result.opened = about;
+    descriptor = file.release();
+    return result;
+}
+
 /// Opens what the path's look allows, and looks at the open file again, since the path may have been swapped since.
 /// The open does not wait, as opening a pipe for reading would, for a writer. `descriptor` is the open file when Ok.
 ReadResult openFile(const std::string& path, std::size_t largest, int& descriptor) {
@@ -59,12 +72,25 @@ ReadResult openFile(const std::string& path, std::size_t largest, int& descripto
     Descriptor file(openPlace(place, O_RDONLY | O_NONBLOCK | O_NOCTTY));
     if (!file && errno == ELOOP && linkOfAnother(path)) return refused(std::string(kLinkOfAnother));
     if (!file) return readFailure(errno);
-    if (::fstat(file.get(), &about) != 0) return readFailure(errno);
-    ReadResult opened = readableAsFile(about, largest);
-    if (!opened) return opened;
-    if (::fcntl(file.get(), F_SETFL, 0) != 0) return readFailure(errno);
-    descriptor = file.release();
-    return opened;
+    return checkedOpen(std::move(file), largest, descriptor);
+}
+
+/// Reads the whole of a file that `checkedOpen` let be read, which it closes.
+ReadResult readWhole(int descriptor, ReadResult result, std::size_t largest) {
+    const Descriptor file(descriptor);
+    if (!result) return result;
+    // Room for the whole file at once: grown block by block, the text would cost about twice its size on the way.
+    if (result.opened.st_size > 0) {
+        result.content.reserve(std::min(static_cast<std::size_t>(result.opened.st_size), largest + 1));
+    }
+    std::array<char, 1 << 16> block;
+    while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR) return readFailure(errno);
+        if (count > 0) result.content.append(block.data(), static_cast<std::size_t>(count));
+        // It grew while it was read.
+        if (result.content.size() > largest) return tooLarge(result.content.size(), largest);
+    }
+    return result;
 }
 
 }  // namespace
@@ -79,21 +105,29 @@ int openForReading(const std::string& path, std::size_t largest, std::string& re
 ReadResult read(const std::string& path, std::size_t largest) {
     int descriptor = -1;
     ReadResult result = openFile(path, largest, descriptor);
-    const Descriptor file(descriptor);
-    if (!result) return result;
-    // Room for the whole file at once: grown block by block, the text would cost about twice its size on the way.
+    return readWhole(descriptor, std::move(result), largest);
+}
+
+ReadResult read(const OpenFolder& folder, const std::string& name, std::size_t largest) {
+    if (!folder) return readFailure(EBADF);
     struct stat about {};
-    if (::fstat(file.get(), &about) == 0 && about.st_size > 0) {
-        result.content.reserve(std::min(static_cast<std::size_t>(about.st_size), largest + 1));
+    if (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) return readFailure(errno);
+    if (S_ISLNK(about.st_mode)) {
+        // A link that leads nowhere reads as a missing file, as at a path.
+        if (::fstatat(folder.descriptor(), name.c_str(), &about, 0) != 0 && notThere(errno)) {
+            return readFailure(errno);
+        }
+        return read(folder.pathOf(name), largest);
     }
-    std::array<char, 1 << 16> block;
-    while (const ssize_t count = ::read(file.get(), block.data(), block.size())) {
-        if (count < 0 && errno != EINTR) return readFailure(errno);
-        if (count > 0) result.content.append(block.data(), static_cast<std::size_t>(count));
-        // It grew while it was read.
-        if (result.content.size() > largest) return tooLarge(result.content.size(), largest);
-    }
-    return result;
+    if (ReadResult looked = readableAsFile(about, largest); !looked) return looked;
+    // Opened as it was looked at: a link swapped in since is refused rather than followed, and a pipe is not waited
+    // for.
+    Descriptor file(
+        ::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file) return readFailure(errno);
+    int descriptor = -1;
+    ReadResult result = checkedOpen(std::move(file), largest, descriptor);
+    return readWhole(descriptor, std::move(result), largest);
 }
 
 }  // namespace engine::files

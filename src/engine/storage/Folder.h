@@ -39,8 +39,8 @@ Listing readFolder(const std::string& folder, const Pick& pick = {});
 std::vector<std::string> list(const std::string& folder);
 
 /// A folder opened once, at a place that `placeToWrite` named, with no link on the way: what a store does in it after
-/// (its readings, moves, removals and flushes) goes by name from that descriptor, so that a folder or a link swapped
-/// in at its path meanwhile is never touched.
+/// (its readings of the folder and of its files, see `read` in FileRead.h, its moves, removals and flushes) goes by
+/// name from that descriptor, so that a folder or a link swapped in at its path meanwhile is never touched.
 class OpenFolder {
 public:
     /// False, with the reason in errno, where it could not be opened.

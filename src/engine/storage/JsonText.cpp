@@ -71,11 +71,17 @@ bool parseJson(std::string_view text, nlohmann::json& into, std::string& reason)
 
 files::ReadStatus takeJsonFile(const std::string& path, std::size_t largest,
                                const std::function<void(nlohmann::json& value)>& take) {
-    return takeFile(path, largest, [&](const std::string& content) {
+    return takeJsonFile(files::FileToRead{.path = path}, largest,
+                        [&](nlohmann::json& value, const struct stat&) { take(value); });
+}
+
+files::ReadStatus takeJsonFile(const files::FileToRead& file, std::size_t largest,
+                               const std::function<void(nlohmann::json& value, const struct stat& opened)>& take) {
+    return takeFile(file, largest, [&](const std::string& content, const struct stat& opened) {
         nlohmann::json value;
         std::string reason;
         if (!parseJson(content, value, reason)) throw std::runtime_error(reason);
-        take(value);
+        take(value, opened);
     });
 }
 

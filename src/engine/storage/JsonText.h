@@ -3,6 +3,8 @@
 // never quotes the text, which may be anybody's file.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -25,5 +27,9 @@ bool parseJson(std::string_view text, nlohmann::json& into, std::string& reason)
 /// its defaults for what `take` did not keep before it failed. Ok only when `take` ran to its end.
 files::ReadStatus takeJsonFile(const std::string& path, std::size_t largest,
                                const std::function<void(nlohmann::json& value)>& take);
+/// `takeJsonFile` of a file that may be an entry of a folder opened once (see `takeFile`); `take` is also told what
+/// the system said of the file that was read.
+files::ReadStatus takeJsonFile(const files::FileToRead& file, std::size_t largest,
+                               const std::function<void(nlohmann::json& value, const struct stat& opened)>& take);
 
 }  // namespace engine

@@ -53,13 +53,22 @@ bool readsBack(const std::string& path, std::size_t size, std::size_t largest) {
 
 files::ReadStatus takeFile(const std::string& path, std::size_t largest,
                            const std::function<void(std::string& content)>& take, std::string* whyNot) {
+    return takeFile(
+        files::FileToRead{.path = path}, largest, [&](std::string& content, const struct stat&) { take(content); },
+        whyNot);
+}
+
+files::ReadStatus takeFile(const files::FileToRead& file, std::size_t largest,
+                           const std::function<void(std::string& content, const struct stat& opened)>& take,
+                           std::string* whyNot) {
+    const std::string& path = file.path;
     files::ReadStatus status = files::ReadStatus::Ok;
     std::string reason;
     const std::optional<std::string> failure = failureOf([&] {
-        files::ReadResult file = files::read(path, largest);
-        status = file.status;
-        reason = std::move(file.reason);
-        if (file) take(file.content);
+        files::ReadResult read = file.read(largest);
+        status = read.status;
+        reason = std::move(read.reason);
+        if (read) take(read.content, read.opened);
     });
     if (status == files::ReadStatus::Missing) return status;
     if (failure) {

@@ -3,6 +3,8 @@
 // file, and the caller keeps what it had.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -34,5 +36,10 @@ bool readsBack(const std::string& path, std::size_t size, std::size_t largest);
 /// to its end.
 files::ReadStatus takeFile(const std::string& path, std::size_t largest,
                            const std::function<void(std::string& content)>& take, std::string* whyNot = nullptr);
+/// `takeFile` of a file that may be an entry of a folder opened once, named by its path; `take` is also told what the
+/// system said of the file that was read (see `files::ReadResult::opened`), to judge it by.
+files::ReadStatus takeFile(const files::FileToRead& file, std::size_t largest,
+                           const std::function<void(std::string& content, const struct stat& opened)>& take,
+                           std::string* whyNot = nullptr);
 
 }  // namespace engine

@@ -149,9 +149,22 @@ struct TakenDraft {
     bool heldHere;  ///< this store made it, so no other writer moves anything to its name
 };
 
+/// Why what stands at a draft's name in the folder is not taken in: it is no file, or a link that the rule does not
+/// follow. Nothing for a file, whose read names what else keeps it out.
+std::optional<std::string> whyNoDraft(const OpenFolder& folder, const std::string& draft) {
+    struct stat about {};
+    if (::fstatat(folder.descriptor(), draft.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(about.st_mode)) {
+        return std::nullopt;
+    }
+    // A link is followed as a read follows it, by the link rule.
+    if (S_ISLNK(about.st_mode)) return whyLeftAlone(folder.pathOf(draft));
+    return fmt::format("it is {}, not a file", kindOf(about.st_mode));
+}
+
 /// Takes in the held drafts of the file `name` and what stopped stores left (see `draftsLeft`), within what the store
-/// may read of them; what is no file, or may not be read, is left where it is and named. One file at many names is
-/// read once, and one read by an earlier store is not read again until it changes.
+/// may read of them, each read by its name in the folder; what is no file, or may not be read, is left where it is and
+/// named (by `merge`, where its read fails). One file at many names is read once, and one read by an earlier store is
+/// not read again until it changes.
 std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& listing, const std::string& name,
                                    const Merge& merge, StoreScope& scope) {
     std::vector<std::string> left = draftsLeft(folder, listing, name);
@@ -176,26 +189,25 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
             seen.read[draft] = *identity;
             continue;
         }
-        const std::size_t size = std::min<std::uint64_t>(identity->size, limits::kConfig);
-        if (scope.draftRead && size > scope.draftBytes) {
+        if (!scope.mayRead(identity->size, scope.draftRead)) {
             ++waiting;
             continue;
         }
-        scope.draftBytes -= std::min(scope.draftBytes, std::max<std::size_t>(size, 1));
-        scope.draftRead = true;
         seen.last = draft;
         seen.read[draft] = *identity;
+        // Read by its name in the folder: what may not be read there is named and left where it is.
         const std::string path = folder.pathOf(draft);
-        const std::optional<std::string> why = whyLeftAlone(path);
+        const std::optional<std::string> why = whyNoDraft(folder, draft);
         if (why) reportSkipped(path, "it is not taken in, since " + *why);
-        const bool takenIn = !why && merge(path) && folder.identify(draft) == identity;
+        const bool takenIn =
+            !why && merge({.path = path, .folder = &folder, .name = draft}) && folder.identify(draft) == identity;
         if (takenIn) taken.push_back({draft, identity, false});
         readNow.emplace_back(*identity, takenIn);
     }
     if (waiting > 0 && !std::exchange(seen.waitingTold, true)) {
         reportNote(
             fmt::format("{}: {} more drafts that stopped stores left beside {} are taken in at later stores, "
-                        "since a store reads no more than {} MB of them",
+                        "since a store reads no more than {} MB of them and of the files beside it",
                         shownName(folder.place()), waiting, name, limits::kConfig / limits::kMegabyte));
     }
     return taken;
@@ -258,7 +270,11 @@ bool writeMerged(const std::string& path, const Merge& merge, StoreScope* scope)
     std::string mark = writerMark();
     std::vector<TakenDraft> taken = takeInLeft(folder, listing, name, merge, store);
     std::optional<FileIdentity> takenIn = folder.identify(name);
-    std::optional<std::string> content = merge(path);
+    // Every file that the store takes in is read from the folder opened once, by its name there.
+    const auto entry = [&](const std::string& entryName, const std::string& shown) {
+        return FileToRead{.path = shown, .folder = &folder, .name = entryName};
+    };
+    std::optional<std::string> content = merge(entry(name, path));
     // Where this round's content lies: at the draft, and then at a held draft, from which it is put in place, so that
     // what another wrote, which takes its place there, is held from the first.
     std::string written;
@@ -286,7 +302,7 @@ bool writeMerged(const std::string& path, const Merge& merge, StoreScope* scope)
         if (put == PutIn::TheirsInPlace) {
             folder.remove(written);
             takenIn = folder.identify(name);
-            content = merge(path);
+            content = merge(entry(name, path));
             continue;
         }
         // What the file holds now holds all that was taken in.
@@ -299,7 +315,7 @@ bool writeMerged(const std::string& path, const Merge& merge, StoreScope* scope)
         takenIn = ours;
         // What the game holds is stored; what is held comes in with the next store.
         if (round >= kMostMerges) return true;
-        content = merge(folder.pathOf(written));
+        content = merge(entry(written, folder.pathOf(written)));
         // Unless `merge` moved it aside, what it would not take in goes back.
         if (!content) return folder.identify(written) ? putBack(folder, path, name, written, ours) : true;
     }

@@ -11,20 +11,25 @@
 //   longer the one taken in: what another wrote in the meantime is taken in too, and the next round writes again.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "engine/storage/FileLimits.h"
+#include "engine/storage/FileRead.h"
 #include "engine/storage/Folder.h"
 
 namespace engine::files {
 
-/// Takes in the file at `from`, which may be missing, and makes from it and what the game holds the content to write;
-/// nothing when it must not be written.
-using Merge = std::function<std::optional<std::string>(const std::string& from)>;
+/// Takes in the file `from`, which may be missing, and makes from it and what the game holds the content to write;
+/// nothing when it must not be written. `from` is an entry of the folder that the store opened once, to be read there
+/// (`FileToRead::read`), named by its path: for the file itself, the path that the store was given.
+using Merge = std::function<std::optional<std::string>(const FileToRead& from)>;
 
 /// How often `writeMerged` takes in what another wrote while it wrote, before it writes what it has.
 inline constexpr int kMostMerges = 5;
@@ -47,25 +52,39 @@ struct StoreScope {
     /// for it.
     const OpenFolder* folder = nullptr;
     const Listing* listing = nullptr;
-    /// How many bytes of drafts left the store may still read: however many wait, a store reads at least one, and
-    /// the rest wait for the next store.
-    std::size_t draftBytes = std::numeric_limits<std::size_t>::max();
+    /// How many bytes the store may still read of the drafts left and of the files beside the file that the caller
+    /// takes in itself (as other users' files), which share it: however many wait, a store reads at least one of
+    /// the drafts and one of the files beside, so that neither kind waits for good for the other, and the rest wait
+    /// for the next store.
+    std::size_t bytesLeft = std::numeric_limits<std::size_t>::max();
     bool draftRead = false;
+    bool besideRead = false;
     /// Kept by the caller from one store of the file to the next; none keeps nothing.
     LeftDrafts* left = nullptr;
+
+    /// Whether the store may read a file of `size` bytes of a kind of which `readOne` says whether it read one yet;
+    /// where it may, the file is counted.
+    bool mayRead(std::uint64_t size, bool& readOne) {
+        const std::size_t counted = std::max<std::size_t>(std::min<std::uint64_t>(size, limits::kConfig), 1);
+        if (readOne && counted > bytesLeft) return false;
+        bytesLeft -= std::min(bytesLeft, counted);
+        readOne = true;
+        return true;
+    }
 };
 
 /// `write`, for a file that others write too, so that what they add while the game makes its content is not lost. In
 /// its turn, `merge` takes in the file, and first the held drafts and what stopped stores left (see `draftsLeft`), as
 /// many as the store's share lets it read (`scope`; all of them without one): one that it returns nothing for, as one
-/// that held no file of the game's and that it kept aside, is not taken in, and one that may not be read is left where
-/// it is and named. The content is written at the draft, held aside, and then trades places with the target in one
-/// step: when what it replaced is not the file that was taken in, another wrote it in the meantime; what that one wrote
-/// is held until `merge` has taken it in and the file holds it. A held draft that was taken in goes once the file holds
-/// what it held, and only while it is still the file that was taken in. One file at many names (links of one file) is
-/// read once. Every step after the folder is opened works from its descriptor; where something that the writer cannot
-/// remove stands at its draft's name, it takes a fresh mark (see `writeOwnDraft`). False when `merge` refused or the
-/// file could not be written, which is named on stderr: then nothing was stored.
+/// that held no file of the game's and that it kept aside, is not taken in, and one that is no file, or that its read
+/// finds may not be read, is left where it is and named. The content is written at the draft, held aside, and then
+/// trades places with the target in one step: when what it replaced is not the file that was taken in, another wrote it
+/// in the meantime; what that one wrote is held until `merge` has taken it in and the file holds it. A held draft that
+/// was taken in goes once the file holds what it held, and only while it is still the file that was taken in. One file
+/// at many names (links of one file) is read once. Every step after the folder is opened works from its descriptor;
+/// where something that the writer cannot remove stands at its draft's name, it takes a fresh mark (see
+/// `writeOwnDraft`). False when `merge` refused or the file could not be written, which is named on stderr: then
+/// nothing was stored.
 bool writeMerged(const std::string& path, const Merge& merge, StoreScope* scope = nullptr);
 
 }  // namespace engine::files

@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -133,8 +135,12 @@ extern "C" DIR* opendir(const char* name) {
     return real(name);
 }
 
+/// Done once, as the game next begins to read a folder's names from its descriptor: once a store opened its folder.
+std::function<void()> atFolderReading;
+
 extern "C" DIR* fdopendir(int folder) {
     ++folderReadings;
+    if (const std::function<void()> then = std::exchange(atFolderReading, nullptr)) then();
     static auto* const real = reinterpret_cast<DIR* (*)(int)>(::dlsym(RTLD_NEXT, "fdopendir"));
     return real(folder);
 }
@@ -148,6 +154,31 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     static auto* const real =
         reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned)>(::dlsym(RTLD_NEXT, "renameat2"));
     return real(fromFolder, from, toFolder, to, how);
+}
+
+/// Done once around the game's next open of an entry of that name from a folder's descriptor: `before` just before
+/// the open, `after` just after it, as another may swap a file in for the open alone.
+struct {
+    std::string name;
+    std::function<void()> before;
+    std::function<void()> after;
+} aroundOpen;
+
+// NOLINTNEXTLINE(cert-dcl50-cpp)
+extern "C" int openat(int folder, const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list given;
+        va_start(given, flags);
+        mode = va_arg(given, mode_t);
+        va_end(given);
+    }
+    static auto* const real = reinterpret_cast<int (*)(int, const char*, int, ...)>(::dlsym(RTLD_NEXT, "openat"));
+    if (!aroundOpen.before || aroundOpen.name != name) return real(folder, name, flags, mode);
+    std::exchange(aroundOpen.before, nullptr)();
+    const int opened = real(folder, name, flags, mode);
+    std::exchange(aroundOpen.after, nullptr)();
+    return opened;
 }
 
 namespace {
@@ -439,8 +470,8 @@ TEST_F(LocalProgress, WhatAnotherMachineWroteMeanwhileStaysOnDiskAtEveryStep) {
             Written(path + ".sync", "theirs");
             ASSERT_EQ(std::rename((path + ".sync").c_str(), path.c_str()), 0);
         };
-        const bool written = files::writeMerged(path, [&](const std::string& from) -> std::optional<std::string> {
-            if (Content(from) != "theirs") return "ours, and what was won";
+        const bool written = files::writeMerged(path, [&](const files::FileToRead& from) -> std::optional<std::string> {
+            if (Content(from.path) != "theirs") return "ours, and what was won";
             anotherMachine = everyMove;
             if (each.takenIn) return "ours, theirs, and what was won";
             // As a synchronising program that removes a file before it writes it anew.
@@ -1754,7 +1785,7 @@ TEST_F(LocalProgress, AStoreWritesItsDraftsInTheFolderItOpenedThoughAnotherIsSwa
         }
         int merges = 0;
         testing::internal::CaptureStderr();
-        const bool stored = files::writeMerged(file, [&](const std::string&) -> std::optional<std::string> {
+        const bool stored = files::writeMerged(file, [&](const files::FileToRead&) -> std::optional<std::string> {
             if (++merges == 1 && !row.betweenRounds) swap();
             return "round " + std::to_string(merges);
         });
@@ -1784,11 +1815,11 @@ TEST_F(LocalProgress, AStoreReadsHeldDraftsWithinItsShareAndOneFileOfManyNamesOn
     for (int store = 1; store <= 4; ++store) {
         SCOPED_TRACE("store " + std::to_string(store));
         int read = 0;
-        files::StoreScope scope{.draftBytes = limits::kConfig, .left = &left};
+        files::StoreScope scope{.bytesLeft = limits::kConfig, .left = &left};
         EXPECT_TRUE(files::writeMerged(
             path,
-            [&](const std::string& from) -> std::optional<std::string> {
-                if (from != path) ++read;
+            [&](const files::FileToRead& from) -> std::optional<std::string> {
+                if (from.path != path) ++read;
                 return R"({"achievements": [], "scores": {}})";
             },
             &scope));
@@ -1799,4 +1830,123 @@ TEST_F(LocalProgress, AStoreReadsHeldDraftsWithinItsShareAndOneFileOfManyNamesOn
               1)
         << said;
     EXPECT_TRUE(files::draftsLeft(path).empty());
+}
+
+// The services folder swapped at its path for another once a store opened and read it, as by another user who may
+// write the folder above it: every file that the store takes in, the file itself, a held draft and a conflict copy, is
+// read from the folder that it opened, and nothing of the other is taken in or touched.
+TEST_F(LocalProgress, AStoreTakesInOnlyWhatTheFolderItOpenedHoldsThoughAnotherIsSwappedInAtItsPath) {
+    const std::string services = folder.path() + "/svc", moved = folder.path() + "/svc.moved";
+    const std::array<std::pair<std::string, std::string>, 3> held = {{
+        {"progress.json", "first"},
+        {"progress.json.0123456789abcdef.1.new", "held"},
+        {"progress.sync-conflict-20261230-101010-ABCDEFG.json", "copied"},
+    }};
+    const auto holding = [](const std::string& won) {
+        return fmt::format(R"({{"achievements": ["{}"], "scores": {{}}}})", won);
+    };
+    fs::create_directories(services);
+    LocalGameServices game(services, "pilot");
+    Settle(game);
+    for (const auto& [name, won] : held) Written(services + "/" + name, holding(won));
+    atFolderReading = [&] {
+        fs::rename(services, moved);
+        fs::create_directory(services);
+        for (const auto& [name, won] : held) Written(services + "/" + name, holding("planted " + won));
+    };
+    testing::internal::CaptureStderr();
+    game.unlockAchievement("third");
+    Settle(game);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(atFolderReading) << "the store read no folder";
+    const auto stored = nlohmann::json::parse(Content(moved + "/progress.json"));
+    EXPECT_EQ(stored.at("achievements"), nlohmann::json::parse(R"(["copied", "first", "held", "third"])")) << said;
+    for (const auto& [name, won] : held) {
+        EXPECT_FALSE(game.isUnlocked("planted " + won)) << name;
+        EXPECT_EQ(Content(services + "/" + name), holding("planted " + won)) << name;
+    }
+}
+
+// Whose a file beside the shared one is, and so how much of it is taken in, is told by the file that was read, though
+// another file is swapped in at its name for the read alone, as by another user who may write the folder.
+TEST_F(LocalProgress, AFileBesideTheSharedOneIsJudgedByTheFileThatWasRead) {
+    const uid_t player = ::geteuid();
+    const struct {
+        const char* name;
+        const char* file;
+        uid_t ownerOfRead;  ///< the owner of the file read
+        fs::perms modeOfRead;
+        const char* said;
+    } rows[] = {
+        {"the player's conflict copy, read as one that others may write into",
+         "progress.sync-conflict-20261230-101010-ABCDEFG.json", player, fs::perms(0666),
+         "other users may write into it"},
+        {"another user's own file, read as a third user's", "progress.user65534.json", kNobody - 1, fs::perms(0644),
+         "neither user 65534 nor the user who plays owns it"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.ownerOfRead != player && player != 0) continue;  // only root can give a file to another user
+        for (const std::string& each : files::list(folder.path())) fs::remove(folder.path() + "/" + each);
+        LocalGameServices services(folder.path(), "pilot", {.achievements = {"planted", "third"}});
+        Settle(services);
+        const std::string file = folder.path() + "/" + row.file, swapped = folder.path() + "/swapped";
+        Written(file, R"({"achievements": ["theirs"], "scores": {}})");
+        ASSERT_EQ(::lchown(file.c_str(), row.ownerOfRead == player ? player : kNobody, static_cast<gid_t>(-1)), 0);
+        Written(swapped, R"({"achievements": ["planted", "made up"], "scores": {}})");
+        ASSERT_EQ(::lchown(swapped.c_str(), row.ownerOfRead, static_cast<gid_t>(-1)), 0);
+        fs::permissions(swapped, row.modeOfRead);
+        aroundOpen.name = row.file;
+        aroundOpen.before = [&] {
+            fs::rename(file, file + ".aside");
+            fs::rename(swapped, file);
+        };
+        aroundOpen.after = [&] {
+            fs::rename(file, swapped);
+            fs::rename(file + ".aside", file);
+        };
+        testing::internal::CaptureStderr();
+        services.unlockAchievement("third");
+        Settle(services);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(aroundOpen.before) << "the store opened no file at that name";
+        EXPECT_FALSE(services.isUnlocked("made up")) << said;
+        EXPECT_EQ(services.isUnlocked("planted"), row.ownerOfRead == player) << said;
+        EXPECT_THAT(said, testing::HasSubstr(row.said));
+        EXPECT_EQ(Content(path).find("made up"), std::string::npos);
+    }
+}
+
+// The drafts left beside the file and the files beside the shared one share one budget a store: together a store
+// reads no more of them than the largest file of progress, and what waits comes in at the next store.
+TEST_F(LocalProgress, HeldDraftsAndTheFilesBesideTheSharedOneShareOneBudgetAStore) {
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    LocalGameServices services(folder.path(), "pilot");
+    Settle(services);
+    // Four files of about 300 kB, which hold the same names but for one each.
+    const std::array<std::pair<std::string, std::string>, 4> waiting = {{
+        {"progress.sync-conflict-20261230-101010-ONE.json", "one"},
+        {"progress.sync-conflict-20261230-101010-TWO.json", "two"},
+        {"progress.json.0123456789abcdef.1.new", "three"},
+        {"progress.json.0123456789abcdef.2.new", "four"},
+    }};
+    for (const auto& [name, won] : waiting) {
+        nlohmann::json content = nlohmann::json::parse(ManyAchievements("a", 300'000));
+        content["achievements"].push_back(won);
+        Written(folder.path() + "/" + name, content.dump());
+    }
+    const auto takenIn = [&] {
+        return std::ranges::count_if(waiting, [&](const auto& each) { return services.isUnlocked(each.second); });
+    };
+    testing::internal::CaptureStderr();
+    services.unlockAchievement("fifth");
+    Settle(services);
+    EXPECT_EQ(takenIn(), 3);
+    services.unlockAchievement("sixth");
+    Settle(services);
+    EXPECT_EQ(takenIn(), 4);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Times(said, "1 more drafts that stopped stores left beside progress.json are taken in at later stores"),
+              1)
+        << said;
 }

@@ -132,7 +132,7 @@ TEST(Drafts, AFolderAtANameThatTheGameWritesIsLeftWhereItIsAndNamed) {
     fs::create_directories(folder.path() + "/services");
     ASSERT_TRUE(files::write(progress, "theirs"));
     const auto merged = [&] {
-        return files::writeMerged(progress, [](const std::string&) { return std::string("ours"); });
+        return files::writeMerged(progress, [](const files::FileToRead&) { return std::string("ours"); });
     };
     const struct {
         const char* name;

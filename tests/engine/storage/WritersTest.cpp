@@ -72,7 +72,7 @@ const Writer kWriters[] = {
     {"write", [](const std::string& path) { return files::write(path, "new"); }},
     {"writeMerged",
      [](const std::string& path) {
-         return files::writeMerged(path, [](const std::string&) { return std::optional<std::string>("new"); });
+         return files::writeMerged(path, [](const files::FileToRead&) { return std::optional<std::string>("new"); });
      }},
     {"keepDamaged", [](const std::string& path) { return files::keepDamaged(path); }, false},
 };
@@ -451,7 +451,7 @@ TEST_F(InASharedFolder, ALinkOfThePlayersOwnOnTheWayIsFollowed) {
         fs::create_directory(real);
         fs::create_symlink(real, shared + "/svc");
         EXPECT_TRUE(files::writeMerged(shared + "/svc/progress.json",
-                                       [](const std::string&) { return std::optional<std::string>("new"); }));
+                                       [](const files::FileToRead&) { return std::optional<std::string>("new"); }));
         EXPECT_EQ(Content(real + "/progress.json"), "new");
         EXPECT_EQ(files::read(shared + "/svc/progress.json", limits::kConfig).content, "new");
     }
