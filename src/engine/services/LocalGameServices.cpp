@@ -157,10 +157,15 @@ bool newFilesReadByAll() {
     return false;
 }
 
-/// Whether the user whose file of progress stands at the path could still read what he won in it once the player's
-/// game replaced it with a file of its own: a file of the player's is his to replace.
-bool ownerReadsItStill(const std::string& path) {
-    return standsFree(path) || newFilesReadByAll();
+/// Whether the user whose file of progress stands at its name could still read what he won in it once the player's
+/// game replaced it with a file of its own: a file of the player's is his to replace. An entry of a folder opened once
+/// is looked at by its name there.
+bool ownerReadsItStill(const files::FileToRead& file) {
+    struct stat about {};
+    const bool looked = file.folder
+                            ? ::fstatat(file.folder->descriptor(), file.name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0
+                            : ::lstat(file.path.c_str(), &about) == 0;
+    return !looked || about.st_uid == ::geteuid() || newFilesReadByAll();
 }
 
 }  // namespace
@@ -838,8 +843,11 @@ std::optional<std::string> LocalGameServices::progressContent(const std::string&
 
 bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& scope) {
     // Another machine may add to a shared folder at any time, so the file is taken in again as it is replaced.
-    const auto merge = [this, &target](const files::FileToRead& read) -> std::optional<std::string> {
+    const auto merge = [this, &target, &scope](const files::FileToRead& read) -> std::optional<std::string> {
         const std::string& from = read.path;
+        // What lies in the folder that the store opened is looked at and moved there, by its name; a file behind a
+        // link of the player's, which lies in another folder, by its path.
+        const files::FileToRead at = read.folder == scope.folder ? read : files::FileToRead{.path = from};
         bool asBefore = false;
         const files::ReadStatus found =
             from == target ? mergeUnlessFailedAsIs(read, &asBefore) : mergeStoredProgress(read);
@@ -847,7 +855,7 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
         // held none is kept aside, and a fresh one holds what is won. A held draft that holds none is kept aside too,
         // and is not taken in.
         if (from != target && found != files::ReadStatus::Ok && found != files::ReadStatus::Missing) {
-            if (found == files::ReadStatus::Failed) files::keepDamaged(from);
+            if (found == files::ReadStatus::Failed) files::keepDamaged(at);
             return std::nullopt;
         }
         if (from == target && files::leftAlone(found)) return std::nullopt;
@@ -855,7 +863,7 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
         // wins, however often a store tries: that is said once a run, and no draft is written for it. What it holds is
         // taken in all the same.
         if (from == target && found == files::ReadStatus::Ok) {
-            if (const std::optional<std::string> held = files::whyCannotMove(from)) {
+            if (const std::optional<std::string> held = files::whyCannotMove(at)) {
                 if (cannotReplaceTold_.insert(from).second) {
                     reportSkipped(from, "it is not written over, since " + *held);
                 }
@@ -864,11 +872,11 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
         }
         // Another user's file that he could no longer read, once the player's umask closed it, stays as it is, with
         // what he won in it: what is won goes to the player's own file.
-        if (from == target && found == files::ReadStatus::Ok && !ownerReadsItStill(from)) return std::nullopt;
+        if (from == target && found == files::ReadStatus::Ok && !ownerReadsItStill(at)) return std::nullopt;
         if (from == target && found == files::ReadStatus::Failed) {
             // Where no copy could be kept of it as it stands, that was said, and is said again once it changes.
-            if (asBefore && files::whyCannotKeep(from)) return std::nullopt;
-            if (!files::keepDamaged(from)) return std::nullopt;
+            if (asBefore && files::whyCannotKeep(at)) return std::nullopt;
+            if (!files::keepDamaged(at)) return std::nullopt;
         }
         return progressContent(target);
     };

@@ -31,41 +31,70 @@ std::string allCopiesTaken() {
     return fmt::format("all {} names for a copy are taken", kMostKeptCopies);
 }
 
-/// Moves a damaged file to the first free name of its copies, by its name in its folder, which is opened once with no
-/// link on the way and flushed once the file has its new name. The name, or empty with the reason when it could not.
-std::string moveToFreeCopyName(const std::string& path, std::string& why) {
-    const auto noName = [&] {
+/// Moves a damaged entry of a folder opened once to the first free name of its copies, by its name from the folder's
+/// descriptor, and flushes the folder once the file has its new name. The number of the copy, or 0 with the reason when
+/// it could not.
+int moveToFreeCopy(const OpenFolder& folder, const std::string& name, std::string& why) {
+    const auto none = [&] {
         why = std::strerror(errno);
-        return std::string();
+        return 0;
     };
-    const OpenFolder folder(folderOf(path));
-    if (!folder) return noName();
-    const std::string name = nameIn(path);
+    if (!folder) return none();
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
-        std::string kept = copyName(path, copy);
-        const std::string keptName = nameIn(kept);
-        if (folder.moveAndFlush(name, keptName, RENAME_NOREPLACE)) return kept;
+        const std::string kept = copyName(name, copy);
+        if (folder.moveAndFlush(name, kept, RENAME_NOREPLACE)) return copy;
         if (errno == EEXIST) {
-            namedInTheWay(kept);
+            namedInTheWay(folder, kept);
             continue;
         }
-        if (errno != EINVAL && errno != ENOSYS) return noName();
+        if (errno != EINVAL && errno != ENOSYS) return none();
         // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
         const int at = folder.descriptor();
-        if (::linkat(at, name.c_str(), at, keptName.c_str(), 0) == 0) {
+        if (::linkat(at, name.c_str(), at, kept.c_str(), 0) == 0) {
             if (folder.remove(name)) {
                 folder.flush();
-                return kept;
+                return copy;
             }
-            std::string lost = noName();
-            folder.remove(keptName);
+            const int lost = none();
+            folder.remove(kept);
             return lost;
         }
-        if (errno != EEXIST) return noName();
-        namedInTheWay(kept);
+        if (errno != EEXIST) return none();
+        namedInTheWay(folder, kept);
     }
     why = allCopiesTaken();
-    return {};
+    return 0;
+}
+
+/// Keeps aside the damaged entry `name` of a folder opened once, `place` by its path, as `keepDamaged` says; `shown`
+/// names it on stderr.
+bool keepAside(const OpenFolder& folder, const std::string& name, const std::string& place, const std::string& shown) {
+    std::string why;
+    struct stat about {};
+    const bool looked = folder && ::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+                        S_ISREG(about.st_mode);
+    if (!folder) errno = folder.error();
+    const int copy = moveToFreeCopy(folder, name, why);
+    // The file that the next write puts in its place is the player's as this one was.
+    if (copy != 0 && looked) keepModeFor(place, about);
+    reportSkipped(shown,
+                  copy == 0 ? fmt::format("it is damaged and cannot be kept aside ({}), so it is not written over", why)
+                            : "it was damaged, and is kept as " + shownName(copyName(place, copy)) +
+                                  " before it is written over");
+    return copy != 0;
+}
+
+/// Whether a name is free for one more copy of the entry `name` of a folder opened once.
+bool hasRoomToKeep(const OpenFolder& folder, const std::string& name) {
+    if (!folder) return folder.error() == ENOENT;
+    for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
+        struct stat about {};
+        if (::fstatat(folder.descriptor(), copyName(name, copy).c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0 &&
+            errno == ENOENT) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Whether the player may do to any file what its owner may, as root may.
@@ -75,6 +104,38 @@ bool actsAsAnyOwner() {
     constexpr unsigned kWordBits = 32;
     return ::syscall(SYS_capget, &header, rights.data()) == 0 &&
            (rights[CAP_FOWNER / kWordBits].effective & (1U << (CAP_FOWNER % kWordBits))) != 0;
+}
+
+/// `whyCannotMove` of the entry `name` of a folder opened once.
+std::optional<std::string> whyCannotMove(const OpenFolder& folder, const std::string& name) {
+    if (!folder) errno = folder.error();
+    if (!folder || ::faccessat(folder.descriptor(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
+        return fmt::format("its folder may not be written: {}", std::strerror(errno));
+    }
+    // In a folder with the sticky bit, as one that every user may write, only a file's owner, the folder's or one
+    // with the right to act as any owner may move a file, or replace it.
+    struct stat file {};
+    struct stat holder {};
+    if (::fstatat(folder.descriptor(), name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstat(folder.descriptor(), &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 && file.st_uid != ::geteuid() &&
+        holder.st_uid != ::geteuid() && !actsAsAnyOwner()) {
+        return std::string(kOnlyItsOwnerMoves);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> whyCannotKeep(const OpenFolder& folder, const std::string& name) {
+    if (!hasRoomToKeep(folder, name)) return allCopiesTaken();
+    return whyCannotMove(folder, name);
+}
+
+/// Whether an entry of a folder opened once is looked at and moved from it by its name: not where there is none, nor
+/// where the entry is a link, whose file goes by its path, by the link rule.
+bool byName(const FileToRead& from) {
+    struct stat about {};
+    return from.folder && *from.folder &&
+           !(::fstatat(from.folder->descriptor(), from.name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+             S_ISLNK(about.st_mode));
 }
 
 }  // namespace
@@ -87,48 +148,41 @@ bool keepDamaged(const std::string& path) {
     }
     // Behind a link of the player's it is the file that it leads to that is damaged: that is kept aside, and the link
     // stays for the next write to go through.
-    std::string why;
     const std::string place = placeToWrite(path);
-    struct stat about {};
-    const bool looked = ::lstat(place.c_str(), &about) == 0 && S_ISREG(about.st_mode);
-    const std::string kept = moveToFreeCopyName(place, why);
-    // The file that the next write puts in its place is the player's as this one was.
-    if (!kept.empty() && looked) keepModeFor(place, about);
-    reportSkipped(path, kept.empty()
-                            ? fmt::format("it is damaged and cannot be kept aside ({}), so it is not written over", why)
-                            : "it was damaged, and is kept as " + shownName(kept) + " before it is written over");
-    return !kept.empty();
+    return keepAside(OpenFolder(folderOf(place)), nameIn(place), place, path);
+}
+
+bool keepDamaged(const FileToRead& from) {
+    if (!byName(from)) return keepDamaged(from.path);
+    if (inUseByAnotherGame(from.path)) return false;
+    if (const std::optional<std::string> why = whyLeftAlone(*from.folder, from.name)) {
+        reportSkipped(from.path, "it is not moved, since " + *why);
+        return false;
+    }
+    return keepAside(*from.folder, from.name, from.folder->pathOf(from.name), from.path);
 }
 
 bool hasRoomToKeep(const std::string& path) {
     const std::string place = placeToWrite(path);
-    for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
-        struct stat about {};
-        if (::lstat(copyName(place, copy).c_str(), &about) != 0 && errno == ENOENT) return true;
-    }
-    return false;
+    return hasRoomToKeep(OpenFolder(folderOf(place)), nameIn(place));
 }
 
 std::optional<std::string> whyCannotMove(const std::string& path) {
     const std::string place = placeToWrite(path);
-    const std::string folder = folderOf(place);
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
-        return fmt::format("its folder may not be written: {}", std::strerror(errno));
-    }
-    // In a folder with the sticky bit, as one that every user may write, only a file's owner, the folder's or one
-    // with the right to act as any owner may move a file, or replace it.
-    struct stat file {};
-    struct stat holder {};
-    if (::lstat(place.c_str(), &file) == 0 && ::stat(folder.c_str(), &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 &&
-        file.st_uid != ::geteuid() && holder.st_uid != ::geteuid() && !actsAsAnyOwner()) {
-        return std::string(kOnlyItsOwnerMoves);
-    }
-    return std::nullopt;
+    return whyCannotMove(OpenFolder(folderOf(place)), nameIn(place));
+}
+
+std::optional<std::string> whyCannotMove(const FileToRead& from) {
+    return byName(from) ? whyCannotMove(*from.folder, from.name) : whyCannotMove(from.path);
 }
 
 std::optional<std::string> whyCannotKeep(const std::string& path) {
-    if (!hasRoomToKeep(path)) return allCopiesTaken();
-    return whyCannotMove(path);
+    const std::string place = placeToWrite(path);
+    return whyCannotKeep(OpenFolder(folderOf(place)), nameIn(place));
+}
+
+std::optional<std::string> whyCannotKeep(const FileToRead& from) {
+    return byName(from) ? whyCannotKeep(*from.folder, from.name) : whyCannotKeep(from.path);
 }
 
 }  // namespace engine::files

@@ -57,7 +57,7 @@ void takeModeOf(int draft, const struct stat& about) {
     (void)::fchmod(draft, (about.st_mode & kOwners) | (made.st_mode & about.st_mode & kOthers));
 }
 
-/// The modes that `keepModeFor` kept, by place.
+/// The modes that `keepModeFor` kept, by place, made absolute: a store names a file from its folder's place.
 std::map<std::string, struct stat>& keptModes() {
     static auto& kept = *new std::map<std::string, struct stat>;
     return kept;
@@ -71,7 +71,7 @@ std::mutex& keptModesLock() {
 /// What gives a draft of `place` its mode and group, when nothing stands there: what was kept of a file moved aside.
 bool modeKeptFor(const std::string& place, struct stat& about) {
     const std::lock_guard held(keptModesLock());
-    const auto found = keptModes().find(place);
+    const auto found = keptModes().find(absolutePath(place));
     if (found == keptModes().end()) return false;
     about = found->second;
     return true;
@@ -104,7 +104,7 @@ bool writeDraft(const OpenFolder& folder, const std::string& draft, const std::s
 
 void keepModeFor(const std::string& place, const struct stat& about) {
     const std::lock_guard held(keptModesLock());
-    keptModes()[place] = about;
+    keptModes()[absolutePath(place)] = about;
 }
 
 bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::string_view content, std::string& draft) {
@@ -119,7 +119,7 @@ bool writeOwnDraft(const OpenFolder& folder, const std::string& place, std::stri
         const bool inTheWay = error != ENOSPC && error != EIO && error != EDQUOT && folder.identify(draft) &&
                               (error == EISDIR || error == EPERM || error == EACCES || error == EEXIST ||
                                error == ENOTEMPTY || error == EBUSY || error == ELOOP);
-        if (inTheWay) namedInTheWay(folder.pathOf(draft), ", so the file is written at a draft of another name");
+        if (inTheWay) namedInTheWay(folder, draft, ", so the file is written at a draft of another name");
         errno = error;
         if (!inTheWay || tried == kMostMarks) return false;
     }

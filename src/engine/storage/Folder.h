@@ -48,6 +48,8 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(folder_); }
     const std::string& place() const { return place_; }
+    /// Why it could not be opened, as errno gave it; 0 where it was.
+    int error() const { return openError_; }
     int descriptor() const { return folder_.get(); }
     /// The path of an entry, to name it or to read it.
     std::string pathOf(std::string_view name) const;

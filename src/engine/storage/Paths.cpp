@@ -229,25 +229,49 @@ std::optional<std::string> whyNoFile(const std::string& path) {
     return fmt::format("it is {}, not a file", kindOf(about.st_mode));
 }
 
-std::optional<std::string> whyLeftAlone(const std::string& path) {
-    if (std::optional<std::string> why = whyNoFile(path)) return why;
+namespace {
+
+/// What stands at `name`, looked at from `at` (a folder's descriptor, or the working folder for a path): why it must be
+/// left as it is, where it is no file or may not be read. `noLink` looks at a link itself rather than its file.
+std::optional<std::string> whyUnreadable(int at, const std::string& name, int noLink) {
     struct stat about {};
-    if (::stat(path.c_str(), &about) != 0) {
+    if (::fstatat(at, name.c_str(), &about, noLink) != 0) {
         if (notThere(errno)) return std::nullopt;
         return fmt::format("the game cannot open it ({})", std::strerror(errno));
     }
-    if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM)) {
+    if (!S_ISREG(about.st_mode)) return fmt::format("it is {}, not a file", kindOf(about.st_mode));
+    if (::faccessat(at, name.c_str(), R_OK, AT_EACCESS | noLink) != 0 && (errno == EACCES || errno == EPERM)) {
         return fmt::format("the game may not read it ({})", std::strerror(errno));
     }
     return std::nullopt;
 }
 
-bool namedInTheWay(const std::string& path, std::string_view then) {
+/// `namedInTheWay` of what `name` names from `at`, named on stderr as `path`.
+bool namedInTheWayAt(int at, const std::string& name, const std::string& path, std::string_view then) {
     struct stat about {};
-    if (::lstat(path.c_str(), &about) != 0 || S_ISREG(about.st_mode)) return false;
+    if (::fstatat(at, name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(about.st_mode)) return false;
     reportSkipped(path, fmt::format("it is left as it is, since it is {}, not a file{}",
                                     S_ISLNK(about.st_mode) ? "a link" : kindOf(about.st_mode), then));
     return true;
+}
+
+}  // namespace
+
+std::optional<std::string> whyLeftAlone(const std::string& path) {
+    if (std::optional<std::string> why = whyNoFile(path)) return why;
+    return whyUnreadable(AT_FDCWD, path, 0);
+}
+
+std::optional<std::string> whyLeftAlone(const OpenFolder& folder, const std::string& name) {
+    return whyUnreadable(folder.descriptor(), name, AT_SYMLINK_NOFOLLOW);
+}
+
+bool namedInTheWay(const std::string& path, std::string_view then) {
+    return namedInTheWayAt(AT_FDCWD, path, path, then);
+}
+
+bool namedInTheWay(const OpenFolder& folder, const std::string& name, std::string_view then) {
+    return namedInTheWayAt(folder.descriptor(), name, folder.pathOf(name), then);
 }
 
 std::string placeToWrite(const std::string& path) {

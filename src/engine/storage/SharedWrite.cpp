@@ -31,14 +31,15 @@ namespace {
 constexpr auto kLongestTurn = std::chrono::milliseconds(50);
 
 /// Names once a run what stands at a lock's name and is no file, as a folder, since every store would name it again.
-void namedOnceInTheWay(const std::string& path) {
+void namedOnceInTheWay(const OpenFolder& folder, const std::string& name) {
     static std::mutex& lock = *new std::mutex;
     static auto& named = *new std::set<std::string>;
+    const std::string path = folder.pathOf(name);
     {
         const std::lock_guard held(lock);
         if (named.contains(path)) return;
     }
-    if (!namedInTheWay(path, ", so the file is written without turns")) return;
+    if (!namedInTheWay(folder, name, ", so the file is written without turns")) return;
     const std::lock_guard held(lock);
     named.insert(path);
 }
@@ -59,7 +60,7 @@ int takeTurn(const OpenFolder& folder, const std::string& name) {
                              O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0666));
     struct stat about {};
     if (!lock || ::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
-        namedOnceInTheWay(path);
+        namedOnceInTheWay(folder, lockName);
         return -1;
     }
     const auto until = std::chrono::steady_clock::now() + kLongestTurn;

@@ -27,6 +27,11 @@ bool othersMayWrite(const struct stat& about);
 /// Names what stands at a name that the game writes and is no file, as a folder, which is left where it is, with
 /// `then` saying what the game does instead. False where a file or nothing stands there.
 bool namedInTheWay(const std::string& path, std::string_view then = "");
+/// `namedInTheWay`, of an entry of a folder opened once, looked at by its name from the folder's descriptor.
+bool namedInTheWay(const OpenFolder& folder, const std::string& name, std::string_view then = "");
+/// `whyLeftAlone`, of an entry of a folder opened once that is no link, looked at by its name from the folder's
+/// descriptor.
+std::optional<std::string> whyLeftAlone(const OpenFolder& folder, const std::string& name);
 /// Opens a place that `placeToWrite` named (or its folder), following no link on the way: one that stands there now
 /// was swapped in since, and the open fails with ELOOP. A descriptor, or -1 with the reason in errno.
 int openPlace(const std::string& place, int flags, mode_t mode = 0);

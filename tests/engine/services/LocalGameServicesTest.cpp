@@ -1867,6 +1867,34 @@ TEST_F(LocalProgress, AStoreTakesInOnlyWhatTheFolderItOpenedHoldsThoughAnotherIs
     }
 }
 
+// A damaged file that a store keeps aside, the file itself or a held draft, is moved in the folder that the store
+// opened, though another folder with a damaged file at that name is swapped in at its path meanwhile: nothing of that
+// one is moved.
+TEST_F(LocalProgress, AStoreKeepsADamagedFileAsideInTheFolderItOpenedThoughAnotherIsSwappedInAtItsPath) {
+    for (const std::string damaged : {"progress.json", "progress.json.0123456789abcdef.1.new"}) {
+        SCOPED_TRACE(damaged);
+        const std::string services = folder.path() + "/svc" + std::to_string(damaged.size());
+        const std::string moved = services + ".moved";
+        fs::create_directories(services);
+        LocalGameServices game(services, "pilot");
+        Settle(game);
+        Written(services + "/" + damaged, "damaged");
+        atFolderReading = [&] {
+            fs::rename(services, moved);
+            fs::create_directory(services);
+            Written(services + "/" + damaged, "planted");
+        };
+        testing::internal::CaptureStderr();
+        game.unlockAchievement("third");
+        Settle(game);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(atFolderReading) << "the store read no folder";
+        EXPECT_EQ(Content(moved + "/" + damaged + ".damaged"), "damaged") << said;
+        EXPECT_EQ(files::list(services), std::vector<std::string>{damaged}) << said;
+        EXPECT_EQ(Content(services + "/" + damaged), "planted");
+    }
+}
+
 // Whose a file beside the shared one is, and so how much of it is taken in, is told by the file that was read, though
 // another file is swapped in at its name for the read alone, as by another user who may write the folder.
 TEST_F(LocalProgress, AFileBesideTheSharedOneIsJudgedByTheFileThatWasRead) {
