@@ -130,6 +130,18 @@ std::string UnwritableLine(const std::string& whatCannot) {
            " (Permission denied), so nothing is saved, not even the settings; choose another folder with --data-dir\n";
 }
 
+/// Root's data folder with a game of that balance in slot 3, whose configuration names a services folder beside it,
+/// made by root: its path.
+std::string ServicesBeside(const std::string& dataDir, const std::string& balance) {
+    SaveAsRoot(dataDir, 3, balance);
+    std::ofstream(dataDir + "/config.json")
+        << nlohmann::json{{"timeServers", nlohmann::json::array()}, {"servicesFolder", "../shared"}};
+    GiveToRoot(dataDir);
+    std::string shared = dataDir + "/../shared";
+    std::filesystem::create_directory(shared);
+    return shared;
+}
+
 const UnwritableCase kUnwritableCases[] = {
     {"an empty folder of root's", [](const std::string&) {}, true, UnwritableLine("be made"), ""},
     {"root's folder with a game in it",
@@ -152,12 +164,7 @@ const UnwritableCase kUnwritableCases[] = {
     // What is won still goes to a services folder of the player's beside it.
     {"root's folder whose services folder lies outside it",
      [](const std::string& dataDir) {
-         SaveAsRoot(dataDir, 3, "555");
-         std::ofstream(dataDir + "/config.json")
-             << nlohmann::json{{"timeServers", nlohmann::json::array()}, {"servicesFolder", "../shared"}};
-         GiveToRoot(dataDir);
-         const std::string shared = dataDir + "/../shared";
-         std::filesystem::create_directory(shared);
+         const std::string shared = ServicesBeside(dataDir, "555");
          ::chown(shared.c_str(), kNobody, kNobody);
      },
      true,
@@ -169,12 +176,7 @@ const UnwritableCase kUnwritableCases[] = {
     // replace it: no upload can be made, and the title does not promise one.
     {"root's folder whose services folder outside it holds root's cloud save",
      [](const std::string& dataDir) {
-         SaveAsRoot(dataDir, 3, "666");
-         std::ofstream(dataDir + "/config.json")
-             << nlohmann::json{{"timeServers", nlohmann::json::array()}, {"servicesFolder", "../shared"}};
-         GiveToRoot(dataDir);
-         const std::string shared = dataDir + "/../shared";
-         std::filesystem::create_directory(shared);
+         const std::string shared = ServicesBeside(dataDir, "666");
          std::filesystem::permissions(shared, std::filesystem::perms(01777));
          std::ofstream(shared + "/Vorthane0.savedgame") << "root's game\n";
      },
