@@ -50,7 +50,7 @@ constexpr OutcomeRow kOutcomes[] = {
     {Outcome::NotFollowed,      "CLOUD SAVE ERROR: 81: ",       "CloudSaveLinkRefused"},
     {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",        "CloudSaveNotWritten"},
     {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",        "CloudLoadNotListed"},
-    {Outcome::ListedInPart,     "CLOUD SAVE LISTED IN PART: ",  "CloudLoadListedInPart"},
+    {Outcome::ListedShort,      "CLOUD SAVE LIST CUT SHORT: ",  "CloudLoadListedShort"},
     {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",       "CloudLoadNotRead"},
     {Outcome::LoadNotFollowed,  "CLOUD SAVE ERROR: 82: ",       "CloudLoadLinkRefused"},
     {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",         "CloudLoadNotRead"},
@@ -68,7 +68,7 @@ constexpr OutcomeRow kOutcomes[] = {
 void Tell(Outcome outcome, const std::string& reason = "") {
     const auto row = std::ranges::find(kOutcomes, outcome, &OutcomeRow::outcome);
     // A folder that holds more games than a list names is named on stderr as it is read.
-    if (outcome != Outcome::Uploaded && outcome != Outcome::ListedInPart) {
+    if (outcome != Outcome::Uploaded && outcome != Outcome::ListedShort) {
         const std::string_view step = row->sent.substr(0, row->sent.find_last_not_of(": ") + 1);
         reportSkipped("the cloud save", reason.empty() ? std::string(step) : fmt::format("{}: {}", step, reason));
     }
@@ -239,7 +239,7 @@ void CloudSave::OnListed(const SavedGamesAnswer& answer) {
     };
     // The player hears of the games that a list stopped short of, though the cloud save is found among them by its
     // name.
-    if (answer.ok() && answer.leftOut > 0) Tell(Outcome::ListedInPart, fmt::format("{} left out", answer.leftOut));
+    if (answer.ok() && answer.leftOut > 0) Tell(Outcome::ListedShort, fmt::format("{} left out", answer.leftOut));
     const auto ours = std::ranges::find_if(answer.games, IsTheCloudGame);
     if (answer.ok() && ours != answer.games.end()) return open(*ours);
     const bool named =

@@ -137,9 +137,9 @@ TEST_F(Cloud, ALoadFindsTheCloudSaveByItsNameInAnyCrowdAndSaysWhenThereIsNone) {
         std::vector<std::string> told;
     } rows[] = {
         {"no cloud save", false, nullptr, {"CLOUD SAVE NOT FOUND"}},
-        {"a cloud save behind a crowd", true, "A", {"CLOUD SAVE LISTED IN PART: 2 left out"}},
-        {"a cloud save before a crowd", true, "Z", {"CLOUD SAVE LISTED IN PART: 2 left out"}},
-        {"a crowd and no cloud save", false, "A", {"CLOUD SAVE LISTED IN PART: 1 left out", "CLOUD SAVE NOT FOUND"}},
+        {"a cloud save behind a crowd", true, "A", {"CLOUD SAVE LIST CUT SHORT: 2 left out"}},
+        {"a cloud save before a crowd", true, "Z", {"CLOUD SAVE LIST CUT SHORT: 2 left out"}},
+        {"a crowd and no cloud save", false, "A", {"CLOUD SAVE LIST CUT SHORT: 1 left out", "CLOUD SAVE NOT FOUND"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arranged);

@@ -337,7 +337,7 @@ TEST_F(SaveScreensTest, TheCloudSaveIsLoadedPastACrowdOfAnotherUsersGames) {
     }
     game.wait(3);
     Tap({"MenuPlayBTN", "MenuLoadCloudBTN"});
-    EXPECT_TRUE(game.sees("CloudLoadListedInPart"));
+    EXPECT_TRUE(game.sees("CloudLoadListedShort"));
     Tap({"slot7", "MenuLoadBTN"});
     EXPECT_EQ(Game::save->_cargo->balance, 333U);
 }
