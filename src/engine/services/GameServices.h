@@ -2,6 +2,7 @@
 // `LocalGameServices` is the one real provider. Every answer comes on a later frame, and never after the provider ends.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ struct SavedGamesAnswer {
     Status status = Status::Ok;
     std::vector<SavedGame> games{};
     std::string error{};  ///< For `Error`, `Refused` and `NotOwn`.
+    /// For a list that stopped at its bound: how many games it does not name, the last by name.
+    std::size_t leftOut = 0;
 
     bool ok() const { return status == Status::Ok; }
 };

@@ -453,7 +453,7 @@ void LocalGameServices::listSavedGames(OnSavedGames answer) {
             }
             // Whatever stands at a game's name, a folder, a pipe or a file far too long, is told by the open of that
             // one game alone: a neighbour neither costs the list its contents nor stops it.
-            SavedGamesAnswer all;
+            SavedGamesAnswer all{.leftOut = listing.leftOut};
             for (const std::string& name : listing.names) {
                 // A game cannot be merged with another, so the other side of a conflict is not read. It is named, since
                 // the player alone can tell which of the two is the game to keep.

@@ -50,6 +50,7 @@ constexpr OutcomeRow kOutcomes[] = {
     {Outcome::NotFollowed,      "CLOUD SAVE ERROR: 81: ",       "CloudSaveLinkRefused"},
     {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",        "CloudSaveNotWritten"},
     {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",        "CloudLoadNotListed"},
+    {Outcome::ListedShort,      "CLOUD SAVE LIST CUT SHORT: ",  "CloudLoadListedShort"},
     {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",       "CloudLoadNotRead"},
     {Outcome::LoadNotFollowed,  "CLOUD SAVE ERROR: 82: ",       "CloudLoadLinkRefused"},
     {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",         "CloudLoadNotRead"},
@@ -66,7 +67,8 @@ constexpr OutcomeRow kOutcomes[] = {
 /// reason where there is one.
 void Tell(Outcome outcome, const std::string& reason = "") {
     const auto row = std::ranges::find(kOutcomes, outcome, &OutcomeRow::outcome);
-    if (outcome != Outcome::Uploaded) {
+    // A folder that holds more games than a list names is named on stderr as it is read.
+    if (outcome != Outcome::Uploaded && outcome != Outcome::ListedShort) {
         const std::string_view step = row->sent.substr(0, row->sent.find_last_not_of(": ") + 1);
         reportSkipped("the cloud save", reason.empty() ? std::string(step) : fmt::format("{}: {}", step, reason));
     }
@@ -235,18 +237,29 @@ void CloudSave::OnListed(const SavedGamesAnswer& answer) {
     const auto open = [this](const SavedGame& game) {
         Game::GameService->openSavedGame(game, [this](const SavedGamesAnswer& opened) { OnOpened(opened); });
     };
+    // The player hears of the games that a list stopped short of, though the cloud save is found among them by its
+    // name.
+    if (answer.ok() && answer.leftOut > 0) Tell(Outcome::ListedShort, fmt::format("{} left out", answer.leftOut));
     const auto ours = std::ranges::find_if(answer.games, IsTheCloudGame);
     if (answer.ok() && ours != answer.games.end()) return open(*ours);
-    if (answer.ok()) {
+    const bool named =
+        std::ranges::any_of(answer.games, [](const SavedGame& game) { return game.uniqueName == kCloudGameName; });
+    // A load that ends without a word would leave the player waiting for a row that never comes.
+    if (answer.ok() && (named || answer.leftOut == 0)) {
         inProcessLoad = false;
-        return;
+        return Tell(Outcome::NotFound);
     }
-    // Where the storage may be written and entered but not listed, the cloud save that an upload put there is found
-    // by its name.
-    const auto found = [this, open, error = answer.error](const engine::FoundSavedGame& at) {
+    // Where the storage may be written and entered but not listed, or the list stopped before the cloud save's name,
+    // the cloud save that an upload put there is found by its name.
+    const std::string unlisted =
+        answer.ok() ? fmt::format("{} games were left out of the list, and the cloud save could not be looked for",
+                                  answer.leftOut)
+                    : answer.error;
+    const auto found = [this, open, listed = answer.ok(), unlisted](const engine::FoundSavedGame& at) {
         if (at.stored == true) return open({.uniqueName = kCloudGameName, .hasData = true});
         inProcessLoad = false;
-        Tell(Outcome::NotListed, error);
+        if (listed && at.stored == false) return Tell(Outcome::NotFound);
+        Tell(Outcome::NotListed, unlisted);
     };
     Game::GameService->findSavedGame(kCloudGameName, found);
 }

@@ -55,7 +55,8 @@ public:
     static std::string Explain(const std::string& outcome);
     /// The outcome sent with `CLOUDSAVE_ERROR` is that of an upload that is done.
     static bool Uploaded(const std::string& outcome);
-    /// How a transfer ended. Each sends its own text, which names the failing step for a bug report.
+    /// How a transfer ended. Each sends its own text, which names the failing step for a bug report. `ListedShort`
+    /// ends nothing: a download goes on by the cloud save's name past a list that stopped at its bound.
     enum class Outcome {
         Uploaded,
         NotCopied,
@@ -65,6 +66,7 @@ public:
         NotFollowed,
         NotWritten,
         NotListed,
+        ListedShort,
         NotRead,
         LoadNotFollowed,
         OpenFailed,

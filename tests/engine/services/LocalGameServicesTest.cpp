@@ -82,6 +82,36 @@ TEST(LocalGameServices, AListNamesTheGamesAndReadsNone) {
     EXPECT_EQ(listed.games[1].uniqueName, "Vorthane0");
 }
 
+// A folder that others may fill may hold more games than a list names: the list names the first by name, and says how
+// many it leaves out, so that whoever looks for one game past them knows to look for it by its name.
+TEST(LocalGameServices, AListThatStopsAtItsBoundSaysHowManyGamesItLeavesOut) {
+    const TempDataFolder folder;
+    const struct {
+        const char* crowd;  ///< the first letter of another user's games' names
+        std::size_t leftOut;
+    } rows[] = {{"A", 1}, {"Z", 1}, {nullptr, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.crowd ? row.crowd : "no crowd");
+        fs::remove_all(folder.path() + "/services");
+        ASSERT_TRUE(files::createFolder(folder.path() + "/services"));
+        ASSERT_TRUE(files::write(folder.path() + "/services/Vorthane0.savedgame", "a game"));
+        for (std::size_t each = 0; row.crowd && each < limits::kMostEntries; ++each) {
+            std::ofstream(fmt::format("{}/services/{}{:04}.savedgame", folder.path(), row.crowd, each)).put('x');
+        }
+        LocalGameServices services(folder.path() + "/services", "pilot");
+        Settle(services);
+        SavedGamesAnswer listed;
+        testing::internal::CaptureStderr();
+        services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
+        Settle(services);
+        (void)testing::internal::GetCapturedStderr();
+
+        ASSERT_TRUE(listed.ok());
+        EXPECT_EQ(listed.leftOut, row.leftOut);
+        EXPECT_EQ(listed.games.size(), row.crowd ? limits::kMostEntries : 1U);
+    }
+}
+
 TEST(LocalGameServices, AFolderThatCannotBeListedIsAnErrorWhereAMissingOneHoldsNoGame) {
     using Status = SavedGamesAnswer::Status;
     const TempDataFolder folder;

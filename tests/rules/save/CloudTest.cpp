@@ -120,10 +120,48 @@ TEST_F(Cloud, AnUploadComesBackAfterARestartAndWritesNoSlot) {
     Game::CloudSaves->Load();
     Download();
 
-    EXPECT_THAT(told, ElementsAre("CLOUD SAVE SUCCESS"));
+    EXPECT_THAT(told, ElementsAre("CLOUD SAVE NOT FOUND", "CLOUD SAVE SUCCESS"));
     ASSERT_EQ(loaded.size(), 1U);
     EXPECT_EQ(loaded[0]->_cargo->balance, 123U);
     EXPECT_FALSE(engine::files::exists(engine::files::dataPath("saves")));
+}
+
+// Another user may fill a shared services folder with more games than a list names: the cloud save is found by its
+// name wherever it sorts, the player hears that the list stopped short, and a load that finds no cloud save says so.
+TEST_F(Cloud, ALoadFindsTheCloudSaveByItsNameInAnyCrowdAndSaysWhenThereIsNone) {
+    const std::string folder = engine::files::dataPath("services");
+    const struct {
+        const char* arranged;
+        bool cloudSave;
+        const char* crowd;  ///< the first letter of another user's games' names; none for no crowd
+        std::vector<std::string> told;
+    } rows[] = {
+        {"no cloud save", false, nullptr, {"CLOUD SAVE NOT FOUND"}},
+        {"a cloud save behind a crowd", true, "A", {"CLOUD SAVE LIST CUT SHORT: 2 left out"}},
+        {"a cloud save before a crowd", true, "Z", {"CLOUD SAVE LIST CUT SHORT: 2 left out"}},
+        {"a crowd and no cloud save", false, "A", {"CLOUD SAVE LIST CUT SHORT: 1 left out", "CLOUD SAVE NOT FOUND"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arranged);
+        fs::remove_all(folder);
+        if (row.cloudSave) Upload(PlayedGame(123));
+        engine::files::createFolder(folder);
+        for (std::size_t each = 0; row.crowd && each <= engine::limits::kMostEntries; ++each) {
+            std::ofstream(fmt::format("{}/{}{:04}.savedgame", folder, row.crowd, each)).put('x');
+        }
+        told.clear();
+        loaded.clear();
+        testing::internal::CaptureStderr();
+        Download();
+        (void)testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(told, row.told);
+        for (const std::string& outcome : told) EXPECT_NE(CloudSave::Explain(outcome), outcome) << "said in words";
+        ASSERT_EQ(loaded.size(), row.cloudSave ? 1U : 0U);
+        if (row.cloudSave) {
+            EXPECT_EQ(loaded[0]->_cargo->balance, 123U);
+        }
+    }
 }
 
 TEST_F(Cloud, WhateverStandsBesideTheCloudSaveIsNeitherReadNorInItsWay) {

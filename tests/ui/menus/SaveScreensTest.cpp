@@ -280,6 +280,7 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
     };
     const std::initializer_list<const char*> download{"MenuLoadCloudBTN"};
     const Row rows[] = {
+        {"none, loaded", [](const std::string&) {}, download, "CloudLoadNotFound", "CLOUD SAVE NOT FOUND"},
         {"damaged, with every copy kept, loaded", damagedWithEveryCopyKept, download, "CloudLoadDamagedNoRoom",
          "CLOUD SAVE OPEN ERROR"},
         {"a folder, loaded", folder, download, "CloudLoadNotRead", "CLOUD SAVE ERROR: 47"},
@@ -321,6 +322,24 @@ TEST_F(SaveScreensTest, EachCloudFailureIsToldInWords) {
         EXPECT_FALSE(game.sees("slot7"));
         game.wait(3);
     }
+}
+
+// Another user may fill a services folder that all share with more games than a list names, which sort before the
+// cloud save: it is loaded all the same, and the player hears that the list stopped short.
+TEST_F(SaveScreensTest, TheCloudSaveIsLoadedPastACrowdOfAnotherUsersGames) {
+    namespace fs = std::filesystem;
+    Store(3, 60, 333);
+    Tap({"MenuPlayBTN", "slot1", "MenuToCloudBTN", "YesAnswer", "MenuReturn"});
+    ASSERT_TRUE(game.sees("CloudSaveDone"));
+    const std::string folder = engine::files::dataPath("services");
+    for (std::size_t each = 0; each <= engine::limits::kMostEntries; ++each) {
+        std::ofstream(folder + "/A" + std::to_string(each) + ".savedgame").put('x');
+    }
+    game.wait(3);
+    Tap({"MenuPlayBTN", "MenuLoadCloudBTN"});
+    EXPECT_TRUE(game.sees("CloudLoadListedShort"));
+    Tap({"slot7", "MenuLoadBTN"});
+    EXPECT_EQ(Game::save->_cargo->balance, 333U);
 }
 
 namespace {
