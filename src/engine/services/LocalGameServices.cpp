@@ -883,8 +883,9 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
         // Another user's file is never written over with less than it held: one that holds what the game does not
         // take in from it, as what a newer version wrote, stays as it is, and what is won goes to the player's own
         // file. So does his held draft, which stays for his game, and what he wrote meanwhile, which goes back in
-        // place. The player's own file is written all the same, whatever another put at its name.
-        if (passedByTheirs && found == files::ReadStatus::Ok && (from != target || target != ownPath_)) {
+        // place. The player's own file is written all the same, whatever another put at its name, where no other
+        // game writes.
+        if (passedByTheirs && found == files::ReadStatus::Ok && target != ownPath_) {
             if (from == target && cannotReplaceTold_.insert(from).second) {
                 reportSkipped(from, "it is not written over, since it is another user's and holds what the game "
                                     "does not take in from it, which would be lost");

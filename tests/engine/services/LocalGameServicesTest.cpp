@@ -254,6 +254,11 @@ void Written(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
+uid_t Owner(const std::string& path) {
+    struct stat about {};
+    return ::lstat(path.c_str(), &about) == 0 ? about.st_uid : static_cast<uid_t>(-1);
+}
+
 struct Damage {
     const char* name;
     const char* content;
@@ -448,6 +453,43 @@ TEST_F(LocalProgress, WhatAnotherMachineWritesWhileTheGameWritesIsTakenIn) {
         EXPECT_TRUE(services.isUnlocked("theirs"));
         EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
     }
+}
+
+// What another user wrote while the game wrote, which holds what the game does not take in from his file, goes back in
+// place, and what is won goes to the player's own file. What he puts at the player's own name takes the wins all the
+// same: no other game writes there.
+TEST_F(LocalProgress, WhatAnotherUserWroteMeanwhileThatHoldsMoreGoesBackInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    const std::string own = folder.path() + "/" + LocalGameServices::ownProgressName();
+    const LocalGameServices::Known known{.achievements = {"first", "third", "fourth"}};
+    const std::string theirs = R"({"achievements": ["first", "ofANewerVersion"], "scores": {}})";
+    const auto writesMeanwhile = [&](const std::string& at) {
+        anotherMachine = [&theirs, at] {
+            Written(at + ".sync", theirs);
+            ASSERT_EQ(::chown((at + ".sync").c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(std::rename((at + ".sync").c_str(), at.c_str()), 0);
+        };
+    };
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    LocalGameServices services(folder.path(), "pilot", known);
+    Settle(services);
+    writesMeanwhile(path);
+    services.unlockAchievement("third");
+    Settle(services);
+    EXPECT_EQ(anotherMachine, nullptr);
+    EXPECT_TRUE(services.keepsProgress());
+    EXPECT_EQ(Content(path), theirs);
+    EXPECT_EQ(Owner(path), kNobody);
+    EXPECT_THAT(Content(own), testing::HasSubstr(R"("third")"));
+
+    writesMeanwhile(own);
+    services.unlockAchievement("fourth");
+    Settle(services);
+    EXPECT_TRUE(services.keepsProgress());
+    EXPECT_EQ(Owner(own), ::geteuid());
+    const LocalGameServices again(folder.path(), "pilot", known);
+    Settle(again);
+    for (const char* won : {"first", "third", "fourth"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
 }
 
 // A store that put its own in place, and then could not put in what another machine wrote meanwhile, stored what was
@@ -1437,11 +1479,6 @@ TEST(LocalProgressOfUsers, AnotherUsersFileThatThePlayerMayNotReplaceSendsTheWin
         EXPECT_EQ(stored.at("achievements"), nlohmann::json(row.won));
         EXPECT_EQ(files::read(services + "/progress.json", limits::kConfig).content, row.content);
     }
-}
-
-uid_t Owner(const std::string& path) {
-    struct stat about {};
-    return ::lstat(path.c_str(), &about) == 0 ? about.st_uid : static_cast<uid_t>(-1);
 }
 
 /// A user's game that wins once, as `player` under `umask`, and then plays again: whether it keeps the win and sees it,
