@@ -887,8 +887,9 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
         // game writes.
         if (passedByTheirs && found == files::ReadStatus::Ok && target != ownPath_) {
             if (from == target && cannotReplaceTold_.insert(from).second) {
-                reportSkipped(from, "it is not written over, since it is another user's and holds what the game "
-                                    "does not take in from it, which would be lost");
+                reportSkipped(from,
+                              "it is not written over, since it is another user's and holds what the game "
+                              "does not take in from it, which would be lost");
             }
             return std::nullopt;
         }

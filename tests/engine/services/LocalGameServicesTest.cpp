@@ -5,8 +5,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <grp.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
@@ -1481,8 +1481,8 @@ TEST(LocalProgressOfUsers, AnotherUsersFileThatThePlayerMayNotReplaceSendsTheWin
     }
 }
 
-/// A user's game that wins once, as `player` under `umask`, and then plays again: whether it keeps the win and sees it,
-/// and what the other user's file held that it knows, again. Its exit status: 0 where it did.
+/// A game that wins once as `player` under `umask`, and then one that starts after it: 0 where the first keeps its win
+/// and the second sees it, with what the game knows of the other user's file.
 int WinAndPlayAgain(const std::string& services, uid_t player, mode_t umask, const LocalGameServices::Known& known) {
     if (player != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(player, player, player) != 0 ||
                         ::setresuid(player, player, player) != 0)) {
@@ -1528,22 +1528,31 @@ TEST(LocalProgressOfUsers, AnotherUsersFileIsNeverWrittenOverWithLessThanItHeld)
         uid_t player;
         fs::perms folder;
         mode_t umask;
+        bool ownsFolder = false;  ///< the player owns the folder
     };
     std::vector<Sharing> sharings;
     for (const bool held : {false, true}) {
-        for (const uid_t player : {uid_t{0}, kNobody}) {
-            for (const fs::perms folder : {fs::perms(01777), fs::perms(0777)}) {
-                for (const mode_t umask : {mode_t{022}, mode_t{077}}) sharings.push_back({held, player, folder, umask});
+        for (const mode_t umask : {mode_t{022}, mode_t{077}}) {
+            for (const uid_t player : {uid_t{0}, kNobody}) {
+                for (const fs::perms folder : {fs::perms(01777), fs::perms(0777)}) {
+                    sharings.push_back({held, player, folder, umask});
+                }
             }
+            sharings.push_back({held, kNobody, fs::perms(01777), umask, true});
         }
     }
     for (const auto& content : contents) {
         for (const Sharing& sharing : sharings) {
-            SCOPED_TRACE(fmt::format("{} in {}; player {}, folder {:o}, umask {:03o}", content.name,
+            SCOPED_TRACE(fmt::format("{} in {}; player {}, folder {:o}{}, umask {:03o}", content.name,
                                      sharing.held ? "a held draft" : "the shared file", sharing.player,
-                                     static_cast<unsigned>(sharing.folder), sharing.umask));
+                                     static_cast<unsigned>(sharing.folder), sharing.ownsFolder ? " of his" : "",
+                                     sharing.umask));
             const TempDataFolder parent;
             const std::string services = SharedServicesFolder(parent, sharing.folder);
+            if (sharing.ownsFolder) {
+                ASSERT_EQ(::chown(services.c_str(), sharing.player, sharing.player), 0);
+                fs::permissions(services, sharing.folder);
+            }
             const std::string shared = services + "/progress.json";
             const std::string theirs = sharing.held ? shared + ".0123456789abcdef.1.new" : shared;
             Written(theirs, content.content);
@@ -1554,18 +1563,19 @@ TEST(LocalProgressOfUsers, AnotherUsersFileIsNeverWrittenOverWithLessThanItHeld)
                 RunInChild([&] { return WinAndPlayAgain(services, sharing.player, sharing.umask, known); });
             EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
 
-            // Only its owner moves a file in a sticky folder, and one that he could no longer read is not replaced.
-            const bool mayGo = !(sharing.player == kNobody && sharing.folder == fs::perms(01777)) &&
-                               (sharing.held || sharing.umask == 022) && !content.more;
+            // Only its owner or the folder's moves a file in a sticky folder, and one that he could no longer read is
+            // not replaced.
+            const bool mayGo =
+                !(sharing.player == kNobody && sharing.folder == fs::perms(01777) && !sharing.ownsFolder) &&
+                (sharing.held || sharing.umask == 022) && !content.more;
             if (mayGo) {
                 EXPECT_EQ(Owner(theirs), sharing.held ? static_cast<uid_t>(-1) : sharing.player);
             } else {
                 EXPECT_EQ(files::read(theirs, limits::kConfig).content, content.content);
                 EXPECT_EQ(Owner(theirs), kOther);
             }
-            const std::string wonIn = sharing.held || mayGo
-                                          ? shared
-                                          : fmt::format("{}/progress.user{}.json", services, sharing.player);
+            const std::string wonIn =
+                sharing.held || mayGo ? shared : fmt::format("{}/progress.user{}.json", services, sharing.player);
             EXPECT_THAT(files::read(wonIn, limits::kConfig).content, testing::HasSubstr(R"("third")")) << wonIn;
         }
     }
@@ -1721,7 +1731,8 @@ TEST_F(LocalProgress, AHeldDraftThatCannotBeTakenInIsKeptAndNamed) {
     fs::permissions(folder.path(), fs::perms::all);
     testing::internal::CaptureStderr();
     const auto user = static_cast<uid_t>(::setfsuid(::geteuid() == 0 ? 65534 : ::geteuid()));
-    // Which makes the file that it writes another user's to itself too.
+    // Its files come out as user 65534's while it plays as root, so that what it wrote is another user's file to it
+    // too: it knows what it wins.
     LocalGameServices services(folder.path(), "pilot", {.achievements = {"first", "third"}});
     Settle(services);
     services.unlockAchievement("third");
