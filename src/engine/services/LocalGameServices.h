@@ -6,7 +6,8 @@
 // that another planted), it stores into a file of that user's own beside it. Achievements are a union and scores a
 // maximum, so every game takes in every such file, and the conflict copies that synchronising tools make of them,
 // without loss. From a file that is not the player's own, or one of his that other users may write into, it takes in
-// only the game's own achievements and boards.
+// only the game's own achievements and boards; another user's file that holds more, as what a newer version wrote, it
+// never writes over, and stores into the user's own file instead.
 //
 // The files of progress are read and written beside the frame, on a writer of the services' own that does one thing at
 // a time, in the order asked: a disk that is slow to flush, or a busy machine, never holds a frame for a win. What the
