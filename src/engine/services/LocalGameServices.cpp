@@ -674,8 +674,9 @@ std::optional<int> LocalGameServices::usableScore(const std::string& board, cons
     return static_cast<int>(value);
 }
 
-files::ReadStatus LocalGameServices::mergeStoredProgress(const files::FileToRead& from) {
+files::ReadStatus LocalGameServices::mergeStoredProgress(const files::FileToRead& from, bool* passedByTheirs) {
     const std::string& path = from.path;
+    if (passedByTheirs) *passedByTheirs = false;
     std::optional<std::uint32_t> user;
     const SideFile kind = sideFileOf(files::nameIn(path), user);
     // A conflict copy, or a user's own file of another machine, stays where it is: what the game cannot use of it is
@@ -733,6 +734,9 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const files::FileToRead
             }
             if (namedScores_.insert(board + "\n" + score.dump()).second) reportSkipped(path, why);
         }
+        // What else the object holds is passed by too: the game writes none of it.
+        if (!players) passedBy += stored.size() - 2;
+        if (passedByTheirs) *passedByTheirs = !his && passedBy > 0;
         if (passedBy > 0 && !std::exchange(passedByTold_, true)) {
             reportPartial(path,
                           fmt::format("{}, so only the game's own achievements, and scores that play reaches on "
@@ -765,13 +769,15 @@ std::optional<LocalGameServices::Stamp> LocalGameServices::stampOf(const files::
     return stamp;
 }
 
-files::ReadStatus LocalGameServices::mergeUnlessFailedAsIs(const files::FileToRead& from, bool* asBefore) {
+files::ReadStatus LocalGameServices::mergeUnlessFailedAsIs(const files::FileToRead& from, bool* asBefore,
+                                                           bool* passedByTheirs) {
+    if (passedByTheirs) *passedByTheirs = false;
     const std::optional<Stamp> now = stampOf(from);
     const auto failed = failedReads_.find(from.path);
     const bool same = now && failed != failedReads_.end() && failed->second.first == *now;
     if (asBefore) *asBefore = same;
     if (same) return failed->second.second;
-    const files::ReadStatus status = mergeStoredProgress(from);
+    const files::ReadStatus status = mergeStoredProgress(from, passedByTheirs);
     if (now && status != files::ReadStatus::Ok && status != files::ReadStatus::Missing) {
         failedReads_[from.path] = {*now, status};
     } else {
@@ -849,8 +855,9 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
         // link of the player's, which lies in another folder, by its path.
         const files::FileToRead at = read.folder == scope.folder ? read : files::FileToRead{.path = from};
         bool asBefore = false;
-        const files::ReadStatus found =
-            from == target ? mergeUnlessFailedAsIs(read, &asBefore) : mergeStoredProgress(read);
+        bool passedByTheirs = false;
+        const files::ReadStatus found = from == target ? mergeUnlessFailedAsIs(read, &asBefore, &passedByTheirs)
+                                                       : mergeStoredProgress(read, &passedByTheirs);
         // A file that the game may not read may still hold the player's progress, so it is left as it is. One that
         // held none is kept aside, and a fresh one holds what is won. A held draft that holds none is kept aside too,
         // and is not taken in.
@@ -873,6 +880,19 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
         // Another user's file that he could no longer read, once the player's umask closed it, stays as it is, with
         // what he won in it: what is won goes to the player's own file.
         if (from == target && found == files::ReadStatus::Ok && !ownerReadsItStill(at)) return std::nullopt;
+        // Another user's file is never written over with less than it held: one that holds what the game does not
+        // take in from it, as what a newer version wrote, stays as it is, and what is won goes to the player's own
+        // file. So does his held draft, which stays for his game, and what he wrote meanwhile, which goes back in
+        // place. The player's own file is written all the same, whatever another put at its name, where no other
+        // game writes.
+        if (passedByTheirs && found == files::ReadStatus::Ok && target != ownPath_) {
+            if (from == target && cannotReplaceTold_.insert(from).second) {
+                reportSkipped(from,
+                              "it is not written over, since it is another user's and holds what the game "
+                              "does not take in from it, which would be lost");
+            }
+            return std::nullopt;
+        }
         if (from == target && found == files::ReadStatus::Failed) {
             // Where no copy could be kept of it as it stands, that was said, and is said again once it changes.
             if (asBefore && files::whyCannotKeep(at)) return std::nullopt;

@@ -6,7 +6,8 @@
 // that another planted), it stores into a file of that user's own beside it. Achievements are a union and scores a
 // maximum, so every game takes in every such file, and the conflict copies that synchronising tools make of them,
 // without loss. From a file that is not the player's own, or one of his that other users may write into, it takes in
-// only the game's own achievements and boards.
+// only the game's own achievements and boards; another user's file that holds more, as what a newer version wrote, it
+// never writes over, and stores into the user's own file instead.
 //
 // The files of progress are read and written beside the frame, on a writer of the services' own that does one thing at
 // a time, in the order asked: a disk that is slow to flush, or a busy machine, never holds a frame for a win. What the
@@ -145,11 +146,13 @@ private:
     bool draftsWait(const FolderReading& reading, const std::string& path) const;
     /// Takes in what a file of progress holds: all of it from one of the player's own, from another's, or one that
     /// others may write into, only what the game knows, as the file that was read says whose it is. How it was read: a
-    /// failure, as a file of another form, is named on stderr and nothing of it is taken in.
-    files::ReadStatus mergeStoredProgress(const files::FileToRead& from);
+    /// failure, as a file of another form, is named on stderr and nothing of it is taken in. `passedByTheirs`: the
+    /// file is another user's, and it holds what was passed by, which a file written in its place would lose.
+    files::ReadStatus mergeStoredProgress(const files::FileToRead& from, bool* passedByTheirs = nullptr);
     /// `mergeStoredProgress` for a file that is written again, read again only once it changed since a read that
     /// failed, so that a store neither reads nor names the same failure twice. `asBefore`: it was not read again.
-    files::ReadStatus mergeUnlessFailedAsIs(const files::FileToRead& from, bool* asBefore = nullptr);
+    files::ReadStatus mergeUnlessFailedAsIs(const files::FileToRead& from, bool* asBefore = nullptr,
+                                            bool* passedByTheirs = nullptr);
     /// Takes in the other users' files and the conflict copies that changed since they were last taken in, each read
     /// by its name in the folder as `reading` opened it, within what `scope` lets the store read, going on at the next
     /// call from where this one stopped.

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
@@ -253,6 +254,11 @@ void Written(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
+uid_t Owner(const std::string& path) {
+    struct stat about {};
+    return ::lstat(path.c_str(), &about) == 0 ? about.st_uid : static_cast<uid_t>(-1);
+}
+
 struct Damage {
     const char* name;
     const char* content;
@@ -447,6 +453,43 @@ TEST_F(LocalProgress, WhatAnotherMachineWritesWhileTheGameWritesIsTakenIn) {
         EXPECT_TRUE(services.isUnlocked("theirs"));
         EXPECT_THAT(files::list(folder.path()), testing::ElementsAre("progress.json", "progress.json.lock"));
     }
+}
+
+// What another user wrote while the game wrote, which holds what the game does not take in from his file, goes back in
+// place, and what is won goes to the player's own file. What he puts at the player's own name takes the wins all the
+// same: no other game writes there.
+TEST_F(LocalProgress, WhatAnotherUserWroteMeanwhileThatHoldsMoreGoesBackInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
+    const std::string own = folder.path() + "/" + LocalGameServices::ownProgressName();
+    const LocalGameServices::Known known{.achievements = {"first", "third", "fourth"}};
+    const std::string theirs = R"({"achievements": ["first", "ofANewerVersion"], "scores": {}})";
+    const auto writesMeanwhile = [&](const std::string& at) {
+        anotherMachine = [&theirs, at] {
+            Written(at + ".sync", theirs);
+            ASSERT_EQ(::chown((at + ".sync").c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(std::rename((at + ".sync").c_str(), at.c_str()), 0);
+        };
+    };
+    Written(path, R"({"achievements": ["first"], "scores": {}})");
+    LocalGameServices services(folder.path(), "pilot", known);
+    Settle(services);
+    writesMeanwhile(path);
+    services.unlockAchievement("third");
+    Settle(services);
+    EXPECT_EQ(anotherMachine, nullptr);
+    EXPECT_TRUE(services.keepsProgress());
+    EXPECT_EQ(Content(path), theirs);
+    EXPECT_EQ(Owner(path), kNobody);
+    EXPECT_THAT(Content(own), testing::HasSubstr(R"("third")"));
+
+    writesMeanwhile(own);
+    services.unlockAchievement("fourth");
+    Settle(services);
+    EXPECT_TRUE(services.keepsProgress());
+    EXPECT_EQ(Owner(own), ::geteuid());
+    const LocalGameServices again(folder.path(), "pilot", known);
+    Settle(again);
+    for (const char* won : {"first", "third", "fourth"}) EXPECT_TRUE(again.isUnlocked(won)) << won;
 }
 
 // A store that put its own in place, and then could not put in what another machine wrote meanwhile, stored what was
@@ -941,7 +984,8 @@ TEST_F(LocalProgress, AFolderAtTheTurnsNameIsNamedOnceAndEveryWinIsStored) {
 // Anyone who may write a shared folder may put what he likes at any name that the game takes in, and into a file of the
 // player's that others may write, as one that took another user's mode. From a file that is not the player's own only
 // the game's own achievements are taken in, and scores that play reaches on its boards, so that the player's file keeps
-// its size and its stores go on; what was passed by is named in one line, once a run.
+// its size and its stores go on; what was passed by is named in one line, once a run. What another user wrote that
+// holds what was passed by is neither written over nor removed.
 TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user's";
     const LocalGameServices::Known known{.achievements = {"GreatExplorer", "third"},
@@ -990,15 +1034,22 @@ TEST_F(LocalProgress, FromAnotherUsersFileOnlyWhatTheGameKnowsIsTakenIn) {
         EXPECT_FALSE(services.isUnlocked("Made-00000000"));
         EXPECT_EQ(services.bestScore("Arena"), 40);
         for (const char* none : {"Systems", "Made0000"}) EXPECT_EQ(services.bestScore(none), std::nullopt) << none;
-        // The player's own file keeps all that it held, what this game knows or not.
-        auto stored = nlohmann::json::parse(Content(path));
+        // The player's own file keeps all that it held, what this game knows or not. Another user's file that holds
+        // more stays as it stood, wherever it is, and the wins go to the player's own file.
+        const bool anothers = row.openTo == 0;
+        const std::string wonIn =
+            anothers && !row.playersFile ? folder.path() + "/" + LocalGameServices::ownProgressName() : path;
+        if (anothers) {
+            EXPECT_TRUE(Content(theirs) == junk.dump());
+        }
+        auto stored = nlohmann::json::parse(Content(wonIn));
         EXPECT_EQ(stored.at("scores"), row.playersFile ? nlohmann::json::parse(R"({"Arena": 40, "Planets": 3})")
                                                        : nlohmann::json::parse(R"({"Arena": 40})"));
         std::set<std::string> won{"GreatExplorer", "fourth", "third"};
         if (row.playersFile) won.insert("first");
         EXPECT_EQ(stored.at("achievements").get<std::set<std::string>>(), won);
         EXPECT_EQ(Times(said, "are passed by"), 1) << said;
-        const std::string whose = row.openTo == 0 ? "it is another user's" : "other users may write into it";
+        const std::string whose = anothers ? "it is another user's" : "other users may write into it";
         EXPECT_THAT(said, testing::HasSubstr(theirs + ": " + whose + ", so only the game's own achievements"));
         EXPECT_LE(Times(said, "\n"), 3U) << said;
     }
@@ -1430,6 +1481,106 @@ TEST(LocalProgressOfUsers, AnotherUsersFileThatThePlayerMayNotReplaceSendsTheWin
     }
 }
 
+/// A game that wins once as `player` under `umask`, and then one that starts after it: 0 where the first keeps its win
+/// and the second sees it, with what the game knows of the other user's file.
+int WinAndPlayAgain(const std::string& services, uid_t player, mode_t umask, const LocalGameServices::Known& known) {
+    if (player != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(player, player, player) != 0 ||
+                        ::setresuid(player, player, player) != 0)) {
+        return 3;
+    }
+    ::umask(umask);
+    {
+        LocalGameServices game(services, "pilot", known);
+        Settle(game);
+        game.unlockAchievement("third");
+        Settle(game);
+        if (!game.keepsProgress()) return 4;
+    }
+    LocalGameServices again(services, "pilot", known);
+    Settle(again);
+    return again.isUnlocked("third") && again.isUnlocked("NewWorld") ? 0 : 5;
+}
+
+// Another user's file of progress, at the shared name or as his held draft, that holds what the game does not take in
+// from it (what a newer version of the game wrote, a score that play cannot reach, an entry of its own) is never
+// written over nor removed, by whoever may replace it in a folder that all may write, sticky or not: the player's wins
+// go to his own file, which his next game reads. One that holds nothing else takes the wins, or goes, as before.
+TEST(LocalProgressOfUsers, AnotherUsersFileIsNeverWrittenOverWithLessThanItHeld) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    constexpr uid_t kOther = kNobody - 1;
+    const LocalGameServices::Known known{.achievements = {"NewWorld", "third"}, .boards = {{"ArenaScore", 10000}}};
+    const struct {
+        const char* name;
+        const char* content;
+        bool more;  ///< it holds what the game does not take in from another's file
+    } contents[] = {
+        {"a newer version's entries",
+         R"({"achievements": ["NewWorld", "AchievementOfANewerVersion"], "scores": {"ArenaScore": 5000, )"
+         R"("BoardOfANewerVersion": 1234}})",
+         true},
+        {"a score that play cannot reach", R"({"achievements": ["NewWorld"], "scores": {"ArenaScore": 20000}})", true},
+        {"an entry of its own", R"({"achievements": ["NewWorld"], "scores": {"ArenaScore": 5000}, "ship": "Kite"})",
+         true},
+        {"only what the game knows", R"({"achievements": ["NewWorld"], "scores": {"ArenaScore": 5000}})", false},
+    };
+    struct Sharing {
+        bool held;
+        uid_t player;
+        fs::perms folder;
+        mode_t umask;
+        bool ownsFolder = false;  ///< the player owns the folder
+    };
+    std::vector<Sharing> sharings;
+    for (const bool held : {false, true}) {
+        for (const mode_t umask : {mode_t{022}, mode_t{077}}) {
+            for (const uid_t player : {uid_t{0}, kNobody}) {
+                for (const fs::perms folder : {fs::perms(01777), fs::perms(0777)}) {
+                    sharings.push_back({held, player, folder, umask});
+                }
+            }
+            sharings.push_back({held, kNobody, fs::perms(01777), umask, true});
+        }
+    }
+    for (const auto& content : contents) {
+        for (const Sharing& sharing : sharings) {
+            SCOPED_TRACE(fmt::format("{} in {}; player {}, folder {:o}{}, umask {:03o}", content.name,
+                                     sharing.held ? "a held draft" : "the shared file", sharing.player,
+                                     static_cast<unsigned>(sharing.folder), sharing.ownsFolder ? " of his" : "",
+                                     sharing.umask));
+            const TempDataFolder parent;
+            const std::string services = SharedServicesFolder(parent, sharing.folder);
+            if (sharing.ownsFolder) {
+                ASSERT_EQ(::chown(services.c_str(), sharing.player, sharing.player), 0);
+                fs::permissions(services, sharing.folder);
+            }
+            const std::string shared = services + "/progress.json";
+            const std::string theirs = sharing.held ? shared + ".0123456789abcdef.1.new" : shared;
+            Written(theirs, content.content);
+            ASSERT_EQ(::chown(theirs.c_str(), kOther, kOther), 0);
+            ASSERT_EQ(::chmod(theirs.c_str(), 0644), 0);
+
+            const ChildRun run =
+                RunInChild([&] { return WinAndPlayAgain(services, sharing.player, sharing.umask, known); });
+            EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+
+            // Only its owner or the folder's moves a file in a sticky folder, and one that he could no longer read is
+            // not replaced.
+            const bool mayGo =
+                !(sharing.player == kNobody && sharing.folder == fs::perms(01777) && !sharing.ownsFolder) &&
+                (sharing.held || sharing.umask == 022) && !content.more;
+            if (mayGo) {
+                EXPECT_EQ(Owner(theirs), sharing.held ? static_cast<uid_t>(-1) : sharing.player);
+            } else {
+                EXPECT_EQ(files::read(theirs, limits::kConfig).content, content.content);
+                EXPECT_EQ(Owner(theirs), kOther);
+            }
+            const std::string wonIn =
+                sharing.held || mayGo ? shared : fmt::format("{}/progress.user{}.json", services, sharing.player);
+            EXPECT_THAT(files::read(wonIn, limits::kConfig).content, testing::HasSubstr(R"("third")")) << wonIn;
+        }
+    }
+}
+
 // Another user's damaged held draft in such a folder can be neither taken in nor kept aside: that is said as it is
 // found, and not again at every store while it stays as it is.
 TEST(LocalProgressOfUsers, AnotherUsersDamagedHeldDraftThatThePlayerMayNotMoveIsNamedOnce) {
@@ -1580,7 +1731,9 @@ TEST_F(LocalProgress, AHeldDraftThatCannotBeTakenInIsKeptAndNamed) {
     fs::permissions(folder.path(), fs::perms::all);
     testing::internal::CaptureStderr();
     const auto user = static_cast<uid_t>(::setfsuid(::geteuid() == 0 ? 65534 : ::geteuid()));
-    LocalGameServices services(folder.path(), "pilot");
+    // Its files come out as user 65534's while it plays as root, so that what it wrote is another user's file to it
+    // too: it knows what it wins.
+    LocalGameServices services(folder.path(), "pilot", {.achievements = {"first", "third"}});
     Settle(services);
     services.unlockAchievement("third");
     Settle(services);
