@@ -37,4 +37,6 @@ struct LaunchOptions {
     /// Atlas pages are drawn when first shown, as suits a test, instead of all while the game starts, and the card's
     /// drawings are not readied ahead.
     bool atlasPagesWhenShown = false;
+    /// Laid out as the build lays out its own. Empty for those beside the program, or installed with it.
+    std::string assetsFolder;
 };

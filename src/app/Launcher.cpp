@@ -38,12 +38,14 @@ namespace {
 
 constexpr double kEdgeMargin = 2;
 
-/// Beside the binary in a build folder, under share/ once installed. Every file that the build listed is checked
-/// before the window opens: one lost or damaged by a failed copy or a full disk is named, and ends the start.
-std::string CheckedAssets() {
+/// Beside the binary in a build folder, under share/ once installed, where `given` is empty. Every file that the build
+/// listed is checked before the window opens: one lost or damaged by a failed copy or a full disk is named, and ends
+/// the start.
+std::string CheckedAssets(const std::string& given) {
     std::error_code ignored, builtFault, installedFault;
     const auto home = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
-    const auto built = home / "assets", installed = home.parent_path() / "share/vorthane/assets";
+    const auto built = given.empty() ? home / "assets" : std::filesystem::path(given);
+    const auto installed = home.parent_path() / "share/vorthane/assets";
     const bool inBuildFolder = std::filesystem::is_directory(built, builtFault);
     if (!inBuildFolder && !std::filesystem::is_directory(installed, installedFault)) {
         // Assets that are there but barred, as in a folder that this user may not enter, are not mended by building
@@ -152,7 +154,7 @@ Launcher::Launcher(const LaunchOptions& options)
               .fullscreen = options.fullscreen,
               .headless = options.headless,
               .atlasPagesWhenShown = options.atlasPagesWhenShown,
-              .assetsFolder = CheckedAssets(),
+              .assetsFolder = CheckedAssets(options.assetsFolder),
               .icon = "vorthane.svg"}) {
     // While the assets load; a test that draws pages only when shown is spared this too.
     if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());

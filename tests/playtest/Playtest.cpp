@@ -97,7 +97,8 @@ Playtest::Playtest(const PlaytestOptions& options)
                                                          .height = options.height,
                                                          .dataDir = dataDir_,
                                                          .headless = true,
-                                                         .atlasPagesWhenShown = !options.atlasPagesAtStart});
+                                                         .atlasPagesWhenShown = !options.atlasPagesAtStart,
+                                                         .assetsFolder = options.assetsFolder});
     if (!options.lang.empty()) Game::save_settings->_settings.lang = lang::PlainCodeOrEnglish(options.lang, "--lang");
     if (options.hearing) SoundMixer::defaultOutput = SoundMixer::Output::Loopback;
     if (!waitUntil([this] { return launcher_->started(); }, kLongestStartUpSeconds)) {

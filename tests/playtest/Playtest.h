@@ -38,6 +38,9 @@ struct PlaytestOptions {
     /// answers come on the same frame of the virtual clock in every run. Off, they come when they are done, as in
     /// play, for runs that look at the frames' own time.
     bool settledServices = true;
+    /// Empty for the assets beside the program. A test that plays as another user, who may not enter the folder that
+    /// the build lies in, gives copies of them that he may read.
+    std::string assetsFolder;
 };
 
 /// A step of a playtest could not be done.

@@ -20,14 +20,17 @@ inline constexpr uid_t kNobody = 65534;
 /// out, so that a copy of the game finds them as the game does.
 class ProgramCopies {
 public:
-    /// `programs` are file names beside the running program, such as "vorthane" or `RunningProgram()`.
-    explicit ProgramCopies(const std::vector<std::string>& programs);
+    /// `programs` are file names beside the running program, such as "vorthane" or `RunningProgram()`; none for the
+    /// assets alone, for a game played in-process that reads them while the file user is another.
+    explicit ProgramCopies(const std::vector<std::string>& programs = {});
     ~ProgramCopies();
     ProgramCopies(const ProgramCopies&) = delete;
     ProgramCopies& operator=(const ProgramCopies&) = delete;
 
     /// Where the copy of `program` is.
     std::string path(const std::string& program) const;
+    /// Where the copy of the assets is.
+    std::string assets() const { return path("assets"); }
 
 private:
     std::string folder_;

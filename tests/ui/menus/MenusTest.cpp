@@ -22,6 +22,7 @@
 #include "rules/save/Achievements.h"
 #include "rules/save/Save.h"
 #include "rules/save/SettingsSave.h"
+#include "support/AnotherUser.h"
 #include "support/EachLanguage.h"
 #include "support/TempDataFolder.h"
 #include "ui/kit/GamePad.h"
@@ -49,7 +50,9 @@ protected:
     static Ref<SettingsSave> Stored() { return SettingsSave::LoadSettings(); }
     static SettingsSave& Live() { return *Game::save_settings; }
 
-    Playtest game;
+    /// Some taps are played as nobody, who may not enter the folder that the build lies in.
+    const ProgramCopies copies;
+    Playtest game{{.assetsFolder = copies.assets()}};
 };
 
 TEST_F(MenusTest, SettingsHoldAtOnceAndAreStoredOnTime) {

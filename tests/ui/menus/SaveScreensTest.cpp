@@ -29,6 +29,7 @@
 #include "rules/common/lang.h"
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
+#include "support/AnotherUser.h"
 #include "support/EachLanguage.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SettingsMenu.h"
@@ -84,7 +85,9 @@ protected:
         }
     }
 
-    Playtest game;
+    /// Some taps are played as nobody, who may not enter the folder that the build lies in.
+    const ProgramCopies copies;
+    Playtest game{{.assetsFolder = copies.assets()}};
 };
 
 TEST_F(SaveScreensTest, TheChosenRowStartsAndEndsTheTitleMenu) {
