@@ -171,14 +171,19 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     std::vector<std::string> left = draftsLeft(folder, listing, name);
     LeftDrafts kept;
     LeftDrafts& seen = scope.left ? *scope.left : kept;
-    // The next store goes on after the last read by this one.
-    const auto next = std::ranges::upper_bound(left, seen.last);
-    std::rotate(left.begin(), next, left.end());
+    // The player's own come first, so that no crowd of others' holds them back; of the others, the next store goes on
+    // after the last read by this one.
+    const auto others = std::ranges::stable_partition(left, [&](const std::string& draft) {
+                            return folder.isPlayers(draft);
+                        }).begin();
+    std::rotate(others, std::upper_bound(others, left.end(), seen.last), left.end());
+    const std::size_t playersOwn = static_cast<std::size_t>(others - left.begin());
     std::vector<TakenDraft> taken;
     /// The files read by this store, and whether each was taken in.
     std::vector<std::pair<FileIdentity, bool>> readNow;
     std::size_t waiting = 0;
-    for (const std::string& draft : left) {
+    for (std::size_t index = 0; index < left.size(); ++index) {
+        const std::string& draft = left[index];
         const std::optional<FileIdentity> identity = folder.identify(draft);
         if (!identity) continue;
         const auto before = seen.read.find(draft);
@@ -194,7 +199,7 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
             ++waiting;
             continue;
         }
-        seen.last = draft;
+        if (index >= playersOwn) seen.last = draft;
         seen.read[draft] = *identity;
         // Read by its name in the folder: what may not be read there is named and left where it is.
         const std::string path = folder.pathOf(draft);
@@ -246,12 +251,15 @@ bool putBack(const OpenFolder& folder, const std::string& path, const std::strin
 }  // namespace
 
 bool writeMerged(const std::string& path, const Merge& merge, StoreScope* scope) {
-    const std::optional<std::string> writable = writablePlace(path);
+    StoreScope alone;
+    StoreScope& store = scope ? *scope : alone;
+    const bool ofStoreFolder = store.folder && *store.folder && !store.folderPath.empty() &&
+                               absolutePath(folderOf(path)) == absolutePath(store.folderPath);
+    const std::optional<std::string> writable =
+        ofStoreFolder ? writablePlace(*store.folder, nameIn(path), path) : writablePlace(path);
     if (!writable) return false;
     const std::string& place = *writable;
     const std::string name = nameIn(place);
-    StoreScope alone;
-    StoreScope& store = scope ? *scope : alone;
     // The store's folder where the file lies in it; otherwise the file's own, opened and read for it alone.
     std::optional<OpenFolder> opened;
     Listing ownListing;
