@@ -233,9 +233,8 @@ LocalGameServices::FolderReading LocalGameServices::readFolder() {
         }
     }
     const auto draftOfWritten = [&](std::string_view name) {
-        return std::ranges::any_of(written, [&](const std::string& file) {
-            return files::draftOf(name, file) != files::DraftOf::None;
-        });
+        return std::ranges::any_of(
+            written, [&](const std::string& file) { return files::draftOf(name, file) != files::DraftOf::None; });
     };
     // Anyone who may write the folder may make names of the game's shape, as many as he likes, so the names that the
     // game looks for are kept whatever crowd stands beside them: those of the files that it writes, whoever's they
@@ -249,8 +248,8 @@ LocalGameServices::FolderReading LocalGameServices::readFolder() {
                               files::draftOf(name, kProgressName) != files::DraftOf::None;
         return hisShape && folder.isPlayers(name);
     };
-    reading.listing = folder.read([&](std::string_view name) { return ofTheServices(name) || draftOfWritten(name); },
-                                  sought);
+    reading.listing =
+        folder.read([&](std::string_view name) { return ofTheServices(name) || draftOfWritten(name); }, sought);
     if (!reading.listing && !std::exchange(unlistedTold_, true)) {
         reportSkipped(folder_, fmt::format("its entries cannot be read ({}), so no file beside {} is taken in",
                                            reading.listing.unreadable, kProgressName));

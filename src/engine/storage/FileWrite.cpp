@@ -44,8 +44,8 @@ std::optional<std::string> writablePlace(const std::string& path) {
 
 std::optional<std::string> writablePlace(const OpenFolder& folder, const std::string& name, const std::string& path) {
     struct stat about {};
-    if (!folder || (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
-                    S_ISLNK(about.st_mode))) {
+    if (!folder ||
+        (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(about.st_mode))) {
         return writablePlace(path);
     }
     if (inUseByAnotherGame(path)) return std::nullopt;

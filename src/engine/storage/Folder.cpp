@@ -162,7 +162,7 @@ std::string placeToWrite(const OpenFolder& folder, const std::string& name, cons
     struct stat about {};
     const bool looked = ::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
     return (looked && !S_ISLNK(about.st_mode)) || (!looked && errno == ENOENT) ? folder.pathOf(name)
-                                                                              : placeToWrite(path);
+                                                                               : placeToWrite(path);
 }
 
 }  // namespace engine::files

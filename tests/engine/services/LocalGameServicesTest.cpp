@@ -1634,7 +1634,7 @@ TEST(LocalProgressOfUsers, NoCrowdOfAnotherUsersNamesHidesThePlayersOwnFileOrHis
     constexpr uid_t kOther = 65533;
     const struct {
         const char* name;
-        const char* crowd;  ///< the name of each file of the crowd, of its number
+        const char* crowd;          ///< the name of each file of the crowd, of its number
         std::uintmax_t length = 0;  ///< of each, with a hole of zeros
     } rows[] = {
         {"saved games", "A{:04}.savedgame"},
