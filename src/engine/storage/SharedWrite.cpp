@@ -173,8 +173,8 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     LeftDrafts& seen = scope.left ? *scope.left : kept;
     // The player's own come first, so that no crowd of others' holds them back; of the others, the next store goes on
     // after the last read by this one.
-    const auto others =
-        std::ranges::stable_partition(left, [&](const std::string& draft) { return folder.isPlayers(draft); }).begin();
+    const auto others = std::stable_partition(left.begin(), left.end(),
+                                              [&](const std::string& draft) { return folder.isPlayers(draft); });
     std::rotate(others, std::upper_bound(others, left.end(), seen.last), left.end());
     const std::size_t playersOwn = static_cast<std::size_t>(others - left.begin());
     std::vector<TakenDraft> taken;
