@@ -171,18 +171,17 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     std::vector<std::string> left = draftsLeft(folder, listing, name);
     LeftDrafts kept;
     LeftDrafts& seen = scope.left ? *scope.left : kept;
-    // The player's own come first, so that no crowd of others' holds them back; of the others, the next store goes on
-    // after the last read by this one.
+    // The player's own come first, so that no crowd of others' holds them back; of each, the next store goes on after
+    // the last read by this one.
     const auto others = std::stable_partition(left.begin(), left.end(),
                                               [&](const std::string& draft) { return folder.isPlayers(draft); });
+    std::rotate(left.begin(), std::upper_bound(left.begin(), others, seen.last), others);
     std::rotate(others, std::upper_bound(others, left.end(), seen.last), left.end());
-    const std::size_t playersOwn = static_cast<std::size_t>(others - left.begin());
     std::vector<TakenDraft> taken;
     /// The files read by this store, and whether each was taken in.
     std::vector<std::pair<FileIdentity, bool>> readNow;
     std::size_t waiting = 0;
-    for (std::size_t index = 0; index < left.size(); ++index) {
-        const std::string& draft = left[index];
+    for (const std::string& draft : left) {
         const std::optional<FileIdentity> identity = folder.identify(draft);
         if (!identity) continue;
         const auto before = seen.read.find(draft);
@@ -198,7 +197,7 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
             ++waiting;
             continue;
         }
-        if (index >= playersOwn) seen.last = draft;
+        seen.last = draft;
         seen.read[draft] = *identity;
         // Read by its name in the folder: what may not be read there is named and left where it is.
         const std::string path = folder.pathOf(draft);
