@@ -301,8 +301,13 @@ void LocalGameServices::start() {
     ownPath_ = chooseOwnPath(reading);
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
-    const files::ReadStatus stored = mergeUnlessFailedAsIs({.path = progressPath()});
-    const files::ReadStatus own = mergeUnlessFailedAsIs({.path = ownProgressPath()});
+    // Each read by its name in the folder as the start opened it.
+    const auto inFolder = [&](const std::string& path) {
+        if (!reading.folder) return files::FileToRead{.path = path};
+        return files::FileToRead{.path = path, .folder = &reading.folder, .name = files::nameIn(path)};
+    };
+    const files::ReadStatus stored = mergeUnlessFailedAsIs(inFolder(progressPath()));
+    const files::ReadStatus own = mergeUnlessFailedAsIs(inFolder(ownProgressPath()));
     files::StoreScope scope{.bytesLeft = kSideBytes};
     takeInSideFiles(reading, scope);
     const auto usable = [](const std::string& path, files::ReadStatus status) {
