@@ -137,10 +137,9 @@ bool mayWriteIn(const std::string& folder) {
     return !LocalGameServices::whyCannotStoreIn(folder);
 }
 
-/// Whether what stands at the path, if anything, is the player's, so that his game may replace it.
-bool standsFree(const std::string& path) {
-    struct stat about {};
-    return ::lstat(path.c_str(), &about) != 0 || about.st_uid == ::geteuid();
+/// Whether what stands at the name in the folder, if anything, is the player's, so that his game may replace it.
+bool standsFree(const files::OpenFolder& folder, const std::string& name) {
+    return !folder.identify(name) || folder.isPlayers(name);
 }
 
 /// Whether every user may read a file that the player's game makes anew, as the umask says; where the system does not
@@ -196,17 +195,18 @@ std::optional<std::string> LocalGameServices::whyCannotStoreIn(const std::string
     return std::nullopt;
 }
 
-std::string LocalGameServices::chooseOwnPath(const files::Listing& listing) const {
+std::string LocalGameServices::chooseOwnPath(const FolderReading& reading) const {
     std::string first = folder_ + "/" + ownProgressName();
-    if (standsFree(first)) return first;
+    if (standsFree(reading.folder, ownProgressName())) return first;
     // Another user took the name first, which in a folder that others may write he can do for any user's: the
     // player's file then has a name that no one can foresee, and his game finds it again by its owner.
     const std::string stem = ownProgressName().substr(0, ownProgressName().size() - kJsonEnding.size()) + ".";
     std::string chosen;
-    for (const std::string& name : listing.names) {
+    for (const std::string& name : reading.listing.names) {
         std::optional<std::uint32_t> user;
-        const std::string path = folder_ + "/" + name;
-        if (name.starts_with(stem) && sideFileOf(name, user) == SideFile::Own && standsFree(path)) chosen = path;
+        if (name.starts_with(stem) && sideFileOf(name, user) == SideFile::Own && standsFree(reading.folder, name)) {
+            chosen = folder_ + "/" + name;
+        }
     }
     if (chosen.empty()) {
         std::random_device draw;
@@ -218,21 +218,49 @@ std::string LocalGameServices::chooseOwnPath(const files::Listing& listing) cons
 }
 
 LocalGameServices::FolderReading LocalGameServices::readFolder() {
-    files::OpenFolder folder(files::placeToWrite(folder_));
+    FolderReading reading{.folder = files::OpenFolder(files::placeToWrite(folder_)), .listing = {}};
+    const files::OpenFolder& folder = reading.folder;
     // A folder that is not there yet holds nothing; the first store makes it.
-    if (!folder && files::notThere(errno)) return {std::move(folder), {}};
-    files::Listing listing = folder.read(ofTheServices);
-    if (!listing && !std::exchange(unlistedTold_, true)) {
-        reportSkipped(folder_, fmt::format("its entries cannot be read ({}), so no file beside {} is taken in",
-                                           listing.unreadable, kProgressName));
+    if (!folder && files::notThere(errno)) return reading;
+    // The names in the folder of the files that a store writes: the shared file and the user's own, or, behind his
+    // links, the files beside them that those lead to, whose drafts lie beside them in turn.
+    const std::string own = ownPath_.empty() ? folder_ + "/" + ownProgressName() : ownPath_;
+    std::vector<std::string> written;
+    for (const std::string& path : {progressPath(), own}) {
+        const std::string place = files::placeToWrite(folder, files::nameIn(path), path);
+        if (files::absolutePath(files::folderOf(place)) == files::absolutePath(folder.place())) {
+            written.push_back(files::nameIn(place));
+        }
     }
-    return {std::move(folder), std::move(listing)};
+    const auto draftOfWritten = [&](std::string_view name) {
+        return std::ranges::any_of(
+            written, [&](const std::string& file) { return files::draftOf(name, file) != files::DraftOf::None; });
+    };
+    // Anyone who may write the folder may make names of the game's shape, as many as he likes, so the names that the
+    // game looks for are kept whatever crowd stands beside them: those of the files that it writes, whoever's they
+    // are, and the user's own files of other names and the drafts of the files that it writes, where they are his.
+    const std::string ownStem = ownProgressName().substr(0, ownProgressName().size() - kJsonEnding.size()) + ".";
+    const auto sought = [&](std::string_view name) {
+        if (name == kProgressName || name == ownProgressName() || std::ranges::find(written, name) != written.end()) {
+            return true;
+        }
+        const bool hisShape = (name.starts_with(ownStem) && ofTheServices(name)) || draftOfWritten(name) ||
+                              files::draftOf(name, kProgressName) != files::DraftOf::None;
+        return hisShape && folder.isPlayers(name);
+    };
+    reading.listing =
+        folder.read([&](std::string_view name) { return ofTheServices(name) || draftOfWritten(name); }, sought);
+    if (!reading.listing && !std::exchange(unlistedTold_, true)) {
+        reportSkipped(folder_, fmt::format("its entries cannot be read ({}), so no file beside {} is taken in",
+                                           reading.listing.unreadable, kProgressName));
+    }
+    return reading;
 }
 
 bool LocalGameServices::draftsWait(const FolderReading& reading, const std::string& path) const {
-    const std::string place = files::placeToWrite(path);
+    const std::string place = files::placeToWrite(reading.folder, files::nameIn(path), path);
     if (!reading.folder || files::absolutePath(files::folderOf(place)) != files::absolutePath(reading.folder.place())) {
-        return !files::draftsLeft(path).empty();
+        return !files::draftsLeft(place).empty();
     }
     return std::ranges::any_of(
         files::draftsLeft(reading.folder, reading.listing, files::nameIn(place)), [&](const std::string& draft) {
@@ -270,11 +298,16 @@ LocalGameServices::~LocalGameServices() {
 void LocalGameServices::start() {
     // The folder is read once for all that the start looks for in it.
     const FolderReading reading = readFolder();
-    ownPath_ = chooseOwnPath(reading.listing);
+    ownPath_ = chooseOwnPath(reading);
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
-    const files::ReadStatus stored = mergeUnlessFailedAsIs({.path = progressPath()});
-    const files::ReadStatus own = mergeUnlessFailedAsIs({.path = ownProgressPath()});
+    // Each read by its name in the folder as the start opened it.
+    const auto inFolder = [&](const std::string& path) {
+        if (!reading.folder) return files::FileToRead{.path = path};
+        return files::FileToRead{.path = path, .folder = &reading.folder, .name = files::nameIn(path)};
+    };
+    const files::ReadStatus stored = mergeUnlessFailedAsIs(inFolder(progressPath()));
+    const files::ReadStatus own = mergeUnlessFailedAsIs(inFolder(ownProgressPath()));
     files::StoreScope scope{.bytesLeft = kSideBytes};
     takeInSideFiles(reading, scope);
     const auto usable = [](const std::string& path, files::ReadStatus status) {
@@ -907,8 +940,11 @@ void LocalGameServices::storeProgress(bool won, const FolderReading* reading) {
     // The folder is read once a store, and each step of it works from the folder opened once.
     std::optional<FolderReading> read;
     if (!reading) reading = &read.emplace(readFolder());
-    files::StoreScope scope{
-        .folder = &reading->folder, .listing = &reading->listing, .bytesLeft = kSideBytes, .left = &leftDrafts_};
+    files::StoreScope scope{.folder = &reading->folder,
+                            .listing = &reading->listing,
+                            .folderPath = folder_,
+                            .bytesLeft = kSideBytes,
+                            .left = &leftDrafts_};
     takeInSideFiles(*reading, scope);
     const std::string shared = progressPath(), own = ownProgressPath();
     // What a stopped store of the user's own file held aside is taken in whichever file takes the wins now: the own

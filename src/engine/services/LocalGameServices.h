@@ -134,14 +134,15 @@ private:
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
     std::string progressPath() const;
     std::string ownProgressPath() const;
-    /// The services folder, opened and read once, for one store or for the start: the game's own names in it.
+    /// The services folder, opened and read once, for one store or for the start: the game's own names in it, and
+    /// the drafts beside the files that a store writes.
     struct FolderReading {
         files::OpenFolder folder;
         files::Listing listing;
     };
     FolderReading readFolder();
     /// The user's own file: the first of his names that no other user holds.
-    std::string chooseOwnPath(const files::Listing& listing) const;
+    std::string chooseOwnPath(const FolderReading& reading) const;
     /// Whether drafts left beside the file wait to be taken in, but for those read already that stand as they did.
     bool draftsWait(const FolderReading& reading, const std::string& path) const;
     /// Takes in what a file of progress holds: all of it from one of the player's own, from another's, or one that

@@ -42,6 +42,20 @@ std::optional<std::string> writablePlace(const std::string& path) {
     return folder == folderOf(path) ? place : placeToWrite(path);
 }
 
+std::optional<std::string> writablePlace(const OpenFolder& folder, const std::string& name, const std::string& path) {
+    struct stat about {};
+    if (!folder ||
+        (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(about.st_mode))) {
+        return writablePlace(path);
+    }
+    if (inUseByAnotherGame(path)) return std::nullopt;
+    if (const std::optional<std::string> why = whyLeftAlone(folder, name)) {
+        reportSkipped(path, "it is not written over, since " + *why);
+        return std::nullopt;
+    }
+    return folder.pathOf(name);
+}
+
 namespace {
 
 /// Gives a new draft, made with the mode of the player's file that it is to replace (`about` describes it), that

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <set>
 
@@ -35,8 +37,9 @@ void reportCrowded(const std::string& folder, const Listing& listing, bool picke
                                   : fmt::format("the {} from {} on are", listing.leftOut, shownName(firstLeftOut))));
 }
 
-/// Reads the names of the folder open at `descriptor`, which it closes, keeping those that `pick` keeps.
-Listing readOpen(int descriptor, const std::string& folder, const Pick& pick) {
+/// Reads the names of the folder open at `descriptor`, which it closes, keeping those that `sought` or `pick` keeps;
+/// only the latter count toward the bound.
+Listing readOpen(int descriptor, const std::string& folder, const Pick& pick, const Pick& sought = {}) {
     constexpr std::size_t kMost = limits::kMostEntries;
     Listing listing;
     DIR* const entries = descriptor < 0 ? nullptr : ::fdopendir(descriptor);
@@ -48,10 +51,16 @@ Listing readOpen(int descriptor, const std::string& folder, const Pick& pick) {
     }
     std::size_t kept = 0;
     std::vector<std::string>& names = listing.names;
+    std::vector<std::string> found;
     errno = 0;
     while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name = entry->d_name;
-        if (name == "." || name == ".." || (pick && !pick(name))) continue;
+        if (name == "." || name == "..") continue;
+        if (sought && sought(name)) {
+            found.emplace_back(name);
+            continue;
+        }
+        if (pick && !pick(name)) continue;
         ++kept;
         names.emplace_back(name);
         // The first by name are kept as the names come, so that a crowded folder costs the room of a full one; one
@@ -68,6 +77,12 @@ Listing readOpen(int descriptor, const std::string& folder, const Pick& pick) {
         listing.leftOut = kept - kMost;
         reportCrowded(folder, listing, static_cast<bool>(pick), names[kMost]);
         names.resize(kMost);
+    }
+    if (!found.empty()) {
+        std::ranges::sort(found);
+        const std::size_t counted = names.size();
+        names.insert(names.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        std::ranges::inplace_merge(names, names.begin() + static_cast<std::ptrdiff_t>(counted));
     }
     return listing;
 }
@@ -98,14 +113,14 @@ std::string OpenFolder::pathOf(std::string_view name) const {
     return place_ == "/" ? place_ + std::string(name) : place_ + "/" + std::string(name);
 }
 
-Listing OpenFolder::read(const Pick& pick) const {
+Listing OpenFolder::read(const Pick& pick, const Pick& sought) const {
     // Opened for reading from the folder itself, never again by its path.
     const int readable = folder_ ? ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (!folder_)
         errno = openError_;
     else if (readable < 0 && errno == ENOENT)
         errno = ESTALE;
-    return readOpen(readable, place_, pick);
+    return readOpen(readable, place_, pick, sought);
 }
 
 bool OpenFolder::move(const std::string& from, const std::string& to, unsigned how) const {
@@ -128,11 +143,26 @@ std::optional<FileIdentity> OpenFolder::identify(const std::string& name) const 
     return identityOf(about);
 }
 
+bool OpenFolder::isPlayers(std::string_view name) const {
+    struct stat about {};
+    return ::fstatat(folder_.get(), std::string(name).c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+           about.st_uid == ::geteuid();
+}
+
 void OpenFolder::flush() const {
-    if (!folder_ || ::fsync(folder_.get()) == 0 || errno != EBADF) return;
-    // A folder opened only to be worked in is flushed through one opened for reading from it.
+    if (!folder_) return;
+    // The folder is opened only to be worked in, which the system does not flush: it is flushed through one opened
+    // for reading from it.
     const Descriptor readable(::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (readable) ::fsync(readable.get());
+}
+
+std::string placeToWrite(const OpenFolder& folder, const std::string& name, const std::string& path) {
+    if (!folder) return placeToWrite(path);
+    struct stat about {};
+    const bool looked = ::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
+    return (looked && !S_ISLNK(about.st_mode)) || (!looked && errno == ENOENT) ? folder.pathOf(name)
+                                                                               : placeToWrite(path);
 }
 
 }  // namespace engine::files

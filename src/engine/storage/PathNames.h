@@ -1,5 +1,6 @@
-// The names of places: a path made absolute, the real place behind its links, the folder that holds it, and the words
-// for what stands at one. Nothing here looks at links by the rule of Paths.h.
+// The names of places: a path made absolute, the folder that holds it and its name there, and whether the system's
+// error says that nothing is at one. The real place behind a path's links, and the words for what stands at one, are
+// storage's own (StorageInside.h). Nothing here looks at links by the rule of Paths.h.
 #pragma once
 
 #include <filesystem>

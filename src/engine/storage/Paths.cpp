@@ -287,12 +287,6 @@ int openPlace(const std::string& place, int flags, mode_t mode) {
     return static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, place.c_str(), &how, sizeof how));
 }
 
-std::optional<FileIdentity> identify(const std::string& path) {
-    struct stat about {};
-    if (::stat(path.c_str(), &about) != 0) return std::nullopt;
-    return identityOf(about);
-}
-
 FileIdentity identityOf(const struct stat& about) {
     return FileIdentity{.device = about.st_dev,
                         .inode = about.st_ino,

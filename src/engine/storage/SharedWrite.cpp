@@ -171,9 +171,12 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     std::vector<std::string> left = draftsLeft(folder, listing, name);
     LeftDrafts kept;
     LeftDrafts& seen = scope.left ? *scope.left : kept;
-    // The next store goes on after the last read by this one.
-    const auto next = std::ranges::upper_bound(left, seen.last);
-    std::rotate(left.begin(), next, left.end());
+    // The player's own come first, so that no crowd of others' holds them back; of each, the next store goes on after
+    // the last read by this one.
+    const auto others = std::stable_partition(left.begin(), left.end(),
+                                              [&](const std::string& draft) { return folder.isPlayers(draft); });
+    std::rotate(left.begin(), std::upper_bound(left.begin(), others, seen.last), others);
+    std::rotate(others, std::upper_bound(others, left.end(), seen.last), left.end());
     std::vector<TakenDraft> taken;
     /// The files read by this store, and whether each was taken in.
     std::vector<std::pair<FileIdentity, bool>> readNow;
@@ -246,12 +249,15 @@ bool putBack(const OpenFolder& folder, const std::string& path, const std::strin
 }  // namespace
 
 bool writeMerged(const std::string& path, const Merge& merge, StoreScope* scope) {
-    const std::optional<std::string> writable = writablePlace(path);
+    StoreScope alone;
+    StoreScope& store = scope ? *scope : alone;
+    const bool ofStoreFolder = store.folder && *store.folder && !store.folderPath.empty() &&
+                               absolutePath(folderOf(path)) == absolutePath(store.folderPath);
+    const std::optional<std::string> writable =
+        ofStoreFolder ? writablePlace(*store.folder, nameIn(path), path) : writablePlace(path);
     if (!writable) return false;
     const std::string& place = *writable;
     const std::string name = nameIn(place);
-    StoreScope alone;
-    StoreScope& store = scope ? *scope : alone;
     // The store's folder where the file lies in it; otherwise the file's own, opened and read for it alone.
     std::optional<OpenFolder> opened;
     Listing ownListing;

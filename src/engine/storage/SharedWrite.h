@@ -52,6 +52,9 @@ struct StoreScope {
     /// for it.
     const OpenFolder* folder = nullptr;
     const Listing* listing = nullptr;
+    /// The path that `folder` was opened for, as the caller names it: a file there is looked at from `folder`, with
+    /// no walk of its path.
+    std::string folderPath{};
     /// How many bytes the store may still read of the drafts left and of the files beside the file that the caller
     /// takes in itself (as other users' files), which share it: however many wait, a store reads at least one of
     /// the drafts and one of the files beside, so that neither kind waits for good for the other, and the rest wait
@@ -75,15 +78,15 @@ struct StoreScope {
 
 /// `write`, for a file that others write too, so that what they add while the game makes its content is not lost. In
 /// its turn, `merge` takes in the file, and first the held drafts and what stopped stores left (see `draftsLeft`), as
-/// many as the store's share lets it read (`scope`; all of them without one): one that it returns nothing for, as one
-/// that held no file of the game's and that it kept aside, is not taken in, and one that is no file, or that its read
-/// finds may not be read, is left where it is and named. The content is written at the draft, held aside, and then
-/// trades places with the target in one step: when what it replaced is not the file that was taken in, another wrote it
-/// in the meantime; what that one wrote is held until `merge` has taken it in and the file holds it. A held draft that
-/// was taken in goes once the file holds what it held, and only while it is still the file that was taken in. One file
-/// at many names (links of one file) is read once. Every step after the folder is opened works from its descriptor;
-/// where something that the writer cannot remove stands at its draft's name, it takes a fresh mark (see
-/// `writeOwnDraft`). False when `merge` refused or the file could not be written, which is named on stderr: then
+/// many as the store's share lets it read (`scope`; all of them without one), the player's own first: one that it
+/// returns nothing for, as one that held no file of the game's and that it kept aside, is not taken in, and one that is
+/// no file, or that its read finds may not be read, is left where it is and named. The content is written at the draft,
+/// held aside, and then trades places with the target in one step: when what it replaced is not the file that was taken
+/// in, another wrote it in the meantime; what that one wrote is held until `merge` has taken it in and the file holds
+/// it. A held draft that was taken in goes once the file holds what it held, and only while it is still the file that
+/// was taken in. One file at many names (links of one file) is read once. Every step after the folder is opened works
+/// from its descriptor; where something that the writer cannot remove stands at its draft's name, it takes a fresh mark
+/// (see `writeOwnDraft`). False when `merge` refused or the file could not be written, which is named on stderr: then
 /// nothing was stored.
 bool writeMerged(const std::string& path, const Merge& merge, StoreScope* scope = nullptr);
 

@@ -35,8 +35,6 @@ std::optional<std::string> whyLeftAlone(const OpenFolder& folder, const std::str
 /// Opens a place that `placeToWrite` named (or its folder), following no link on the way: one that stands there now
 /// was swapped in since, and the open fails with ELOOP. A descriptor, or -1 with the reason in errno.
 int openPlace(const std::string& place, int flags, mode_t mode = 0);
-/// What stands at the path now (see `FileIdentity`); nothing when nothing is there, or the system will not say.
-std::optional<FileIdentity> identify(const std::string& path);
 
 // The names of places (see PathNames.h).
 
@@ -52,6 +50,9 @@ std::string_view kindOf(mode_t mode);
 /// Where a write to the path lands (see `placeToWrite`), with its folder made; nothing when it may not be written,
 /// which is named on stderr when what stands there is the reason.
 std::optional<std::string> writablePlace(const std::string& path);
+/// `writablePlace` of the entry `name` of a folder opened once, which `path` names: one that is no link is looked at
+/// from the folder, with no walk of its path; a link goes by its path, by the link rule.
+std::optional<std::string> writablePlace(const OpenFolder& folder, const std::string& name, const std::string& path);
 /// Remembers the mode and the group of a file that was moved aside from `place` (`about` describes it), so that the
 /// next draft written of that place, which no file stands at to give them, takes them as it would from the file: only
 /// where it was the player's own.

@@ -212,6 +212,23 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
     return opened;
 }
 
+/// How often the game began to walk a path from the root.
+int walksFromRoot = 0;
+
+// NOLINTNEXTLINE(cert-dcl50-cpp)
+extern "C" int open(const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list given;
+        va_start(given, flags);
+        mode = va_arg(given, mode_t);
+        va_end(given);
+    }
+    if (std::string_view(name) == "/") ++walksFromRoot;
+    static auto* const real = reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(RTLD_NEXT, "open"));
+    return real(name, flags, mode);
+}
+
 namespace {
 
 class LocalProgress : public testing::Test {
@@ -1610,6 +1627,67 @@ TEST(LocalProgressOfUsers, AnotherUsersDamagedHeldDraftThatThePlayerMayNotMoveIs
     EXPECT_EQ(stored.at("achievements"), nlohmann::json({"first", "fourth", "second", "third"}));
 }
 
+// Another user may fill a folder that every user may write with any number of names of the game's shape: no crowd of
+// them hides the player's own file, whose name another took first, nor a held draft of his, however they sort.
+TEST(LocalProgressOfUsers, NoCrowdOfAnotherUsersNamesHidesThePlayersOwnFileOrHisHeldDraft) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    constexpr uid_t kOther = 65533;
+    const struct {
+        const char* name;
+        const char* crowd;          ///< the name of each file of the crowd, of its number
+        std::uintmax_t length = 0;  ///< of each, with a hole of zeros
+    } rows[] = {
+        {"saved games", "A{:04}.savedgame"},
+        {"other users' files", "progress.user1{:04}.json"},
+        {"files at the player's own names", "progress.user65534.{:016x}.json"},
+        {"drafts of the shared file", "progress.json.{:016x}.1.new"},
+        // Each as long as a store reads of drafts at once.
+        {"long drafts of the shared file", "progress.json.{:016x}.1.new", limits::kConfig},
+        {"conflict copies", "progress.sync-conflict-{:08}-101010-ABCDEFG.json"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempDataFolder parent;
+        const std::string services = SharedServicesFolder(parent, fs::perms(01777));
+        const auto ofUser = [](const std::string& path, uid_t user, const std::string& content) {
+            Written(path, content);
+            ASSERT_EQ(::lchown(path.c_str(), user, user), 0);
+        };
+        ofUser(services + "/progress.json", kOther, R"({"achievements": ["theirs"], "scores": {}})");
+        ofUser(fmt::format("{}/progress.user{}.json", services, kNobody), kOther, "taken first");
+        const std::string own = fmt::format("{}/progress.user{}.00000000deadbeef.json", services, kNobody);
+        ofUser(own, kNobody, R"({"achievements": ["GalacticMerchant"], "scores": {"ArenaScore": 42600}})");
+        const std::string held = services + "/progress.json.0123456789abcdef.1.new";
+        ofUser(held, kNobody, R"({"achievements": ["GreatExplorer"], "scores": {}})");
+        fs::last_write_time(held, fs::file_time_type::clock::now() - std::chrono::hours(48));
+        for (std::size_t each = 0; each <= limits::kMostEntries; ++each) {
+            const std::string path = fmt::format("{}/{}", services, fmt::format(fmt::runtime(row.crowd), each + 1));
+            ofUser(path, kOther, "");
+            if (row.length) Lengthen(path, row.length);
+        }
+        const ChildRun run = RunInChild([&] {
+            if (::setresgid(kNobody, kNobody, kNobody) != 0 || ::setresuid(kNobody, kNobody, kNobody) != 0) return 3;
+            LocalGameServices services(parent.path() + "/services", "pilot");
+            Settle(services);
+            services.unlockAchievement("ExcellentFighter");
+            Settle(services);
+            const bool sees = services.isUnlocked("GalacticMerchant") && services.isUnlocked("GreatExplorer") &&
+                              services.bestScore("ArenaScore") == 42600;
+            return services.keepsProgress() && sees ? 0 : 4;
+        });
+        EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status;
+        const nlohmann::json stored = nlohmann::json::parse(files::read(own, limits::kConfig).content);
+        EXPECT_EQ(stored.at("achievements"), nlohmann::json({"ExcellentFighter", "GalacticMerchant", "GreatExplorer"}));
+        std::size_t ownFiles = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(services)) {
+            struct stat about {};
+            ownFiles += ::lstat(entry.path().c_str(), &about) == 0 && about.st_uid == kNobody &&
+                        entry.path().extension() == ".json";
+        }
+        EXPECT_EQ(ownFiles, 1U) << "no file of a new name";
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -1809,6 +1887,47 @@ TEST_F(LocalProgress, AStoreKilledAtAnyStepLosesNothingThatWasOnDisk) {
     }
 }
 
+// A game killed between holding its content aside and putting it in leaves it at a held draft beside the file that it
+// writes, which the next game takes in: behind the player's link to a file beside it too, where that draft lies beside
+// the file that the link leads to.
+TEST_F(LocalProgress, AStoreKilledBetweenHoldingItsContentAsideAndPuttingItInLosesNothing) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "behind the player's link" : "at its name");
+        for (const std::string& name : files::list(folder.path())) fs::remove(folder.path() + "/" + name);
+        const std::string real = linked ? folder.path() + "/real.json" : path;
+        Written(real, R"({"achievements": ["first"], "scores": {}})");
+        if (linked) fs::create_symlink("real.json", path);
+        const ChildRun run = RunInChild([&] {
+            // A game of another data folder, which marks its drafts as it will.
+            files::setDataFolder(folder.path() + "-killed");
+            LocalGameServices services(folder.path(), "pilot");
+            Settle(services);
+            int moves = 0;
+            std::function<void()> everyMove = [&] {
+                // The first holds the content aside; the second would put it in.
+                if (++moves == 2) ::_exit(0);
+                anotherMachine = everyMove;
+            };
+            anotherMachine = everyMove;
+            services.unlockAchievement("GalacticMerchant");
+            Settle(services);
+            return 1;
+        });
+        fs::remove_all(folder.path() + "-killed");
+        ASSERT_TRUE(run.succeeded()) << run.said;
+        ASSERT_EQ(files::draftsLeft(real).size(), 1U);
+        LocalGameServices next(folder.path(), "pilot");
+        Settle(next);
+        EXPECT_TRUE(next.isUnlocked("GalacticMerchant"));
+        next.unlockAchievement("ExcellentFighter");
+        Settle(next);
+        EXPECT_EQ(nlohmann::json::parse(Content(real)).at("achievements"),
+                  nlohmann::json({"ExcellentFighter", "GalacticMerchant", "first"}));
+        EXPECT_TRUE(files::draftsLeft(real).empty());
+        EXPECT_EQ(fs::is_symlink(path), linked);
+    }
+}
+
 // A folder that the users of a machine drop their files into may be written and entered, and never listed: what the
 // game says it keeps there, the wins and the cloud save, it stores there and reads back.
 TEST_F(LocalProgress, AFolderThatMayBeWrittenButNotListedStoresWinsAndTheCloudSave) {
@@ -1867,9 +1986,11 @@ TEST_F(LocalProgress, TheStartAndEachStoreReadTheFolderOnceAndFindTheGamesFilesI
     Settle(services);
     EXPECT_EQ(folderReadings, 1) << "the start";
     folderReadings = 0;
+    walksFromRoot = 0;
     services.unlockAchievement("third");
     Settle(services);
     EXPECT_EQ(folderReadings, 1) << "a store";
+    EXPECT_EQ(walksFromRoot, 1) << "a store walks the folder's path once, and works from the folder it opened";
     SavedGamesAnswer listed;
     services.listSavedGames([&](const SavedGamesAnswer& answer) { listed = answer; });
     Settle(services);
