@@ -203,6 +203,8 @@ private:
 
     // The writer's: the files as it read them, and what it told of them.
     std::string ownPath_;
+    /// The next start finds the user's own file again: it has the name that is his, or the folder lists its files.
+    bool ownFoundAgain_ = true;
     std::set<std::string> unlocked_;
     std::map<std::string, int> bestScores_;
     /// Stored scores of the player's own files that the game cannot use, by board, as they were written: they stay in
