@@ -929,6 +929,13 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
             }
             return std::nullopt;
         }
+        if (passedByTheirs && found == files::ReadStatus::Ok && from == target && target != ownPath_ &&
+            !std::exchange(writtenOverTold_, true)) {
+            reportPartial(from, fmt::format("it is written over, though it is another user's and holds what the game "
+                                            "does not take in from it: the folder cannot be listed, so the next game "
+                                            "would not find {}, where what is won would go instead",
+                                            shownName(ownPath_)));
+        }
         if (from == target && found == files::ReadStatus::Failed) {
             // Where no copy could be kept of it as it stands, that was said, and is said again once it changes.
             if (asBefore && files::whyCannotKeep(at)) return std::nullopt;

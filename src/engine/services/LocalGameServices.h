@@ -219,6 +219,9 @@ private:
     /// The files that the player may not replace, as another user's where only its owner may move it, which was
     /// named.
     std::set<std::string> cannotReplaceTold_;
+    /// Another user's file that holds more than the game takes in was written over, as the player's own file could not
+    /// be found again, which was named.
+    bool writtenOverTold_ = false;
     /// False while neither the shared file of progress nor the user's own may be written, or after the last store
     /// failed. The main thread reads it.
     std::atomic<bool> keepsProgress_ = true;

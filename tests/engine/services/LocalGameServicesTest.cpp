@@ -1617,6 +1617,7 @@ TEST(LocalProgressOfUsers, WinsGoWhereTheNextGameFindsThemThoughAnotherUsersFile
     }
     const ChildRun run = RunInChild([&] { return WinAndPlayAgain(services, kNobody, 022, known); });
     EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+    EXPECT_EQ(Times(run.said, "progress.json: it is written over, though it is another user's"), 1U) << run.said;
 }
 
 // Another user's damaged held draft in such a folder can be neither taken in nor kept aside: that is said as it is
