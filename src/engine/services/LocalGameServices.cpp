@@ -299,6 +299,7 @@ void LocalGameServices::start() {
     // The folder is read once for all that the start looks for in it.
     const FolderReading reading = readFolder();
     ownPath_ = chooseOwnPath(reading);
+    ownFoundAgain_ = ownPath_ == folder_ + "/" + ownProgressName() || static_cast<bool>(reading.listing);
     // A damaged file is kept aside at the first store, unless it cannot be: then what is won goes to the user's own
     // file, and where that cannot be written either, nothing won is stored, which the views say at once.
     // Each read by its name in the folder as the start opened it.
@@ -917,14 +918,23 @@ bool LocalGameServices::storeInto(const std::string& target, files::StoreScope& 
         // take in from it, as what a newer version wrote, stays as it is, and what is won goes to the player's own
         // file. So does his held draft, which stays for his game, and what he wrote meanwhile, which goes back in
         // place. The player's own file is written all the same, whatever another put at its name, where no other
-        // game writes.
-        if (passedByTheirs && found == files::ReadStatus::Ok && target != ownPath_) {
+        // game writes. Where the next start would not find the player's own file, as one of a name drawn at random
+        // in a folder that cannot be listed, his wins would be lost with it: there, the shared file takes them,
+        // with what the game takes in of another's.
+        if (passedByTheirs && found == files::ReadStatus::Ok && target != ownPath_ && ownFoundAgain_) {
             if (from == target && cannotReplaceTold_.insert(from).second) {
                 reportSkipped(from,
                               "it is not written over, since it is another user's and holds what the game "
                               "does not take in from it, which would be lost");
             }
             return std::nullopt;
+        }
+        if (passedByTheirs && found == files::ReadStatus::Ok && from == target && target != ownPath_ &&
+            !std::exchange(writtenOverTold_, true)) {
+            reportPartial(from, fmt::format("it is written over, though it is another user's and holds what the game "
+                                            "does not take in from it: the folder cannot be listed, so the next game "
+                                            "would not find {}, where what is won would go instead",
+                                            shownName(ownPath_)));
         }
         if (from == target && found == files::ReadStatus::Failed) {
             // Where no copy could be kept of it as it stands, that was said, and is said again once it changes.

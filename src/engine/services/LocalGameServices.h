@@ -203,6 +203,8 @@ private:
 
     // The writer's: the files as it read them, and what it told of them.
     std::string ownPath_;
+    /// The next start finds the user's own file again: it has the name that is his, or the folder lists its files.
+    bool ownFoundAgain_ = true;
     std::set<std::string> unlocked_;
     std::map<std::string, int> bestScores_;
     /// Stored scores of the player's own files that the game cannot use, by board, as they were written: they stay in
@@ -217,6 +219,9 @@ private:
     /// The files that the player may not replace, as another user's where only its owner may move it, which was
     /// named.
     std::set<std::string> cannotReplaceTold_;
+    /// Another user's file that holds more than the game takes in was written over, as the player's own file could not
+    /// be found again, which was named.
+    bool writtenOverTold_ = false;
     /// False while neither the shared file of progress nor the user's own may be written, or after the last store
     /// failed. The main thread reads it.
     std::atomic<bool> keepsProgress_ = true;

@@ -1598,6 +1598,28 @@ TEST(LocalProgressOfUsers, AnotherUsersFileIsNeverWrittenOverWithLessThanItHeld)
     }
 }
 
+// In a folder that all may write and none may list, where another user took the player's own name first, the player's
+// own file has a name that no later game of his can find. Another user's file there that holds more than the game
+// takes in then takes the wins all the same, as one that holds no more does, so that the next game sees them.
+TEST(LocalProgressOfUsers, WinsGoWhereTheNextGameFindsThemThoughAnotherUsersFileHoldsMore) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    constexpr uid_t kOther = kNobody - 1;
+    const LocalGameServices::Known known{.achievements = {"NewWorld", "third"}, .boards = {{"ArenaScore", 10000}}};
+    const TempDataFolder parent;
+    const std::string services = SharedServicesFolder(parent, fs::perms(0733));
+    for (const auto& [name, content] :
+         {std::pair{std::string("progress.json"), R"({"achievements": ["NewWorld", "OfANewerVersion"], "scores": {}})"},
+          std::pair{fmt::format("progress.user{}.json", kNobody), R"({"achievements": [], "scores": {}})"}}) {
+        const std::string path = services + "/" + name;
+        Written(path, content);
+        ASSERT_EQ(::chown(path.c_str(), kOther, kOther), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    }
+    const ChildRun run = RunInChild([&] { return WinAndPlayAgain(services, kNobody, 022, known); });
+    EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+    EXPECT_EQ(Times(run.said, "progress.json: it is written over, though it is another user's"), 1U) << run.said;
+}
+
 // Another user's damaged held draft in such a folder can be neither taken in nor kept aside: that is said as it is
 // found, and not again at every store while it stays as it is.
 TEST(LocalProgressOfUsers, AnotherUsersDamagedHeldDraftThatThePlayerMayNotMoveIsNamedOnce) {
