@@ -57,9 +57,13 @@ TEST_F(TextFields, AskedForNoLoneLastWordTheLineBeforeGivesItsLastWhereBothFit) 
         Lines lines;
     } rows[] = {
         {"the word stands alone", "the word stands", {"the word", "stands alone"}},
-        {"запустите обе копии и запустите одну.", "запустите обе копии и запустите", {"запустите обе копии и", "запустите одну."}},
+        {"запустите обе копии и запустите одну.",
+         "запустите обе копии и запустите",
+         {"запустите обе копии и", "запустите одну."}},
         {"星星星星。", "星星星", {"星星", "星星。"}},
-        {"first lines\nkeep their own breaks alone", "keep their own breaks", {"first lines", "keep their own", "breaks alone"}},
+        {"first lines\nkeep their own breaks alone",
+         "keep their own breaks",
+         {"first lines", "keep their own", "breaks alone"}},
         {"i verylongwordindeed mmm", "i verylongwordindeed", {"i verylongwordindeed", "mmm"}},
         {"mmmmmmm", "mmm", {"mmm", "mmm", "m"}},
         {"a full line", "a full line", {"a full line"}},

@@ -139,7 +139,8 @@ TEST_F(ScreensTest, AnAlertsMessageNeverEndsOnAWordAlone) {
             return utf8Decode(layout.plainText).substr(utf8Decode(layout.plainText).size() - length);
         };
         if (lastLine(TextLayout(message, greedy, false, field.width())).find(' ') == std::u32string::npos) ++alone;
-        EXPECT_NE(lastLine(TextLayout(message, field.format(), false, field.width())).find(' '), std::u32string::npos) << message;
+        EXPECT_NE(lastLine(TextLayout(message, field.format(), false, field.width())).find(' '), std::u32string::npos)
+            << message;
         alert->answer(0);
     }
     EXPECT_GT(alone, 0) << "no message tried would have ended on a word alone";
