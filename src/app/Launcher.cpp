@@ -182,6 +182,12 @@ Launcher::~Launcher() {
     root.get()->dispose();
 }
 
+void Launcher::run() {
+    engine.run();
+    engine.hideWindow();
+    if (Game::SoundManager) Game::SoundManager->TurnOffSound();
+}
+
 bool Launcher::started() const {
     return root->started();
 }

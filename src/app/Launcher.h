@@ -18,8 +18,9 @@ public:
     explicit Launcher(const LaunchOptions& options);
     ~Launcher();
 
-    /// Runs frames until the window is closed.
-    void run() { engine.run(); }
+    /// Runs frames until the window is closed, which then goes at once, and the game falls silent. What the game still
+    /// writes, as a store of the game services' that a slow disk holds, is waited for as the launcher ends, unseen.
+    void run();
     /// Start-up is over and the title screen has been shown.
     bool started() const;
 

@@ -93,10 +93,14 @@ Playtest::Playtest(const PlaytestOptions& options)
     setenv("LC_ALL", "C", 1);
     Clock::freeze(kWallClockAtStart);
     fixUnseededRandom(options.seed);
+    if (options.window) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SoundMixer::defaultOutput = SoundMixer::Output::Silent;
+    }
     launcher_ = std::make_unique<Launcher>(LaunchOptions{.width = options.width,
                                                          .height = options.height,
                                                          .dataDir = dataDir_,
-                                                         .headless = true,
+                                                         .headless = !options.window,
                                                          .atlasPagesWhenShown = !options.atlasPagesAtStart,
                                                          .assetsFolder = options.assetsFolder});
     if (!options.lang.empty()) Game::save_settings->_settings.lang = lang::PlainCodeOrEnglish(options.lang, "--lang");
@@ -124,6 +128,10 @@ void Playtest::frame() {
     // The window's loop presents every frame, which hands the driver what the step asked of it. Without that, the
     // driver would keep every texture dropped since the last picture.
     engine().finish();
+}
+
+void Playtest::runUntilClosed() {
+    launcher_->run();
 }
 
 void Playtest::wait(double seconds) {

@@ -41,6 +41,9 @@ struct PlaytestOptions {
     /// Empty for the assets beside the program. A test that plays as another user, who may not enter the folder that
     /// the build lies in, gives copies of them that he may read.
     std::string assetsFolder;
+    /// Opens a window as a player's game does, on the system's offscreen display, in place of an unseen one; a
+    /// signal to end then closes it, as it would a player's.
+    bool window = false;
 };
 
 /// A step of a playtest could not be done.
@@ -71,6 +74,8 @@ public:
 
     void frame();
     void wait(double seconds);
+    /// Runs frames on the real clock, as `main` does, until the window is closed, and returns as the game's loop does.
+    void runUntilClosed();
     /// Runs frames until the condition holds, and returns whether it did in time.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
     /// Frames as the window plays them, each drawn, which is when bands of pictures go to the card.

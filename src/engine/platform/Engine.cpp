@@ -156,6 +156,14 @@ void Engine::quit() {
     parts_->quitting = true;
 }
 
+void Engine::hideWindow() {
+    parts_->window.hide();
+}
+
+bool Engine::windowShown() const {
+    return parts_->window.shown();
+}
+
 void Engine::step(double seconds) {
     if (parts_->warmup && parts_->warmup->done()) {
         parts_->readied = parts_->warmup->drawn();

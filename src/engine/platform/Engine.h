@@ -58,6 +58,11 @@ public:
     /// Runs frames until the window is closed or `quit` is called.
     void run();
     void quit();
+    /// Takes the window off the screen at once, for a program that ends more slowly than the player expects once they
+    /// closed it. Frames drawn later are not seen.
+    void hideWindow();
+    /// On the screen, as far as the system knows; an unseen window never is.
+    bool windowShown() const;
     /// One frame without drawing: input, `later` callbacks, tweens, `frameStarted`, the nodes' frame handlers.
     /// At frame rate 0 it only takes in window events.
     void step(double seconds);

@@ -228,6 +228,14 @@ void Window::present() {
     GpuTexture::rendererCaughtUp();
 }
 
+void Window::hide() {
+    SDL_HideWindow(window_);
+}
+
+bool Window::shown() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void Window::setVerticalSync(bool on) {
     if (!headless_) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }

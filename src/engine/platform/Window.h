@@ -36,6 +36,11 @@ public:
     Point pointerToPixels(Point pointer) const;
 
     void present();
+    /// Takes the window off the screen, as the system does a closed one. It and its context stay, for what is freed
+    /// on the way out.
+    void hide();
+    /// On the screen, as far as the system knows: neither hidden nor minimised.
+    bool shown() const;
     void setVerticalSync(bool on);
     /// Draws an SVG file as the window's icon. One that cannot be drawn is reported as a fault; the icon stays as it
     /// was.

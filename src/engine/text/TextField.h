@@ -35,6 +35,9 @@ struct TextFormat {
     VAlign verticalAlign = VAlign::Top;
     /// Extra space between lines.
     double leading = 0;
+    /// Where a paragraph wraps, its last line never holds a word alone: the line before gives it its last word, where
+    /// the two then fit. For a box read in one glance, as a question, whose last line a lone word would end.
+    bool noLoneLastWord = false;
 
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };

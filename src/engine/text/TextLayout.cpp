@@ -34,20 +34,59 @@ TextLayout::Line place(Characters characters, const TextFormat& format, std::opt
     return line;
 }
 
-void wrapParagraph(Characters rest, const TextFormat& format, std::optional<double> limit,
-                   std::vector<TextLayout::Line>& lines) {
-    while (true) {
-        TextLayout::Line line = place(rest, format, limit);
-        const std::size_t fitting = line.glyphs.size();
-        if (fitting == rest.size()) return lines.push_back(std::move(line));
+/// A line's characters within its paragraph, the blanks after its end left out.
+struct LineSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
 
+/// Where the greedy breaks leave the last line a single word, the line before gives it its last word, so long as
+/// both keep one and the last still fits.
+void keepLastWordCompany(Characters paragraph, const TextFormat& format, double limit, std::vector<LineSpan>& spans) {
+    if (spans.size() < 2) return;
+    LineSpan& before = spans[spans.size() - 2];
+    LineSpan& last = spans.back();
+    const auto mayBreakAt = [&](std::size_t at) {
+        return mayBreakBetween(paragraph[at - 1].character, paragraph[at].character);
+    };
+    for (std::size_t at = last.begin + 1; at < last.end; ++at) {
+        if (mayBreakAt(at)) return;
+    }
+    if (before.end < before.begin + 2) return;
+    std::size_t start = before.end - 1;
+    while (start > before.begin && !mayBreakAt(start)) --start;
+    if (start == before.begin) return;
+    std::size_t end = start;
+    while (end > before.begin && paragraph[end - 1].character == ' ') --end;
+    if (end == before.begin) return;
+    std::size_t lastEnd = last.end;
+    while (lastEnd > last.begin && paragraph[lastEnd - 1].character == ' ') --lastEnd;
+    if (place(paragraph.subspan(start, lastEnd - start), format, std::nullopt).width > limit + kWrapSlack) return;
+    before.end = end;
+    last.begin = start;
+}
+
+void wrapParagraph(Characters paragraph, const TextFormat& format, std::optional<double> limit,
+                   std::vector<TextLayout::Line>& lines) {
+    std::vector<LineSpan> spans;
+    for (std::size_t at = 0;;) {
+        const Characters rest = paragraph.subspan(at);
+        const std::size_t fitting = place(rest, format, limit).glyphs.size();
+        if (fitting == rest.size()) {
+            spans.push_back({at, paragraph.size()});
+            break;
+        }
         std::size_t next = fitting;
         while (next > 0 && !mayBreakBetween(rest[next - 1].character, rest[next].character)) --next;
         if (next == 0) next = fitting;
         std::size_t end = next;
         while (end > 0 && rest[end - 1].character == ' ') --end;
-        lines.push_back(place(rest.first(end), format, std::nullopt));
-        rest = rest.subspan(next);
+        spans.push_back({at, at + end});
+        at += next;
+    }
+    if (limit && format.noLoneLastWord) keepLastWordCompany(paragraph, format, *limit, spans);
+    for (const LineSpan& span : spans) {
+        lines.push_back(place(paragraph.subspan(span.begin, span.end - span.begin), format, std::nullopt));
     }
 }
 

@@ -103,6 +103,7 @@ Alert::Alert(AlertOptions options, Handler onClose)
     message->setPercentHeight(100);
     TextFormat format = theme::text(HAlign::Center);
     format.leading = 2;
+    format.noLoneLastWord = true;
     message->content().add<Label>(options_.message, format)->setPadding({2, 4});
 
     const int count = static_cast<int>(options_.buttons.size());

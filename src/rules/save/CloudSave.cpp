@@ -36,41 +36,42 @@ struct OutcomeRow {
     Outcome outcome;
     std::string_view sent;  ///< The services' reason follows some.
     const char* told;       ///< The key of what the player reads.
+    std::string_view said;  ///< What stderr says happened, before the services' reason where they gave one.
 };
 
 // The numbers tell a bug report which step failed.
 // clang-format off
-//                              sent with CLOUDSAVE_ERROR       told to the player
+//                              sent with CLOUDSAVE_ERROR       told to the player              said on stderr
 constexpr OutcomeRow kOutcomes[] = {
-    {Outcome::Uploaded,         "CLOUD SAVE SUCCESS",           "CloudSaveDone"},
-    {Outcome::NotCopied,        "SAVE COPY ERROR",              "CloudSaveNotCopied"},
-    {Outcome::NotOpenedToWrite, "CLOUD SAVE ERROR: 78 ",        "CloudSaveNotOpened"},
-    {Outcome::NotKeptAside,     "CLOUD SAVE ERROR: 79",         "CloudSaveCopiesFull"},
-    {Outcome::InUse,            "CLOUD SAVE ERROR: 80: ",       "CloudSaveInUse"},
-    {Outcome::NotFollowed,      "CLOUD SAVE ERROR: 81: ",       "CloudSaveLinkRefused"},
-    {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",        "CloudSaveNotWritten"},
-    {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",        "CloudLoadNotListed"},
-    {Outcome::ListedShort,      "CLOUD SAVE LIST CUT SHORT: ",  "CloudLoadListedShort"},
-    {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",       "CloudLoadNotRead"},
-    {Outcome::LoadNotFollowed,  "CLOUD SAVE ERROR: 82: ",       "CloudLoadLinkRefused"},
-    {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",         "CloudLoadNotRead"},
-    {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",         "CloudLoadNotFound"},
-    {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",        "CloudLoadDamaged"},
-    {Outcome::DamagedNoRoom,    "CLOUD SAVE OPEN ERROR: 79: ",  "CloudLoadDamagedNoRoom"},
-    {Outcome::DamagedNotOwn,    "CLOUD SAVE OPEN ERROR: 83: ",  "CloudLoadDamagedNotOwn"},
-    {Outcome::DamagedClosed,    "CLOUD SAVE OPEN ERROR: 84: ",  "CloudLoadDamagedFolderClosed"},
+    {Outcome::Uploaded,         "CLOUD SAVE SUCCESS",           "CloudSaveDone",                ""},
+    {Outcome::NotCopied,        "SAVE COPY ERROR",              "CloudSaveNotCopied",           "nothing was uploaded, as the save could not be copied for it"},
+    {Outcome::NotOpenedToWrite, "CLOUD SAVE ERROR: 78 ",        "CloudSaveNotOpened",           "nothing was uploaded, as it could not be opened to be written"},
+    {Outcome::NotKeptAside,     "CLOUD SAVE ERROR: 79",         "CloudSaveCopiesFull",          "nothing was uploaded, as it is damaged and no copy of it could be kept"},
+    {Outcome::InUse,            "CLOUD SAVE ERROR: 80: ",       "CloudSaveInUse",               "nothing was uploaded"},
+    {Outcome::NotFollowed,      "CLOUD SAVE ERROR: 81: ",       "CloudSaveLinkRefused",         "nothing was uploaded"},
+    {Outcome::NotWritten,       "CLOUD SAVE ERROR: 67 ",        "CloudSaveNotWritten",          "nothing was uploaded, as it could not be written"},
+    {Outcome::NotListed,        "CLOUD SAVE ERROR: 45 ",        "CloudLoadNotListed",           "nothing was loaded, as the saved games could not be listed"},
+    {Outcome::ListedShort,      "CLOUD SAVE LIST CUT SHORT: ",  "CloudLoadListedShort",         ""},
+    {Outcome::NotRead,          "CLOUD SAVE ERROR: 47: ",       "CloudLoadNotRead",             "nothing was loaded, as it could not be read"},
+    {Outcome::LoadNotFollowed,  "CLOUD SAVE ERROR: 82: ",       "CloudLoadLinkRefused",         "nothing was loaded"},
+    {Outcome::OpenFailed,       "CLOUD SAVE ERROR: 51",         "CloudLoadNotRead",             "nothing was loaded, as it could not be opened"},
+    {Outcome::NotFound,         "CLOUD SAVE NOT FOUND",         "CloudLoadNotFound",            "nothing was loaded, as there is none"},
+    {Outcome::Damaged,          "CLOUD SAVE OPEN ERROR",        "CloudLoadDamaged",             "nothing was loaded, as it is damaged; the next upload keeps a copy of it"},
+    {Outcome::DamagedNoRoom,    "CLOUD SAVE OPEN ERROR: 79: ",  "CloudLoadDamagedNoRoom",       "nothing was loaded, as it is damaged, and no upload can be made"},
+    {Outcome::DamagedNotOwn,    "CLOUD SAVE OPEN ERROR: 83: ",  "CloudLoadDamagedNotOwn",       "nothing was loaded, as it is damaged, and no upload can be made"},
+    {Outcome::DamagedClosed,    "CLOUD SAVE OPEN ERROR: 84: ",  "CloudLoadDamagedFolderClosed", "nothing was loaded, as it is damaged, and no upload can be made"},
 };
 // clang-format on
 
-/// The player reads the outcome in words, so a bug report finds the failing step on stderr. The outcome goes out as
-/// its step's text followed by the services' reason; stderr names every step in one form, the step, then ": " and the
-/// reason where there is one.
+/// The player reads the outcome in words, and so does stderr, where a bug report finds the failing step. The outcome
+/// goes out as its step's text followed by the services' reason; stderr says what happened, then ": " and the reason
+/// where there is one.
 void Tell(Outcome outcome, const std::string& reason = "") {
     const auto row = std::ranges::find(kOutcomes, outcome, &OutcomeRow::outcome);
     // A folder that holds more games than a list names is named on stderr as it is read.
     if (outcome != Outcome::Uploaded && outcome != Outcome::ListedShort) {
-        const std::string_view step = row->sent.substr(0, row->sent.find_last_not_of(": ") + 1);
-        reportSkipped("the cloud save", reason.empty() ? std::string(step) : fmt::format("{}: {}", step, reason));
+        reportSkipped("the cloud save",
+                      reason.empty() ? std::string(row->said) : fmt::format("{}: {}", row->said, reason));
     }
     bus.emit(Events::CLOUDSAVE_ERROR, std::string(row->sent) + reason);
 }

@@ -1,7 +1,12 @@
 #include "engine/text/TextField.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
 
+#include "engine/core/Strings.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Typefaces.h"
 #include "support/StageTest.h"
 
@@ -28,6 +33,46 @@ TEST_F(TextFields, WrapAtBlanksAndInChineseAndAreMeasuredAtOnce) {
     field->setText("Луна №2\nSol");
     EXPECT_GT(field->width(), narrow);
     EXPECT_EQ(field->height(), 2 * measureText("", format).y);
+}
+
+/// The lines of a text broken at the width of its widest line, with the blanks and line ends between them left out.
+std::vector<std::string> LinesAt(const char* text, const char* widestLine, const TextFormat& format) {
+    const TextLayout layout(text, format, false, measureText(widestLine, format).x);
+    const std::u32string plain = utf8Decode(layout.plainText);
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (const TextLayout::Line& line : layout.lines) {
+        lines.push_back(utf8Encode(plain.substr(at, line.glyphs.size())));
+        at += line.glyphs.size();
+        while (at < plain.size() && (plain[at] == ' ' || plain[at] == '\n')) ++at;
+    }
+    return lines;
+}
+
+TEST_F(TextFields, AskedForNoLoneLastWordTheLineBeforeGivesItsLastWhereBothFit) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        const char* widest;
+        Lines lines;
+    } rows[] = {
+        {"the word stands alone", "the word stands", {"the word", "stands alone"}},
+        {"запустите обе копии и запустите одну.",
+         "запустите обе копии и запустите",
+         {"запустите обе копии и", "запустите одну."}},
+        {"星星星星。", "星星星", {"星星", "星星。"}},
+        {"first lines\nkeep their own breaks alone",
+         "keep their own breaks",
+         {"first lines", "keep their own", "breaks alone"}},
+        {"i verylongwordindeed mmm", "i verylongwordindeed", {"i verylongwordindeed", "mmm"}},
+        {"mmmmmmm", "mmm", {"mmm", "mmm", "m"}},
+        {"a full line", "a full line", {"a full line"}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(LinesAt(row.text, row.widest, {.size = 10, .noLoneLastWord = true}), row.lines) << row.text;
+    }
+    EXPECT_EQ(LinesAt("the word stands alone", "the word stands", {.size = 10}), (Lines{"the word stands", "alone"}))
+        << "other texts break where they fill a line";
 }
 
 TEST_F(TextFields, BothFontsCoverEveryScript) {

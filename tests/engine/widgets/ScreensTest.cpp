@@ -1,3 +1,11 @@
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/Strings.h"
+#include "engine/text/TextField.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Buttons.h"
 #include "engine/widgets/Navigator.h"
 #include "engine/widgets/Overlay.h"
@@ -110,6 +118,32 @@ TEST_F(ScreensTest, AlertsAreModalAndOneKeyAnswersOnlyOne) {
     press(Key::Enter);
     tap("Behind");
     EXPECT_EQ(answers, (std::vector<std::string>{"Cancel", "No", "OK", "Behind"}));
+}
+
+// Of messages that grow a word at a time, those that would wrap to a word alone end on two words in an alert.
+TEST_F(ScreensTest, AnAlertsMessageNeverEndsOnAWordAlone) {
+    int alone = 0;
+    std::string message = "Close both copies and start";
+    for (int words = 0; words < 40; ++words) {
+        message += words % 3 == 0 ? " one." : " again";
+        const auto alert = Alert::show({.message = message, .buttons = {"OK"}});
+        stage().validate();
+        const std::vector<VisibleText> texts = stage().visibleTexts();
+        const auto shown = std::ranges::find(texts, message, &VisibleText::text);
+        ASSERT_NE(shown, texts.end());
+        const auto& field = dynamic_cast<const TextField&>(*shown->object);
+        TextFormat greedy = field.format();
+        greedy.noLoneLastWord = false;
+        const auto lastLine = [&](const TextLayout& layout) {
+            const std::size_t length = layout.lines.back().glyphs.size();
+            return utf8Decode(layout.plainText).substr(utf8Decode(layout.plainText).size() - length);
+        };
+        if (lastLine(TextLayout(message, greedy, false, field.width())).find(' ') == std::u32string::npos) ++alone;
+        EXPECT_NE(lastLine(TextLayout(message, field.format(), false, field.width())).find(' '), std::u32string::npos)
+            << message;
+        alert->answer(0);
+    }
+    EXPECT_GT(alone, 0) << "no message tried would have ended on a word alone";
 }
 
 TEST_F(ScreensTest, ToastsStackBelowAlertsAndOnlyMessagesExpire) {

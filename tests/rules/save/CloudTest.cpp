@@ -399,24 +399,27 @@ TEST_F(Cloud, EachFailureIsNamedAndEndsItsTransfer) {
     Upload(PlayedGame(3));
     Download();
 
-    // Each outcome is sent as its step's text with the reason after it, and stderr names each in one form: the step,
-    // then ": " and the reason.
+    // Each outcome is sent as its step's text with the reason after it, and stderr says in words what happened, then
+    // ": " and the reason; never the step's text.
     EXPECT_THAT(told, ElementsAre("SAVE COPY ERROR", StartsWith("CLOUD SAVE ERROR: 67 "),
                                   StartsWith("CLOUD SAVE ERROR: 78 "), StartsWith("CLOUD SAVE ERROR: 47: ")));
     ASSERT_EQ(told.size(), 4U);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(said, HasSubstr("skipped the cloud save: SAVE COPY ERROR\n"));
+    EXPECT_THAT(said,
+                HasSubstr("skipped the cloud save: nothing was uploaded, as the save could not be copied for it\n"));
     const std::pair<std::string_view, std::string_view> steps[] = {
-        {"CLOUD SAVE ERROR: 67 ", "CLOUD SAVE ERROR: 67: "},
-        {"CLOUD SAVE ERROR: 78 ", "CLOUD SAVE ERROR: 78: "},
-        {"CLOUD SAVE ERROR: 47: ", "CLOUD SAVE ERROR: 47: "},
+        {"CLOUD SAVE ERROR: 67 ", "nothing was uploaded, as it could not be written: "},
+        {"CLOUD SAVE ERROR: 78 ", "nothing was uploaded, as it could not be opened to be written: "},
+        {"CLOUD SAVE ERROR: 47: ", "nothing was loaded, as it could not be read: "},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
-        const auto& [sent, named] = steps[i];
+        const auto& [sent, words] = steps[i];
         const std::string reason = told[i + 1].substr(sent.size());
         EXPECT_FALSE(reason.empty()) << sent;
-        EXPECT_THAT(said, HasSubstr("skipped the cloud save: " + std::string(named) + reason + "\n"));
+        EXPECT_THAT(said, HasSubstr("skipped the cloud save: " + std::string(words) + reason + "\n"));
     }
+    EXPECT_THAT(said, Not(HasSubstr("skipped the cloud save: CLOUD SAVE")));
+    EXPECT_THAT(said, Not(HasSubstr("SAVE COPY ERROR")));
 }
 
 TEST_F(Cloud, ABackupAsksForASignInThatCompletesLater) {
