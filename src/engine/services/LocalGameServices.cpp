@@ -561,8 +561,9 @@ void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answe
         std::move(answer));
 }
 
-SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueName) const {
-    return mayWriteSavedGameIn(folder_, uniqueName);
+void LocalGameServices::mayWriteSavedGame(const std::string& uniqueName, OnSavedGames answer) {
+    // The looks are the writer's, as a write is: a folder of another machine that is slow to answer holds no frame.
+    giveSavedGames([this, uniqueName] { return mayWriteSavedGameIn(folder_, uniqueName); }, std::move(answer));
 }
 
 SavedGamesAnswer LocalGameServices::mayWriteSavedGameIn(const std::string& folder, const std::string& uniqueName) {
@@ -597,8 +598,12 @@ void LocalGameServices::keepSavedGameAside(const std::string& uniqueName, OnSave
         std::move(answer));
 }
 
-bool LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName) const {
-    return files::hasRoomToKeep(savedGamePath(uniqueName));
+void LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName, std::function<void(bool room)> answer) {
+    give([this, uniqueName, answer = std::move(answer)]() mutable {
+        bool room = false;
+        guarded("the game services' saved games", [&] { room = files::hasRoomToKeep(savedGamePath(uniqueName)); });
+        keepAnswer([answer = std::exchange(answer, {}), room] { answer(room); });
+    });
 }
 
 // Achievements and scores

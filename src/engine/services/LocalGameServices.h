@@ -68,7 +68,8 @@ public:
     /// may be written and entered is enough, though it may not be listed.
     static std::optional<std::string> whyCannotStoreIn(const std::string& folder);
     /// Whether a game that writes the saved game of that name in the folder could, found without trying, as
-    /// `mayWriteSavedGame` answers for the services' own folder; before they are started too.
+    /// `mayWriteSavedGame` answers for the services' own folder; before they are started too. Its looks may each be
+    /// slow where the folder lies on another machine.
     static SavedGamesAnswer mayWriteSavedGameIn(const std::string& folder, const std::string& uniqueName);
 
     /// Answered once what is stored has been read, so that nothing read before is taken for all that was won.
@@ -83,9 +84,9 @@ public:
     void openSavedGame(const SavedGame& game, OnSavedGames answer) override;
     void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void writeSavedGame(const SavedGame& game, OnSavedGames answer) override;
-    SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const override;
+    void mayWriteSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) override;
-    bool hasRoomToKeepSavedGame(const std::string& uniqueName) const override;
+    void hasRoomToKeepSavedGame(const std::string& uniqueName, std::function<void(bool room)> answer) override;
 
     void unlockAchievement(const std::string& id) override;
     bool isUnlocked(const std::string& id) const override;

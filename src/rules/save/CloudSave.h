@@ -39,16 +39,14 @@ public:
     struct Stored {
         /// Whether the cloud holds a save, which an upload would replace; nothing where that cannot be told.
         std::optional<bool> replacing{};
-        /// Where the upload could not be done for what the cloud holds, as a damaged save of which no copy can be
-        /// kept aside, the key of what the player reads of why, which is named on stderr too.
+        /// Where the upload could not be done, the key of what the player reads of why, which is named on stderr too:
+        /// as where the services may not write their folder, whichever save it were, or for what the cloud holds, as
+        /// a damaged save of which no copy can be kept aside.
         std::optional<std::string> whyNoUpload{};
     };
-    /// Answers on a later frame what an upload would meet; at once, with nothing stored, where there are no cloud
-    /// saves.
+    /// Answers on a later frame what an upload would meet, once the services have looked, which they do beside the
+    /// frames; at once, with nothing stored, where there are no cloud saves.
     void FindStored(std::function<void(const Stored&)> answer);
-    /// Where an upload could not be done now, as where the services may not write their folder, the key of what the
-    /// player reads of why, which is named on stderr too; nothing where it may be done.
-    std::optional<std::string> WhyNoUpload();
 
     /// What the player reads of an outcome sent with `CLOUDSAVE_ERROR`: what happened and what to do, in the player's
     /// language. The outcome itself names the failing step for a bug report, and stderr the file and why.
