@@ -89,6 +89,10 @@ public:
     /// `mayWriteSavedGame` is.
     virtual void hasRoomToKeepSavedGame(const std::string& uniqueName, std::function<void(bool room)> answer) = 0;
 
+    /// Why nothing won could be stored in the storage, as where another game is running on it or the system lets the
+    /// game make no file there; nothing where it could. Answered as `mayWriteSavedGame` is.
+    virtual void whyCannotStore(std::function<void(const std::optional<std::string>& why)> answer) = 0;
+
     /// Repeats are harmless. A win is seen at once; storing it may take longer, and never holds a frame.
     virtual void unlockAchievement(const std::string& id) = 0;
     virtual bool isUnlocked(const std::string& id) const = 0;

@@ -606,6 +606,18 @@ void LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName, st
     });
 }
 
+void LocalGameServices::whyCannotStore(std::function<void(const std::optional<std::string>& why)> answer) {
+    give([this, answer = std::move(answer)]() mutable {
+        std::optional<std::string> why = "the services' files could not be reached";
+        guarded("the game services' files", [&] {
+            // A file in it stands for them all: the folder itself may be the data folder.
+            why = files::inUseByAnotherGame(progressPath()) ? "another game is running on the data folder"
+                                                            : whyCannotStoreIn(folder_);
+        });
+        keepAnswer([answer = std::exchange(answer, {}), why = std::move(why)] { answer(why); });
+    });
+}
+
 // Achievements and scores
 
 void LocalGameServices::unlockAchievement(const std::string& id) {

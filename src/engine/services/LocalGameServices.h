@@ -88,6 +88,8 @@ public:
     void keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) override;
     void hasRoomToKeepSavedGame(const std::string& uniqueName, std::function<void(bool room)> answer) override;
 
+    void whyCannotStore(std::function<void(const std::optional<std::string>& why)> answer) override;
+
     void unlockAchievement(const std::string& id) override;
     bool isUnlocked(const std::string& id) const override;
     void submitScores(const std::vector<std::pair<std::string, int>>& scores) override;

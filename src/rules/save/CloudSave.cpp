@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kCloudGameName = "Vorthane0";
 
-KeptWithoutDataFolder keptWithoutDataFolder = KeptWithoutDataFolder::Nothing;
+std::optional<KeptWithoutDataFolder> keptWithoutDataFolder;
 
 using Outcome = CloudSave::Outcome;
 
@@ -145,22 +145,22 @@ std::string ServicesFolder() {
     return engine::files::dataPath(engine::config().servicesFolder);
 }
 
-KeptWithoutDataFolder FindServicesKeptWithoutDataFolder() {
+void FindServicesKeptWithoutDataFolder() {
     using Kept = KeptWithoutDataFolder;
-    using engine::LocalGameServices;
-    const std::string folder = ServicesFolder();
-    // A file in it stands for them all: the folder itself may be the data folder.
-    if (Main::isZQversion || engine::files::inUseByAnotherGame(folder + "/progress.json") ||
-        LocalGameServices::whyCannotStoreIn(folder)) {
-        keptWithoutDataFolder = Kept::Nothing;
-    } else {
-        const bool uploads = LocalGameServices::mayWriteSavedGameIn(folder, kCloudGameName).ok();
-        keptWithoutDataFolder = uploads ? Kept::ProgressAndCloudSave : Kept::Progress;
-    }
-    return keptWithoutDataFolder;
+    const auto found = [](Kept kept) {
+        keptWithoutDataFolder = kept;
+        bus.emit(Events::SERVICES_KEPT_FOUND);
+    };
+    if (!Game::GameService) return found(Kept::Nothing);
+    Game::GameService->whyCannotStore([found](const std::optional<std::string>& why) {
+        if (why) return found(Kept::Nothing);
+        Game::GameService->mayWriteSavedGame(kCloudGameName, [found](const SavedGamesAnswer& upload) {
+            found(upload.ok() ? Kept::ProgressAndCloudSave : Kept::Progress);
+        });
+    });
 }
 
-KeptWithoutDataFolder ServicesKeptWithoutDataFolder() {
+std::optional<KeptWithoutDataFolder> ServicesKeptWithoutDataFolder() {
     return keptWithoutDataFolder;
 }
 
@@ -311,6 +311,10 @@ GameServicesSession::GameServicesSession(std::unique_ptr<engine::GameServices> p
     Game::GameService = services.get();
     Game::GameServicesWorker = &signIn;
     Game::CloudSaves = &cloudSave;
+    using Use = engine::files::FolderUse;
+    if (const Use use = engine::files::dataFolderUse(); use == Use::InUse || use == Use::Unwritable) {
+        FindServicesKeptWithoutDataFolder();
+    }
     if (!services) return;
     notKept = services->progressNotKept.on([] { bus.emit(Events::PROGRESS_NOT_KEPT); });
     services->initialise([this] {

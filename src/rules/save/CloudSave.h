@@ -95,15 +95,17 @@ std::string ServicesFolder();
 /// save too where an upload may replace what stands at its name (not another user's that only he may replace, a link
 /// that another planted, or a folder).
 enum class KeptWithoutDataFolder { Nothing, Progress, ProgressAndCloudSave };
-/// Looks at the services folder by the tests that the services make before they store and before an upload is asked
-/// for, once the configuration is read, and keeps the answer.
-KeptWithoutDataFolder FindServicesKeptWithoutDataFolder();
+/// Has the services look at their folder, on their own time, by the tests that they make before they store and
+/// before an upload is asked for, keeps the answer and sends `SERVICES_KEPT_FOUND`, on a later frame; at once with
+/// `Nothing` where there are no services.
+void FindServicesKeptWithoutDataFolder();
 /// What the last `FindServicesKeptWithoutDataFolder` found, which the title tells without looking again at a folder
-/// that may be slow to answer; `Nothing` before it.
-KeptWithoutDataFolder ServicesKeptWithoutDataFolder();
+/// that may be slow to answer; nothing before it answered.
+std::optional<KeptWithoutDataFolder> ServicesKeptWithoutDataFolder();
 
 /// Starts the game services and keeps them, with the sign-in and the cloud save, in `Game` for as long as it lives.
-/// The application owns one from the title menu on.
+/// The application owns one from the title menu on. Where no game is saved in the data folder, it has them find what
+/// they still keep.
 class GameServicesSession {
 public:
     /// With the local services of the configuration, or none in the edition that has none.

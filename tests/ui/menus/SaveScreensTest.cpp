@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,9 @@
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
 #include "support/AnotherUser.h"
+#include "support/ChildRun.h"
 #include "support/EachLanguage.h"
+#include "support/TempDataFolder.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SettingsMenu.h"
 
@@ -459,10 +462,12 @@ std::string LookedAt(int folder, const char* path) {
     return *path == '\0' || std::string_view(path) == "." ? base : base + "/" + path;
 }
 
-void NoteLook(int folder, const char* path) {
+void NoteLook(std::string_view call, int folder, const char* path) {
     if (!looksWatched || ::gettid() != ::getpid()) return;
     const std::string looked = LookedAt(folder, path);
-    if (looked == watchedFolder || looked.starts_with(watchedFolder + "/")) mainThreadLooks.push_back(looked);
+    if (looked == watchedFolder || looked.starts_with(watchedFolder + "/")) {
+        mainThreadLooks.push_back(std::string(call) + " " + looked);
+    }
 }
 
 template <typename Call>
@@ -475,25 +480,25 @@ Call* RealCall(const char* name) {
 // The game and the library's folder calls look at files through these, so that a test can see which thread looks.
 extern "C" int faccessat(int folder, const char* path, int mode, int flags) noexcept {
     static auto* const real = RealCall<int(int, const char*, int, int)>("faccessat");
-    NoteLook(folder, path);
+    NoteLook("faccessat", folder, path);
     return real(folder, path, mode, flags);
 }
 
 extern "C" int fstatat(int folder, const char* path, struct stat* about, int flags) noexcept {
     static auto* const real = RealCall<int(int, const char*, struct stat*, int)>("fstatat");
-    NoteLook(folder, path);
+    NoteLook("fstatat", folder, path);
     return real(folder, path, about, flags);
 }
 
 extern "C" int lstat(const char* path, struct stat* about) noexcept {
     static auto* const real = RealCall<int(const char*, struct stat*)>("lstat");
-    NoteLook(AT_FDCWD, path);
+    NoteLook("lstat", AT_FDCWD, path);
     return real(path, about);
 }
 
 extern "C" int stat(const char* path, struct stat* about) noexcept {
     static auto* const real = RealCall<int(const char*, struct stat*)>("stat");
-    NoteLook(AT_FDCWD, path);
+    NoteLook("stat", AT_FDCWD, path);
     return real(path, about);
 }
 
@@ -504,7 +509,7 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
     va_start(given, flags);
     const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(given, mode_t) : 0;
     va_end(given);
-    NoteLook(folder, path);
+    NoteLook("openat", folder, path);
     return real(folder, path, flags, mode);
 }
 
@@ -552,6 +557,31 @@ TEST_F(SaveScreensTest, NoTapOfTheCloudMakesTheMainThreadLookAtTheServicesFolder
         if (row.answer) Tap({row.answer});
         game.wait(3);
     }
+}
+
+// Where another game uses the data folder, the title tells what the services still keep in a folder outside it once
+// they have looked there on their writer: the start waits for no look at a folder that may be slow to answer.
+TEST(TitleOfAGameOnAFolderInUse, TellsWhatTheServicesKeepWithoutTheMainThreadLookingAtTheirFolder) {
+    const TempDataFolder parent;
+    const std::string dataDir = parent.path() + "/data", shared = parent.path() + "/shared";
+    std::filesystem::create_directories(dataDir);
+    std::filesystem::create_directories(shared);
+    std::ofstream(dataDir + "/config.json")
+        << nlohmann::json{{"timeServers", nlohmann::json::array()}, {"servicesFolder", shared}};
+    const ChildRun run = RunInChild([&] {
+        // The child holds the lock itself, as another game would.
+        engine::files::setDataFolder(dataDir);
+        if (engine::files::claimDataFolder().use != engine::files::FolderUse::Own) return 4;
+        watchedFolder = std::filesystem::canonical(shared).string();
+        looksWatched = true;
+        Playtest game({.dataDir = dataDir});
+        const bool told = game.waitUntil([&] { return game.sees("DataFolderInUseServicesKept"); }, 1);
+        looksWatched = false;
+        for (const std::string& look : mainThreadLooks) std::cerr << "looked: " << look << "\n";
+        return told ? 0 : 3;
+    });
+    EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+    EXPECT_THAT(run.said, testing::Not(testing::HasSubstr("looked: ")));
 }
 
 TEST_F(SaveScreensTest, TheChoiceFollowsAnImport) {
