@@ -25,7 +25,8 @@ struct SavedGame {
 };
 
 struct SavedGamesAnswer {
-    /// `InUse`: another game is using the services' storage, and nothing may be written there meanwhile. `Refused`:
+    /// `InUse`: the services' storage lies in a data folder that another game is using, and nothing may be written
+    /// there meanwhile. `Refused`:
     /// a link that another user may have made stands at the game's name, and the game neither follows nor replaces it.
     /// `NotOwn`: another user's game stands at the name, and the system lets only him replace it.
     enum class Status { Ok, Error, Failed, NotFound, InUse, Refused, NotOwn };
