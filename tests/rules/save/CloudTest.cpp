@@ -91,9 +91,10 @@ protected:
     }
 
     /// Frames, each after the services' writer did what it was given, as many as the longest exchange takes: a
-    /// damaged cloud save is listed, read, and looked at twice to tell what an upload could do with it.
+    /// damaged cloud save that a list does not name is listed, found by its name, read, and looked at twice to tell
+    /// what an upload could do with it.
     static void AwaitAnswers() {
-        for (int frame = 0; frame < 4; ++frame) {
+        for (int frame = 0; frame < 5; ++frame) {
             if (Game::GameService) Game::GameService->finishWriting();
             engine::runLater();
         }
