@@ -22,6 +22,7 @@
 #include "engine/services/LocalGameServices.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ShippedFiles.h"
+#include "rules/common/Events.h"
 #include "rules/common/Game.h"
 #include "rules/common/Main.h"
 #include "rules/common/lang.h"
@@ -95,15 +96,15 @@ engine::files::FolderClaim TakeDataFolder(const std::string& dataDir) {
     return claim;
 }
 
-/// Told once the configuration is read, since it says where the game services keep their files, which they still
-/// keep where that folder may be written outside the data folder; the cloud save only where an upload may be made.
+/// Told once the game services found what they still keep in their folder, which the configuration names, where that
+/// folder may be written outside the data folder; the cloud save only where an upload may be made. They find it where
+/// the data folder is in use or cannot be written.
 void TellFolderNotSaved(const engine::files::FolderClaim& claim) {
     namespace files = engine::files;
-    if (claim.use != files::FolderUse::InUse && claim.use != files::FolderUse::Unwritable) return;
     const std::string folder = shownName(files::dataFolder());
     const bool inUse = claim.use == files::FolderUse::InUse;
     const std::string state = inUse ? "is in use" : "cannot be written";
-    const KeptWithoutDataFolder kept = FindServicesKeptWithoutDataFolder();
+    const KeptWithoutDataFolder kept = ServicesKeptWithoutDataFolder().value_or(KeptWithoutDataFolder::Nothing);
     if (kept == KeptWithoutDataFolder::Nothing) {
         return reportNote(
             inUse ? fmt::format("the data folder {} is in use: {}, so this one saves nothing", folder, claim.reason)
@@ -160,7 +161,6 @@ Launcher::Launcher(const LaunchOptions& options)
     if (!options.atlasPagesWhenShown) engine.readyDrawings(DrawingsToReady());
     if (options.headless) engine::SoundMixer::defaultOutput = engine::SoundMixer::Output::Silent;
     engine::loadConfig(options.headless ? engine::Config{} : engine::shippedConfig());
-    TellFolderNotSaved(folderClaim);
     RemoveDrafts(folderClaim.use);
 
     Game::save_settings = SettingsSave::LoadSettings();
@@ -174,6 +174,7 @@ Launcher::Launcher(const LaunchOptions& options)
     gamePad = std::make_unique<GamePad>();
     ListenToGamepad(subscriptions);
     subscriptions += bus.on(Events::SHOW_REWARD, MissionRewardGroup::Show);
+    subscriptions += bus.on(Events::SERVICES_KEPT_FOUND, [this] { TellFolderNotSaved(folderClaim); });
     subscriptions += engine.focusChanged.on([this](bool focused) { OnFocusChanged(focused); });
     root = engine::stage().add<GameRoot>();
 }

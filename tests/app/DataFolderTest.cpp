@@ -196,7 +196,8 @@ int PlayAsTheUser(const std::string& dataDir, const UnwritableCase& row) {
         std::cerr << what << "\n";
         ++failed;
     };
-    const bool told = game.sees("DataFolderUnwritableH") && game.sees(row.notice);
+    // The title tells once the game services have looked at their folder.
+    const bool told = game.waitUntil([&] { return game.sees("DataFolderUnwritableH") && game.sees(row.notice); }, 1);
     if (told != row.told) fail(told ? "the title said that nothing can be kept" : "the title did not say so");
     if (told) game.tap("OkButton");
     if (!row.kept.empty() && std::to_string(Save::LoadGame(3)->_cargo->balance) != row.kept) {
@@ -266,7 +267,7 @@ int PlayTheFirstGame(const std::string& dataDir, int told, int done) {
 /// The second game is told at its title that the folder is in use, and then plays without writing anything there.
 int PlayTheSecondGame(const std::string& dataDir) {
     Playtest game({.dataDir = dataDir});
-    const bool told = game.sees("DataFolderInUseH") && game.sees("DataFolderInUse");
+    const bool told = game.waitUntil([&] { return game.sees("DataFolderInUseH") && game.sees("DataFolderInUse"); }, 1);
     if (told) game.tap("OkButton");
     if (!told) std::cerr << "the second game was not told\n";
     game.newGame(true);
@@ -341,7 +342,7 @@ TEST(DataFolder, AGameOnAFolderInUseSaysWhatItStillKeepsInAServicesFolderOutside
             engine::files::setDataFolder(dataDir);
             if (engine::files::claimDataFolder().use != engine::files::FolderUse::Own) return 4;
             Playtest game({.dataDir = dataDir});
-            const bool told = game.sees(row.told);
+            const bool told = game.waitUntil([&] { return game.sees(row.told); }, 1);
             if (told) game.tap("OkButton");
             Game::GameService->unlockAchievement("NewWorld");
             return told ? 0 : 3;

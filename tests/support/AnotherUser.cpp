@@ -10,6 +10,7 @@
 #include <iostream>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Faults.h"
 #include "engine/storage/ShippedFiles.h"
@@ -93,6 +94,17 @@ ChildRun RunAsUser(uid_t uid, const std::vector<std::string>& words, const std::
             return 8;
         },
         seconds);
+}
+
+ActingAs::ActingAs(uid_t uid) : was_(::geteuid()) {
+    // The C library changes the user of every thread.
+    if (::seteuid(uid) != 0) {
+        throw std::runtime_error("cannot act as user " + std::to_string(uid) + ": " + std::strerror(errno));
+    }
+}
+
+ActingAs::~ActingAs() {
+    if (::seteuid(was_) != 0) std::abort();
 }
 
 UserPlay::UserPlay(std::string name, Play play) : name_(std::move(name)) {

@@ -16,6 +16,20 @@
 /// A user that every system knows and that owns nothing of the game's.
 inline constexpr uid_t kNobody = 65534;
 
+/// While it stands, every thread of the running program acts as `uid`, as that user's game would, and as the user it
+/// was again after: the game services look at their folder on a thread of their own, which a change of one thread's
+/// user for its file calls would not reach. Only the superuser may act as another user; any user may as himself.
+class ActingAs {
+public:
+    explicit ActingAs(uid_t uid);
+    ~ActingAs();
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
+
+private:
+    uid_t was_;
+};
+
 /// Copies of programs built beside the running one, with the assets and their list beside them as the build lays them
 /// out, so that a copy of the game finds them as the game does.
 class ProgramCopies {

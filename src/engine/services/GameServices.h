@@ -25,7 +25,8 @@ struct SavedGame {
 };
 
 struct SavedGamesAnswer {
-    /// `InUse`: another game is using the services' storage, and nothing may be written there meanwhile. `Refused`:
+    /// `InUse`: the services' storage lies in a data folder that another game is using, and nothing may be written
+    /// there meanwhile. `Refused`:
     /// a link that another user may have made stands at the game's name, and the game neither follows nor replaces it.
     /// `NotOwn`: another user's game stands at the name, and the system lets only him replace it.
     enum class Status { Ok, Error, Failed, NotFound, InUse, Refused, NotOwn };
@@ -76,19 +77,22 @@ public:
     /// Answers with the game of that name, which has no data when it is new, to be written over.
     virtual void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
     virtual void writeSavedGame(const SavedGame& game, OnSavedGames answer) = 0;
-    /// How a write of the game of that name would end, where that can be told at once without writing: as
-    /// `writeSavedGame` would answer, with the reason, where it could not be done, or `Failed` where what stands at
-    /// the name cannot be opened to be written over; `Ok` where it may be.
-    virtual SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const {
-        (void)uniqueName;
-        return {};
-    }
+    /// How a write of the game of that name would end, where that can be told without writing: as `writeSavedGame`
+    /// would answer, with the reason, where it could not be done, or `Failed` where what stands at the name cannot be
+    /// opened to be written over; `Ok` where it may be. The storage may be slow to answer, so this is answered as the
+    /// rest is, in order with what else is asked of the saved games.
+    virtual void mayWriteSavedGame(const std::string& uniqueName, OnSavedGames answer) = 0;
     /// Moves the stored game of that name aside, as one that held no game that could be read, so that the next write
     /// does not replace it, in order with what else is asked of the saved games. `Failed` where it could not be kept:
     /// then it must not be written over.
     virtual void keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) = 0;
-    /// Whether `keepSavedGameAside` finds a place for one more copy of that game.
-    virtual bool hasRoomToKeepSavedGame(const std::string& uniqueName) const = 0;
+    /// Whether `keepSavedGameAside` would find a place for one more copy of that game, answered as
+    /// `mayWriteSavedGame` is.
+    virtual void hasRoomToKeepSavedGame(const std::string& uniqueName, std::function<void(bool room)> answer) = 0;
+
+    /// Why nothing won could be stored in the storage, as where another game is running on it or the system lets the
+    /// game make no file there; nothing where it could. Answered as `mayWriteSavedGame` is.
+    virtual void whyCannotStore(std::function<void(const std::optional<std::string>& why)> answer) = 0;
 
     /// Repeats are harmless. A win is seen at once; storing it may take longer, and never holds a frame.
     virtual void unlockAchievement(const std::string& id) = 0;

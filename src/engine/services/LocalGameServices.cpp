@@ -271,11 +271,6 @@ bool LocalGameServices::draftsWait(const FolderReading& reading, const std::stri
 
 LocalGameServices::LocalGameServices(std::string folder, std::string playerId, Known known)
     : folder_(std::move(folder)), playerId_(std::move(playerId)), known_(std::move(known)) {
-    // Where the system gives no thread, the files are read and written on the main thread, as they must be somewhere.
-    try {
-        writer_ = std::thread([this] { serve(); });
-    } catch (const std::system_error&) {
-    }
     // Ready once the start is over, as far as it went: a start that failed leaves what it read, as a failed store
     // does.
     give([this] {
@@ -285,15 +280,8 @@ LocalGameServices::LocalGameServices(std::string folder, std::string playerId, K
     });
 }
 
-LocalGameServices::~LocalGameServices() {
-    if (!writer_.joinable()) return;
-    {
-        const std::lock_guard held(lock_);
-        ending_ = true;
-    }
-    jobCame_.notify_one();
-    writer_.join();
-}
+// The writer, the last of the fields, ends first, once it has done what it was given.
+LocalGameServices::~LocalGameServices() = default;
 
 void LocalGameServices::start() {
     // The folder is read once for all that the start looks for in it.
@@ -338,37 +326,12 @@ void LocalGameServices::start() {
 }
 
 void LocalGameServices::give(std::function<void()> job) {
-    if (!writer_.joinable()) {
-        guarded("the game services' files", job);
-    } else {
-        {
-            const std::lock_guard held(lock_);
-            jobs_.push_back(std::move(job));
-            ++unfinished_;
-        }
-        jobCame_.notify_one();
-    }
+    writer_.give(std::move(job));
     watch();
 }
 
-void LocalGameServices::serve() {
-    std::unique_lock held(lock_);
-    for (;;) {
-        jobCame_.wait(held, [this] { return ending_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;
-        std::function<void()> job = std::move(jobs_.front());
-        jobs_.pop_front();
-        held.unlock();
-        guarded("the game services' files", job);
-        job = nullptr;
-        held.lock();
-        if (--unfinished_ == 0) jobsDone_.notify_all();
-    }
-}
-
 void LocalGameServices::finishWriting() const {
-    std::unique_lock held(lock_);
-    jobsDone_.wait(held, [this] { return unfinished_ == 0; });
+    writer_.finish();
 }
 
 void LocalGameServices::watch() {
@@ -377,20 +340,14 @@ void LocalGameServices::watch() {
 
 void LocalGameServices::tell() {
     watching_ = false;
-    bool busy = false;
-    std::deque<std::function<void()>> answers;
-    {
-        const std::lock_guard held(lock_);
-        busy = unfinished_ > 0;
-        answers.swap(answers_);
-    }
+    const ServicesWriter::Taken taken = writer_.take();
     // What the writer finished before `busy` was looked at is all told now; what it does later, at a later frame.
     if (started_) {
         for (const std::function<void()>& ready : std::exchange(readyWaiting_, {})) ready();
     }
     if (notKeptToTell_.exchange(false)) progressNotKept.emit();
-    for (const std::function<void()>& answer : answers) answer();
-    if (busy) watch();
+    for (const std::function<void()>& answer : taken.answers) answer();
+    if (taken.busy) watch();
 }
 
 void LocalGameServices::publish() {
@@ -458,8 +415,7 @@ SavedGamesAnswer LocalGameServices::readSavedGame(const std::string& uniqueName)
 }
 
 void LocalGameServices::keepAnswer(std::function<void()> answer) {
-    const std::lock_guard held(lock_);
-    answers_.push_back(std::move(answer));
+    writer_.keepAnswer(std::move(answer));
 }
 
 void LocalGameServices::giveSavedGames(std::function<SavedGamesAnswer()> work, OnSavedGames answer) {
@@ -562,8 +518,9 @@ void LocalGameServices::writeSavedGame(const SavedGame& game, OnSavedGames answe
         std::move(answer));
 }
 
-SavedGamesAnswer LocalGameServices::mayWriteSavedGame(const std::string& uniqueName) const {
-    return mayWriteSavedGameIn(folder_, uniqueName);
+void LocalGameServices::mayWriteSavedGame(const std::string& uniqueName, OnSavedGames answer) {
+    // The looks are the writer's, as a write is: a folder of another machine that is slow to answer holds no frame.
+    giveSavedGames([this, uniqueName] { return mayWriteSavedGameIn(folder_, uniqueName); }, std::move(answer));
 }
 
 SavedGamesAnswer LocalGameServices::mayWriteSavedGameIn(const std::string& folder, const std::string& uniqueName) {
@@ -598,8 +555,24 @@ void LocalGameServices::keepSavedGameAside(const std::string& uniqueName, OnSave
         std::move(answer));
 }
 
-bool LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName) const {
-    return files::hasRoomToKeep(savedGamePath(uniqueName));
+void LocalGameServices::hasRoomToKeepSavedGame(const std::string& uniqueName, std::function<void(bool room)> answer) {
+    give([this, uniqueName, answer = std::move(answer)]() mutable {
+        bool room = false;
+        guarded("the game services' saved games", [&] { room = files::hasRoomToKeep(savedGamePath(uniqueName)); });
+        keepAnswer([answer = std::exchange(answer, {}), room] { answer(room); });
+    });
+}
+
+void LocalGameServices::whyCannotStore(std::function<void(const std::optional<std::string>& why)> answer) {
+    give([this, answer = std::move(answer)]() mutable {
+        std::optional<std::string> why = "the services' files could not be reached";
+        guarded("the game services' files", [&] {
+            // A file in it stands for them all: the folder itself may be the data folder.
+            why = files::inUseByAnotherGame(progressPath()) ? "another game is running on the data folder"
+                                                            : whyCannotStoreIn(folder_);
+        });
+        keepAnswer([answer = std::exchange(answer, {}), why = std::move(why)] { answer(why); });
+    });
 }
 
 // Achievements and scores

@@ -9,18 +9,16 @@
 // only the game's own achievements and boards; another user's file that holds more, as what a newer version wrote, it
 // never writes over, and stores into the user's own file instead.
 //
-// The files of progress are read and written beside the frame, on a writer of the services' own that does one thing at
-// a time, in the order asked: a disk that is slow to flush, or a busy machine, never holds a frame for a win. What the
-// game reads of them (what is unlocked, the best scores, whether wins are kept) comes from memory at once. Saved games
-// are listed, read and written on the same writer, in order with the stores, so that what is read after an upload is
-// what it wrote; each answer comes on the main thread at a later frame. A store and an upload never write the same
-// file.
+// The files of progress are read and written beside the frame, on a writer of the services' own (`ServicesWriter`)
+// that does one thing at a time, in the order asked: a disk that is slow to flush, or a busy machine, never holds a
+// frame for a win. What the game reads of them (what is unlocked, the best scores, whether wins are kept) comes from
+// memory at once. Saved games are listed, read and written on the same writer, in order with the stores, so that what
+// is read after an upload is what it wrote; each answer comes on the main thread at a later frame. A store and an
+// upload never write the same file.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -29,15 +27,16 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/services/GameServices.h"
+#include "engine/services/ServicesWriter.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 
+/// Its public calls are the main thread's; so are the answers that they give, on a later frame.
 class LocalGameServices final : public GameServices {
 public:
     /// The highest score that play reaches on each board, by its id. A stored score above it, or any below 0, is none
@@ -51,7 +50,7 @@ public:
         MostScores boards;
     };
 
-    /// Reads what is stored on the writer, which `initialise` answers once it is read.
+    /// Starts the writer, and has it read what is stored, which `initialise` answers once it is read.
     LocalGameServices(std::string folder, std::string playerId, Known known = {});
     /// Waits for what the writer is still to write.
     ~LocalGameServices() override;
@@ -68,7 +67,8 @@ public:
     /// may be written and entered is enough, though it may not be listed.
     static std::optional<std::string> whyCannotStoreIn(const std::string& folder);
     /// Whether a game that writes the saved game of that name in the folder could, found without trying, as
-    /// `mayWriteSavedGame` answers for the services' own folder; before they are started too.
+    /// `mayWriteSavedGame` answers for the services' own folder; before they are started too. Its looks may each be
+    /// slow where the folder lies on another machine.
     static SavedGamesAnswer mayWriteSavedGameIn(const std::string& folder, const std::string& uniqueName);
 
     /// Answered once what is stored has been read, so that nothing read before is taken for all that was won.
@@ -83,9 +83,11 @@ public:
     void openSavedGame(const SavedGame& game, OnSavedGames answer) override;
     void createOrOpenSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void writeSavedGame(const SavedGame& game, OnSavedGames answer) override;
-    SavedGamesAnswer mayWriteSavedGame(const std::string& uniqueName) const override;
+    void mayWriteSavedGame(const std::string& uniqueName, OnSavedGames answer) override;
     void keepSavedGameAside(const std::string& uniqueName, OnSavedGames answer) override;
-    bool hasRoomToKeepSavedGame(const std::string& uniqueName) const override;
+    void hasRoomToKeepSavedGame(const std::string& uniqueName, std::function<void(bool room)> answer) override;
+
+    void whyCannotStore(std::function<void(const std::optional<std::string>& why)> answer) override;
 
     void unlockAchievement(const std::string& id) override;
     bool isUnlocked(const std::string& id) const override;
@@ -110,28 +112,32 @@ private:
     /// The stamp of a file as it stands in the folder that holds it, or at its path where no folder is given.
     static std::optional<Stamp> stampOf(const files::FileToRead& file);
 
+    /// On the main thread: calls `answer` on a later frame, unless the services are gone by then.
     void answerLater(std::function<void()> answer) const;
-    /// Keeps what the writer answers, for the main thread to give at its next look.
+    /// On the writer: keeps what a job answers, for the main thread to give at its next look.
     void keepAnswer(std::function<void()> answer);
-    /// Does `work` on the writer, after all that was asked before it, and gives its answer on the main thread.
+    /// On the main thread: has `work` done on the writer, after all that was asked before it, and gives its answer on
+    /// the main thread.
     void giveSavedGames(std::function<SavedGamesAnswer()> work, OnSavedGames answer);
-    /// What the constructor asks of the writer first: the stored files read, and held drafts stored.
+    /// On the writer, the first job that the constructor gives it: the stored files read, and held drafts stored.
     void start();
-    /// Gives the writer a job, or, where no thread could be had, does it now.
+    /// On the main thread: gives the writer a job, or, where no thread could be had, does it now.
     void give(std::function<void()> job);
-    /// Asks for a store; one that waits already takes this one's wins too.
+    /// On the main thread: asks for a store; one that waits already takes this one's wins too.
     void askToStore();
-    /// The writer's loop, until the services end and nothing is left to do.
-    void serve();
-    /// Tells the game on the main thread what the writer did, frame after frame while it is at work.
+    /// On the main thread: tells the game what the writer did, frame after frame while it is at work.
     void watch();
     void tell();
-    /// Shows the game what the files held, with what it won since the writer last took its wins.
+    /// On the writer: shows the game what the files held, with what it won since the writer last took its wins.
     void publish();
-    /// The best score that the writer holds.
+    /// On the writer: the best score that it holds.
     std::optional<int> storedBest(const std::string& board) const;
+    /// On either thread: the folder's name is set once, as the services are made.
     std::string savedGamePath(const std::string& uniqueName) const;
+    /// On the writer.
     SavedGamesAnswer readSavedGame(const std::string& uniqueName) const;
+    // What follows, to `storeInto`, reads, merges and stores the files of progress, on the writer, in the jobs of the
+    // start and of the stores.
     std::string progressPath() const;
     std::string ownProgressPath() const;
     /// The services folder, opened and read once, for one store or for the start: the game's own names in it, and
@@ -182,18 +188,10 @@ private:
     /// Won, and not yet taken by the writer.
     std::set<std::string> wonUnlocked_;
     std::map<std::string, int> wonScores_;
-    /// The writer's jobs in order, and how many are not yet done, the one at work included.
-    std::deque<std::function<void()>> jobs_;
-    std::size_t unfinished_ = 0;
-    /// What the writer answered of saved games, in order, for the main thread to give.
-    std::deque<std::function<void()>> answers_;
     /// A store waits among the jobs, not yet begun: it takes later wins too.
     bool storeWaiting_ = false;
-    /// The services end: the writer does what is left, and stops.
-    bool ending_ = false;
-    mutable std::condition_variable jobCame_;
-    mutable std::condition_variable jobsDone_;
-    /// Set by the writer, told by the main thread.
+
+    // Set by the writer and told by the main thread, each on its own, without the lock.
     std::atomic<bool> started_ = false;
     std::atomic<bool> notKeptToTell_ = false;
 
@@ -247,8 +245,9 @@ private:
     std::set<std::string> copiesTakenIn_;
     /// Answers still on their way hold this weakly, and are dropped once it is gone.
     Ref<RefCounted> alive_ = makeRef<RefCounted>();
-    /// Last, so that it starts once all else is made, and ends before any of it goes.
-    std::thread writer_;
+    /// Last, so that its thread starts once the fields that the jobs use are made, and ends, with every job given done,
+    /// before any of them goes.
+    ServicesWriter writer_;
 };
 
 }  // namespace engine

@@ -52,6 +52,8 @@ inline constexpr Event<> PROGRESS_NOT_KEPT{"PROGRESS_NOT_KEPT"};  // the first w
                                                                   // that they could not store
 inline constexpr Event<> SERVICES_READY{"SERVICES_READY"};  // the game services read what they stored: the cloud
                                                             // save and the sign-in may be asked for
+inline constexpr Event<> SERVICES_KEPT_FOUND{"SERVICES_KEPT_FOUND"};  // what the game services still keep where no
+                                                                      // game is saved in the data folder was found
 inline constexpr Event<> GAME_MADE_LIVE{"GAME_MADE_LIVE"};  // a new or loaded game replaced the one played
 inline constexpr Event<int> SAVE_SLOT_SELECTED{"SAVE_SLOT_SELECTED"};
 

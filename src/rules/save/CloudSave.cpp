@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kCloudGameName = "Vorthane0";
 
-KeptWithoutDataFolder keptWithoutDataFolder = KeptWithoutDataFolder::Nothing;
+std::optional<KeptWithoutDataFolder> keptWithoutDataFolder;
 
 using Outcome = CloudSave::Outcome;
 
@@ -97,13 +97,31 @@ bool Offer(const engine::Bytes& stream) {
 }
 
 /// The next upload keeps a damaged cloud save aside, which it cannot where the game may not write in its folder or
-/// move it, as another user's where only its owner may, nor once every name for a copy is taken.
+/// move it, as another user's where only its owner may, nor once every name for a copy is taken. The services look
+/// on their own time, and it is told on a later frame.
 void TellDamaged(const SavedGame& game) {
-    const SavedGamesAnswer upload = Game::GameService->mayWriteSavedGame(game.uniqueName);
-    if (upload.status == SavedGamesAnswer::Status::NotOwn) return Tell(Outcome::DamagedNotOwn, upload.error);
-    if (upload.status == SavedGamesAnswer::Status::Error) return Tell(Outcome::DamagedClosed, upload.error);
-    if (Game::GameService->hasRoomToKeepSavedGame(game.uniqueName)) return Tell(Outcome::Damaged);
-    Tell(Outcome::DamagedNoRoom, "every name for a copy of it is taken");
+    Game::GameService->mayWriteSavedGame(game.uniqueName, [name = game.uniqueName](const SavedGamesAnswer& upload) {
+        if (upload.status == SavedGamesAnswer::Status::NotOwn) return Tell(Outcome::DamagedNotOwn, upload.error);
+        if (upload.status == SavedGamesAnswer::Status::Error) return Tell(Outcome::DamagedClosed, upload.error);
+        Game::GameService->hasRoomToKeepSavedGame(name, [](bool room) {
+            if (room) return Tell(Outcome::Damaged);
+            Tell(Outcome::DamagedNoRoom, "every name for a copy of it is taken");
+        });
+    });
+}
+
+/// Where no upload could be done, whichever save it were, as where the services may not write their folder, the key
+/// of what the player reads of why, which is named on stderr too; nothing where it may be done.
+std::optional<std::string> WhyNoUploadOf(const SavedGamesAnswer& would) {
+    if (would.ok()) return std::nullopt;
+    reportSkipped("the cloud save", "no upload can be made: " + would.error);
+    switch (would.status) {
+        case SavedGamesAnswer::Status::InUse: return "CloudSaveInUse";
+        case SavedGamesAnswer::Status::Refused: return "CloudSaveLinkRefused";
+        case SavedGamesAnswer::Status::NotOwn: return "CloudSaveNotOwn";
+        case SavedGamesAnswer::Status::Failed: return "CloudSaveNotOpened";
+        default: return "CloudSaveFolderClosed";
+    }
 }
 
 void TakeCurrentPlayer() {
@@ -128,22 +146,22 @@ std::string ServicesFolder() {
     return engine::files::dataPath(engine::config().servicesFolder);
 }
 
-KeptWithoutDataFolder FindServicesKeptWithoutDataFolder() {
+void FindServicesKeptWithoutDataFolder() {
     using Kept = KeptWithoutDataFolder;
-    using engine::LocalGameServices;
-    const std::string folder = ServicesFolder();
-    // A file in it stands for them all: the folder itself may be the data folder.
-    if (Main::isZQversion || engine::files::inUseByAnotherGame(folder + "/progress.json") ||
-        LocalGameServices::whyCannotStoreIn(folder)) {
-        keptWithoutDataFolder = Kept::Nothing;
-    } else {
-        const bool uploads = LocalGameServices::mayWriteSavedGameIn(folder, kCloudGameName).ok();
-        keptWithoutDataFolder = uploads ? Kept::ProgressAndCloudSave : Kept::Progress;
-    }
-    return keptWithoutDataFolder;
+    const auto found = [](Kept kept) {
+        keptWithoutDataFolder = kept;
+        bus.emit(Events::SERVICES_KEPT_FOUND);
+    };
+    if (!Game::GameService) return found(Kept::Nothing);
+    Game::GameService->whyCannotStore([found](const std::optional<std::string>& why) {
+        if (why) return found(Kept::Nothing);
+        Game::GameService->mayWriteSavedGame(kCloudGameName, [found](const SavedGamesAnswer& upload) {
+            found(upload.ok() ? Kept::ProgressAndCloudSave : Kept::Progress);
+        });
+    });
 }
 
-KeptWithoutDataFolder ServicesKeptWithoutDataFolder() {
+std::optional<KeptWithoutDataFolder> ServicesKeptWithoutDataFolder() {
     return keptWithoutDataFolder;
 }
 
@@ -195,20 +213,6 @@ void CloudSave::Write(const SavedGame& game) {
     });
 }
 
-std::optional<std::string> CloudSave::WhyNoUpload() {
-    if (!IsSupported()) return std::nullopt;
-    const SavedGamesAnswer would = Game::GameService->mayWriteSavedGame(kCloudGameName);
-    if (would.ok()) return std::nullopt;
-    reportSkipped("the cloud save", "no upload can be made: " + would.error);
-    switch (would.status) {
-        case SavedGamesAnswer::Status::InUse: return "CloudSaveInUse";
-        case SavedGamesAnswer::Status::Refused: return "CloudSaveLinkRefused";
-        case SavedGamesAnswer::Status::NotOwn: return "CloudSaveNotOwn";
-        case SavedGamesAnswer::Status::Failed: return "CloudSaveNotOpened";
-        default: return "CloudSaveFolderClosed";
-    }
-}
-
 void CloudSave::EndUpload(Outcome outcome, const std::string& reason) {
     inProcessSave = false;
     Tell(outcome, reason);
@@ -222,15 +226,20 @@ void CloudSave::Load() {
 
 void CloudSave::FindStored(std::function<void(const Stored&)> answer) {
     if (!IsSupported()) return answer({.replacing = false});
-    Game::GameService->findSavedGame(kCloudGameName, [answer = std::move(answer)](const engine::FoundSavedGame& found) {
+    // What stops any upload is told first, and then what the cloud holds, each once the services have looked.
+    const auto found = [answer](const engine::FoundSavedGame& at) {
         // An upload keeps a damaged cloud save aside before it writes over it, which it cannot once every name for a
         // copy is taken.
-        if (found.withNoRoomToKeep && HoldsNoGame(*found.withNoRoomToKeep)) {
+        if (at.withNoRoomToKeep && HoldsNoGame(*at.withNoRoomToKeep)) {
             reportSkipped("the cloud save",
                           "no upload can be made: it is damaged, and every name for a copy of it is taken");
             return answer({.replacing = true, .whyNoUpload = "CloudSaveCopiesFull"});
         }
-        answer({.replacing = found.stored});
+        answer({.replacing = at.stored});
+    };
+    Game::GameService->mayWriteSavedGame(kCloudGameName, [answer, found](const SavedGamesAnswer& would) {
+        if (std::optional<std::string> why = WhyNoUploadOf(would)) return answer({.whyNoUpload = std::move(why)});
+        Game::GameService->findSavedGame(kCloudGameName, found);
     });
 }
 
@@ -303,6 +312,10 @@ GameServicesSession::GameServicesSession(std::unique_ptr<engine::GameServices> p
     Game::GameService = services.get();
     Game::GameServicesWorker = &signIn;
     Game::CloudSaves = &cloudSave;
+    using Use = engine::files::FolderUse;
+    if (const Use use = engine::files::dataFolderUse(); use == Use::InUse || use == Use::Unwritable) {
+        FindServicesKeptWithoutDataFolder();
+    }
     if (!services) return;
     notKept = services->progressNotKept.on([] { bus.emit(Events::PROGRESS_NOT_KEPT); });
     services->initialise([this] {

@@ -39,16 +39,14 @@ public:
     struct Stored {
         /// Whether the cloud holds a save, which an upload would replace; nothing where that cannot be told.
         std::optional<bool> replacing{};
-        /// Where the upload could not be done for what the cloud holds, as a damaged save of which no copy can be
-        /// kept aside, the key of what the player reads of why, which is named on stderr too.
+        /// Where the upload could not be done, the key of what the player reads of why, which is named on stderr too:
+        /// as where the services may not write their folder, whichever save it were, or for what the cloud holds, as
+        /// a damaged save of which no copy can be kept aside.
         std::optional<std::string> whyNoUpload{};
     };
-    /// Answers on a later frame what an upload would meet; at once, with nothing stored, where there are no cloud
-    /// saves.
+    /// Answers on a later frame what an upload would meet, once the services have looked, which they do beside the
+    /// frames; at once, with nothing stored, where there are no cloud saves.
     void FindStored(std::function<void(const Stored&)> answer);
-    /// Where an upload could not be done now, as where the services may not write their folder, the key of what the
-    /// player reads of why, which is named on stderr too; nothing where it may be done.
-    std::optional<std::string> WhyNoUpload();
 
     /// What the player reads of an outcome sent with `CLOUDSAVE_ERROR`: what happened and what to do, in the player's
     /// language. The outcome itself names the failing step for a bug report, and stderr the file and why.
@@ -97,15 +95,17 @@ std::string ServicesFolder();
 /// save too where an upload may replace what stands at its name (not another user's that only he may replace, a link
 /// that another planted, or a folder).
 enum class KeptWithoutDataFolder { Nothing, Progress, ProgressAndCloudSave };
-/// Looks at the services folder by the tests that the services make before they store and before an upload is asked
-/// for, once the configuration is read, and keeps the answer.
-KeptWithoutDataFolder FindServicesKeptWithoutDataFolder();
+/// Has the services look at their folder, on their own time, by the tests that they make before they store and
+/// before an upload is asked for, keeps the answer and sends `SERVICES_KEPT_FOUND`, on a later frame; at once with
+/// `Nothing` where there are no services.
+void FindServicesKeptWithoutDataFolder();
 /// What the last `FindServicesKeptWithoutDataFolder` found, which the title tells without looking again at a folder
-/// that may be slow to answer; `Nothing` before it.
-KeptWithoutDataFolder ServicesKeptWithoutDataFolder();
+/// that may be slow to answer; nothing before it answered.
+std::optional<KeptWithoutDataFolder> ServicesKeptWithoutDataFolder();
 
 /// Starts the game services and keeps them, with the sign-in and the cloud save, in `Game` for as long as it lives.
-/// The application owns one from the title menu on.
+/// The application owns one from the title menu on. Where no game is saved in the data folder, it has them find what
+/// they still keep.
 class GameServicesSession {
 public:
     /// With the local services of the configuration, or none in the edition that has none.

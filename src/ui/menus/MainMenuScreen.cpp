@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/input/Touch.h"
@@ -119,12 +120,8 @@ void MainMenuScreen::initialize() {
     setFooter(MakeFooter());
     body().setLayout(Layout::column(1, Align::Center, Align::Center));
     if (PlayerMods::SwitchOffAfterUpdate()) Tell(text("ModsWarnHeader"), text("ModsUpdateReq"), {"ModsWarnOk"});
-    if (const files::FolderUse use = files::dataFolderUse(); !std::exchange(toldFolderUse, true)) {
-        const Kept kept = ServicesKeptWithoutDataFolder();
-        const auto* notice = std::ranges::find_if(
-            kFolderNotices, [&](const FolderNotice& row) { return row.use == use && row.kept == kept; });
-        if (notice != std::end(kFolderNotices)) Tell(text(notice->header), text(notice->body));
-    }
+    TellFolderUse();
+    listen(Events::SERVICES_KEPT_FOUND, [this] { TellFolderUse(); });
     if (Game::save_settings->_unreadable && !std::exchange(toldSettingsUnreadable, true)) {
         Tell(text("SettingsUnreadableH"), text("SettingsUnreadable"));
     }
@@ -138,6 +135,17 @@ void MainMenuScreen::initialize() {
 
     const ModsData& mods = Game::save_settings->_mods;
     if ((mods.isStoryOn || mods.isStarsOn) && !std::exchange(initMods, true)) StartLoadMods();
+}
+
+void MainMenuScreen::TellFolderUse() {
+    // What the services still keep comes once they have looked at their folder, which may be slow to answer.
+    const std::optional<Kept> kept = ServicesKeptWithoutDataFolder();
+    if (toldFolderUse || !kept) return;
+    toldFolderUse = true;
+    const files::FolderUse use = files::dataFolderUse();
+    const auto* notice = std::ranges::find_if(
+        kFolderNotices, [&](const FolderNotice& row) { return row.use == use && row.kept == *kept; });
+    if (notice != std::end(kFolderNotices)) Tell(text(notice->header), text(notice->body));
 }
 
 void MainMenuScreen::onAction(const std::string& action) {

@@ -9,6 +9,9 @@ protected:
 
 private:
     void onAction(const std::string& action);
+    /// Tells what the title says of a data folder where no game is saved, once the game services found what they
+    /// still keep outside it.
+    void TellFolderUse();
 
     /// Mods are loaded once a run, by the first title screen that finds one of their switches on.
     inline static bool initMods = false;

@@ -102,15 +102,14 @@ void SaveSlotsScreen::AskUpload() {
     // The cloud takes only a game that can be played, so the player hears why before any question.
     if (save->_damaged) return refuse("CloudSaveReplaceAlertH", "CloudSaveDamagedSlot");
     if (!save->IsUsed()) return refuse("CloudSaveReplaceAlertH", "CloudSaveEmptySlot");
+    // One question at a time: a tap while the services look is not a second one.
+    if (std::exchange(askingUpload, true)) return;
     WhenServicesReady([this, save] {
-        // So he does where the services could take no upload, whichever save it were.
-        if (const std::optional<std::string> why = Game::CloudSaves->WhyNoUpload()) {
-            return refuse("CloudSaveReplaceAlertH", *why);
-        }
-        // And where what the cloud holds stops it, which the services tell once they have looked. The answer may come
-        // after the screen was closed.
+        // So he does where the services could take no upload, whichever save it were, or where what the cloud holds
+        // stops it, which they tell once they have looked. The answer may come after the screen was closed.
         Game::CloudSaves->FindStored([screen = WeakRef(this), save](const CloudSave::Stored& stored) {
             if (!screen || screen->disposed()) return;
+            screen->askingUpload = false;
             if (stored.whyNoUpload) return screen->refuse("CloudSaveReplaceAlertH", *stored.whyNoUpload);
             screen->AskUpload(save, stored.replacing);
         });

@@ -36,6 +36,8 @@ private:
     Ref<engine::PushButton> upload_;
     /// A cloud save has been taken during this visit.
     bool onCloudLoaded = false;
+    /// What an upload would meet is being looked into, for the question to come.
+    bool askingUpload = false;
     /// The save of the upload under way, shown in the cloud row once the upload is done.
     Ref<Save> uploading;
     std::vector<std::function<void()>> waitingForServices;

@@ -90,9 +90,11 @@ protected:
         AwaitAnswers();
     }
 
-    /// Three frames, each after the services' writer did what it was given.
+    /// Frames, each after the services' writer did what it was given, as many as the longest exchange takes: a
+    /// damaged cloud save that a list does not name is listed, found by its name, read, and looked at twice to tell
+    /// what an upload could do with it.
     static void AwaitAnswers() {
-        for (int frame = 0; frame < 3; ++frame) {
+        for (int frame = 0; frame < 5; ++frame) {
             if (Game::GameService) Game::GameService->finishWriting();
             engine::runLater();
         }
@@ -540,12 +542,15 @@ TEST_F(Cloud, ADamagedCloudSaveThatMayNotBeMovedIsToldSoAndNoUploadIsOffered) {
         ASSERT_EQ(::chown(folder.c_str(), row.owner, row.owner), 0);
         fs::permissions(folder, row.folderMode);
         told.clear();
-        const auto user = static_cast<uid_t>(::setfsuid(kNobody));
-        testing::internal::CaptureStderr();
-        Download();
-        const std::optional<std::string> upload = Game::CloudSaves->WhyNoUpload();
-        (void)testing::internal::GetCapturedStderr();
-        ::setfsuid(user);
+        std::optional<std::string> upload;
+        {
+            const ActingAs nobody(kNobody);
+            testing::internal::CaptureStderr();
+            Download();
+            Game::CloudSaves->FindStored([&](const CloudSave::Stored& stored) { upload = stored.whyNoUpload; });
+            AwaitAnswers();
+            (void)testing::internal::GetCapturedStderr();
+        }
 
         ASSERT_EQ(told.size(), 1U);
         EXPECT_THAT(told[0], StartsWith(row.sent));

@@ -1,17 +1,21 @@
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdarg>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +34,9 @@
 #include "rules/save/Save.h"
 #include "rules/ships/ShipInfo.h"
 #include "support/AnotherUser.h"
+#include "support/ChildRun.h"
 #include "support/EachLanguage.h"
+#include "support/TempDataFolder.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/SettingsMenu.h"
 
@@ -136,7 +142,6 @@ TEST_F(SaveScreensTest, OnlyAGameGoesToTheCloudAndTheQuestionSaysWhetherItReplac
 // The superuser may enter any folder, so the question is asked as nobody, whose folder mode is that of the others.
 TEST_F(SaveScreensTest, TheUploadQuestionFindsTheCloudSaveByItsNameAndSaysWhenItCannotTell) {
     namespace fs = std::filesystem;
-    constexpr uid_t kNobody = 65534;
     const struct {
         const char* arranged;
         bool stored;
@@ -158,9 +163,10 @@ TEST_F(SaveScreensTest, TheUploadQuestionFindsTheCloudSaveByItsNameAndSaysWhenIt
             ASSERT_TRUE(engine::files::write(folder + "/Vorthane0.savedgame", "a cloud save"));
         }
         fs::permissions(folder, row.mode);
-        const auto user = static_cast<uid_t>(::setfsuid(kNobody));
-        Tap({"slot1", "MenuToCloudBTN"});
-        ::setfsuid(user);
+        {
+            const ActingAs nobody(kNobody);
+            Tap({"slot1", "MenuToCloudBTN"});
+        }
         fs::permissions(folder, fs::perms(0755));
         for (const char* question : {"CloudSaveReplaceAlert", "CloudSaveUploadAlert", "CloudSaveMayReplaceAlert"}) {
             EXPECT_EQ(game.sees(question), question == std::string_view(row.asked)) << question;
@@ -173,7 +179,6 @@ TEST_F(SaveScreensTest, TheUploadQuestionFindsTheCloudSaveByItsNameAndSaysWhenIt
 // superuser may write anywhere, so the folders are looked at as nobody.
 TEST_F(SaveScreensTest, AnUploadThatCannotBeDoneIsRefusedAtOnceAndSaysWhy) {
     namespace fs = std::filesystem;
-    constexpr uid_t kNobody = 65534;
     const std::string folder = engine::files::dataPath("services");
     const std::string stored = folder + "/Vorthane0.savedgame";
     const struct {
@@ -216,9 +221,11 @@ TEST_F(SaveScreensTest, AnUploadThatCannotBeDoneIsRefusedAtOnceAndSaysWhy) {
         fs::remove_all(folder);
         fs::create_directory(folder);
         row.arrange();
-        const auto user = static_cast<uid_t>(::setfsuid(row.asNobody ? kNobody : ::geteuid()));
-        Tap({"slot1", "MenuToCloudBTN"});
-        ::setfsuid(user);
+        {
+            // The services look on their own thread.
+            const ActingAs player(row.asNobody ? kNobody : ::geteuid());
+            Tap({"slot1", "MenuToCloudBTN"});
+        }
         if (fs::exists(folder)) fs::permissions(folder, fs::perms(0755));
         EXPECT_TRUE(game.sees(row.told));
         EXPECT_FALSE(game.sees("YesAnswer"));
@@ -413,7 +420,8 @@ TEST(SaveScreensWhileTheServicesStart, WhatIsAskedOfTheCloudIsDoneOnceTheyAreRea
         std::ofstream(services + "/Vorthane0.savedgame", std::ios::binary) << engine::toContent(*stream);
         StoreWhole(3);
 
-        tap({"MenuPlayBTN", "MenuLoadCloudBTN", "slot1", "MenuToCloudBTN"});
+        // A second tap while the first waits asks nothing more.
+        tap({"MenuPlayBTN", "MenuLoadCloudBTN", "slot1", "MenuToCloudBTN", "MenuToCloudBTN"});
         ASSERT_FALSE(Game::GameServiceReady);
         EXPECT_FALSE(game.sees("slot7"));
         // No question yet: that no cloud save is there cannot be told before the services read the folder.
@@ -431,8 +439,149 @@ TEST(SaveScreensWhileTheServicesStart, WhatIsAskedOfTheCloudIsDoneOnceTheyAreRea
             return game.sees("CloudSaveDone");
         };
         EXPECT_TRUE(game.waitUntil(uploaded, 20));
+        EXPECT_FALSE(game.sees("CloudSaveReplaceAlert") || game.sees("CloudSaveUploadAlert"));
     }
     fs::remove_all(data);
+}
+
+namespace {
+
+/// While set, what the main thread looks at in `watchedFolder` is kept in `mainThreadLooks`. The folder is set before
+/// the flag, and the list is read after it.
+std::string watchedFolder;
+std::atomic<bool> looksWatched = false;
+std::vector<std::string> mainThreadLooks;
+
+/// Where a call on `path` from the folder open as `folder` looks, as far as the names tell.
+std::string LookedAt(int folder, const char* path) {
+    if (path == nullptr) return {};
+    if (path[0] == '/') return path;
+    std::error_code error;
+    const std::string from = folder == AT_FDCWD ? "/proc/self/cwd" : "/proc/self/fd/" + std::to_string(folder);
+    const std::string base = std::filesystem::read_symlink(from, error).string();
+    return *path == '\0' || std::string_view(path) == "." ? base : base + "/" + path;
+}
+
+void NoteLook(std::string_view call, int folder, const char* path) {
+    if (!looksWatched || ::gettid() != ::getpid()) return;
+    const std::string looked = LookedAt(folder, path);
+    if (looked == watchedFolder || looked.starts_with(watchedFolder + "/")) {
+        mainThreadLooks.push_back(std::string(call) + " " + looked);
+    }
+}
+
+template <typename Call>
+Call* RealCall(const char* name) {
+    return reinterpret_cast<Call*>(::dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+// The game and the library's folder calls look at files through these, so that a test can see which thread looks.
+extern "C" int faccessat(int folder, const char* path, int mode, int flags) noexcept {
+    static auto* const real = RealCall<int(int, const char*, int, int)>("faccessat");
+    NoteLook("faccessat", folder, path);
+    return real(folder, path, mode, flags);
+}
+
+extern "C" int fstatat(int folder, const char* path, struct stat* about, int flags) noexcept {
+    static auto* const real = RealCall<int(int, const char*, struct stat*, int)>("fstatat");
+    NoteLook("fstatat", folder, path);
+    return real(folder, path, about, flags);
+}
+
+extern "C" int lstat(const char* path, struct stat* about) noexcept {
+    static auto* const real = RealCall<int(const char*, struct stat*)>("lstat");
+    NoteLook("lstat", AT_FDCWD, path);
+    return real(path, about);
+}
+
+extern "C" int stat(const char* path, struct stat* about) noexcept {
+    static auto* const real = RealCall<int(const char*, struct stat*)>("stat");
+    NoteLook("stat", AT_FDCWD, path);
+    return real(path, about);
+}
+
+// NOLINTNEXTLINE(cert-dcl50-cpp): it stands in for the C library's, which takes its mode so.
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    static auto* const real = RealCall<int(int, const char*, int, ...)>("openat");
+    va_list given;
+    va_start(given, flags);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(given, mode_t) : 0;
+    va_end(given);
+    NoteLook("openat", folder, path);
+    return real(folder, path, flags, mode);
+}
+
+// A services folder may lie on another machine, where each look takes a while, or never ends: what the player asks of
+// the cloud is looked into on the services' writer, and answered on a later frame, so that no tap holds the game.
+TEST_F(SaveScreensTest, NoTapOfTheCloudMakesTheMainThreadLookAtTheServicesFolder) {
+    namespace files = engine::files;
+    const std::string folder = files::dataPath("services");
+    const std::string stored = folder + "/Vorthane0.savedgame";
+    const auto damaged = [&] { ASSERT_TRUE(files::write(stored, "not a game")); };
+    const struct {
+        const char* arranged;
+        std::function<void()> arrange;
+        const char* tapped;
+        const char* told;
+        const char* answer = "MissionCompletedGetAnswer";  ///< what ends it, where the player must answer
+    } rows[] = {
+        {"no cloud save", [] {}, "MenuToCloudBTN", "CloudSaveUploadAlert", "NoAnswer"},
+        {"a folder at the cloud save's name", [&] { files::createFolder(stored); }, "MenuToCloudBTN",
+         "CloudSaveNotOpened"},
+        {"a damaged cloud save with every name for a copy taken",
+         [&] {
+             damaged();
+             for (int copy = 1; copy <= files::kMostKeptCopies; ++copy) {
+                 ASSERT_TRUE(files::write(stored + ".damaged" + (copy == 1 ? "" : std::to_string(copy)), "older"));
+             }
+         },
+         "MenuToCloudBTN", "CloudSaveCopiesFull"},
+        {"a damaged cloud save, loaded", damaged, "MenuLoadCloudBTN", "CloudLoadDamaged", nullptr},
+    };
+    Store(3, 60, 333);
+    Tap({"MenuPlayBTN", "slot1"});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arranged);
+        std::filesystem::remove_all(folder);
+        files::createFolder(folder);
+        row.arrange();
+        mainThreadLooks.clear();
+        watchedFolder = std::filesystem::canonical(folder).string();
+        looksWatched = true;
+        Tap({row.tapped});
+        looksWatched = false;
+        EXPECT_TRUE(game.sees(row.told));
+        EXPECT_THAT(mainThreadLooks, testing::IsEmpty());
+        if (row.answer) Tap({row.answer});
+        game.wait(3);
+    }
+}
+
+// Where another game uses the data folder, the title tells what the services still keep in a folder outside it once
+// they have looked there on their writer: the start waits for no look at a folder that may be slow to answer.
+TEST(TitleOfAGameOnAFolderInUse, TellsWhatTheServicesKeepWithoutTheMainThreadLookingAtTheirFolder) {
+    const TempDataFolder parent;
+    const std::string dataDir = parent.path() + "/data", shared = parent.path() + "/shared";
+    std::filesystem::create_directories(dataDir);
+    std::filesystem::create_directories(shared);
+    std::ofstream(dataDir + "/config.json")
+        << nlohmann::json{{"timeServers", nlohmann::json::array()}, {"servicesFolder", shared}};
+    const ChildRun run = RunInChild([&] {
+        // The child holds the lock itself, as another game would.
+        engine::files::setDataFolder(dataDir);
+        if (engine::files::claimDataFolder().use != engine::files::FolderUse::Own) return 4;
+        watchedFolder = std::filesystem::canonical(shared).string();
+        looksWatched = true;
+        Playtest game({.dataDir = dataDir});
+        const bool told = game.waitUntil([&] { return game.sees("DataFolderInUseServicesKept"); }, 1);
+        looksWatched = false;
+        for (const std::string& look : mainThreadLooks) std::cerr << "looked: " << look << "\n";
+        return told ? 0 : 3;
+    });
+    EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+    EXPECT_THAT(run.said, testing::Not(testing::HasSubstr("looked: ")));
 }
 
 TEST_F(SaveScreensTest, TheChoiceFollowsAnImport) {
