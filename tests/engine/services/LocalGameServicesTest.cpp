@@ -1665,6 +1665,9 @@ TEST(LocalProgressOfUsers, NoCrowdOfAnotherUsersNamesHidesThePlayersOwnFileOrHis
         {"drafts of the shared file", "progress.json.{:016x}.1.new"},
         // Each as long as a store reads of drafts at once.
         {"long drafts of the shared file", "progress.json.{:016x}.1.new", limits::kConfig},
+        // Read first, since the player's own file takes the wins: they spend all that a store reads of others'.
+        {"long drafts of the player's own file", "progress.user65534.00000000deadbeef.json.{:016x}.1.new",
+         limits::kConfig},
         {"conflict copies", "progress.sync-conflict-{:08}-101010-ABCDEFG.json"},
     };
     for (const auto& row : rows) {
