@@ -65,6 +65,8 @@ struct StoreScope {
     /// The player's own held drafts, of whichever file the store writes, are a kind of their own: a store reads at
     /// least one of them, however much of the share others' drafts of another file spent before.
     bool ownDraftRead = false;
+    /// The same for the player's own files beside the file.
+    bool ownBesideRead = false;
     /// Kept by the caller from one store of the file to the next; none keeps nothing.
     LeftDrafts* left = nullptr;
 
