@@ -238,14 +238,17 @@ LocalGameServices::FolderReading LocalGameServices::readFolder() {
     };
     // Anyone who may write the folder may make names of the game's shape, as many as he likes, so the names that the
     // game looks for are kept whatever crowd stands beside them: those of the files that it writes, whoever's they
-    // are, and the user's own files of other names and the drafts of the files that it writes, where they are his.
+    // are, and the user's own files of other names, the conflict copies of any file of progress and the drafts of the
+    // files that it writes, where they are his.
     const std::string ownStem = ownProgressName().substr(0, ownProgressName().size() - kJsonEnding.size()) + ".";
     const auto sought = [&](std::string_view name) {
         if (name == kProgressName || name == ownProgressName() || std::ranges::find(written, name) != written.end()) {
             return true;
         }
+        std::optional<std::uint32_t> user;
         const bool hisShape = (name.starts_with(ownStem) && ofTheServices(name)) || draftOfWritten(name) ||
-                              files::draftOf(name, kProgressName) != files::DraftOf::None;
+                              files::draftOf(name, kProgressName) != files::DraftOf::None ||
+                              sideFileOf(name, user) == SideFile::Copy;
         return hisShape && folder.isPlayers(name);
     };
     reading.listing =
