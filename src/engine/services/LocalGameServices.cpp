@@ -238,14 +238,17 @@ LocalGameServices::FolderReading LocalGameServices::readFolder() {
     };
     // Anyone who may write the folder may make names of the game's shape, as many as he likes, so the names that the
     // game looks for are kept whatever crowd stands beside them: those of the files that it writes, whoever's they
-    // are, and the user's own files of other names and the drafts of the files that it writes, where they are his.
+    // are, and the user's own files of other names, the conflict copies of any file of progress and the drafts of the
+    // files that it writes, where they are his.
     const std::string ownStem = ownProgressName().substr(0, ownProgressName().size() - kJsonEnding.size()) + ".";
     const auto sought = [&](std::string_view name) {
         if (name == kProgressName || name == ownProgressName() || std::ranges::find(written, name) != written.end()) {
             return true;
         }
+        std::optional<std::uint32_t> user;
         const bool hisShape = (name.starts_with(ownStem) && ofTheServices(name)) || draftOfWritten(name) ||
-                              files::draftOf(name, kProgressName) != files::DraftOf::None;
+                              files::draftOf(name, kProgressName) != files::DraftOf::None ||
+                              sideFileOf(name, user) == SideFile::Copy;
         return hisShape && folder.isPlayers(name);
     };
     reading.listing =
@@ -813,14 +816,22 @@ void LocalGameServices::takeInSideFiles(const FolderReading& reading, files::Sto
         waiting.push_back({std::move(file), now});
     }
     std::ranges::sort(waiting, {}, [](const Waiting& each) { return each.file.name; });
-    const auto next =
-        std::ranges::find_if(waiting, [&](const Waiting& each) { return each.file.name > lastSideFile_; });
-    std::rotate(waiting.begin(), next, waiting.end());
+    // The player's own come first, and at least one of them is read, so that no crowd of others' holds them back.
+    const auto others = std::stable_partition(
+        waiting.begin(), waiting.end(), [&](const Waiting& each) { return reading.folder.isPlayers(each.file.name); });
+    const auto after = [&](std::vector<Waiting>::iterator from, std::vector<Waiting>::iterator to) {
+        std::rotate(from, std::find_if(from, to, [&](const Waiting& each) { return each.file.name > lastSideFile_; }),
+                    to);
+    };
+    after(waiting.begin(), others);
+    after(others, waiting.end());
     std::size_t left = 0;
     // Another user may put a file that fails at every such name: the first few failures are named, the rest counted.
     const TalliedSkips failures(folder_);
-    for (const Waiting& each : waiting) {
-        if (!scope.mayRead(each.now ? each.now->identity.size : 0, scope.besideRead)) {
+    for (auto at = waiting.begin(); at != waiting.end(); ++at) {
+        const Waiting& each = *at;
+        if (!scope.mayRead(each.now ? each.now->identity.size : 0,
+                           at < others ? scope.ownBesideRead : scope.besideRead)) {
             ++left;
             continue;
         }

@@ -171,8 +171,9 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     std::vector<std::string> left = draftsLeft(folder, listing, name);
     LeftDrafts kept;
     LeftDrafts& seen = scope.left ? *scope.left : kept;
-    // The player's own come first, so that no crowd of others' holds them back; of each, the next store goes on after
-    // the last read by this one.
+    // The player's own come first, and at least one of them is read, so that no crowd of others' holds them back,
+    // not even one read for another file of the store; of each, the next store goes on after the last read by this
+    // one.
     const auto others = std::stable_partition(left.begin(), left.end(),
                                               [&](const std::string& draft) { return folder.isPlayers(draft); });
     std::rotate(left.begin(), std::upper_bound(left.begin(), others, seen.last), others);
@@ -181,7 +182,9 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     /// The files read by this store, and whether each was taken in.
     std::vector<std::pair<FileIdentity, bool>> readNow;
     std::size_t waiting = 0;
-    for (const std::string& draft : left) {
+    for (auto at = left.begin(); at != left.end(); ++at) {
+        const std::string& draft = *at;
+        const bool players = at < others;
         const std::optional<FileIdentity> identity = folder.identify(draft);
         if (!identity) continue;
         const auto before = seen.read.find(draft);
@@ -193,7 +196,7 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
             seen.read[draft] = *identity;
             continue;
         }
-        if (!scope.mayRead(identity->size, scope.draftRead)) {
+        if (!scope.mayRead(identity->size, players ? scope.ownDraftRead : scope.draftRead)) {
             ++waiting;
             continue;
         }

@@ -62,6 +62,11 @@ struct StoreScope {
     std::size_t bytesLeft = std::numeric_limits<std::size_t>::max();
     bool draftRead = false;
     bool besideRead = false;
+    /// The player's own held drafts, of whichever file the store writes, are a kind of their own: a store reads at
+    /// least one of them, however much of the share others' drafts of another file spent before.
+    bool ownDraftRead = false;
+    /// The same for the player's own files beside the file.
+    bool ownBesideRead = false;
     /// Kept by the caller from one store of the file to the next; none keeps nothing.
     LeftDrafts* left = nullptr;
 

@@ -1650,7 +1650,8 @@ TEST(LocalProgressOfUsers, AnotherUsersDamagedHeldDraftThatThePlayerMayNotMoveIs
 }
 
 // Another user may fill a folder that every user may write with any number of names of the game's shape: no crowd of
-// them hides the player's own file, whose name another took first, nor a held draft of his, however they sort.
+// them hides the player's own file, whose name another took first, nor a held draft of his, nor his conflict copies,
+// however they sort.
 TEST(LocalProgressOfUsers, NoCrowdOfAnotherUsersNamesHidesThePlayersOwnFileOrHisHeldDraft) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
     constexpr uid_t kOther = 65533;
@@ -1661,10 +1662,14 @@ TEST(LocalProgressOfUsers, NoCrowdOfAnotherUsersNamesHidesThePlayersOwnFileOrHis
     } rows[] = {
         {"saved games", "A{:04}.savedgame"},
         {"other users' files", "progress.user1{:04}.json"},
+        {"long files of other users", "progress.user1{:04}.json", limits::kConfig},
         {"files at the player's own names", "progress.user65534.{:016x}.json"},
         {"drafts of the shared file", "progress.json.{:016x}.1.new"},
         // Each as long as a store reads of drafts at once.
         {"long drafts of the shared file", "progress.json.{:016x}.1.new", limits::kConfig},
+        // Read first, since the player's own file takes the wins: they spend all that a store reads of others'.
+        {"long drafts of the player's own file", "progress.user65534.00000000deadbeef.json.{:016x}.1.new",
+         limits::kConfig},
         {"conflict copies", "progress.sync-conflict-{:08}-101010-ABCDEFG.json"},
     };
     for (const auto& row : rows) {
@@ -1682,6 +1687,12 @@ TEST(LocalProgressOfUsers, NoCrowdOfAnotherUsersNamesHidesThePlayersOwnFileOrHis
         const std::string held = services + "/progress.json.0123456789abcdef.1.new";
         ofUser(held, kNobody, R"({"achievements": ["GreatExplorer"], "scores": {}})");
         fs::last_write_time(held, fs::file_time_type::clock::now() - std::chrono::hours(48));
+        // What the player won on another machine, which his synchronising tool kept beside his file.
+        const std::string copy = fmt::format(
+            "{}/progress.user{}.00000000deadbeef.sync-conflict-20261230-101010-ABCDEFG.json", services, kNobody);
+        ofUser(copy, kNobody, R"({"achievements": ["FederationElite"], "scores": {}})");
+        const std::string sharedCopy = services + "/progress (pilot's conflicted copy 2026-12-30).json";
+        ofUser(sharedCopy, kNobody, R"({"achievements": ["PillarOfTheAlliance"], "scores": {}})");
         for (std::size_t each = 0; each <= limits::kMostEntries; ++each) {
             const std::string path = fmt::format("{}/{}", services, fmt::format(fmt::runtime(row.crowd), each + 1));
             ofUser(path, kOther, "");
@@ -1694,17 +1705,19 @@ TEST(LocalProgressOfUsers, NoCrowdOfAnotherUsersNamesHidesThePlayersOwnFileOrHis
             services.unlockAchievement("ExcellentFighter");
             Settle(services);
             const bool sees = services.isUnlocked("GalacticMerchant") && services.isUnlocked("GreatExplorer") &&
+                              services.isUnlocked("FederationElite") && services.isUnlocked("PillarOfTheAlliance") &&
                               services.bestScore("ArenaScore") == 42600;
             return services.keepsProgress() && sees ? 0 : 4;
         });
         EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status;
         const nlohmann::json stored = nlohmann::json::parse(files::read(own, limits::kConfig).content);
-        EXPECT_EQ(stored.at("achievements"), nlohmann::json({"ExcellentFighter", "GalacticMerchant", "GreatExplorer"}));
+        EXPECT_EQ(stored.at("achievements"), nlohmann::json({"ExcellentFighter", "FederationElite", "GalacticMerchant",
+                                                             "GreatExplorer", "PillarOfTheAlliance"}));
         std::size_t ownFiles = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(services)) {
             struct stat about {};
             ownFiles += ::lstat(entry.path().c_str(), &about) == 0 && about.st_uid == kNobody &&
-                        entry.path().extension() == ".json";
+                        entry.path().extension() == ".json" && entry.path() != copy && entry.path() != sharedCopy;
         }
         EXPECT_EQ(ownFiles, 1U) << "no file of a new name";
     }
