@@ -52,8 +52,12 @@ Listing readOpen(int descriptor, const std::string& folder, const Pick& pick, co
     std::size_t kept = 0;
     std::vector<std::string>& names = listing.names;
     std::vector<std::string> found;
-    errno = 0;
-    while (const dirent* entry = ::readdir(entries)) {
+    // A pick may look at an entry, which may fail, as for one removed since the folder was read: errno is cleared
+    // before each entry is asked for, so that only a failure of the reading itself makes the folder unreadable.
+    for (;;) {
+        errno = 0;
+        const dirent* const entry = ::readdir(entries);
+        if (!entry) break;
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         if (sought && sought(name)) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,6 +87,27 @@ TEST(CrowdedFolder, GivesThePickedNamesInAnyCrowdAndSaysWhereTheyReachTheBound) 
                           folder, kMost + 1, kMost, kMost));
     EXPECT_EQ(crowded.names.size(), kMost);
     EXPECT_EQ(crowded.leftOut, 1U);
+}
+
+// A pick that looks at an entry which is gone by then, as a draft that another game removed meanwhile, leaves the
+// reading whole: only a failure of the reading makes a folder unreadable.
+TEST(CrowdedFolder, APickThatFailsToLookAtAnEntryLeavesTheReadingWhole) {
+    const TempDataFolder data;
+    const std::string folder = data.path() + "/shared";
+    fs::create_directories(folder);
+    for (const char* name : {"a.game", "b.game", "c.game"}) std::ofstream(folder + "/" + name) << "";
+    const auto gone = [](std::string_view) {
+        errno = ENOENT;
+        return false;
+    };
+    const auto games = [](std::string_view name) { return name.ends_with(".game"); };
+    const files::OpenFolder open(folder);
+    ASSERT_TRUE(open);
+    for (const files::Listing& listing : {open.read(gone), open.read(games, gone)}) {
+        EXPECT_TRUE(listing) << listing.unreadable;
+        EXPECT_EQ(listing.unreadable, "");
+    }
+    EXPECT_THAT(open.read(games, gone).names, testing::ElementsAre("a.game", "b.game", "c.game"));
 }
 
 // A folder that the game may enter and write but not read gives a listing that says so, not an empty one.
