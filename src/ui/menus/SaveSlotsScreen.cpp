@@ -111,6 +111,9 @@ void SaveSlotsScreen::AskUpload() {
             if (!screen || screen->disposed()) return;
             screen->askingUpload = false;
             if (stored.whyNoUpload) return screen->refuse("CloudSaveReplaceAlertH", *stored.whyNoUpload);
+            // The player may have chosen another row meanwhile, or a row read anew holds another game: the question
+            // would ask of one that he no longer means.
+            if (screen->ChosenSave() != save) return;
             screen->AskUpload(save, stored.replacing);
         });
     });

@@ -444,6 +444,49 @@ TEST(SaveScreensWhileTheServicesStart, WhatIsAskedOfTheCloudIsDoneOnceTheyAreRea
     fs::remove_all(data);
 }
 
+// What an upload would meet comes later where the services are slow: by then the player may have chosen another row
+// or started a game, and a question that came then, for the row he left or into the game, would be one he no longer
+// asked. One game to a process, so each way of moving on is a check of its own.
+class LateUploadAnswer : public testing::TestWithParam<const char*> {};
+
+TEST_P(LateUploadAnswer, AsksNothingOnceThePlayerMovedOn) {
+    namespace fs = std::filesystem;
+    std::string data = (fs::temp_directory_path() / "vorthane-slow-services-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(data.data()));
+    const std::string services = data + "/services";
+    fs::create_directories(services);
+    ASSERT_TRUE(engine::files::write(services + "/progress.json.0123456789abcdef.1.new",
+                                     R"({"achievements": ["SeeYouAgain"], "scores": {}})"));
+    heldFolder = services;
+    flushesHeld = true;
+    {
+        const struct Letting {
+            ~Letting() { LetFlushesGo(); }
+        } letting;
+        Playtest game({.dataDir = data, .settledServices = false});
+        StoreWhole(3);
+        StoreWhole(0);
+        for (const char* label : {"MenuPlayBTN", "slot1", "MenuToCloudBTN", GetParam()}) {
+            game.tap(label);
+            game.wait(0.5);
+        }
+        ASSERT_FALSE(Game::GameServiceReady);
+        LetFlushesGo();
+        const auto ready = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Game::GameServiceReady;
+        };
+        ASSERT_TRUE(game.waitUntil(ready, 20));
+        game.wait(3);
+        EXPECT_FALSE(game.sees("CloudSaveUploadAlert") || game.sees("CloudSaveReplaceAlert") ||
+                     game.sees("CloudSaveMayReplaceAlert"));
+    }
+    fs::remove_all(data);
+}
+
+// Another row chosen, and a game started.
+INSTANTIATE_TEST_SUITE_P(SaveScreensWhileTheServicesStart, LateUploadAnswer, testing::Values("slot4", "MenuLoadBTN"));
+
 namespace {
 
 /// While set, what the main thread looks at in `watchedFolder` is kept in `mainThreadLooks`. The folder is set before
