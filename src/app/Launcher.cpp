@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Later.h"
 #include "engine/services/Config.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/storage/Files.h"
@@ -187,6 +190,12 @@ void Launcher::run() {
     engine.run();
     engine.hideWindow();
     if (Game::SoundManager) Game::SoundManager->TurnOffSound();
+    // An upload that the player sent is asked of the services in steps, each given once the last is answered on a
+    // later frame: the steps still to come are given unseen, so that the cloud save is written before the game ends.
+    while (Game::CloudSaves && Game::CloudSaves->Uploading()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::runLater();
+    }
 }
 
 bool Launcher::started() const {

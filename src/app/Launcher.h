@@ -19,7 +19,8 @@ public:
     ~Launcher();
 
     /// Runs frames until the window is closed, which then goes at once, and the game falls silent. What the game still
-    /// writes, as a store of the game services' that a slow disk holds, is waited for as the launcher ends, unseen.
+    /// writes, as a store of the game services' that a slow disk holds, is waited for as the launcher ends, unseen; an
+    /// upload under way is first carried through its last steps.
     void run();
     /// Start-up is over and the title screen has been shown.
     bool started() const;

@@ -25,7 +25,8 @@ public:
     ServicesWriter(const ServicesWriter&) = delete;
     ServicesWriter& operator=(const ServicesWriter&) = delete;
 
-    /// The main thread's: `job` is done after all given before it. A fault in it is reported and ends only that job.
+    /// The main thread's: `job` is done after all given before it. A standard exception that it throws is reported and
+    /// ends only that job.
     void give(std::function<void()> job);
     /// A job's: `answer` is kept for the main thread, after those kept before it, and let go there once called.
     void keepAnswer(std::function<void()> answer);
@@ -55,7 +56,8 @@ private:
     bool ending_ = false;
     mutable std::condition_variable jobCame_;
     mutable std::condition_variable jobsDone_;
-    /// Last, so that the thread starts once the fields above are made.
+    /// Started in the constructor's body, once every field above is made, and joined in the destructor's body,
+    /// before any of them goes.
     std::thread thread_;
 };
 

@@ -47,6 +47,9 @@ public:
     /// Answers on a later frame what an upload would meet, once the services have looked, which they do beside the
     /// frames; at once, with nothing stored, where there are no cloud saves.
     void FindStored(std::function<void(const Stored&)> answer);
+    /// An upload was begun and has not yet ended: the services are given its steps one after another, each once the
+    /// last is answered.
+    bool Uploading() const { return inProcessSave; }
 
     /// What the player reads of an outcome sent with `CLOUDSAVE_ERROR`: what happened and what to do, in the player's
     /// language. The outcome itself names the failing step for a bug report, and stderr the file and why.

@@ -102,15 +102,20 @@ void SaveSlotsScreen::AskUpload() {
     // The cloud takes only a game that can be played, so the player hears why before any question.
     if (save->_damaged) return refuse("CloudSaveReplaceAlertH", "CloudSaveDamagedSlot");
     if (!save->IsUsed()) return refuse("CloudSaveReplaceAlertH", "CloudSaveEmptySlot");
-    // One question at a time: a tap while the services look is not a second one.
+    // One look at a time: a tap while the services look asks of the row that it chose, once they answer.
+    uploadAsked = save;
     if (std::exchange(askingUpload, true)) return;
-    WhenServicesReady([this, save] {
+    WhenServicesReady([this] {
         // So he does where the services could take no upload, whichever save it were, or where what the cloud holds
         // stops it, which they tell once they have looked. The answer may come after the screen was closed.
-        Game::CloudSaves->FindStored([screen = WeakRef(this), save](const CloudSave::Stored& stored) {
+        Game::CloudSaves->FindStored([screen = WeakRef(this)](const CloudSave::Stored& stored) {
             if (!screen || screen->disposed()) return;
             screen->askingUpload = false;
+            const Ref<Save> save = std::exchange(screen->uploadAsked, nullptr);
             if (stored.whyNoUpload) return screen->refuse("CloudSaveReplaceAlertH", *stored.whyNoUpload);
+            // The player may have chosen another row since he asked, or a row read anew holds another game: the
+            // question would ask of one that he no longer means.
+            if (!save || screen->ChosenSave() != save) return;
             screen->AskUpload(save, stored.replacing);
         });
     });

@@ -38,6 +38,8 @@ private:
     bool onCloudLoaded = false;
     /// What an upload would meet is being looked into, for the question to come.
     bool askingUpload = false;
+    /// The save of the last tap of "Save to cloud" while that is looked into, which the question asks of.
+    Ref<Save> uploadAsked;
     /// The save of the upload under way, shown in the cloud row once the upload is done.
     Ref<Save> uploading;
     std::vector<std::function<void()>> waitingForServices;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Strings.h"
+#include "engine/storage/ByteArray.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
 #include "engine/text/TextField.h"
@@ -443,6 +446,76 @@ TEST(SaveScreensWhileTheServicesStart, WhatIsAskedOfTheCloudIsDoneOnceTheyAreRea
     }
     fs::remove_all(data);
 }
+
+// What an upload would meet comes later where the services are slow: by then the player may have chosen another row
+// or started a game, and a question that came then, for the row he left or into the game, would be one he no longer
+// asked; where he asked again of another row, it is of that row. One game to a process, so each way of moving on is a
+// check of its own.
+struct MovingOn {
+    std::vector<const char*> taps;       ///< after "Save to cloud" on the first manual row, while the services are held
+    std::optional<std::uint32_t> asked;  ///< the balance of the game that the question uploads; none for no question
+};
+
+class LateUploadAnswer : public testing::TestWithParam<MovingOn> {};
+
+TEST_P(LateUploadAnswer, AsksOnlyOfTheRowLastAskedOfWhereItIsStillChosen) {
+    namespace fs = std::filesystem;
+    std::string data = (fs::temp_directory_path() / "vorthane-slow-services-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(data.data()));
+    const std::string services = data + "/services";
+    fs::create_directories(services);
+    ASSERT_TRUE(engine::files::write(services + "/progress.json.0123456789abcdef.1.new",
+                                     R"({"achievements": ["SeeYouAgain"], "scores": {}})"));
+    heldFolder = services;
+    flushesHeld = true;
+    {
+        const struct Letting {
+            ~Letting() { LetFlushesGo(); }
+        } letting;
+        Playtest game({.dataDir = data, .settledServices = false});
+        // The first manual row and the first auto-save row, told apart by their balance.
+        for (const auto [slot, balance] : {std::pair{3, 333u}, std::pair{0, 555u}}) {
+            const Ref<Save> whole = Save::LoadGame(slot);
+            whole->_progress.timeSpentInGame = 90;
+            whole->_cargo->balance = balance;
+            ASSERT_TRUE(whole->SaveGame(slot, false));
+        }
+        std::vector<const char*> taps{"MenuPlayBTN", "slot1", "MenuToCloudBTN"};
+        taps.insert(taps.end(), GetParam().taps.begin(), GetParam().taps.end());
+        for (const char* label : taps) {
+            game.tap(label);
+            game.wait(0.5);
+        }
+        ASSERT_FALSE(Game::GameServiceReady);
+        LetFlushesGo();
+        const auto ready = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Game::GameServiceReady;
+        };
+        ASSERT_TRUE(game.waitUntil(ready, 20));
+        game.wait(3);
+        const bool asked = game.sees("CloudSaveUploadAlert") || game.sees("CloudSaveReplaceAlert") ||
+                           game.sees("CloudSaveMayReplaceAlert");
+        EXPECT_EQ(asked, GetParam().asked.has_value());
+        if (asked) {
+            game.tap("YesAnswer");
+            const auto uploaded = [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return game.sees("CloudSaveDone");
+            };
+            ASSERT_TRUE(game.waitUntil(uploaded, 20));
+            std::stringstream cloud;
+            cloud << std::ifstream(services + "/Vorthane0.savedgame", std::ios::binary).rdbuf();
+            EXPECT_EQ(Save::GetSaveFromBytes(engine::toBytes(cloud.str())).save->_cargo->balance, GetParam().asked)
+                << "the cloud holds another game than the one asked of";
+        }
+    }
+    fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveScreensWhileTheServicesStart, LateUploadAnswer,
+                         testing::Values(MovingOn{{"slot4"}, {}}, MovingOn{{"MenuLoadBTN"}, {}},
+                                         MovingOn{{"slot4", "MenuToCloudBTN"}, 555}));
 
 namespace {
 
