@@ -17,6 +17,12 @@
 
 namespace engine::files {
 
+// A folder opened once (see Folder.h).
+
+/// The descriptor that the folder was opened at, from which storage's own steps look at, open, move and remove its
+/// entries by name.
+int descriptorOf(const OpenFolder& folder);
+
 // What stands at a path (see Paths.h).
 
 /// A link in place of a file of the data folder that the rule does not follow. A link that leads nowhere reads as a
