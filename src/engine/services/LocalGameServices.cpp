@@ -1,6 +1,5 @@
 #include "engine/services/LocalGameServices.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/Faults.h"
@@ -142,29 +139,12 @@ bool standsFree(const files::OpenFolder& folder, const std::string& name) {
     return !folder.identify(name) || folder.isPlayers(name);
 }
 
-/// Whether every user may read a file that the player's game makes anew, as the umask says; where the system does not
-/// say, it is taken that he may not.
-bool newFilesReadByAll() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        constexpr std::string_view kUmask = "Umask:";
-        if (!line.starts_with(kUmask)) continue;
-        const std::string digits = line.substr(kUmask.size());
-        return digits.find_first_not_of(" \t01234567") == std::string::npos &&
-               (std::stoul(digits, nullptr, 8) & S_IROTH) == 0;
-    }
-    return false;
-}
-
 /// Whether the user whose file of progress stands at its name could still read what he won in it once the player's
 /// game replaced it with a file of its own: a file of the player's is his to replace. An entry of a folder opened once
 /// is looked at by its name there.
 bool ownerReadsItStill(const files::FileToRead& file) {
     struct stat about {};
-    const bool looked = file.folder
-                            ? ::fstatat(file.folder->descriptor(), file.name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0
-                            : ::lstat(file.path.c_str(), &about) == 0;
-    return !looked || about.st_uid == ::geteuid() || newFilesReadByAll();
+    return !file.lookAt(about) || about.st_uid == ::geteuid() || files::newFilesReadByAll();
 }
 
 }  // namespace
@@ -177,19 +157,18 @@ std::optional<std::string> LocalGameServices::whyCannotStoreIn(const std::string
     // A folder not made yet is made at the first store, in the nearest folder that stands. A file is made, replaced
     // and named by the folder alone (see `files::write`), so no more is asked of it.
     std::filesystem::path standing(folder);
-    std::error_code error;
-    while (!std::filesystem::exists(standing, error) && standing.has_relative_path()) standing = standing.parent_path();
+    while (!files::exists(standing.string()) && standing.has_relative_path()) standing = standing.parent_path();
     if (standing.empty()) standing = ".";
     const std::string place = standing == folder
                                   ? shownName(folder)
                                   : fmt::format("{}, where it would be made", shownName(standing.string()));
-    if (!std::filesystem::is_directory(standing, error)) {
+    if (!files::isFolder(standing.string())) {
         return fmt::format("something other than a folder stands at {}", place);
     }
-    if (::faccessat(AT_FDCWD, standing.c_str(), X_OK, AT_EACCESS) != 0) {
+    if (!files::mayEnter(standing.string())) {
         return fmt::format("the game may not enter {} ({})", place, std::strerror(errno));
     }
-    if (::faccessat(AT_FDCWD, standing.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (!files::mayMakeEntriesIn(standing.string())) {
         return fmt::format("the game may not write in {} ({})", place, std::strerror(errno));
     }
     return std::nullopt;
@@ -471,10 +450,7 @@ void LocalGameServices::findSavedGame(const std::string& uniqueName, OnFound ans
         FoundSavedGame found;
         guarded("the game services' saved games", [&] {
             // Whatever stands at its name counts, as in a list; a folder that may not be entered tells nothing.
-            std::error_code error;
-            const auto kind = std::filesystem::symlink_status(savedGamePath(uniqueName), error).type();
-            found.stored = kind == std::filesystem::file_type::not_found ? std::optional(false)
-                                                                         : (error ? std::nullopt : std::optional(true));
+            found.stored = files::standsAt(savedGamePath(uniqueName));
             // Where no copy of it could be kept aside, whether it may be written over turns on what it holds, which
             // only a read tells.
             if (found.stored == true && !files::hasRoomToKeep(savedGamePath(uniqueName))) {
@@ -539,8 +515,7 @@ SavedGamesAnswer LocalGameServices::mayWriteSavedGameIn(const std::string& folde
     if (const std::optional<std::string> why = files::whyLeftAlone(path))
         return {.status = Status::Failed, .error = *why};
     // Where only a file's owner may replace it, another user's game stays his, which no write of the player's changes.
-    struct stat about {};
-    if (::lstat(path.c_str(), &about) == 0) {
+    if (files::standsAt(path) == true) {
         if (const std::optional<std::string> why = files::whyCannotMove(path)) {
             return {.status = *why == files::kOnlyItsOwnerMoves ? Status::NotOwn : Status::Error, .error = *why};
         }
@@ -761,18 +736,11 @@ files::ReadStatus LocalGameServices::mergeStoredProgress(const files::FileToRead
 
 std::optional<LocalGameServices::Stamp> LocalGameServices::stampOf(const files::FileToRead& file) {
     // What stands at the name, and what it leads to.
-    const auto look = [&](struct stat& about, bool follow) {
-        if (file.folder) {
-            return ::fstatat(file.folder->descriptor(), file.name.c_str(), &about, follow ? 0 : AT_SYMLINK_NOFOLLOW) ==
-                   0;
-        }
-        return (follow ? ::stat(file.path.c_str(), &about) : ::lstat(file.path.c_str(), &about)) == 0;
-    };
     struct stat place {};
-    if (!look(place, false)) return std::nullopt;
+    if (!file.lookAt(place)) return std::nullopt;
     Stamp stamp{.placeInode = place.st_ino};
     struct stat about {};
-    if (!look(about, true)) return stamp;
+    if (!file.lookAt(about, true)) return stamp;
     stamp.identity = files::identityOf(about);
     stamp.changedSeconds = about.st_ctim.tv_sec;
     stamp.changedNanoseconds = about.st_ctim.tv_nsec;

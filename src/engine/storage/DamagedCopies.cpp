@@ -49,7 +49,7 @@ int moveToFreeCopy(const OpenFolder& folder, const std::string& name, std::strin
         }
         if (errno != EINVAL && errno != ENOSYS) return none();
         // A file system that cannot move a file without replacing: a second name, which a taken one refuses.
-        const int at = folder.descriptor();
+        const int at = descriptorOf(folder);
         if (::linkat(at, name.c_str(), at, kept.c_str(), 0) == 0) {
             if (folder.remove(name)) {
                 folder.flush();
@@ -71,7 +71,7 @@ int moveToFreeCopy(const OpenFolder& folder, const std::string& name, std::strin
 bool keepAside(const OpenFolder& folder, const std::string& name, const std::string& place, const std::string& shown) {
     std::string why;
     struct stat about {};
-    const bool looked = folder && ::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+    const bool looked = folder && ::fstatat(descriptorOf(folder), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
                         S_ISREG(about.st_mode);
     if (!folder) errno = folder.error();
     const int copy = moveToFreeCopy(folder, name, why);
@@ -89,7 +89,7 @@ bool hasRoomToKeep(const OpenFolder& folder, const std::string& name) {
     if (!folder) return folder.error() == ENOENT;
     for (int copy = 1; copy <= kMostKeptCopies; ++copy) {
         struct stat about {};
-        if (::fstatat(folder.descriptor(), copyName(name, copy).c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0 &&
+        if (::fstatat(descriptorOf(folder), copyName(name, copy).c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0 &&
             errno == ENOENT) {
             return true;
         }
@@ -109,15 +109,15 @@ bool actsAsAnyOwner() {
 /// `whyCannotMove` of the entry `name` of a folder opened once.
 std::optional<std::string> whyCannotMove(const OpenFolder& folder, const std::string& name) {
     if (!folder) errno = folder.error();
-    if (!folder || ::faccessat(folder.descriptor(), ".", W_OK | X_OK, AT_EACCESS) != 0) {
+    if (!folder || ::faccessat(descriptorOf(folder), ".", W_OK | X_OK, AT_EACCESS) != 0) {
         return fmt::format("its folder may not be written: {}", std::strerror(errno));
     }
     // In a folder with the sticky bit, as one that every user may write, only a file's owner, the folder's or one
     // with the right to act as any owner may move a file, or replace it.
     struct stat file {};
     struct stat holder {};
-    if (::fstatat(folder.descriptor(), name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
-        ::fstat(folder.descriptor(), &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 && file.st_uid != ::geteuid() &&
+    if (::fstatat(descriptorOf(folder), name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstat(descriptorOf(folder), &holder) == 0 && (holder.st_mode & S_ISVTX) != 0 && file.st_uid != ::geteuid() &&
         holder.st_uid != ::geteuid() && !actsAsAnyOwner()) {
         return std::string(kOnlyItsOwnerMoves);
     }
@@ -134,7 +134,7 @@ std::optional<std::string> whyCannotKeep(const OpenFolder& folder, const std::st
 bool byName(const FileToRead& from) {
     struct stat about {};
     return from.folder && *from.folder &&
-           !(::fstatat(from.folder->descriptor(), from.name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+           !(::fstatat(descriptorOf(*from.folder), from.name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
              S_ISLNK(about.st_mode));
 }
 

@@ -142,7 +142,7 @@ bool removeDrafts(const std::string& folder, const std::vector<std::string>& tar
         if (whose != DraftOf::OfWrite && std::ranges::find(takenIn, *target) != takenIn.end()) continue;
         const std::string path = folder + "/" + name;
         struct stat about {};
-        if (::fstatat(open.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (::fstatat(descriptorOf(open), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(about.st_mode)) {
             namedInTheWay(path);
             continue;
@@ -164,7 +164,7 @@ std::vector<std::string> draftsLeft(const OpenFolder& folder, const Listing& lis
         const DraftOf whose = draftOf(entry, name);
         struct stat about {};
         const bool stopped = whose == DraftOf::Own && entry != ours &&
-                             ::fstatat(folder.descriptor(), entry.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+                             ::fstatat(descriptorOf(folder), entry.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
                              untouchedFor(kLongestWrite, about.st_mtime, now);
         if (whose == DraftOf::Held || stopped) left.push_back(entry);
     }

@@ -111,10 +111,10 @@ ReadResult read(const std::string& path, std::size_t largest) {
 ReadResult read(const OpenFolder& folder, const std::string& name, std::size_t largest) {
     if (!folder) return readFailure(EBADF);
     struct stat about {};
-    if (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) return readFailure(errno);
+    if (::fstatat(descriptorOf(folder), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0) return readFailure(errno);
     if (S_ISLNK(about.st_mode)) {
         // A link that leads nowhere reads as a missing file, as at a path.
-        if (::fstatat(folder.descriptor(), name.c_str(), &about, 0) != 0 && notThere(errno)) {
+        if (::fstatat(descriptorOf(folder), name.c_str(), &about, 0) != 0 && notThere(errno)) {
             return readFailure(errno);
         }
         return read(folder.pathOf(name), largest);
@@ -123,11 +123,16 @@ ReadResult read(const OpenFolder& folder, const std::string& name, std::size_t l
     // Opened as it was looked at: a link swapped in since is refused rather than followed, and a pipe is not waited
     // for.
     Descriptor file(
-        ::openat(folder.descriptor(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+        ::openat(descriptorOf(folder), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!file) return readFailure(errno);
     int descriptor = -1;
     ReadResult result = checkedOpen(std::move(file), largest, descriptor);
     return readWhole(descriptor, std::move(result), largest);
+}
+
+bool FileToRead::lookAt(struct stat& about, bool follow) const {
+    if (folder) return ::fstatat(descriptorOf(*folder), name.c_str(), &about, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0;
+    return (follow ? ::stat(path.c_str(), &about) : ::lstat(path.c_str(), &about)) == 0;
 }
 
 }  // namespace engine::files

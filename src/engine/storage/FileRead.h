@@ -51,6 +51,10 @@ struct FileToRead {
     ReadResult read(std::size_t largest) const {
         return folder ? files::read(*folder, name, largest) : files::read(path, largest);
     }
+    /// What the system says of what stands at its name, no link followed, or, with `follow`, of what links there lead
+    /// to: looked at by its name in its folder, or at its path where it has none. No link rule is applied, and nothing
+    /// is opened. False with the reason in errno where nothing could be looked at.
+    bool lookAt(struct stat& about, bool follow = false) const;
 };
 
 /// Opens a file that `read` would read, for reading, after the same checks, for a caller that reads it bit by bit.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -45,7 +46,7 @@ std::optional<std::string> writablePlace(const std::string& path) {
 std::optional<std::string> writablePlace(const OpenFolder& folder, const std::string& name, const std::string& path) {
     struct stat about {};
     if (!folder ||
-        (::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(about.st_mode))) {
+        (::fstatat(descriptorOf(folder), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(about.st_mode))) {
         return writablePlace(path);
     }
     if (inUseByAnotherGame(path)) return std::nullopt;
@@ -94,7 +95,7 @@ bool modeKeptFor(const std::string& place, struct stat& about) {
 /// Writes a draft of `place` at `draft`, a name in the folder that holds the place, as `writeOwnDraft` says.
 bool writeDraft(const OpenFolder& folder, const std::string& draft, const std::string& place,
                 std::string_view content) {
-    const int at = folder.descriptor();
+    const int at = descriptorOf(folder);
     struct stat about {};
     const bool there = ::fstatat(at, nameIn(place).c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
     // Only the player's own file gives its mode and group. Another user's, as in a folder that every user may write,
@@ -143,7 +144,7 @@ bool cannotWrite(const std::string& path, const OpenFolder& folder, const std::s
     const int error = errno;
     struct stat about {};
     const bool inTheWay = !draft.empty() && folder &&
-                          ::fstatat(folder.descriptor(), draft.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          ::fstatat(descriptorOf(folder), draft.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0 &&
                           !S_ISREG(about.st_mode);
     // A link swapped in on the way since the rule looked is refused by the open, for the rule's reason.
     const bool linked = error == ELOOP && linkOfAnother(path);
@@ -162,6 +163,18 @@ bool write(const std::string& path, std::string_view content) {
     std::string draft;
     if (!folder || !writeOwnDraft(folder, *place, content, draft)) return cannotWrite(path, folder, draft);
     return folder.moveAndFlush(draft, nameIn(*place)) || cannotWrite(path, folder, draft);
+}
+
+bool newFilesReadByAll() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        constexpr std::string_view kUmask = "Umask:";
+        if (!line.starts_with(kUmask)) continue;
+        const std::string digits = line.substr(kUmask.size());
+        return digits.find_first_not_of(" \t01234567") == std::string::npos &&
+               (std::stoul(digits, nullptr, 8) & S_IROTH) == 0;
+    }
+    return false;
 }
 
 }  // namespace engine::files

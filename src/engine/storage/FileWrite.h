@@ -13,5 +13,8 @@ namespace engine::files {
 /// `writeOwnDraft` for a draft's name that is taken). A failure is named on stderr. While another game uses the data
 /// folder, it writes nothing there and returns false.
 bool write(const std::string& path, std::string_view content);
+/// Whether every user may read a file that the game makes anew, as the player's umask says; where the system does not
+/// say, it is taken that he may not.
+bool newFilesReadByAll();
 
 }  // namespace engine::files

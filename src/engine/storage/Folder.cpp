@@ -113,6 +113,10 @@ std::vector<std::string> list(const std::string& folder) {
 OpenFolder::OpenFolder(std::string place)
     : place_(std::move(place)), folder_(openPlace(place_, O_PATH | O_DIRECTORY)), openError_(folder_ ? 0 : errno) {}
 
+int descriptorOf(const OpenFolder& folder) {
+    return folder.folder_.get();
+}
+
 std::string OpenFolder::pathOf(std::string_view name) const {
     return place_ == "/" ? place_ + std::string(name) : place_ + "/" + std::string(name);
 }
@@ -164,7 +168,7 @@ void OpenFolder::flush() const {
 std::string placeToWrite(const OpenFolder& folder, const std::string& name, const std::string& path) {
     if (!folder) return placeToWrite(path);
     struct stat about {};
-    const bool looked = ::fstatat(folder.descriptor(), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool looked = ::fstatat(descriptorOf(folder), name.c_str(), &about, AT_SYMLINK_NOFOLLOW) == 0;
     return (looked && !S_ISLNK(about.st_mode)) || (!looked && errno == ENOENT) ? folder.pathOf(name)
                                                                                : placeToWrite(path);
 }

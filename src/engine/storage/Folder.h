@@ -53,7 +53,6 @@ public:
     const std::string& place() const { return place_; }
     /// Why it could not be opened, as errno gave it; 0 where it was.
     int error() const { return openError_; }
-    int descriptor() const { return folder_.get(); }
     /// The path of an entry, to name it or to read it.
     std::string pathOf(std::string_view name) const;
 
@@ -75,6 +74,10 @@ public:
     void flush() const;
 
 private:
+    /// Storage's own steps that work from the folder by name reach its descriptor (StorageInside.h); no caller
+    /// outside storage does.
+    friend int descriptorOf(const OpenFolder& folder);
+
     std::string place_;
     Descriptor folder_;
     int openError_ = 0;

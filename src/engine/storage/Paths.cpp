@@ -203,6 +203,21 @@ bool createFolder(const std::string& path) {
     return isFolder(path);
 }
 
+std::optional<bool> standsAt(const std::string& path) {
+    std::error_code error;
+    const fs::file_type kind = fs::symlink_status(path, error).type();
+    if (kind == fs::file_type::not_found) return false;
+    return error ? std::nullopt : std::optional(true);
+}
+
+bool mayEnter(const std::string& folder) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) == 0;
+}
+
+bool mayMakeEntriesIn(const std::string& folder) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 bool leavesDataFolder(const std::string& path) {
     const std::string folder = currentDataFolder();
     const std::string absolute = absolutePath(path);
@@ -263,7 +278,7 @@ std::optional<std::string> whyLeftAlone(const std::string& path) {
 }
 
 std::optional<std::string> whyLeftAlone(const OpenFolder& folder, const std::string& name) {
-    return whyUnreadable(folder.descriptor(), name, AT_SYMLINK_NOFOLLOW);
+    return whyUnreadable(descriptorOf(folder), name, AT_SYMLINK_NOFOLLOW);
 }
 
 bool namedInTheWay(const std::string& path, std::string_view then) {
@@ -271,7 +286,7 @@ bool namedInTheWay(const std::string& path, std::string_view then) {
 }
 
 bool namedInTheWay(const OpenFolder& folder, const std::string& name, std::string_view then) {
-    return namedInTheWayAt(folder.descriptor(), name, folder.pathOf(name), then);
+    return namedInTheWayAt(descriptorOf(folder), name, folder.pathOf(name), then);
 }
 
 std::string placeToWrite(const std::string& path) {

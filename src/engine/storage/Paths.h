@@ -30,6 +30,13 @@ bool exists(const std::string& path);
 bool isFolder(const std::string& path);
 /// Makes the folder and its parents. True when it is there afterwards.
 bool createFolder(const std::string& path);
+/// Whether anything stands at a path, no link followed, so that a link that leads nowhere stands there too; nothing
+/// where the system would not say, as behind a folder that may not be entered.
+std::optional<bool> standsAt(const std::string& path);
+/// Whether the system lets the user who plays, by his effective ids, enter the folder at a path, and make, replace and
+/// remove entries in it. Each false with the reason in errno.
+bool mayEnter(const std::string& folder);
+bool mayMakeEntriesIn(const std::string& folder);
 
 /// The reason given for a link that the rule does not follow.
 inline constexpr std::string_view kLinkLeaves = "it is a link that leads out of the data folder";

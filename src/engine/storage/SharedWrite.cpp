@@ -30,6 +30,9 @@ namespace {
 /// wait. Past it the rounds check, as they do without a turn.
 constexpr auto kLongestTurn = std::chrono::milliseconds(50);
 
+/// How often `writeMerged` takes in what another wrote while it wrote, before it writes what it has.
+constexpr int kMostMerges = 5;
+
 /// Names once a run what stands at a lock's name and is no file, as a folder, since every store would name it again.
 void namedOnceInTheWay(const OpenFolder& folder, const std::string& name) {
     static std::mutex& lock = *new std::mutex;
@@ -56,7 +59,7 @@ struct flock wholeFile(short type) {
 /// or where another held it for `kLongestTurn`, which is named.
 int takeTurn(const OpenFolder& folder, const std::string& name) {
     const std::string lockName = name + ".lock", path = folder.pathOf(lockName);
-    Descriptor lock(::openat(folder.descriptor(), lockName.c_str(),
+    Descriptor lock(::openat(descriptorOf(folder), lockName.c_str(),
                              O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0666));
     struct stat about {};
     if (!lock || ::fstat(lock.get(), &about) != 0 || !S_ISREG(about.st_mode)) {
@@ -154,7 +157,7 @@ struct TakenDraft {
 /// follow. Nothing for a file, whose read names what else keeps it out.
 std::optional<std::string> whyNoDraft(const OpenFolder& folder, const std::string& draft) {
     struct stat about {};
-    if (::fstatat(folder.descriptor(), draft.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(about.st_mode)) {
+    if (::fstatat(descriptorOf(folder), draft.c_str(), &about, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(about.st_mode)) {
         return std::nullopt;
     }
     // A link is followed as a read follows it, by the link rule.

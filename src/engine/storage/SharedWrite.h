@@ -31,9 +31,6 @@ namespace engine::files {
 /// (`FileToRead::read`), named by its path: for the file itself, the path that the store was given.
 using Merge = std::function<std::optional<std::string>(const FileToRead& from)>;
 
-/// How often `writeMerged` takes in what another wrote while it wrote, before it writes what it has.
-inline constexpr int kMostMerges = 5;
-
 /// What the stores of one file carry from one to the next of the drafts left beside it (see `draftsLeft`).
 struct LeftDrafts {
     /// Those read, by name, as they stood then: one that stays where it is, as another user's that the game may not

@@ -1,6 +1,7 @@
-// What storage's own files share among themselves and no caller outside storage needs: the steps by which a write
-// finds its place, opens it and writes its draft, the names and times of drafts, the real place of a path, and the
-// data folder as another thread reads it. Files.h, the gate for the rest of the game, does not include this.
+// What storage's own files share among themselves and no caller outside storage needs: the descriptor of a folder
+// opened once, the steps by which a write finds its place, opens it and writes its draft, the names and times of
+// drafts, the real place of a path, and the data folder as another thread reads it. Files.h, the gate for the rest of
+// the game, does not include this.
 #pragma once
 
 #include <sys/stat.h>
@@ -16,6 +17,12 @@
 #include "engine/storage/Paths.h"
 
 namespace engine::files {
+
+// A folder opened once (see Folder.h).
+
+/// The descriptor that the folder was opened at, from which storage's own steps look at, open, move and remove its
+/// entries by name.
+int descriptorOf(const OpenFolder& folder);
 
 // What stands at a path (see Paths.h).
 
