@@ -224,12 +224,11 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     }
     failures.reset();
     if (waiting > 0 && !std::exchange(seen.waitingTold, true)) {
-        reportNote(
-            fmt::format("{}: {} more drafts that stopped stores left beside {} are taken in at later stores, "
-                        "since a store reads no more than {} of other users' and {} MB of them and of the files "
-                        "beside it",
-                        shownName(folder.place()), waiting, name, kMostOthersDrafts,
-                        limits::kConfig / limits::kMegabyte));
+        reportNote(fmt::format(
+            "{}: {} more drafts that stopped stores left beside {} are taken in at later stores, "
+            "since a store reads no more than {} of other users' and {} MB of them and of the files "
+            "beside it",
+            shownName(folder.place()), waiting, name, kMostOthersDrafts, limits::kConfig / limits::kMegabyte));
     }
     return taken;
 }

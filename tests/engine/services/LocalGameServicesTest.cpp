@@ -1734,11 +1734,13 @@ TEST(LocalProgressOfUsers, ACrowdOfAnotherUsersEmptyDraftsCostsAStoreAFewOfThemA
         uid_t player;
         fs::perms folder;
         mode_t umask;
-    } rows[] = {{0, fs::perms(01777), 022}, {0, fs::perms(01777), 077}, {kNobody, fs::perms(0777), 022},
+    } rows[] = {{0, fs::perms(01777), 022},
+                {0, fs::perms(01777), 077},
+                {kNobody, fs::perms(0777), 022},
                 {kNobody, fs::perms(0777), 077}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(fmt::format("uid {}, folder {:o}, umask {:03o}", row.player, static_cast<int>(row.folder),
-                                 row.umask));
+        SCOPED_TRACE(
+            fmt::format("uid {}, folder {:o}, umask {:03o}", row.player, static_cast<int>(row.folder), row.umask));
         const TempDataFolder parent;
         const std::string services = SharedServicesFolder(parent, row.folder);
         const std::string held = services + "/progress.json.0123456789abcdef.1.new";
