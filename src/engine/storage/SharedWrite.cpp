@@ -189,8 +189,8 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     std::vector<std::pair<FileIdentity, bool>> readNow;
     std::size_t waiting = 0;
     // Another user may leave a draft that fails at every such name: the first few failures are named, the rest
-    // counted.
-    std::optional<TalliedSkips> failures(std::in_place, folder.place());
+    // counted. Each draft that holds nothing makes two (its read, and its keeping aside), so this names two drafts.
+    std::optional<TalliedSkips> failures(std::in_place, folder.place(), 4);
     for (auto at = left.begin(); at != left.end(); ++at) {
         const std::string& draft = *at;
         const bool players = at < others;

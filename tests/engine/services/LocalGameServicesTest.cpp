@@ -1774,7 +1774,8 @@ TEST(LocalProgressOfUsers, ACrowdOfAnotherUsersEmptyDraftsCostsAStoreAFewOfThemA
             crowdLeft += entry.path().extension() == ".new" && Owner(entry.path().string()) == kOther;
         }
         EXPECT_GE(crowdLeft, kCrowd - 2 * files::kMostOthersDrafts);
-        EXPECT_LE(std::ranges::count(run.said, '\n'), 30) << run.said;
+        // A few lines a store for the crowd, the rest counted.
+        EXPECT_LE(std::ranges::count(run.said, '\n'), 12) << run.said;
     }
 }
 
