@@ -32,7 +32,7 @@ void SkipTally::finish() {
     lastReason_.clear();
 }
 
-TalliedSkips::TalliedSkips(std::string source) : tally_(std::move(source), 10), outer_(tallying) {
+TalliedSkips::TalliedSkips(std::string source, std::size_t named) : tally_(std::move(source), named), outer_(tallying) {
     tallying = this;
 }
 

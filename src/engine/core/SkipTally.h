@@ -35,11 +35,11 @@ private:
     std::string lastReason_;
 };
 
-/// While it lives, every `reportSkipped` of this thread goes to a tally of `source`, which names its first ten
+/// While it lives, every `reportSkipped` of this thread goes to a tally of `source`, which names its first `named`
 /// failures: for a folder whose files are read one by one, by code that names each failure as it meets it.
 class TalliedSkips {
 public:
-    explicit TalliedSkips(std::string source);
+    explicit TalliedSkips(std::string source, std::size_t named = 10);
     ~TalliedSkips();
     TalliedSkips(const TalliedSkips&) = delete;
     TalliedSkips& operator=(const TalliedSkips&) = delete;

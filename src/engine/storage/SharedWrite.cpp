@@ -11,11 +11,14 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Faults.h"
+#include "engine/core/SkipTally.h"
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Drafts.h"
 #include "engine/storage/FileLimits.h"
@@ -185,6 +188,9 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
     /// The files read by this store, and whether each was taken in.
     std::vector<std::pair<FileIdentity, bool>> readNow;
     std::size_t waiting = 0;
+    // Another user may leave a draft that fails at every such name: the first few failures are named, the rest
+    // counted. Each draft that holds nothing makes two (its read, and its keeping aside), so this names two drafts.
+    std::optional<TalliedSkips> failures(std::in_place, folder.place(), 4);
     for (auto at = left.begin(); at != left.end(); ++at) {
         const std::string& draft = *at;
         const bool players = at < others;
@@ -199,10 +205,12 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
             seen.read[draft] = *identity;
             continue;
         }
-        if (!scope.mayRead(identity->size, players ? scope.ownDraftRead : scope.draftRead)) {
+        if ((!players && scope.othersDraftsLeft == 0) ||
+            !scope.mayRead(identity->size, players ? scope.ownDraftRead : scope.draftRead)) {
             ++waiting;
             continue;
         }
+        if (!players) --scope.othersDraftsLeft;
         seen.last = draft;
         seen.read[draft] = *identity;
         // Read by its name in the folder: what may not be read there is named and left where it is.
@@ -214,11 +222,13 @@ std::vector<TakenDraft> takeInLeft(const OpenFolder& folder, const Listing& list
         if (takenIn) taken.push_back({draft, identity, false});
         readNow.emplace_back(*identity, takenIn);
     }
+    failures.reset();
     if (waiting > 0 && !std::exchange(seen.waitingTold, true)) {
-        reportNote(
-            fmt::format("{}: {} more drafts that stopped stores left beside {} are taken in at later stores, "
-                        "since a store reads no more than {} MB of them and of the files beside it",
-                        shownName(folder.place()), waiting, name, limits::kConfig / limits::kMegabyte));
+        reportNote(fmt::format(
+            "{}: {} more drafts that stopped stores left beside {} are taken in at later stores, "
+            "since a store reads no more than {} of other users' and {} MB of them and of the files "
+            "beside it",
+            shownName(folder.place()), waiting, name, kMostOthersDrafts, limits::kConfig / limits::kMegabyte));
     }
     return taken;
 }

@@ -31,6 +31,11 @@ namespace engine::files {
 /// (`FileToRead::read`), named by its path: for the file itself, the path that the store was given.
 using Merge = std::function<std::optional<std::string>(const FileToRead& from)>;
 
+/// How many of other users' drafts left beside its files one store reads at most, and so keeps aside or removes: a
+/// real folder holds a few at most, while anyone who may write it may make thousands of empty ones, which the bytes
+/// that a store reads would let through. The next store goes on after the last one read.
+inline constexpr std::size_t kMostOthersDrafts = 32;
+
 /// What the stores of one file carry from one to the next of the drafts left beside it (see `draftsLeft`).
 struct LeftDrafts {
     /// Those read, by name, as they stood then: one that stays where it is, as another user's that the game may not
@@ -64,6 +69,9 @@ struct StoreScope {
     bool ownDraftRead = false;
     /// The same for the player's own files beside the file.
     bool ownBesideRead = false;
+    /// How many more of other users' drafts the store may read, of whichever file it writes (see
+    /// `kMostOthersDrafts`); the player's own are bounded by the bytes alone.
+    std::size_t othersDraftsLeft = kMostOthersDrafts;
     /// Kept by the caller from one store of the file to the next; none keeps nothing.
     LeftDrafts* left = nullptr;
 

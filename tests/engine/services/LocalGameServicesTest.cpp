@@ -37,6 +37,7 @@
 #include "engine/storage/FileLimits.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
+#include "engine/storage/SharedWrite.h"
 #include "support/AnotherUser.h"
 #include "support/ChildRun.h"
 #include "support/HostileFiles.h"
@@ -1720,6 +1721,61 @@ TEST(LocalProgressOfUsers, NoCrowdOfAnotherUsersNamesHidesThePlayersOwnFileOrHis
                         entry.path().extension() == ".json" && entry.path() != copy && entry.path() != sharedCopy;
         }
         EXPECT_EQ(ownFiles, 1U) << "no file of a new name";
+    }
+}
+
+TEST(LocalProgressOfUsers, ACrowdOfAnotherUsersEmptyDraftsCostsAStoreAFewOfThemAndAFewLines) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play as another user";
+    constexpr uid_t kOther = 65533;
+    constexpr std::size_t kCrowd = 200;
+    // Where the player may move another's drafts: root in a folder where only a file's owner may, anyone in one that
+    // all may write.
+    const struct {
+        uid_t player;
+        fs::perms folder;
+        mode_t umask;
+    } rows[] = {{0, fs::perms(01777), 022},
+                {0, fs::perms(01777), 077},
+                {kNobody, fs::perms(0777), 022},
+                {kNobody, fs::perms(0777), 077}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(
+            fmt::format("uid {}, folder {:o}, umask {:03o}", row.player, static_cast<int>(row.folder), row.umask));
+        const TempDataFolder parent;
+        const std::string services = SharedServicesFolder(parent, row.folder);
+        const std::string held = services + "/progress.json.0123456789abcdef.1.new";
+        Written(held, R"({"achievements": ["GreatExplorer"], "scores": {}})");
+        ASSERT_EQ(::lchown(held.c_str(), row.player, row.player), 0);
+        fs::last_write_time(held, fs::file_time_type::clock::now() - std::chrono::hours(48));
+        for (std::size_t each = 1; each <= kCrowd; ++each) {
+            const std::string path = fmt::format("{}/progress.json.{:016x}.1.new", services, each);
+            Written(path, "");
+            ASSERT_EQ(::lchown(path.c_str(), kOther, kOther), 0);
+        }
+        const ChildRun run = RunInChild([&] {
+            ::umask(row.umask);
+            if (row.player != 0 && (::setresgid(row.player, row.player, row.player) != 0 ||
+                                    ::setresuid(row.player, row.player, row.player) != 0)) {
+                return 3;
+            }
+            LocalGameServices services(parent.path() + "/services", "pilot");
+            Settle(services);
+            services.unlockAchievement("ExcellentFighter");
+            Settle(services);
+            return services.keepsProgress() && services.isUnlocked("GreatExplorer") ? 0 : 4;
+        });
+        EXPECT_TRUE(run.succeeded()) << "it ended with " << run.status << "\n" << run.said;
+        const nlohmann::json stored =
+            nlohmann::json::parse(files::read(services + "/progress.json", limits::kConfig).content);
+        EXPECT_EQ(stored.at("achievements"), nlohmann::json({"ExcellentFighter", "GreatExplorer"}));
+        // Two stores, the start's and the win's, each of which reads a few of the crowd and keeps them aside.
+        std::size_t crowdLeft = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(services)) {
+            crowdLeft += entry.path().extension() == ".new" && Owner(entry.path().string()) == kOther;
+        }
+        EXPECT_GE(crowdLeft, kCrowd - 2 * files::kMostOthersDrafts);
+        // A few lines a store for the crowd, the rest counted.
+        EXPECT_LE(std::ranges::count(run.said, '\n'), 12) << run.said;
     }
 }
 
