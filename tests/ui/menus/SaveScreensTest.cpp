@@ -474,7 +474,7 @@ TEST_P(LateUploadAnswer, AsksOnlyOfTheRowLastAskedOfWhereItIsStillChosen) {
         } letting;
         Playtest game({.dataDir = data, .settledServices = false});
         // The first manual row and the first auto-save row, told apart by their balance.
-        for (const auto [slot, balance] : {std::pair{3, 333u}, std::pair{0, 555u}}) {
+        for (const auto& [slot, balance] : {std::pair{3, 333u}, std::pair{0, 555u}}) {
             const Ref<Save> whole = Save::LoadGame(slot);
             whole->_progress.timeSpentInGame = 90;
             whole->_cargo->balance = balance;
