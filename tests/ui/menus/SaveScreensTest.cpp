@@ -493,7 +493,12 @@ TEST_P(LateUploadAnswer, AsksOnlyOfTheRowLastAskedOfWhereItIsStillChosen) {
             return Game::GameServiceReady;
         };
         ASSERT_TRUE(game.waitUntil(ready, 20));
-        game.wait(3);
+        // Each look that the question waits on is done on the services' writer and answered on a later frame: the
+        // frames wait for the writer, as a settled run's do, however slow the machine.
+        for (int frame = 0; frame < 30; ++frame) {
+            Game::GameService->finishWriting();
+            game.wait(0.1);
+        }
         const bool asked = game.sees("CloudSaveUploadAlert") || game.sees("CloudSaveReplaceAlert") ||
                            game.sees("CloudSaveMayReplaceAlert");
         EXPECT_EQ(asked, GetParam().asked.has_value());
