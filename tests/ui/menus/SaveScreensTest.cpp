@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Strings.h"
+#include "engine/services/GameServices.h"
 #include "engine/storage/ByteArray.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/ObjectStore.h"
